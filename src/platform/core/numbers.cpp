@@ -1,0 +1,78 @@
+#include "platform/core/numbers.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "platform/core/text.h"
+
+namespace casino {
+namespace {
+
+/// Rounds the number as it is written, halves away from zero, so that 1.005 shows as 1.01.
+std::string formatFixed(double value, int wholeDigits, int places) {
+    const double factor = std::pow(10.0, places);
+    const double scaled = parseDouble(formatPlain(std::abs(value) * factor)).value_or(0);
+    const double rounded = std::round(scaled) / factor;
+    const int width = wholeDigits + (places > 0 ? places + 1 : 0);
+    return fmt::format("{}{:0{}.{}f}", value < 0 && rounded != 0 ? "-" : "", rounded, width, places);
+}
+
+template <class Number>
+std::optional<Number> parse(std::string_view text) {
+    const std::string trimmed = trim(text);
+    const char* first = trimmed.data();
+    const char* last = first + trimmed.size();
+    if (trimmed.starts_with('+') && !trimmed.starts_with("+-")) ++first;
+    Number value{};
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (error != std::errc{} || end != last) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::string formatPaddedMoney(double value) {
+    return formatFixed(value, 2, 2);
+}
+
+std::string formatMoney(double value) {
+    return formatFixed(value, 1, 2);
+}
+
+std::string formatTwoDigits(double value) {
+    return formatFixed(value, 2, 0);
+}
+
+std::string formatPlain(double value) {
+    if (value == 0 || !std::isfinite(value)) return "0";
+    const std::string scientific = fmt::format("{:.14e}", std::abs(value));  // d.dddddddddddddde+xx
+    std::string digits = scientific.substr(0, 1) + scientific.substr(2, 14);
+    const int exponent = parse<int>(scientific.substr(17)).value_or(0);
+    const auto wholeDigits = static_cast<std::size_t>(std::max(exponent, 0)) + 1;
+    if (exponent < 0) digits.insert(0, static_cast<std::size_t>(-exponent), '0');
+    if (digits.size() < wholeDigits) digits.resize(wholeDigits, '0');
+    digits.insert(wholeDigits, ".");
+    digits.erase(digits.find_last_not_of('0') + 1);
+    if (digits.back() == '.') digits.pop_back();
+    return value < 0 ? "-" + digits : digits;
+}
+
+double roundHalfToEven(double value, int places) {
+    const double factor = std::pow(10.0, places);
+    const double scaled = value * factor;
+    return std::isfinite(scaled) ? std::nearbyint(scaled) / factor : value;
+}
+
+std::optional<double> parseDouble(std::string_view text) {
+    const auto value = parse<double>(text);
+    return value && std::isfinite(*value) ? value : std::nullopt;
+}
+
+std::optional<int> parseInt(std::string_view text) {
+    return parse<int>(text);
+}
+
+}  // namespace casino

@@ -1,0 +1,55 @@
+#include "platform/core/numbers.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/core/text.h"
+
+namespace casino {
+namespace {
+
+TEST(Numbers, AreWrittenInEachFormat) {
+    const struct {
+        double value;
+        const char *padded, *money, *twoDigits, *plain;
+    } cases[] = {
+        {7.5, "07.50", "7.50", "08", "7.5"},
+        {1500, "1500.00", "1500.00", "1500", "1500"},
+        {1.005, "01.01", "1.01", "01", "1.005"},
+        {0.1 + 0.2, "00.30", "0.30", "00", "0.3"},
+        {-3.25, "-03.25", "-3.25", "-03", "-3.25"},
+        {-2.77e-16, "00.00", "0.00", "00", "-0.000000000000000277"},
+        {3e9 + 0.5, "3000000000.50", "3000000000.50", "3000000001", "3000000000.5"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(formatPaddedMoney(c.value), c.padded);
+        EXPECT_EQ(formatMoney(c.value), c.money);
+        EXPECT_EQ(formatTwoDigits(c.value), c.twoDigits);
+        EXPECT_EQ(formatPlain(c.value), c.plain);
+    }
+    EXPECT_EQ(formatPlain(1e17), "100000000000000000");
+}
+
+TEST(Numbers, HalvesRoundToTheEvenNeighbour) {
+    EXPECT_EQ(roundHalfToEven(2.5), 2);
+    EXPECT_EQ(roundHalfToEven(3.5), 4);
+    EXPECT_EQ(roundHalfToEven(0.125, 2), 0.12);
+}
+
+TEST(Numbers, ParsingRefusesJunk) {
+    EXPECT_EQ(parseDouble(" 12.5 "), 12.5);
+    EXPECT_EQ(parseInt("+17"), 17);
+    for (const char* junk : {"", "12x", "1,5", "nan", "inf", "-inf", "1e999", "0x10", "+-1", "1 2"}) {
+        EXPECT_FALSE(parseDouble(junk)) << junk;
+        EXPECT_FALSE(parseInt(junk)) << junk;
+    }
+    EXPECT_FALSE(parseInt("1.0"));
+    EXPECT_FALSE(parseInt("2147483648"));
+}
+
+TEST(Text, Utf8SurvivesARoundTripAndBrokenBytesAreReplaced) {
+    EXPECT_EQ(encodeUtf8(decodeUtf8("aé€😀")), "aé€😀");
+    EXPECT_EQ(decodeUtf8("\x80x\xE2\x82"), U"\uFFFDx\uFFFD");
+}
+
+}  // namespace
+}  // namespace casino
