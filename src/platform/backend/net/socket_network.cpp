@@ -1,0 +1,222 @@
+#include "platform/backend/net/socket_network.h"
+
+#include <asio.hpp>
+#include <asio/ssl.hpp>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "platform/core/log.h"
+
+namespace casino {
+namespace {
+
+using asio::ip::tcp;
+using State = ByteStream::State;
+
+/// A peer that sends more than this before the main thread looks is cut off.
+constexpr std::size_t kMaxUnreadBytes = std::size_t{16} << 20;
+constexpr auto kLinger = std::chrono::seconds(1);
+
+/// All but `poll` runs on the socket thread.
+class Connection : public std::enable_shared_from_this<Connection> {
+public:
+    explicit Connection(tcp::socket socket)
+        : socket_(std::move(socket)), resolver_(socket_.get_executor()), linger_(socket_.get_executor()) {}
+
+    void connect(const Endpoint& endpoint, asio::ssl::context* tls) {
+        if (tls) {
+            tls_.emplace(socket_, *tls);
+            tls_->set_verify_mode(asio::ssl::verify_peer);
+            tls_->set_verify_callback(asio::ssl::host_name_verification(endpoint.host));
+            SSL_set_tlsext_host_name(tls_->native_handle(), endpoint.host.c_str());
+        }
+        resolver_.async_resolve(endpoint.host, std::to_string(endpoint.port), then(&Connection::onResolved));
+    }
+
+    void open() {
+        asio::error_code ignored;
+        socket_.set_option(tcp::no_delay(true), ignored);
+        open_ = true;
+        report(State::Open);
+        read();
+        if (!outbox_.empty()) write();
+    }
+
+    void send(std::string bytes) {
+        outbox_.push_back(std::move(bytes));
+        if (open_ && outbox_.size() == 1) write();
+    }
+
+    void close() {
+        closing_ = true;
+        if (!open_ || outbox_.empty()) return end({});
+        linger_.expires_after(kLinger);
+        linger_.async_wait([self = shared_from_this()](asio::error_code) { self->end({}); });
+    }
+
+    ByteStream::Arrivals poll() {
+        const std::scoped_lock lock(mutex_);
+        return {std::exchange(arrivals_.bytes, {}), arrivals_.state};
+    }
+
+private:
+    /// A completion handler that goes on with `next`, or ends the connection on an error.
+    template <class... Results>
+    std::function<void(asio::error_code, Results...)> then(void (Connection::*next)(Results...)) {
+        return [self = shared_from_this(), next](asio::error_code error, Results... results) {
+            error || self->ended_ ? self->end(error) : ((*self).*next)(results...);
+        };
+    }
+
+    void onResolved(const tcp::resolver::results_type& addresses) {
+        asio::async_connect(socket_, addresses, then(&Connection::onConnected));
+    }
+
+    void onConnected(const tcp::endpoint&) {
+        tls_ ? tls_->async_handshake(asio::ssl::stream_base::client, then(&Connection::open)) : open();
+    }
+
+    void read() {
+        const auto buffer = asio::buffer(readBuffer_);
+        const auto handler = then(&Connection::onRead);
+        tls_ ? tls_->async_read_some(buffer, handler) : socket_.async_read_some(buffer, handler);
+    }
+
+    void onRead(std::size_t count) {
+        std::unique_lock lock(mutex_);
+        const bool flooded = arrivals_.bytes.append(readBuffer_.data(), count).size() > kMaxUnreadBytes;
+        lock.unlock();
+        flooded ? end(asio::error::no_buffer_space) : read();
+    }
+
+    void write() {
+        const auto buffer = asio::buffer(outbox_.front());
+        const auto handler = then(&Connection::onWritten);
+        tls_ ? asio::async_write(*tls_, buffer, handler) : asio::async_write(socket_, buffer, handler);
+    }
+
+    void onWritten(std::size_t) {
+        outbox_.pop_front();
+        if (!outbox_.empty()) {
+            write();
+        } else if (closing_) {
+            end({});
+        }
+    }
+
+    void end(asio::error_code error) {
+        if (std::exchange(ended_, true)) return;
+        if (error && !open_) logError("Cannot connect: " + error.message());
+        report(std::exchange(open_, false) ? State::Closed : State::Failed);
+        resolver_.cancel();
+        linger_.cancel();
+        socket_.close(error);
+    }
+
+    void report(State state) {
+        const std::scoped_lock lock(mutex_);
+        arrivals_.state = state;
+    }
+
+    tcp::socket socket_;
+    std::optional<asio::ssl::stream<tcp::socket&>> tls_;
+    tcp::resolver resolver_;
+    asio::steady_timer linger_;
+    std::array<char, 8192> readBuffer_{};
+    std::deque<std::string> outbox_;
+    bool open_ = false;
+    bool closing_ = false;
+    bool ended_ = false;
+
+    std::mutex mutex_;
+    ByteStream::Arrivals arrivals_;
+};
+
+class SocketStream final : public ByteStream {
+public:
+    SocketStream(asio::io_context& io, std::shared_ptr<Connection> connection)
+        : io_(io), connection_(std::move(connection)) {}
+    ~SocketStream() override {
+        guarded([this] { asio::post(io_, [connection = std::move(connection_)] { connection->close(); }); });
+    }
+
+    void send(std::string_view bytes) override {
+        asio::post(io_, [connection = connection_, copy = std::string(bytes)]() mutable {
+            connection->send(std::move(copy));
+        });
+    }
+    Arrivals poll() override { return connection_->poll(); }
+
+private:
+    asio::io_context& io_;
+    std::shared_ptr<Connection> connection_;
+};
+
+class SocketListener final : public Listener {
+public:
+    SocketListener(asio::io_context& io, int port)
+        : io_(io), acceptor_(io, {asio::ip::address_v4::loopback(), static_cast<unsigned short>(port)}) {
+        acceptor_.non_blocking(true);
+    }
+
+    int port() const override { return acceptor_.local_endpoint().port(); }
+
+    std::unique_ptr<ByteStream> accept() override {
+        asio::error_code error;
+        tcp::socket socket = acceptor_.accept(error);
+        if (error) return nullptr;
+        const auto connection = std::make_shared<Connection>(std::move(socket));
+        asio::post(io_, [connection] { connection->open(); });
+        return std::make_unique<SocketStream>(io_, connection);
+    }
+
+private:
+    asio::io_context& io_;
+    tcp::acceptor acceptor_;
+};
+
+}  // namespace
+
+struct SocketNetwork::Worker {
+    /// Made on the socket thread when first needed: reading the authorities takes a while.
+    asio::ssl::context& tlsContext() {
+        if (!tls) {
+            tls.emplace(asio::ssl::context::tls_client);
+            SSL_CTX_set_min_proto_version(tls->native_handle(), TLS1_2_VERSION);
+            asio::error_code error;
+            trustedCertificates.empty() ? tls->set_default_verify_paths(error)
+                                        : tls->load_verify_file(trustedCertificates, error);
+            if (error) logError("Cannot read the trusted certificates: " + error.message());
+        }
+        return *tls;
+    }
+
+    std::string trustedCertificates;
+    std::optional<asio::ssl::context> tls;
+    asio::io_context io;
+    asio::executor_work_guard<asio::io_context::executor_type> work{io.get_executor()};
+    std::jthread thread{[this] { guarded([this] { io.run(); }); }};
+};
+
+SocketNetwork::SocketNetwork(std::string trustedCertificates) : worker_(std::make_unique<Worker>()) {
+    worker_->trustedCertificates = std::move(trustedCertificates);
+}
+
+SocketNetwork::~SocketNetwork() {
+    worker_->work.reset();
+}
+
+std::unique_ptr<ByteStream> SocketNetwork::connect(const Endpoint& endpoint) {
+    const auto connection = std::make_shared<Connection>(tcp::socket(worker_->io));
+    asio::post(worker_->io, [worker = worker_.get(), connection, endpoint] {
+        connection->connect(endpoint, endpoint.tls ? &worker->tlsContext() : nullptr);
+    });
+    return std::make_unique<SocketStream>(worker_->io, connection);
+}
+
+std::unique_ptr<Listener> SocketNetwork::listen(int port) {
+    return std::make_unique<SocketListener>(worker_->io, port);
+}
+
+}  // namespace casino

@@ -1,0 +1,60 @@
+#include "platform/backend/system/command_line.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+namespace casino {
+
+struct CommandLine::Parser : CLI::App {
+    using App::App;
+};
+
+CommandLine::CommandLine(const std::string& program, const std::string& description)
+    : parser_(std::make_unique<Parser>(description, program)) {
+    parser_->option_defaults()->always_capture_default();
+    parser_->allow_config_extras(CLI::config_extras_mode::error);
+    parser_->get_formatter()->column_width(44);
+}
+
+CommandLine::~CommandLine() = default;
+
+void CommandLine::add(const std::string& name, bool& value, const std::string& help) {
+    parser_->add_flag("--" + name, value, help)->group(group_);
+}
+
+void CommandLine::add(const std::string& name, int& value, int min, int max, const std::string& help) {
+    parser_->add_option("--" + name, value, help)->check(CLI::Range(min, max).description(""))->group(group_);
+}
+
+void CommandLine::add(const std::string& name, std::uint64_t& value, const std::string& help) {
+    parser_->add_option("--" + name, value, help)->group(group_);
+}
+
+void CommandLine::add(const std::string& name, std::vector<std::string>& values, const std::string& help) {
+    parser_->add_option("--" + name, values, help)->default_str("")->group(group_);
+}
+
+void CommandLine::add(const std::string& name, std::string& value, const std::string& help,
+                      const std::function<std::string(const std::string&)>& check) {
+    CLI::Option* option = parser_->add_option("--" + name, value, help)->group(group_);
+    if (check) option->check(check);
+}
+
+void CommandLine::addSettingsFile(const std::string& defaultFile) {
+    parser_->set_config("--settings", defaultFile, "A file of \"name = value\" lines with any of these options");
+}
+
+std::optional<int> CommandLine::parse(int argc, const char* const* argv) {
+    try {
+        parser_->parse(argc, argv);
+        return std::nullopt;
+    } catch (const CLI::CallForHelp&) {
+        std::cout << parser_->help();
+        return 0;
+    } catch (const CLI::ParseError& error) {
+        std::cerr << parser_->get_name() << ": " << error.what() << '\n';
+        return 2;
+    }
+}
+
+}  // namespace casino

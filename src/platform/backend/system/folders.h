@@ -1,0 +1,17 @@
+// Where the app's files live.
+#pragma once
+
+#include <filesystem>
+
+namespace casino {
+
+/// What the build ships with the programs: "share/casino" beside the running program's folder.
+std::filesystem::path dataFolder();
+
+/// The user's settings and preferences.
+std::filesystem::path configFolder();
+
+/// Downloads that can be fetched again.
+std::filesystem::path cacheFolder();
+
+}  // namespace casino

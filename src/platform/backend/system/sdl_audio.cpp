@@ -1,0 +1,98 @@
+#include "platform/backend/system/sdl_audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/backend/owned.h"
+#include "platform/backend/system/folders.h"
+#include "platform/core/log.h"
+
+namespace casino {
+namespace {
+
+constexpr int kChannels = 16;
+
+int toMixerVolume(double volume) {
+    return static_cast<int>(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME);
+}
+
+}  // namespace
+
+AudioClip loadShippedClip(const std::string& name) {
+    const auto file = dataFolder() / "sounds" / (name + ".wav");
+    SDL_AudioSpec format{};
+    Uint8* bytes = nullptr;
+    Uint32 length = 0;
+    SDL_LoadWAV(file.c_str(), &format, &bytes, &length);
+    const Owned<Uint8, SDL_FreeWAV> owned(bytes);
+    if (!owned || format.freq != kSampleRate || format.channels != 1 || format.format != AUDIO_S16SYS) {
+        logError("Cannot load the sound " + file.string());
+        return nullptr;
+    }
+    AudioSamples clip{name, std::vector<std::int16_t>(length / 2)};
+    std::memcpy(clip.samples.data(), bytes, clip.samples.size() * 2);
+    return std::make_shared<const AudioSamples>(std::move(clip));
+}
+
+struct SdlAudio::Channel {
+    Voice voice = 0;
+    AudioClip clip;  ///< The mixer reads these samples in place.
+    Owned<Mix_Chunk, Mix_FreeChunk> chunk;
+    Uint64 startedAt = 0;
+};
+
+SdlAudio::SdlAudio() {
+    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 1, 512, nullptr, 0) != 0) {
+        logDebug(std::string("Playing without sound: ") + Mix_GetError());
+        return;
+    }
+    channels_.resize(static_cast<std::size_t>(Mix_AllocateChannels(kChannels)));
+}
+
+SdlAudio::~SdlAudio() {
+    if (channels_.empty()) return;
+    Mix_HaltChannel(-1);
+    channels_.clear();
+    Mix_CloseAudio();
+}
+
+AudioDevice::Voice SdlAudio::play(const AudioClip& clip, bool loop, double volume) {
+    const int free = channels_.empty() || clip->samples.empty() ? -1 : Mix_GroupAvailable(-1);
+    if (free < 0) return 0;
+    auto* bytes = reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(clip->samples.data()));
+    Channel& channel = channels_[free];
+    channel = {++lastVoice_, clip,
+               Owned<Mix_Chunk, Mix_FreeChunk>(Mix_QuickLoad_RAW(bytes, static_cast<Uint32>(clip->samples.size() * 2))),
+               SDL_GetTicks64()};
+    Mix_Volume(free, toMixerVolume(volume));
+    Mix_PlayChannel(free, channel.chunk.get(), loop ? -1 : 0);
+    return channel.voice;
+}
+
+void SdlAudio::stop(Voice voice) {
+    if (const int channel = channelOf(voice); channel >= 0) Mix_HaltChannel(channel);
+}
+
+void SdlAudio::finishLoop(Voice voice) {
+    const int index = channelOf(voice);
+    if (index < 0) return;
+    const Channel& channel = channels_[index];
+    const Uint64 pass = std::max<Uint64>(1, channel.clip->samples.size() * 1000 / kSampleRate);
+    Mix_ExpireChannel(index, static_cast<int>(pass - (SDL_GetTicks64() - channel.startedAt) % pass));
+}
+
+void SdlAudio::setListenerVolume(double volume) {
+    if (!channels_.empty()) Mix_MasterVolume(toMixerVolume(volume));
+}
+
+int SdlAudio::channelOf(Voice voice) const {
+    for (int index = 0; voice != 0 && index < std::ssize(channels_); ++index) {
+        if (channels_[index].voice == voice && Mix_Playing(index) != 0) return index;
+    }
+    return -1;
+}
+
+}  // namespace casino

@@ -1,0 +1,38 @@
+// What one frame shows, back to front, as plain data for the renderer.
+#pragma once
+
+#include <vector>
+
+#include "platform/graphics/canvas.h"
+
+namespace casino {
+
+enum class Blend { Normal, Add };
+
+struct DrawCommand {
+    Sprite sprite;  ///< None: a plain rectangle in `tint`.
+    Rect rect;      ///< In pixels, before it is turned about its centre.
+    double rotation = 0;
+    Color tint;
+    Rect clip;
+    Blend blend = Blend::Normal;
+};
+
+using DrawList = std::vector<DrawCommand>;
+
+/// Where and how a node is drawn: its place on the screen, its inherited tint and its clip.
+struct DrawContext {
+    DrawList* list;
+    Transform toScreen;
+    Rect clip;
+    Color tint = kWhite;
+
+    /// `rect` is in the node's own units.
+    void draw(const Sprite& sprite, const Rect& rect, Color color = kWhite, Blend blend = Blend::Normal) const;
+    void fill(const Rect& rect, Color color) const { draw(nullptr, rect, color); }
+    DrawContext clipped(const Rect& rect) const {
+        return {list, toScreen, clip.intersection(toScreen.bounds(rect)), tint};
+    }
+};
+
+}  // namespace casino

@@ -1,0 +1,99 @@
+#include "platform/graphics/text_layout.h"
+
+#include <charconv>
+#include <optional>
+#include <span>
+
+#include "platform/core/text.h"
+
+namespace casino {
+namespace {
+
+constexpr double kSmallestSize = 5;
+
+struct Glyph {
+    char32_t code;
+    Color color;
+    double advance;  ///< At size 1.
+};
+
+/// Takes an opening colour tag off the front of `text`.
+std::optional<Color> takeColorTag(std::u32string_view& text) {
+    constexpr std::u32string_view kOpen = U"<color=#";
+    if (!text.starts_with(kOpen)) return std::nullopt;
+    const auto end = text.find(U'>');
+    if (end != kOpen.size() + 6 && end != kOpen.size() + 8) return std::nullopt;
+    const std::string digits = encodeUtf8(text.substr(kOpen.size(), end - kOpen.size()));
+    std::uint32_t hex = 0;
+    const char* last = digits.data() + digits.size();
+    if (std::from_chars(digits.data(), last, hex, 16).ptr != last) return std::nullopt;
+    text.remove_prefix(end + 1);
+    return digits.size() == 6 ? rgb(hex) : rgb(hex >> 8, (hex & 0xFF) / 255.0);
+}
+
+std::vector<Glyph> readGlyphs(std::string_view utf8, const TextStyle& style, const FontMetrics& metrics) {
+    constexpr std::u32string_view kClose = U"</color>";
+    const std::u32string decoded = decodeUtf8(utf8);
+    std::vector<Color> colors{style.color};
+    std::vector<Glyph> glyphs;
+    for (std::u32string_view text = decoded; !text.empty();) {
+        if (const auto color = style.markup ? takeColorTag(text) : std::nullopt) {
+            colors.push_back(*color);
+        } else if (colors.size() > 1 && text.starts_with(kClose)) {
+            colors.pop_back();
+            text.remove_prefix(kClose.size());
+        } else {
+            glyphs.push_back({text[0], colors.back(), metrics.width(encodeUtf8(text.substr(0, 1)), {1, style.weight})});
+            text.remove_prefix(1);
+        }
+    }
+    return glyphs;
+}
+
+TextLine makeLine(std::span<const Glyph> glyphs, double size) {
+    TextLine line;
+    for (const Glyph& glyph : glyphs) {
+        if (line.runs.empty() || line.runs.back().color != glyph.color) line.runs.push_back({"", glyph.color});
+        line.runs.back().text += encodeUtf8({&glyph.code, 1});
+        line.width += glyph.advance * size;
+    }
+    return line;
+}
+
+TextLayout breakLines(std::span<const Glyph> glyphs, const TextStyle& style, double size, double boxWidth) {
+    TextLayout layout{{size, style.weight}, size * style.lineHeight};
+    while (!glyphs.empty()) {
+        std::size_t end = 0;
+        std::size_t lastBlank = 0;
+        for (double width = 0; end < glyphs.size() && glyphs[end].code != U'\n'; ++end) {
+            if (glyphs[end].code == U' ') lastBlank = end;
+            width += glyphs[end].advance * size;
+            if (style.wrap && width > boxWidth && lastBlank > 0) {
+                end = lastBlank;
+                break;
+            }
+        }
+        layout.lines.push_back(makeLine(glyphs.first(end), size));
+        glyphs = glyphs.subspan(std::min(end + 1, glyphs.size()));
+    }
+    return layout;
+}
+
+bool fits(const TextLayout& layout, Vec2 box) {
+    // The leading above the first line and below the last may stick out.
+    return layout.height() - (layout.lineHeight - layout.font.size) <= box.y &&
+           std::ranges::all_of(layout.lines, [&](const TextLine& line) { return line.width <= box.x; });
+}
+
+}  // namespace
+
+TextLayout layOutText(std::string_view text, const TextStyle& style, Vec2 box, const FontMetrics& metrics) {
+    const std::vector<Glyph> glyphs = readGlyphs(text, style, metrics);
+    TextLayout layout = breakLines(glyphs, style, style.size, box.x);
+    while (style.shrink && layout.font.size > kSmallestSize && !fits(layout, box)) {
+        layout = breakLines(glyphs, style, layout.font.size * 0.94, box.x);
+    }
+    return layout;
+}
+
+}  // namespace casino

@@ -1,0 +1,87 @@
+// Turns the device's events into key state and pointer events on nodes.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <vector>
+
+#include "platform/input/events.h"
+
+namespace casino {
+
+class Engine;
+class Node;
+class Selectable;
+
+/// A finger on the screen, in pixels.
+struct Touch {
+    Vec2 position;
+    Vec2 delta;  ///< Since the last frame.
+};
+
+class Input {
+public:
+    explicit Input(Engine& engine);
+    ~Input();
+
+    /// Queues an event for the next frame.
+    void post(InputEvent event) { queue_.push_back(std::move(event)); }
+
+    /// Each press is seen by exactly one frame and by exactly one physics step, whichever the caller runs in.
+    bool keyDown(Key key) const;
+    /// Return or keypad Enter.
+    bool enterDown() const { return keyDown(Key::Return) || keyDown(Key::KeypadEnter); }
+    /// Whether Shift was held at the last key press.
+    bool shiftHeld() const { return shift_; }
+
+    /// The left button or a finger went down this frame, anywhere.
+    bool pointerDown() const { return pointerDown_; }
+    /// Where the mouse or the last finger is, on the stage.
+    Vec2 pointerPosition() const;
+    std::vector<Touch> touches() const;
+
+    /// The control that takes typing.
+    Selectable* selected() const;
+    void select(Selectable* selectable);
+
+    // The frame's steps, run by the engine.
+    void beginFrame();
+    void beginPhysicsStep();
+    void endPhysicsStep() { inPhysicsStep_ = false; }
+    /// Ends every press without a click, as when the app goes to the background.
+    void releaseAll();
+
+private:
+    struct Pointer;
+
+    void handle(const KeyPress& press);
+    void handle(const TypedText& typed);
+    void handle(const PointerAction& action);
+    void handle(const WheelTurn& turn);
+    void move(Pointer& pointer, Vec2 pixel);
+    void press(Pointer& pointer, PointerButton button);
+    void release(Pointer& pointer, PointerButton button);
+    void hover(Pointer& pointer, Node* node);
+    PointerEvent eventOf(const Pointer& pointer) const;
+
+    Engine& engine_;
+    std::deque<InputEvent> queue_;
+    std::vector<Key> frameKeys_;
+    std::vector<Key> stepKeys_;
+    std::deque<Key> keysAwaitingStep_;
+    bool inPhysicsStep_ = false;
+    bool shift_ = false;
+    bool pointerDown_ = false;
+    Vec2 lastPixel_;
+    std::map<int, std::unique_ptr<Pointer>> pointers_;
+    Ref<Selectable> selected_;
+
+    struct {
+        Ref<Node> node;
+        PointerButton button = PointerButton::Left;
+        double time = 0;
+        int count = 0;
+    } lastClick_;
+};
+
+}  // namespace casino

@@ -1,0 +1,39 @@
+#include "platform/net/wire.h"
+
+#include <utility>
+
+namespace casino {
+namespace {
+
+constexpr std::size_t kHeaderBytes = 4;
+
+}  // namespace
+
+std::string encodeFrame(const ParamObject& message) {
+    const std::string json = toJson(message);
+    std::string frame;
+    for (const int shift : {24, 16, 8, 0}) frame += static_cast<char>(json.size() >> shift & 0xFF);
+    return frame + json;
+}
+
+void FrameReader::append(std::string_view bytes) {
+    buffer_.erase(0, std::exchange(read_, 0));
+    if (!broken_) buffer_ += bytes;
+}
+
+std::optional<ParamObject> FrameReader::next() {
+    const std::string_view unread = std::string_view(buffer_).substr(read_);
+    if (broken_ || unread.size() < kHeaderBytes) return std::nullopt;
+    std::size_t length = 0;
+    for (const char byte : unread.substr(0, kHeaderBytes)) length = length << 8 | static_cast<unsigned char>(byte);
+    broken_ = length > kMaxFrameBytes;
+    if (broken_ || unread.size() < kHeaderBytes + length) return std::nullopt;
+
+    read_ += kHeaderBytes + length;
+    const auto json = parseJson(unread.substr(kHeaderBytes, length));
+    if (json && json->as<ParamObject>()) return json->object();
+    broken_ = true;
+    return std::nullopt;
+}
+
+}  // namespace casino

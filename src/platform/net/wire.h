@@ -1,0 +1,32 @@
+// The framing of the game-server connection: a 4-byte big-endian length, then that many bytes of JSON.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/net/params.h"
+
+namespace casino {
+
+inline constexpr std::size_t kMaxFrameBytes = std::size_t{1} << 20;
+
+std::string encodeFrame(const ParamObject& message);
+
+class FrameReader {
+public:
+    void append(std::string_view bytes);
+
+    /// The next whole message, if one has arrived.
+    std::optional<ParamObject> next();
+
+    /// A frame was too long, too deep or no JSON object. Nothing after it is read.
+    bool broken() const { return broken_; }
+
+private:
+    std::string buffer_;
+    std::size_t read_ = 0;
+    bool broken_ = false;
+};
+
+}  // namespace casino

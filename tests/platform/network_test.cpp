@@ -1,0 +1,196 @@
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include "platform/core/files.h"
+#include "platform/net/game_server_client.h"
+#include "platform/net/xml.h"
+#include "support/temp_folder.h"
+#include "support/test_stage.h"
+
+namespace casino {
+namespace {
+
+using testing::ElementsAre;
+
+std::string frameOf(const std::string& json) {
+    return std::string{0, 0, static_cast<char>(json.size() >> 8), static_cast<char>(json.size())} + json;
+}
+
+struct Client {
+    explicit Client(Network& network) : client(network, clock) {}
+
+    Clock clock;
+    GameServerClient client;
+    std::vector<std::string> events;
+    Handle connection =
+        client.connection.connect([this](bool ok) { events.emplace_back(ok ? "connected" : "failed"); });
+    Handle lost = client.connectionLost.connect([this] { events.emplace_back("lost"); });
+    Handle replies =
+        client.commandResponse.connect([this](const CommandResponse& reply) { events.push_back(reply.cmd); });
+
+    bool awaitEvents(std::size_t count) {
+        return eventually([&] {
+            client.DispatchEvents();
+            return events.size() >= count;
+        });
+    }
+};
+
+struct PipeNetwork : Network {
+    std::unique_ptr<ByteStream> connect(const Endpoint&) override {
+        auto ends = makePipe();
+        server = std::move(ends.second);
+        return std::move(ends.first);
+    }
+    std::unique_ptr<ByteStream> server;
+};
+
+TEST(Params, KeepTheirOrderAndTheirTypes) {
+    const std::string json = R"({"z":20,"a":20.0,"m":"20","big":5000000000,"list":[{"x":true},null]})";
+    const ParamObject params = parseJson(json)->object();
+    EXPECT_EQ(toJson(params), json);
+    EXPECT_EQ(params.getDouble("a"), 20);
+    EXPECT_EQ(params.getLong("big"), 5000000000);
+    EXPECT_THROW(params.getDouble("z"), ParamError);
+    EXPECT_THROW(params.getInt("big"), ParamError);
+    EXPECT_FALSE(params.findInt("m"));
+}
+
+TEST(GameServerClient, ABadFrameEndsTheConnectionAfterTheRepliesBeforeIt) {
+    const std::string reply = frameOf(R"({"type":"response","cmd":"chips"})");
+    const std::string badFrames[] = {
+        frameOf("{\"type\":"),
+        frameOf("[1]"),
+        frameOf(""),
+        frameOf("{\"a\":\"\xFF\"}"),
+        std::string("\0\x10\0\1", 4),
+        frameOf("{\"a\":" + std::string(32, '[') + std::string(32, ']') + "}"),
+    };
+    for (const std::string& bad : badFrames) {
+        PipeNetwork network;
+        Client c(network);
+        c.client.connect({});
+        for (const char byte : reply + bad + reply) {
+            network.server->send({&byte, 1});
+            c.client.DispatchEvents();
+        }
+        EXPECT_THAT(c.events, ElementsAre("connected", "chips", "lost")) << bad;
+    }
+}
+
+TEST(GameServerClient, TalksOverTcpAndNoticesTheServerGoing) {
+    SocketNetwork network;
+    const auto listener = network.listen(0);
+    Client c(network);
+    c.client.connect({"127.0.0.1", listener->port()});
+    std::unique_ptr<ByteStream> server;
+    ASSERT_TRUE(eventually([&] { return (server = listener->accept()) != nullptr; }));
+    server->send(frameOf(R"({"type":"joined","room":"Wheel"})") + frameOf(R"({"type":"response","cmd":"LR"})"));
+    ASSERT_TRUE(c.awaitEvents(2));
+
+    c.client.sendToRoom("MD", {{"amount", 5.0}});
+    c.client.send(RoomLeaveRequest{});
+    c.client.sendToRoom("getrooms");
+    const std::string expected = frameOf(R"({"type":"command","cmd":"MD","room":"Wheel","params":{"amount":5.0}})") +
+                                 frameOf(R"({"type":"leave"})") +
+                                 frameOf(R"({"type":"command","cmd":"getrooms","room":null,"params":{}})");
+    std::string received;
+    eventually([&] { return (received += server->poll().bytes).size() >= expected.size(); });
+    EXPECT_EQ(received, expected);
+
+    server.reset();
+    ASSERT_TRUE(c.awaitEvents(3));
+    EXPECT_THAT(c.events, ElementsAre("connected", "LR", "lost"));
+}
+
+TEST(GameServerClient, GivesUpOnAServerThatNeverShakesHands) {
+    SocketNetwork network;
+    const auto listener = network.listen(0);
+    Client c(network);
+    c.client.connect({"127.0.0.1", listener->port(), true});
+    c.clock.realTime = 9.9;
+    c.client.DispatchEvents();
+    EXPECT_TRUE(c.events.empty());
+    c.clock.realTime = 10;
+    c.client.DispatchEvents();
+    EXPECT_THAT(c.events, ElementsAre("failed"));
+}
+
+/// Serves on a free loopback port while it lives.
+struct Serving {
+    explicit Serving(httplib::Server& server) : server(server), port(server.bind_to_any_port("127.0.0.1")) {
+        eventually([&] { return server.is_running(); });
+    }
+    ~Serving() { server.stop(); }
+
+    httplib::Server& server;
+    int port;
+    std::jthread thread{[this] { server.listen_after_bind(); }};
+};
+
+TEST(GameServerClient, TlsVerifiesTheCertificateAndTheHostName) {
+    const TempFolder folder;
+    const std::string certificate = folder.path() / "cert.pem";
+    const std::string key = folder.path() / "key.pem";
+    ASSERT_EQ(std::system(("openssl req -x509 -newkey ed25519 -nodes -subj /CN=localhost -keyout " + key + " -out " +
+                           certificate + " 2>/dev/null")
+                              .c_str()),
+              0);
+    httplib::SSLServer server(certificate.c_str(), key.c_str());
+    server.Get("/", [](const auto&, httplib::Response& response) { response.set_content("sealed", "text/plain"); });
+    const Serving serving(server);
+
+    for (const auto& [trusted, host] : {std::pair{std::string(), "localhost"}, {certificate, "127.0.0.1"}}) {
+        SocketNetwork network(trusted);
+        Client c(network);
+        c.client.connect({host, serving.port, true});
+        ASSERT_TRUE(c.awaitEvents(1));
+        EXPECT_THAT(c.events, ElementsAre("failed")) << host;
+    }
+    SocketNetwork network(certificate);
+    const auto stream = network.connect({"localhost", serving.port, true});
+    stream->send("GET / HTTP/1.0\r\n\r\n");
+    std::string received;
+    EXPECT_TRUE(eventually([&] { return (received += stream->poll().bytes).ends_with("sealed"); }));
+}
+
+TEST(Http, TellsPagesErrorPagesAndNetworkErrorsApart) {
+    httplib::Server server;
+    server.Post("/echo", [](const auto& request, httplib::Response& response) {
+        response.set_content(request.body, "text/plain");
+    });
+    const Serving serving(server);
+    SocketNetwork network;
+    const auto silent = network.listen(0);
+    const auto at = [](int port) { return "http://127.0.0.1:" + std::to_string(port) + "/echo"; };
+
+    CurlHttp http;
+    const auto fetch = [&](HttpOptions options) { return HttpResponse(http.send(std::move(options))->response()); };
+    EXPECT_EQ(fetch({.url = at(serving.port), .form = "a=b"}).body, "a=b");
+    EXPECT_EQ(fetch({.url = at(serving.port)}).errorText(), "HTTP 404");
+    EXPECT_NE(fetch({.url = at(serving.port), .form = "a=b", .maxBytes = 2}).networkError, "");
+    EXPECT_NE(fetch({.url = at(silent->port()), .timeoutSeconds = 0.05}).networkError, "");
+    EXPECT_NE(fetch({.url = "file:///etc/hostname"}).networkError, "");
+}
+
+TEST(Xml, LoadsNoExternalEntity) {
+    const TempFolder folder;
+    writeFileAtomically(folder.path() / "outside.xml", "<build version='1'/>");
+    const std::string xml = "<!DOCTYPE r [<!ENTITY e SYSTEM '" + (folder.path() / "outside.xml").string() +
+                            "'>]><r>&e;<build version='2'/></r>";
+    EXPECT_EQ(findXmlElement(xml, [](const XmlElement& e) { return e.name == "build"; })->attribute("version"), "2");
+}
+
+TEST(Preferences, SurviveARestartAndACorruptFileIsSetAside) {
+    const TempFolder folder;
+    const auto file = folder.path() / "new" / "preferences.json";
+    PreferenceStore(file).set("cat", "DRAW");
+    EXPECT_EQ(PreferenceStore(file).getString("cat"), "DRAW");
+
+    writeFileAtomically(file, "{\"cat\":");
+    EXPECT_EQ(PreferenceStore(file).getString("cat"), "");
+    EXPECT_EQ(readFile(file.string() + ".corrupt"), "{\"cat\":");
+}
+
+}  // namespace
+}  // namespace casino

@@ -1,0 +1,185 @@
+#include <gmock/gmock.h>
+
+#include "platform/scene/node_tweens.h"
+#include "support/log_capture.h"
+#include "support/test_stage.h"
+
+namespace casino {
+namespace {
+
+using testing::ElementsAre;
+using Journal = std::vector<std::string>;
+
+struct Probe : Component {
+    Probe(Node& node, Journal& journal) : Component(node), journal(journal) {}
+
+    void onStart() override { journal.emplace_back("start"); }
+    void onEnable() override { journal.emplace_back("enable"); }
+    void onDisable() override { journal.emplace_back("disable"); }
+    void onDestroy() override { journal.emplace_back("destroy"); }
+    void onUpdate(double) override {
+        if (update) update();
+    }
+    void onPhysicsStep() override {
+        if (step) step();
+    }
+
+    TimedRoutine count(int* ticks, bool realTime) {
+        for (;;) {
+            co_await (realTime ? waitRealSeconds(1) : waitSeconds(1));
+            ++*ticks;
+        }
+    }
+
+    TimedRoutine hideOwner() {
+        co_await nextFrame();
+        node().hide();
+        journal.emplace_back("step finished");
+        co_await nextFrame();
+        journal.emplace_back("went on");
+    }
+
+    Journal& journal;
+    std::function<void()> update;
+    std::function<void()> step;
+};
+
+struct Scenes : testing::Test {
+    Probe& addProbe() { return stage.scene->add("probe").attach<Probe>(journal); }
+
+    Journal journal;
+    TestStage stage;
+};
+
+TEST_F(Scenes, ACallbackMayDestroyItsOwnNode) {
+    Probe& probe = addProbe();
+    const Ref<Probe> ref(&probe);
+    ValueTween tween = tweenScale(probe.node(), {2, 2}, {.seconds = 1});
+    probe.update = [&] {
+        probe.node().destroy();
+        stage.scene->add("sibling").destroy();
+        journal.push_back(probe.node().name);
+    };
+    stage.wait(2);
+    EXPECT_THAT(journal, ElementsAre("enable", "start", "disable", "probe", "destroy"));
+    EXPECT_FALSE(ref);
+    EXPECT_TRUE(stage.scene->children().empty());
+}
+
+TEST_F(Scenes, ALoadFromACallbackReplacesEverythingButWhatIsKept) {
+    stage.engine.addScene({"Room", [](Node& root) { root.add("table").tag = "Table"; }});
+    stage.engine.addScene({"Panel", [](Node& root) { root.add("sound").tag = "Sound"; }});
+    Node& kept = stage.scene->add("kept");
+    kept.tag = "Session";
+    stage.engine.keepAcrossScenes(kept);
+    Probe& probe = addProbe();
+    probe.listen(probe.node().pointer().clicked, [&] {
+        stage.engine.loadScene("Room");
+        stage.engine.loadSceneOnTop("Panel");
+        stage.engine.loadScene("Nowhere");
+    });
+    stage.click({10, 10});
+    stage.frame();
+
+    EXPECT_EQ(journal.back(), "destroy");
+    EXPECT_EQ(stage.engine.activeScene(), "Room");
+    EXPECT_EQ(stage.engine.findWithTag("Session"), &kept);
+    EXPECT_EQ(stage.engine.findWithTag("Sound")->path(), "Panel/sound");
+}
+
+TEST_F(Scenes, ACallbackThatThrowsIsLoggedAndTheOthersRun) {
+    LogCapture log;
+    int updates = 0;
+    addProbe().update = [] { throw std::runtime_error("broken update"); };
+    addProbe().update = [&] { ++updates; };
+    stage.scene->findComponent<Probe>()->after(0.1, [] { throw std::runtime_error("broken routine"); });
+    stage.wait(1);
+    EXPECT_EQ(updates, 60);
+    EXPECT_TRUE(log.contains("broken update") && log.contains("broken routine"));
+}
+
+TEST_F(Scenes, AKeyIsSeenOnceByFramesAndOnceByStepsAtAnyFrameRate) {
+    int byFrames = 0;
+    int bySteps = 0;
+    Probe& probe = addProbe();
+    probe.update = [&] { byFrames += stage.engine.input().keyDown(Key::D); };
+    probe.step = [&] { bySteps += stage.engine.input().keyDown(Key::D); };
+    for (const int fps : {10, 60, 500}) {
+        stage.fps = fps;
+        byFrames = bySteps = 0;
+        for (int press = 0; press < 3; ++press) stage.engine.input().post(KeyPress{Key::D});
+        stage.post(KeyPress{.key = Key::D, .repeat = true});
+        stage.wait(1);
+        EXPECT_EQ(byFrames, 3) << fps;
+        EXPECT_EQ(bySteps, 3) << fps;
+    }
+}
+
+TEST_F(Scenes, RoutinesDoNotDriftAndOnlyRealTimeRunsInAPause) {
+    int gameTicks = 0;
+    int realTicks = 0;
+    int backgroundTicks = 0;
+    Probe& probe = addProbe();
+    probe.startRoutine(probe.count(&gameTicks, false));
+    const RoutineHandle real = probe.startRoutine(probe.count(&realTicks, true));
+    probe.keep(stage.engine.scheduler().backgroundTick(1, 1, [&] { ++backgroundTicks; }));
+    for (int frame = 0; frame < 3000; ++frame) stage.engine.runFrame(0.0231);
+    EXPECT_EQ(gameTicks, 69);
+
+    stage.engine.setPaused(true);
+    stage.engine.runFrame(10);
+    stage.engine.setPaused(false);
+    stage.frame();
+    EXPECT_EQ(gameTicks, 69);
+    EXPECT_EQ(realTicks, 70);
+    EXPECT_EQ(backgroundTicks, 79);
+
+    real.stop();
+    stage.wait(2);
+    EXPECT_EQ(realTicks, 70);
+}
+
+TEST_F(Scenes, ARoutineThatHidesItsOwnerFinishesOnlyThatStep) {
+    Probe& probe = addProbe();
+    probe.startRoutine(probe.hideOwner());
+    stage.wait(1);
+    probe.node().show();
+    stage.wait(1);
+    EXPECT_THAT(journal, ElementsAre("enable", "start", "disable", "step finished", "enable"));
+}
+
+TEST_F(Scenes, TweensLoopPauseCompleteAndDieWithTheirHandle) {
+    double value = -1;
+    int completions = 0;
+    const auto start = [&] {
+        return stage.engine.scheduler().tween(
+            {.seconds = 1, .loops = 2, .yoyo = true, .onComplete = [&] { ++completions; }},
+            [&](double t) { value = t; });
+    };
+    ValueTween tween = start();
+    stage.wait(1.25);
+    tween.setPaused(true);
+    stage.wait(5);
+    EXPECT_NEAR(value, 0.75, 1e-6);
+    tween.setPaused(false);
+    stage.wait(5);
+    EXPECT_EQ(value, 0);
+
+    tween = start();
+    stage.wait(0.5);
+    tween = {};
+    stage.wait(5);
+    EXPECT_NEAR(value, 0.5, 1e-6);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST(Eases, RunFromZeroToOneWithoutJumps) {
+    for (const Ease ease : {Ease::Linear, Ease::OutBounce, Ease::InBack, Ease::OutSine, Ease::OutExpo}) {
+        EXPECT_EQ(eased(ease, 0), 0);
+        for (int i = 1; i <= 1000; ++i) ASSERT_NEAR(eased(ease, i / 1000.0), eased(ease, (i - 1) / 1000.0), 0.01);
+    }
+    EXPECT_LT(eased(Ease::InBack, 0.3), 0);
+}
+
+}  // namespace
+}  // namespace casino

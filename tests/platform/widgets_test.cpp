@@ -1,0 +1,173 @@
+#include <gmock/gmock.h>
+
+#include "platform/scene/camera.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/layout.h"
+#include "platform/widgets/magnifier.h"
+#include "platform/widgets/scroll_view.h"
+#include "platform/widgets/text_input.h"
+#include "support/test_stage.h"
+
+namespace casino {
+namespace {
+
+using testing::ElementsAre;
+using Kind = PointerAction::Kind;
+
+struct Widgets : testing::Test {
+    Button& addButton(Node& parent, const Rect& rect) {
+        Button& button = parent.add("button", rect).attach<Button>();
+        button.listen(button.clicked, [this] { ++clicks; });
+        return button;
+    }
+
+    std::uint32_t pixel(int x, int y) { return stage.render().pixels[y * 800 + x] & 0xFFFFFF; }
+
+    static Sprite plain(Color color) {
+        return makeSprite({100, 100}, [color](Canvas& canvas) { canvas.fill(Path::rect({0, 0, 100, 100}), color); });
+    }
+
+    int clicks = 0;
+    TestStage stage;
+};
+
+TEST_F(Widgets, TheHitTestHonoursShapesBlockersClipsAndTheCamera) {
+    Camera& camera = stage.scene->add("camera").attach<Camera>();
+    Button& button = addButton(camera.node(), Rect::around(kStage.center(), {100, 100}));
+    button.node().hitShape = Path::circle({50, 50}, 50);
+    const auto hits = [&](Vec2 offset) {
+        const int before = clicks;
+        stage.click(kStage.center() + offset);
+        return clicks > before;
+    };
+    EXPECT_TRUE(hits({45, 0}));
+    EXPECT_FALSE(hits({45, 45}));
+    camera.setOrthographicSize(0.5);
+    EXPECT_TRUE(hits({90, 0}));
+
+    Node& window = stage.scene->add("window", {0, 0, 400, 636});
+    window.clips = true;
+    window.add("blocker", kStage).pointer();
+    EXPECT_FALSE(hits({-10, 0}));
+    EXPECT_TRUE(hits({10, 0}));
+    button.setInteractable(false);
+    EXPECT_FALSE(hits({10, 0}));
+}
+
+TEST_F(Widgets, PointerEventsTellClicksHoldsAndPinchesApart) {
+    std::vector<std::string> seen;
+    Node& spot = stage.scene->add("spot", {0, 0, 200, 200});
+    Component& owner = ownerOf(spot);
+    owner.listen(spot.pointer().clicked, [&](const PointerEvent& event) {
+        seen.push_back(event.isTouchHold() ? "long" : "click" + std::to_string(event.clickCount));
+    });
+    owner.listen(spot.pointer().rightClicked, [&] { seen.emplace_back("right"); });
+    owner.listen(spot.pointer().held, [&] { seen.emplace_back("held"); });
+
+    stage.click({10, 10});
+    stage.click({10, 10});
+    stage.click({10, 10}, kMouse, PointerButton::Right);
+    stage.post(PointerAction{Kind::Down, {10, 10}, 0});
+    stage.wait(0.6);
+    stage.post(PointerAction{Kind::Up, {10, 10}, 0});
+
+    stage.post(PointerAction{Kind::Down, {10, 10}, 0});
+    stage.post(PointerAction{Kind::Down, {50, 10}, 1});
+    stage.post(PointerAction{Kind::Move, {150, 10}, 1});
+    EXPECT_EQ(stage.engine.input().touches().at(1).delta, (Vec2{100, 0}));
+    stage.post(PointerAction{Kind::Up, {10, 10}, 0});
+    stage.post(PointerAction{Kind::Up, {150, 10}, 1});
+    EXPECT_THAT(seen, ElementsAre("click1", "click2", "right", "held", "long"));
+}
+
+TEST_F(Widgets, DraggingAListScrollsItInsteadOfClicking) {
+    ScrollView& list = stage.scene->add("list", {0, 0, 100, 100}).attach<ScrollView>();
+    list.content().attach<ColumnLayout>(50, 0);
+    for (int row = 0; row < 4; ++row) addButton(list.content(), {});
+    stage.frame();
+
+    stage.post(PointerAction{Kind::Down, {10, 90}});
+    stage.post(PointerAction{Kind::Up, {10, 60}});
+    EXPECT_EQ(list.content().rect.y, -30);
+    EXPECT_EQ(clicks, 0);
+    stage.post(WheelTurn{-20});
+    EXPECT_EQ(list.content().rect.y, -100);
+}
+
+TEST_F(Widgets, ATextInputEditsWholeCharactersAndMasksThem) {
+    auto& input = stage.scene->add("field", {0, 0, 300, 44}).attach<TextInput>(TextInput::Options{.masked = true});
+    stage.click({200, 20});
+    stage.post(TypedText{"añ€z"});
+    for (const Key key : {Key::Left, Key::Backspace, Key::Home, Key::Delete}) stage.post(KeyPress{key});
+    stage.device.screen.clipboard = "p\nq";
+    stage.post(KeyPress{.key = Key::V, .control = true});
+    EXPECT_EQ(input.text(), "pqñz");
+    EXPECT_EQ(input.node().find("text")->component<Label>()->text(), "••••");
+
+    stage.click({500, 500});
+    stage.post(TypedText{"ignored"});
+    EXPECT_EQ(input.text(), "pqñz");
+}
+
+TEST_F(Widgets, TextKeepsBlanksAndColoursAndWrapsOrShrinksToFit) {
+    const auto layOut = [&](std::string_view text, TextStyle style, Vec2 box) {
+        return layOutText(text, style, box, stage.device.painter);
+    };
+    const TextLayout marked = layOut("\n  a<color=#ff000080>b</color><color=red>", {}, {500, 100});
+    ASSERT_EQ(marked.lines.size(), 2u);
+    EXPECT_THAT(marked.lines[1].runs, ElementsAre(TextRun{"  a", kWhite}, TextRun{"b", rgb(0xFF0000, 128 / 255.0)},
+                                                  TextRun{"<color=red>", kWhite}));
+
+    const TextLayout wrapped = layOut("several short words in a row", {.wrap = true}, {110, 100});
+    const TextLayout shrunk = layOut("several short words in a row", {}, {110, 100});
+    EXPECT_EQ(wrapped.lines.size(), 2u);
+    EXPECT_EQ(wrapped.font.size, 14);
+    EXPECT_EQ(shrunk.lines.size(), 1u);
+    EXPECT_LE(shrunk.lines[0].width, 110);
+}
+
+TEST_F(Widgets, ImagesAreTintedFilledTurnedAndMagnified) {
+    Image& image = addImage(*stage.scene, "image", {100, 100, 100, 100}, plain(kWhite));
+    image.color = rgb(0x00FF00);
+    image.fillAmount = 0.25;
+    EXPECT_EQ(pixel(175, 125), 0x00FF00u);
+    EXPECT_EQ(pixel(175, 175), 0u);
+    image.node().rotation = 90;
+    EXPECT_EQ(pixel(175, 125), 0u);
+    EXPECT_NE(pixel(175, 175), 0u);
+
+    stage.scene->add("closeUp", {400, 100, 100, 100}).attach<Magnifier>(image.node(), 4);
+    EXPECT_NE(pixel(495, 195), 0u);
+    EXPECT_EQ(pixel(505, 195), 0u);
+    EXPECT_EQ(pixel(440, 195), 0u);
+}
+
+TEST_F(Widgets, RedrawingOnlyWhatChangedGivesTheSamePixelsAsDrawingAll) {
+    Random random(3);
+    std::vector<Node*> nodes;
+    for (int i = 0; i < 12; ++i) {
+        const Color color{random.between(0, 1), random.between(0, 1), 1, 0.7};
+        nodes.push_back(&addImage(*stage.scene, "image", {i * 50.0, i * 30.0, 100, 100}, plain(color)).node());
+    }
+    for (int step = 0; step < 60; ++step) {
+        for (int change = 0; change < 2; ++change) {
+            Node& node = *random.pick(nodes);
+            switch (random.below(4)) {
+                case 0: node.setActive(!node.isActive()); break;
+                case 1: node.rotation = random.between(0, 360); break;
+                case 2: node.setParent(*stage.scene); break;
+                default: node.rect.x += random.between(-30, 30);
+            }
+        }
+        DrawList list;
+        stage.engine.draw(list);
+        Offscreen fresh(800, 636, stage.device.painter);
+        fresh.draw(list);
+        const auto sameColor = [](std::uint32_t a, std::uint32_t b) { return (a ^ b) << 8 == 0; };
+        ASSERT_TRUE(std::ranges::equal(stage.render().pixels, fresh.pixels().pixels, sameColor)) << "step " << step;
+    }
+}
+
+}  // namespace
+}  // namespace casino
