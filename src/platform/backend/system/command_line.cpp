@@ -1,6 +1,7 @@
 #include "platform/backend/system/command_line.h"
 
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <iostream>
 
 namespace casino {
@@ -54,6 +55,17 @@ std::optional<int> CommandLine::parse(int argc, const char* const* argv) {
     } catch (const CLI::ParseError& error) {
         std::cerr << parser_->get_name() << ": " << error.what() << '\n';
         return 2;
+    }
+}
+
+int runProgram(const char* program, const std::function<int()>& body) noexcept {
+    // A peer that has gone is reported by the write that meets it.
+    std::signal(SIGPIPE, SIG_IGN);
+    try {
+        return body();
+    } catch (const std::exception& error) {
+        std::cerr << program << ": " << error.what() << '\n';
+        return 1;
     }
 }
 

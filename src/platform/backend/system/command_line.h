@@ -39,4 +39,7 @@ private:
     std::string group_ = "Options";
 };
 
+/// The body of a `main`: what it throws becomes one line on standard error and exit status 1.
+int runProgram(const char* program, const std::function<int()>& body) noexcept;
+
 }  // namespace casino

@@ -39,4 +39,8 @@ Key keyOfName(const std::string& name) {
     return keyOfCode(SDL_GetKeyFromName(name.c_str()));
 }
 
+bool isKeyName(const std::string& name) {
+    return SDL_GetKeyFromName(name.c_str()) != SDLK_UNKNOWN;
+}
+
 }  // namespace casino

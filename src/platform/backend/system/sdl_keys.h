@@ -12,5 +12,6 @@ Key keyOfCode(std::int32_t sdlKeycode);
 
 /// From SDL's key names, such as "Return" and "Keypad Enter"; `Key::Unknown` for a key that the app never reads.
 Key keyOfName(const std::string& name);
+bool isKeyName(const std::string& name);
 
 }  // namespace casino

@@ -1,0 +1,45 @@
+#include "app/app.h"
+
+#include "app/scenes.h"
+#include "lobby/catalogue.h"
+#include "lobby/lobby_art.h"
+#include "lobby/lobby_scene.h"
+#include "lobby/login_scene.h"
+#include "shared/sound/sfx_scene.h"
+
+namespace casino {
+
+void installApp(Engine& engine, const Settings& settings) {
+    auto& session = engine.shared<SessionSettings>() = settings.session;
+    session.practice = settings.server.empty();
+    if (const auto endpoint = parseEndpoint(settings.server)) {
+        session.serverIP = endpoint->host;
+        session.serverPort = endpoint->port;
+    }
+
+    auto& assets = engine.shared<BuiltInAssets>();
+    addCategoryIcons(assets);
+    engine.addScene({kBootScene, buildBootScene});
+    engine.addScene({"Login", buildLoginScene});
+    engine.addScene({kLobbyScene, buildLobbyScene});
+    engine.addScene({kSoundPanelScene, buildSfxScene});
+    for (const RoomScene& scene : roomScenes()) {
+        engine.addScene({scene.room, scene.build});
+        if (scene.tile) assets.sprites[tileImagePath(scene.room)] = scene.tile;
+    }
+    engine.loadScene(kBootSceneIndex);
+}
+
+void openTables(house::House& house) {
+    for (const CategoryInfo& category : lobbyCatalogue()) {
+        for (const RoomInfo& room : category.rooms) {
+            const auto scene = std::ranges::find(roomScenes(), room.stringID, &RoomScene::room);
+            if (scene != roomScenes().end()) house.addTable(scene->room, scene->table(), true);
+        }
+    }
+    for (const RoomScene& scene : roomScenes()) {
+        if (!scene.tile) house.addTable(scene.room, scene.table(), false);
+    }
+}
+
+}  // namespace casino

@@ -1,0 +1,40 @@
+// casino-house: the practice server on its own.
+#include <chrono>
+#include <iostream>
+#include <random>
+#include <thread>
+
+#include "app/app.h"
+#include "platform/backend/net/socket_network.h"
+#include "platform/backend/system/command_line.h"
+
+namespace casino {
+namespace {
+
+int run(int argc, const char* const* argv) {
+    int port = SessionSettings().serverPort;
+    std::uint64_t seed = 0;
+    CommandLine options("casino-house", "The practice server, with play money, on loopback only.");
+    options.add("port", port, 0, 65535, "0 takes a free one");
+    options.add("seed", seed, "Makes the draws repeatable; 0 is a new one each time");
+    if (const auto status = options.parse(argc, argv)) return *status;
+
+    SocketNetwork sockets;
+    const auto listener = sockets.listen(port);
+    house::House house(seed != 0 ? seed : std::random_device()());
+    openTables(house);
+    std::cout << "Listening on 127.0.0.1:" << listener->port() << std::endl;
+
+    for (const auto opened = std::chrono::steady_clock::now();;) {
+        while (auto stream = listener->accept()) house.accept(std::move(stream));
+        house.update(std::chrono::duration<double>(std::chrono::steady_clock::now() - opened).count());
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+}  // namespace
+}  // namespace casino
+
+int main(int argc, char** argv) {
+    return casino::runProgram("casino-house", [&] { return casino::run(argc, argv); });
+}

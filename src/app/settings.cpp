@@ -1,0 +1,49 @@
+#include "app/settings.h"
+
+#include "platform/backend/system/command_line.h"
+#include "platform/device/device.h"
+#include "platform/net/byte_stream.h"
+
+namespace casino {
+namespace {
+
+constexpr int kLargest = 1'000'000;
+
+std::string checkEndpoint(const std::string& value) {
+    return value.empty() || parseEndpoint(value) ? "" : "expected HOST:PORT";
+}
+
+std::string checkWebAddress(const std::string& value) {
+    return value.empty() || isWebAddress(value) ? "" : "expected an http:// or https:// address";
+}
+
+}  // namespace
+
+void Settings::declare(CommandLine& options) {
+    options.group("Game server");
+    options.add("server", server, "HOST:PORT (usually port 9933); without it, a practice server runs inside",
+                checkEndpoint);
+    options.add("no-tls", session.plainTcp, "Plain TCP even to a host that is not loopback");
+    options.add("ca-file", trustedCertificates, "PEM certificates to trust in place of the system's");
+    options.add("zone", session.gameZone, "The zone to log in to");
+    options.add("client-version", session.localversion, 0, kLargest,
+                "Sent at login, and compared with the version file");
+    options.add("ui-type", session.uitype, 0, kLargest, "Sent at login");
+    options.add("heartbeat-limit", session.htbt, 1, kLargest, "Seconds without a heartbeat before returning to login");
+
+    options.group("Rooms");
+    options.add("american-period", session.amtimervalue, 1, kLargest, "Seconds of a special-American round");
+    options.add("double-chance-period", session.amtimervalueForDoubleChance, 1, kLargest,
+                "Seconds of a double-chance round");
+    options.add("single-chance-period", session.m_zivraChanceTimerValue, 1, kLargest,
+                "Seconds of a take-win single-chance or cricket round");
+    options.add("wheel-of-riches-room", session.wheelOfRiches, "The room whose balance comes in \"userinfo\"");
+    options.add("rooms-without-countdown", session.roomsWithoutCountdown,
+                "Rooms that count by the stopwatch alone (by default the special-American and take-win rooms)");
+
+    options.group("Web addresses (empty: unreachable)");
+    options.add("version-url", session.xmlFileNamePath, "The version file, lobbyDetails.xml", checkWebAddress);
+    options.add("package-url", session.appPackageUrl, "The new app package, casino.apk", checkWebAddress);
+}
+
+}  // namespace casino

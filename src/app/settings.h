@@ -1,0 +1,20 @@
+// Everything that flags and the settings file can set.
+#pragma once
+
+#include <string>
+
+#include "session/session_settings.h"
+
+namespace casino {
+
+class CommandLine;
+
+struct Settings {
+    std::string server;  ///< HOST:PORT; empty for the embedded house.
+    std::string trustedCertificates;
+    SessionSettings session;
+
+    void declare(CommandLine& commandLine);
+};
+
+}  // namespace casino

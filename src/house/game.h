@@ -1,0 +1,52 @@
+// What a game fills a table with: its draw, its payouts and its own keys of the result.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "house/account.h"
+#include "platform/core/random.h"
+
+namespace casino::house {
+
+/// One BetRecord.
+struct Stake {
+    int type = 0;
+    std::string position;
+    double amount = 0;
+};
+
+struct Outcome {
+    std::string result;  ///< As it is sent.
+    int bonus = 0;
+};
+
+/// How a round ended for one player.
+struct Settlement {
+    Outcome outcome;
+    std::vector<Stake> stakes;
+    double staked = 0;
+    double win = 0;           ///< The stakes that won included.
+    std::int64_t handId = 0;  ///< 0 when nothing was staked.
+};
+
+class Game {
+public:
+    virtual ~Game() = default;
+
+    /// Whether the board has that spot, and the spot takes that much.
+    virtual bool accepts(const Stake& stake) const = 0;
+    virtual Outcome draw(Random& random) const = 0;
+    /// What an accepted stake returns, itself included.
+    virtual double payout(const Stake& stake, const Outcome& outcome) const = 0;
+
+    /// Adds the game's keys to an "MR" that holds "comment", "winamount", "handid" and "realchips".
+    virtual void describe(const Settlement& settlement, ParamObject& result) const = 0;
+    /// The outcome as an entry of "pastresults".
+    virtual std::string pastResult(const Outcome& outcome) const { return outcome.result; }
+    /// Pushes whatever must reach a player before the join state.
+    virtual void greet(const Account&) const {}
+};
+
+}  // namespace casino::house

@@ -1,0 +1,64 @@
+// The two shapes of a table: one that spins when a player sends stakes, and one that runs rounds by the clock.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "house/game.h"
+#include "platform/core/signal.h"
+
+namespace casino::house {
+
+/// What all tables share.
+struct Floor {
+    Random random;
+    std::int64_t lastHandId = 4100;
+    double now = 0;  ///< Seconds since the house opened. Every timed table began a round at 0.
+
+    /// For whoever keeps an eye on the books; with the room's name.
+    Signal<const std::string&, const Settlement&> settled;
+};
+
+class Table {
+public:
+    Table(std::string room, std::unique_ptr<Game> game, Floor& floor)
+        : room(std::move(room)), game(std::move(game)), floor(floor) {}
+    virtual ~Table() = default;
+
+    /// Seats the player and answers "LR".
+    virtual void join(Account& account);
+    virtual void leave(Account&) {}
+    virtual void command(Account& account, const std::string& cmd, const ParamObject& params) = 0;
+    /// Catches up with `floor.now`.
+    virtual void update() {}
+
+protected:
+    virtual ParamObject joinState(const Account& account) const;
+
+    /// Takes the stakes of an "MD" off the balance; nothing, and no change, if any is malformed or they exceed it.
+    std::optional<std::vector<Stake>> takeStakes(Account& account, const ParamObject& params) const;
+    Settlement settle(std::vector<Stake> stakes, const Outcome& outcome);
+    void sendResult(const Account& account, const Settlement& settlement) const;
+
+    const std::string room;
+    const std::unique_ptr<Game> game;
+    Floor& floor;
+};
+
+/// Seconds of a timed table's round.
+struct Schedule {
+    int cycle = 0;
+    std::optional<int> earlyResultAt;  ///< "PMR", where the room has one.
+    int resultAt = 0;                  ///< "MR". Stakes are late from the first of the two until the next round.
+    bool holdsWins = false;            ///< A win is paid only on "REQ_TAKE".
+};
+
+/// A game, and the shape of table it is played at.
+struct TablePlan {
+    std::unique_ptr<Game> game;
+    std::optional<Schedule> schedule;  ///< None: player-spun.
+};
+
+std::unique_ptr<Table> makeTable(std::string room, TablePlan plan, Floor& floor);
+
+}  // namespace casino::house

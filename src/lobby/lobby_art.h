@@ -1,0 +1,19 @@
+// The pictures of the login screen and the lobby.
+#pragma once
+
+#include "platform/scene/built_in_assets.h"
+
+namespace casino {
+
+/// Registers the icons of the three categories.
+void addCategoryIcons(BuiltInAssets& assets);
+
+/// What a tile shows when its room has no picture.
+Sprite blankTile();
+
+Sprite categoryFrame(Vec2 size, bool selected);
+
+/// A wheel between chips, 220 x 120 units.
+Sprite emblem();
+
+}  // namespace casino

@@ -1,0 +1,59 @@
+#include "lobby/lobby_scene.h"
+
+#include "lobby/game_menu.h"
+#include "lobby/lobby_sfx_manager.h"
+#include "lobby/password_panel.h"
+#include "platform/core/numbers.h"
+#include "shared/effects/pointer_effects.h"
+#include "shared/ui/controls.h"
+#include "shared/ui/input_navigator.h"
+
+namespace casino {
+
+LobbyHeader::LobbyHeader(Node& node, Label& playerName, Label& realChips)
+    : Component(node), networkManager(NetworkManager::of(engine())) {
+    playerName.setText(networkManager.userID);
+    realChips.setText(formatPlain(networkManager.dRealChips));
+    listen(networkManager.sfxServer->commandResponse, [this, &realChips](const CommandResponse& reply) {
+        if (reply.cmd == "refreshChips") realChips.setText(formatPlain(networkManager.dRealChips));
+    });
+}
+
+void LobbyScript::Exit() {
+    networkManager.ShutDownNetwork();
+    engine().loadScene(kBootScene);
+}
+
+void LobbyScript::onUpdate(double) {
+    if (networkManager.sfxServer->isConnected()) return;
+    Exit();
+    logDebug("was connected?false");
+}
+
+Lobby::Lobby(Node& node, Label& playerName, Label& realChips) : LobbyHeader(node, playerName, realChips) {
+    for (const char* name : {"BtnTop", "BtnTop1"}) {
+        if (Node* icon = engine().root().find(name)) icon->attach<OnMouseHover>(*icon);
+    }
+}
+
+void buildLobbyScene(Node& root) {
+    NetworkManager& session = NetworkManager::of(root.engine());
+    root.engine().device().screen.enterFullScreen();
+    addFelt(root, theme::kNightFelt);
+    root.add("menu").attach<GameMenu>(CreateMenu(session.games));
+    auto& sound = root.add("sound").attach<LobbySfxManager>(666);
+
+    Node& bar = addTopBar(root);
+    Label& playerName = addStat(bar, "playerName", "PLAYER", 16, 130);
+    auto& lobby = root.attach<LobbyScript>(playerName, addStat(bar, "realChips", "BALANCE", 158, 200, theme::kGold));
+    auto& password = root.add("password").attach<PasswordPanel>(session);
+    lobby.listen(addButton(bar, "changePassword", {510, 6, 106, 44}, "Password", ButtonLook::Bare).clicked,
+                 [&password] { password.changePassword(); });
+    lobby.listen(addButton(bar, "soundButton", {624, 6, 84, 44}, "Sound", ButtonLook::Bare).clicked,
+                 [&sound] { sound.OpenAndClosedPanel(); });
+    lobby.listen(addButton(bar, "Exit", {716, 6, 66, 44}, "Exit", ButtonLook::Bare).clicked,
+                 [&lobby] { lobby.Exit(); });
+    root.attach<InputNavigator>();
+}
+
+}  // namespace casino

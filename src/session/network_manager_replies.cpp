@@ -1,0 +1,119 @@
+// The session's own commands, and its handler of every reply.
+#include "platform/core/text.h"
+#include "platform/scene/engine.h"
+#include "session/network_manager.h"
+#include "session/payout_details.h"
+
+namespace casino {
+namespace {
+
+void checkNestedObjects(const ParamObject& object) {
+    for (const ParamEntry& entry : object.entries()) {
+        try {
+            if (const auto* nested = entry.value.as<ParamObject>()) checkNestedObjects(*nested);
+            if (const auto* array = entry.value.as<ParamArray>()) {
+                for (const ParamValue& element : *array) checkNestedObjects(element.object());
+            }
+        } catch (const ParamError& error) {
+            logError(std::string("ERROR - Server Response: ") + error.what());
+        }
+    }
+}
+
+}  // namespace
+
+void NetworkManager::sendChangePasswordRequest(const std::string& user, const std::string& oldpassword,
+                                               const std::string& newpwd, const std::string& repeatPwd) {
+    sfxServer->sendToZone("CHANGE_PWD", {{"UN", user}, {"UP", oldpassword}, {"NP1", newpwd}, {"NP2", repeatPwd}});
+}
+
+void NetworkManager::RequestSessionID() {
+    logDebug("request sent session");
+    sfxServer->sendToRoom("getssid");
+}
+
+void NetworkManager::RequestBetDetails() {
+    sfxServer->sendToRoom("BETDETAILS_REQ");
+}
+
+void NetworkManager::RequestPayoutDetails() {
+    sfxServer->sendToRoom("PAYOUTDETAILS_REQ");
+}
+
+void NetworkManager::OnPostInitGame() {
+    RequestBetDetails();
+    RequestPayoutDetails();
+}
+
+void NetworkManager::SendBetDetails(const ParamArray& bets) {
+    sfxServer->sendToRoom("MD", {{"MDOS", bets}});
+}
+
+void NetworkManager::CheckServerResponse(const CommandResponse& reply) {
+    if (!reply.hasParams) {
+        logDebug("The reply carries no parameter object: " + reply.cmd);
+        return;
+    }
+    std::vector<std::string> keys;
+    for (const ParamEntry& entry : reply.params.entries()) keys.push_back(entry.key);
+    logDebug("Command: " + reply.cmd + " | Keys: " + join(keys, ", "));
+    checkNestedObjects(reply.params);
+}
+
+void NetworkManager::OnExtensionResponse(const CommandResponse& reply) {
+    if (reply.cmd != "CHTBT") dataobject = reply.params;
+    logDebug("cmd :" + reply.cmd);
+    if (reply.cmd == "MR") countdown_.reset();
+    logDebug("evt :CommandResponse " + reply.cmd);  // Without its values: one of them may be the session ticket.
+    CheckServerResponse(reply);
+    try {
+        act(reply);
+    } catch (const ParamError& error) {
+        logError("Unreadable \"" + reply.cmd + "\": " + error.what());
+    }
+}
+
+void NetworkManager::act(const CommandResponse& reply) {
+    const std::string& cmd = reply.cmd;
+    const ParamObject& params = reply.params;
+    if (cmd == "chips") {
+        countdown_.reset();
+        dRealChips = params.getDouble("realchips");
+        if (dRealChips >= 0) engine().loadScene(kLobbyScene);
+    } else if (cmd == "refreshChips") {
+        dRealChips = params.getDouble("realchips");
+    } else if (cmd == "CHTBT") {
+        sinceHeartbeat_.restart();
+        sfxServer->sendToZone("HTBT");
+    } else if (cmd == "availRooms") {
+        const std::string rooms = trim(params.getString("listrooms"));
+        if (rooms != "NOROOM") games = split(rooms, '`');
+    } else if (cmd == "payoutdetails" && params.contains("aw")) {
+        engine().shared<WheelGamesPayoutDetails>().handlPayoutDetails(params);
+        logDebug("aw");
+    } else if (cmd == "CHANGE_PWD_RES") {
+        updatedPassword(params.getBool("success"), params.getInt("status_code"));
+    } else if (cmd == "ssid") {
+        sessionurl = params.getString("id") + "&pid=" + params.getString("username");
+    } else if (cmd == "LR") {
+        takeRoomState(params);
+        loadRooms();
+    } else if (cmd == "JOINROOM_RES" && params.findDouble("realchips")) {
+        loadRooms();
+    }
+}
+
+void NetworkManager::updatedPassword(bool success, int code) {
+    if (success) {
+        updatePassRes = "Successfully New Password Updated";
+    } else if (code == 501) {
+        updatePassRes = "Required to fill all Fields";
+    } else if (code == 42) {
+        updatePassRes = "Invalid Old Password";
+    } else if (code == 40) {
+        updatePassRes = "Repeat Password Mismatched";
+    }
+    pwdStatusResponse = code;
+}
+
+}  // namespace casino

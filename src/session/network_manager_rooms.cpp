@@ -1,0 +1,115 @@
+// Joining and leaving rooms, and the joined room's round clock.
+#include <climits>
+
+#include "platform/core/text.h"
+#include "platform/scene/engine.h"
+#include "session/network_manager.h"
+
+namespace casino {
+namespace {
+
+constexpr double kFirstCountAfter = 0.4;
+
+/// Only the keys that are known to hold no secret.
+std::string dumpOf(const ParamObject& state) {
+    ParamObject shown;
+    for (const char* key : {"realchips", "resultToCome", "takebtnflag", "betssent", "actualtime", "nextHandStart",
+                            "timer", "pastresults", "gametime", "effectstime"}) {
+        if (const ParamValue* value = state.find(key)) shown.put(key, *value);
+    }
+    return toJson(shown);
+}
+
+}  // namespace
+
+void NetworkManager::JoinGameRoom(const std::string& roomName) {
+    logDebug(" Room name :" + roomName);
+    JoinGameRoom(roomName, roomName);
+}
+
+void NetworkManager::JoinGameRoom(const std::string& roomName, const std::string& slotName) {
+    sfxServer->send(RoomJoinRequest{roomName});
+    currentRoomName = slotName;
+}
+
+void NetworkManager::LastJoinRoom() {
+    sfxServer->send(RoomJoinRequest{currentRoomName});
+}
+
+void NetworkManager::LeaveRoom() {
+    sfxServer->send(RoomLeaveRequest{});
+    sfxServer->sendToZone("getchips");
+}
+
+void NetworkManager::takeRoomState(const ParamObject& state) {
+    logDebug("LR dump" + dumpOf(state));
+    if (currentRoomName == settings.wheelOfRiches) {
+        dRealChips = state.getObject("userinfo").getDouble("realchips");
+        return;
+    }
+    dRealChips = state.getDouble("realchips");
+    shouldWait = state.findString("resultToCome").value_or("");
+    winTaken = state.findString("takebtnflag").value_or("");
+    logDebug("is win taken" + winTaken);
+    betSent = state.findString("betssent").value_or("");
+    nextHandStart = state.findString("nextHandStart").value_or("");
+    if (!state.contains("timer")) return;
+    try {
+        takeRoundClock(state);
+    } catch (const ParamError& error) {
+        logDebug(std::string("The room's clock is unreadable: ") + error.what());
+    }
+}
+
+void NetworkManager::takeRoundClock(const ParamObject& state) {
+    timeValue = state.getInt("timer");
+    st2_.start();
+    countdown_.reset();
+    if (shouldWait != "0" && std::ranges::count(settings.roomsWithoutCountdown, currentRoomName) == 0) {
+        countdown_ = engine().scheduler().backgroundTick(kFirstCountAfter, 1, [this] {
+            if (timeValue < INT_MAX) ++timeValue;
+        });
+    }
+    logDebug("timerValue at LR 1 is " + std::to_string(timeValue));
+    try {
+        gamePastResult = split(state.getString("pastresults"), '`');
+    } catch (const ParamError& error) {
+        logDebug(std::string("past result got issue") + error.what());
+    }
+    if (state.contains("gametime")) {
+        gametime = state.getInt("gametime");
+        effectstime = state.getInt("effectstime");
+    }
+    st.restart();
+}
+
+void NetworkManager::loadRooms() {
+    if (!engine().hasScene(currentRoomName)) {
+        logError("The room \"" + currentRoomName + "\" has no scene");
+        return;
+    }
+    engine().loadScene(currentRoomName);
+    engine().loadSceneOnTop(kSoundPanelScene);
+    shouldMute.emit(isMuted);
+}
+
+void NetworkManager::SetTimerValue(int seconds, int period) {
+    const std::int64_t second = std::int64_t{seconds} + timeValue;
+    if (second < period) return;
+    timeValue = static_cast<int>(second % period);
+    st.restart();
+    totflag = false;
+}
+
+std::int64_t NetworkManager::PauseStopWatch() {
+    const std::int64_t elapsed = st2_.milliseconds();
+    st2_.reset();
+    return elapsed;
+}
+
+void NetworkManager::UpdateTimer(int value) {
+    SendTimeValueUpdate.emit(value);
+    logDebug("NWM time value is" + std::to_string(value));
+}
+
+}  // namespace casino

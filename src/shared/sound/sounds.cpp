@@ -1,0 +1,131 @@
+#include "shared/sound/sounds.h"
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <map>
+#include <numbers>
+
+#include "platform/core/random.h"
+
+namespace casino {
+namespace {
+
+constexpr double kTurn = 2 * std::numbers::pi;
+
+/// A stretch of sound to mix into. What runs past its end comes round to the start, so that a loop has no seam.
+class Track {
+public:
+    explicit Track(double seconds) : samples_(indexOf(seconds)) {}
+
+    /// A sine that is struck and dies away; `decay` is its time constant.
+    void strike(double at, double hertz, double volume, double decay, double attack = 0.002) {
+        const std::complex<double> step = std::polar(std::exp(-1 / (decay * kSampleRate)), kTurn * hertz / kSampleRate);
+        std::complex<double> wave = volume;
+        for (std::size_t i = 0, length = indexOf(decay * 6), first = indexOf(at); i < length; ++i, wave *= step) {
+            samples_[(first + i) % samples_.size()] +=
+                wave.imag() * std::min(1.0, static_cast<double>(i) / (attack * kSampleRate));
+        }
+    }
+
+    /// A soft bell on a MIDI note.
+    void chime(double at, int note, double volume, double decay) {
+        const double hertz = 440 * std::exp2((note - 69) / 12.0);
+        strike(at, hertz, volume, decay, 0.008);
+        strike(at, 2 * hertz, volume / 4, decay / 2, 0.008);
+    }
+
+    /// Dull noise that swells `swells` times over the track.
+    void rumble(double volume, int swells) {
+        Random random(1);
+        double low = 0;
+        for (std::size_t i = 0; i < samples_.size(); ++i) {
+            low += (random.between(-1, 1) - low) * 0.22;
+            const double phase = static_cast<double>(i) / static_cast<double>(samples_.size());
+            samples_[i] += low * volume * (0.75 + 0.25 * std::sin(kTurn * swells * phase));
+        }
+    }
+
+    AudioClip clip(std::string name) const {
+        AudioSamples clip{std::move(name)};
+        clip.samples.reserve(samples_.size());
+        for (const double sample : samples_)
+            clip.samples.push_back(static_cast<std::int16_t>(std::clamp(sample, -1.0, 1.0) * 32767));
+        return std::make_shared<const AudioSamples>(std::move(clip));
+    }
+
+private:
+    static std::size_t indexOf(double seconds) { return static_cast<std::size_t>(seconds * kSampleRate); }
+
+    std::vector<double> samples_;
+};
+
+AudioClip knock(std::string name, double hertz, std::initializer_list<double> moments) {
+    Track track(0.14);
+    double volume = 0.22;
+    for (const double at : moments) {
+        track.strike(at, hertz, volume, 0.008, 0.0005);
+        track.strike(at, hertz * 1.63, volume / 2, 0.005, 0.0005);
+        volume /= 2;
+    }
+    return track.clip(std::move(name));
+}
+
+AudioClip chimes(std::string name, std::initializer_list<int> notes) {
+    Track track(1.5);
+    double at = 0;
+    for (const int note : notes) {
+        track.chime(at, note, 0.16, 0.18);
+        at += 0.1;
+    }
+    return track.clip(std::move(name));
+}
+
+AudioClip ballRoll() {
+    Track track(0.8);
+    track.rumble(0.2, 2);
+    return track.clip("ballroll");
+}
+
+AudioClip music() {
+    constexpr int kChords[4][5] = {
+        {48, 64, 67, 71, 74}, {45, 60, 64, 67, 71}, {50, 65, 69, 72, 76}, {43, 59, 65, 69, 74}};
+    constexpr double kBar = 3;
+    Track track(4 * kBar);
+    double bar = 0;
+    for (const auto& chord : kChords) {
+        track.chime(bar, chord[0], 0.08, 0.7);
+        for (int beat = 1; beat <= 5; ++beat)
+            track.chime(bar + beat * kBar / 6, chord[beat == 5 ? 2 : beat], 0.04, 0.35);
+        bar += kBar;
+    }
+    return track.clip("music");
+}
+
+AudioClip synthesize(Sound sound) {
+    switch (sound) {
+        case Sound::Click: return knock("click", 900, {0});
+        case Sound::Chip: return knock("chip", 2600, {0, 0.045});
+        case Sound::Tick: return knock("tick", 1700, {0});
+        case Sound::BallRoll: return ballRoll();
+        case Sound::Win: return chimes("win", {72, 76, 79, 84});
+        case Sound::Bell: return chimes("bell", {81, 76});
+        case Sound::Music: return music();
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+AudioClip soundClip(Sound sound) {
+    static std::map<Sound, AudioClip> clips;
+    AudioClip& clip = clips[sound];
+    if (!clip) clip = synthesize(sound);
+    return clip;
+}
+
+AudioClip spokenNumber(AudioDevice& device, const std::string& number) {
+    return device.load("numbers/" + number);
+}
+
+}  // namespace casino

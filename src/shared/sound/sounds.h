@@ -1,0 +1,26 @@
+// Every sound of the app. Effects and music are synthesized; the numbers are spoken at build time.
+#pragma once
+
+#include <string>
+
+#include "platform/device/audio.h"
+
+namespace casino {
+
+enum class Sound {
+    Click,
+    Chip,
+    Tick,      ///< A peg passing the pointer, or the ball hopping.
+    BallRoll,  ///< Loops.
+    Win,
+    Bell,   ///< Betting closes.
+    Music,  ///< Loops.
+};
+
+/// The clip's name is the sound's, in lower case.
+AudioClip soundClip(Sound sound);
+
+/// "0" to "36", and "00". The clip's name is "numbers/" and the number.
+AudioClip spokenNumber(AudioDevice& device, const std::string& number);
+
+}  // namespace casino

@@ -1,0 +1,31 @@
+// A table's message box. It takes no clicks, so play goes on under it.
+#pragma once
+
+#include "platform/widgets/label.h"
+
+namespace casino {
+
+/// Which alert wins and how long it stays differs by room, so that is the caller's to say.
+class AlertBox : public Component {
+public:
+    /// `title` goes above every message; it may be empty.
+    AlertBox(Node& node, std::string title);
+
+    /// Stays until `hide`, and leaves earlier `hideAfter`s running.
+    void show(std::string_view message);
+    void hide();
+    /// Hides whatever is shown by then, and calls `then`.
+    RoutineHandle hideAfter(double seconds, std::function<void()> then = {});
+
+    bool isShown() const { return box_.isActive(); }
+    const std::string& message() const { return message_.text(); }
+
+private:
+    Node& box_;
+    Label& message_;
+};
+
+/// The box is named "AlertBox", its title "alert" and its text "AlertMsg".
+AlertBox& addAlertBox(Node& parent, const Rect& rect, std::string title = "Alert !");
+
+}  // namespace casino

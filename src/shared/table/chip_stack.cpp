@@ -1,0 +1,45 @@
+#include "shared/table/chip_stack.h"
+
+#include "platform/core/numbers.h"
+#include "shared/art/chips.h"
+#include "shared/art/theme.h"
+
+namespace casino {
+
+std::vector<double> FindChips(double amount, std::span<const double> chipValues) {
+    std::vector<double> chips;
+    for (auto value = chipValues.rbegin(); value != chipValues.rend(); ++value) {
+        for (; amount >= *value; amount -= *value) chips.push_back(*value);
+    }
+    if (amount > 0) chips.push_back(chipValues.front());
+    return chips;
+}
+
+void ChipStack::setChips(std::vector<double> values) {
+    values_ = std::move(values);
+    sprites_.clear();
+    for (const double value : values_) sprites_.push_back(chipSprite(value));
+}
+
+void ChipStack::onDraw(const DrawContext& context) {
+    Rect place = node().bounds();
+    // A tall pile is pressed together rather than let it cover the spot above.
+    const double rise = place.h * std::min(0.08, 0.36 / static_cast<double>(sprites_.size() + 1));
+    for (const Sprite& sprite : sprites_) {
+        context.draw(sprite, place);
+        place.y -= rise;
+    }
+}
+
+AmountChip::AmountChip(Node& node)
+    : Component(node),
+      image_(node.attach<Image>(nullptr)),
+      label_(addLabel(node, "amount", node.bounds().inset(node.rect.w * 0.13), "",
+                      {.size = node.rect.h * 0.4, .color = theme::kIvory})) {}
+
+void AmountChip::setAmount(double amount) {
+    image_.sprite = blankChipSprite(amount);
+    label_.setText(formatPlain(amount));
+}
+
+}  // namespace casino

@@ -1,0 +1,51 @@
+// The base of every room's controller: its link to the session, and the two ways out of a room.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "session/network_manager.h"
+
+namespace casino {
+
+inline constexpr std::string_view kNetworkAlert = "Please Wait Network is not Responding";
+
+/// A table's money as the table believes it, to be checked against the server's books.
+struct TableAudit {
+    double balance = 0;         ///< What the balance label shows.
+    double unsentStakes = 0;    ///< Paid for, and neither sent nor refunded yet.
+    double offeredCredit = 0;   ///< A top-up that waits for Refresh, or is held for the end of the round.
+    bool awaitsResult = false;  ///< From sending stakes, or the start of a spin, until the round has been settled.
+    /// What the wheel rests on, read from its picture's angle and written as the server writes results. None while it
+    /// turns, and before its first spin.
+    std::optional<std::string> restingOn;
+};
+
+class GameRoom : public Component {
+public:
+    /// Listens to the server from now until the room is left or unloaded, so a reply never reaches a stale table.
+    explicit GameRoom(Node& node);
+
+    virtual TableAudit audit() const = 0;
+
+    /// The session goes in the same frame as the room, so do not use it from a destructor.
+    NetworkManager& session() const { return session_; }
+    GameServerClient& server() const { return *server_; }
+
+    /// RoomExit: leaves the room and stops listening; the reply "chips" loads the lobby.
+    void exitRoom();
+    bool hasExited() const { return exited_; }
+    void returnToLogin() { session_.reLoadLoginScreen(); }
+
+protected:
+    /// Every reply, after the session has seen it.
+    virtual void OnGameMoveResponse(const CommandResponse& reply) = 0;
+
+private:
+    NetworkManager& session_;
+    std::shared_ptr<GameServerClient> server_;
+    Handle listener_;
+    bool exited_ = false;
+};
+
+}  // namespace casino

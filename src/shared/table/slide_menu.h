@@ -1,0 +1,50 @@
+// The menu whose history, rules and leave buttons slide out from under its button.
+#pragma once
+
+#include <array>
+
+#include "platform/widgets/button.h"
+
+namespace casino {
+
+/// For the history, rules and leave buttons in that order. The menu button, and so a closed tab, lies at 30.
+struct SlideMenuMotion {
+    enum class Direction { Down, Left };
+
+    Direction direction = Direction::Down;
+    std::array<double, 3> openAt{90, 137, 183};
+    std::array<double, 3> openSeconds{0.55, 0.7, 0.8};
+    std::array<double, 3> closeSeconds{0.2, 0.35, 0.45};
+};
+
+/// Where the top bar has room for the menu button, and to its left for two more.
+inline constexpr Vec2 kMenuButtonCenter{720, 28};
+
+class SlideMenu : public Component {
+public:
+    /// `node` must cover the stage. The menu button toggles the menu by itself.
+    SlideMenu(Node& node, const SlideMenuMotion& motion);
+
+    Button& historybtn;
+    Button& rulesbtn;
+    Button& closebtn;
+    Button& menuButton;
+
+    bool isMenuClosed() const { return closed_; }
+    void OpenButtonTabsInMenu() { slide(!closed_); }
+    /// Runs the movement and the click blocker even when the menu is closed already.
+    void close() { slide(true); }
+    /// All four buttons.
+    void setInteractable(bool interactable);
+
+private:
+    void slide(bool closed);
+
+    SlideMenuMotion motion_;
+    Node& raycastMenu_;
+    bool closed_ = true;
+    std::array<ValueTween, 3> tweens_;
+    RoutineHandle unblock_;
+};
+
+}  // namespace casino

@@ -1,0 +1,72 @@
+#include "shared/ui/modal_window.h"
+
+#include "platform/widgets/scroll_view.h"
+#include "shared/ui/controls.h"
+
+namespace casino {
+
+using namespace theme;
+
+namespace {
+
+constexpr double kPadding = 24;
+constexpr double kTitleHeight = 60;
+
+void addParagraphs(Node& body, const Rect& area, const std::vector<std::string>& paragraphs) {
+    TextStyle style = kBody;
+    style.align = Align::Left;
+    style.valign = VAlign::Top;
+    style.shrink = false;
+    style.lineHeight = 1.4;
+    Node& content = body.add("text", area).attach<ScrollView>().content();
+    double y = 0;
+    for (const std::string& paragraph : paragraphs) {
+        Label& label = addLabel(content, "paragraph", {0, y, area.w - 12, 0}, paragraph, style);
+        label.node().rect.h = label.layout().height();
+        y = label.node().rect.bottom() + 10;
+    }
+    content.rect.h = y - 10;
+}
+
+std::vector<Label*> addPayouts(Node& body, const Rect& area, const Rules& rules) {
+    Node& panel = addPanel(body, "payouts", area, rules.payoutsCaption);
+    const double step = std::min(34.0, (area.h - 46) / static_cast<double>(rules.payouts.size()));
+    std::vector<Label*> labels;
+    Rect row{14, 38, area.w - 28, step};
+    for (const Rules::Payout& payout : rules.payouts) {
+        panel.add("rule", {row.x, row.y, row.w, 1}).attach<Fill>(kWhite.withAlpha(0.07));
+        addLabel(panel, "bet", {row.x, row.y, row.w - 64, row.h}, payout.bet,
+                 {.size = 14, .weight = Weight::Regular, .color = kIvory, .align = Align::Left});
+        labels.push_back(&addLabel(panel, "returns", {row.right() - 60, row.y, 60, row.h}, payout.returns,
+                                   {.size = 15, .color = kGold, .align = Align::Right}));
+        row.y += step;
+    }
+    return labels;
+}
+
+}  // namespace
+
+ModalWindow addModalWindow(Node& parent, std::string name, std::string title, Vec2 size) {
+    Node& window = parent.add(std::move(name));
+    addBackdrop(window, "backdrop", kBlack.withAlpha(0.62));
+    Node& card = addCard(window, "card", Rect::around(kStage.center(), size));
+    TextStyle titleStyle = kHeading;
+    titleStyle.align = Align::Left;
+    addLabel(card, "title", {kPadding, 4, size.x - 100, kTitleHeight - 4}, std::move(title), titleStyle);
+    card.add("rule", {kPadding, kTitleHeight, size.x - 2 * kPadding, 1}).attach<Fill>(kGold.withAlpha(0.3));
+    Button& close = addIconButton(card, "closeButton", {size.x - 38, 32}, Icon::Close, ButtonLook::Bare);
+    Node& body =
+        card.add("body", {kPadding, kTitleHeight + 16, size.x - 2 * kPadding, size.y - kTitleHeight - 16 - kPadding});
+    window.hide();
+    return {window, body, close};
+}
+
+RulesWindow addRulesWindow(Node& parent, const Rules& rules) {
+    constexpr double kPayoutsWidth = 270;
+    const ModalWindow window = addModalWindow(parent, "RulesWindow", rules.title, {720, 490});
+    const Rect area = window.body.bounds();
+    addParagraphs(window.body, {0, 0, area.w - kPayoutsWidth - 12, area.h}, rules.paragraphs);
+    return {window, addPayouts(window.body, {area.w - kPayoutsWidth, 0, kPayoutsWidth, area.h}, rules)};
+}
+
+}  // namespace casino

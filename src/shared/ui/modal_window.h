@@ -1,0 +1,41 @@
+// A titled window over a dimmed screen, and the rules window built on it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/widgets/button.h"
+#include "platform/widgets/label.h"
+
+namespace casino {
+
+/// It starts hidden. Its owner shows and hides `node`, since rooms do more than that when a window closes.
+struct ModalWindow {
+    Node& node;
+    Node& body;  ///< The room below the title.
+    Button& closeButton;
+};
+
+/// `parent` must cover the stage.
+ModalWindow addModalWindow(Node& parent, std::string name, std::string title, Vec2 size);
+
+struct Rules {
+    struct Payout {
+        std::string bet;
+        std::string returns;
+    };
+
+    std::string title;
+    std::vector<std::string> paragraphs;
+    std::vector<Payout> payouts;  ///< The practice server's.
+    std::string payoutsCaption = "PRACTICE PAYOUTS, STAKE INCLUDED";
+};
+
+struct RulesWindow : ModalWindow {
+    std::vector<Label*> payoutLabels;  ///< For a room whose server tells the payouts.
+};
+
+/// Named "RulesWindow".
+RulesWindow addRulesWindow(Node& parent, const Rules& rules);
+
+}  // namespace casino

@@ -1,0 +1,42 @@
+// Tooltips that follow the pointer.
+#pragma once
+
+#include "platform/widgets/label.h"
+
+namespace casino {
+
+/// A small bubble with the child "label", which keeps above the pointer and on the screen while it is shown. It starts
+/// hidden.
+Label& addTooltip(Node& parent, Vec2 size, std::string text = "");
+
+/// Shows `tooltip` while the pointer is over this node.
+class PointerTooltip : public Component {
+public:
+    PointerTooltip(Node& node, Node& tooltip);
+};
+
+/// What the stake tooltip needs of a bet spot.
+class IBetRegion {
+public:
+    virtual ~IBetRegion() = default;
+    virtual double getTotalBetAmount() const = 0;
+};
+
+/// The BetTotalTooltip: the stake of the spot under the pointer.
+class GlobalToolTip : public Component {
+public:
+    explicit GlobalToolTip(Node& node);
+
+    /// None, and an error line, when the loaded scenes have none.
+    static GlobalToolTip* instance(Engine& engine);
+
+    /// A total of 1 or less leaves the tooltip as it is.
+    void showToolTip(double total);
+    void showToolTip(const IBetRegion& bet) { showToolTip(bet.getTotalBetAmount()); }
+    void hideToolTip();
+
+private:
+    Label& label_;
+};
+
+}  // namespace casino

@@ -1,0 +1,91 @@
+#include "drive/wiretap.h"
+
+#include "lobby/catalogue.h"
+#include "platform/core/text.h"
+#include "platform/net/wire.h"
+
+namespace casino {
+
+class Wiretap::Stream final : public ByteStream {
+public:
+    Stream(Wiretap& tap, std::unique_ptr<ByteStream> server) : tap_(tap), server_(std::move(server)) {}
+
+    void send(std::string_view bytes) override {
+        outgoing_.append(bytes);
+        while (const auto message = outgoing_.next()) {
+            tap_.sent.push_back(*message);
+            if (tap_.onSend) tap_.onSend(*message);
+        }
+        if (!tap_.dropped_) server_->send(bytes);
+    }
+
+    Arrivals poll() override {
+        if (tap_.dropped_) return {"", State::Closed};
+        const auto [bytes, state] = server_->poll();
+        incoming_.append(bytes);
+        while (const auto message = incoming_.next()) {
+            const auto type = message->findString("type");
+            if (type == "joined" || type == "joinError") ++tap_.joinsAnswered;
+            if (!tap_.letThrough || tap_.letThrough(*message)) tap_.push(*message);
+        }
+        return {std::exchange(tap_.pushed_, {}), incoming_.broken() ? State::Closed : state};
+    }
+
+private:
+    Wiretap& tap_;
+    std::unique_ptr<ByteStream> server_;
+    FrameReader outgoing_;
+    FrameReader incoming_;
+};
+
+std::unique_ptr<ByteStream> Wiretap::connect(const Endpoint& endpoint) {
+    dropped_ = false;
+    pushed_.clear();
+    return std::make_unique<Stream>(*this, server_.connect(endpoint));
+}
+
+void Wiretap::push(const ParamObject& message) {
+    pushed_ += encodeFrame(message);
+}
+
+namespace {
+
+class SilentStream final : public ByteStream {
+public:
+    void send(std::string_view bytes) override {
+        reader_.append(bytes);
+        while (const auto message = reader_.next()) answer(*message);
+    }
+    Arrivals poll() override { return {std::exchange(answers_, {}), State::Open}; }
+
+private:
+    void answer(const ParamObject& message) {
+        const std::string& type = message.getString("type");
+        const auto cmd = message.findString("cmd");
+        if (type == "login") answers_ += encodeFrame({{"type", "login"}});
+        if (type == "join") answers_ += encodeFrame({{"type", "joined"}, {"room", message.getString("room")}});
+        if (cmd == "getchips") respond("chips", {{"realchips", 1000.0}});
+        if (cmd == "getrooms") {
+            std::vector<std::string> rooms;
+            for (const CategoryInfo& category : lobbyCatalogue()) {
+                for (const RoomInfo& room : category.rooms) rooms.push_back(room.stringID);
+            }
+            respond("availRooms", {{"listrooms", join(rooms, "`")}});
+        }
+    }
+
+    void respond(const char* cmd, const ParamObject& params) {
+        answers_ += encodeFrame({{"type", "response"}, {"cmd", cmd}, {"params", params}});
+    }
+
+    FrameReader reader_;
+    std::string answers_;
+};
+
+}  // namespace
+
+std::unique_ptr<ByteStream> SilentServer::connect(const Endpoint&) {
+    return std::make_unique<SilentStream>();
+}
+
+}  // namespace casino
