@@ -87,10 +87,10 @@ Sprite categoryFrame(Vec2 size, bool selected) {
 Sprite emblem() {
     const auto paint = [](Canvas& canvas) {
         canvas.shadow(Path::circle({110, 60}, 62), 26, kGold.withAlpha(0.22));
-        paintChip(canvas, {20, 86}, 20, chipColor(10), "10");
-        paintChip(canvas, {200, 86}, 20, chipColor(500), "500");
-        paintChip(canvas, {46, 78}, 27, chipColor(5), "5");
-        paintChip(canvas, {174, 78}, 27, chipColor(50), "50");
+        paintChip(canvas, {20, 86}, 20, chipColor(10), "");
+        paintChip(canvas, {200, 86}, 20, chipColor(500), "");
+        paintChip(canvas, {46, 78}, 27, chipColor(5), "");
+        paintChip(canvas, {174, 78}, 27, chipColor(50), "");
         paintWheelSymbol(canvas, {110, 60}, 56);
     };
     return makeSprite({220, 120}, paint, 30);

@@ -7,6 +7,7 @@
 #include "shared/effects/pointer_effects.h"
 #include "shared/ui/controls.h"
 #include "shared/ui/input_navigator.h"
+#include "shared/ui/tooltips.h"
 
 namespace casino {
 
@@ -51,8 +52,9 @@ void buildLobbyScene(Node& root) {
                  [&password] { password.changePassword(); });
     lobby.listen(addButton(bar, "soundButton", {624, 6, 84, 44}, "Sound", ButtonLook::Bare).clicked,
                  [&sound] { sound.OpenAndClosedPanel(); });
-    lobby.listen(addButton(bar, "Exit", {716, 6, 66, 44}, "Exit", ButtonLook::Bare).clicked,
-                 [&lobby] { lobby.Exit(); });
+    Button& exit = addButton(bar, "Exit", {716, 6, 66, 44}, "Exit", ButtonLook::Bare);
+    lobby.listen(exit.clicked, [&lobby] { lobby.Exit(); });
+    exit.node().attach<PointerTooltip>(*addTooltip(root, {76, 28}, "Log out").node().parent());
     root.attach<InputNavigator>();
 }
 

@@ -6,7 +6,6 @@
 #include "session/network_manager.h"
 #include "shared/sound/sounds.h"
 #include "shared/ui/controls.h"
-#include "shared/ui/tooltips.h"
 
 namespace casino {
 namespace {
@@ -25,7 +24,6 @@ LobbySfxManager::LobbySfxManager(Node& node, double x)
                       {.size = 15, .color = theme::kIvory, .align = Align::Left})),
       maineMenuAudioSource_(engine().device().audio) {
     panel_.hide();
-    button_.node().attach<PointerTooltip>(*addTooltip(node, {176, 28}, "For all the games, too").node().parent());
     listen(button_.clicked, [this] { TurnAudioOnOrOff(); });
 }
 

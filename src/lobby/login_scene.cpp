@@ -23,7 +23,8 @@ void buildLoginScene(Node& root) {
         canvas.text("C A S I N O", {150, 24}, {36}, goldPaint({0, 8, 300, 32}));
     });
 
-    Node& card = addCard(root, "card", {220, 222, 360, 324});
+    Node& card = addCard(root, "card", {220, 222, 360, 270});
+    Node& status = root.add("status", {140, 502, 520, 62});
     Node& updates = root.add("showupdates");
     addBackdrop(updates, "backdrop", kBlack.withAlpha(0.62));
     Node& notice = addCard(updates, "notice", {190, 262, 420, 190});
@@ -31,7 +32,7 @@ void buildLoginScene(Node& root) {
         .userName = addTextField(card, "userName", {28, 28, 304, 48}, "User name"),
         .password = addTextField(card, "password", {28, 88, 304, 48}, "Password", true),
         .rememberMeToggle = addToggle(card, "rememberMeToggle", {28, 142, 304, 44}, "Remember me"),
-        .errorLabel = addLabel(card, "errorLabel", {20, 252, 320, 60}, "",
+        .errorLabel = addLabel(status, "errorLabel", status.bounds(), "",
                                {.size = 14, .weight = Weight::SemiBold, .color = kGold, .wrap = true}),
         .loginbutton = addButton(card, "loginbutton", {28, 192, 304, 50}, "Login", ButtonLook::Primary),
         .showupdates = updates,
@@ -43,7 +44,7 @@ void buildLoginScene(Node& root) {
     view.loginbutton.node().tag = "Ticket";
     updates.tag = "Disable";
     if (root.engine().shared<SessionSettings>().practice) {
-        addLabel(root, "practiceNote", {100, 566, 600, 44},
+        addLabel(root, "practiceNote", {100, 572, 600, 44},
                  "Practice table: this is play money.\nAny name and password will do.",
                  {.size = 14, .weight = Weight::Regular, .color = kMuted});
     }

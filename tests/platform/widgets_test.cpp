@@ -127,6 +127,11 @@ TEST_F(Widgets, TextKeepsBlanksAndColoursAndWrapsOrShrinksToFit) {
     EXPECT_LE(shrunk.lines[0].width, 110);
 }
 
+TEST_F(Widgets, ALongLineIsPaintedToItsLastLetter) {
+    addLabel(*stage.scene, "label", {0, 0, 800, 40}, std::string(50, '.') + "I", {.size = 40, .align = Align::Right});
+    EXPECT_EQ(pixel(795, 20), 0xFFFFFFu);
+}
+
 TEST_F(Widgets, ImagesAreTintedFilledTurnedAndMagnified) {
     Image& image = addImage(*stage.scene, "image", {100, 100, 100, 100}, plain(kWhite));
     image.color = rgb(0x00FF00);

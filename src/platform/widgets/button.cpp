@@ -41,7 +41,7 @@ void Button::refreshLook() {
         node().tint = dimsWhenDisabled ? kDisabled : kWhite;
     }
     if (auto* image = node().component<Image>()) {
-        image->highlight = interactable() && !pressed_ && (hovered_ || isSelected()) ? 0.22 : 0;
+        image->highlight = interactable() && !pressed_ && (hovered_ || isSelected()) ? 0.14 : 0;
     }
 }
 

@@ -1,13 +1,14 @@
 #include "platform/backend/graphics/cairo_painter.h"
 
-#include <cairo-ft.h>
 #include <cairo.h>
+#include <ft2build.h>
 
 #include <array>
 #include <stdexcept>
 #include <unordered_map>
 
-#include FT_ADVANCES_H
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
 
 #include "platform/backend/owned.h"
 #include "platform/core/log.h"
@@ -22,49 +23,72 @@ using Pattern = Owned<cairo_pattern_t, cairo_pattern_destroy>;
 
 constexpr double kCapHeight = 0.727;
 
+/// Text is filled as outlines: cached glyph pictures would snap to whole pixels, which makes small text uneven.
 class Face {
 public:
-    struct Glyph {
-        unsigned index;
-        double advance;  ///< At size 1.
-    };
-
     explicit Face(const std::filesystem::path& file) {
-        auto loaded = std::make_unique<FreeTypeFace>();
-        if (FT_Init_FreeType(&loaded->library) != 0 ||
-            FT_New_Face(loaded->library, file.c_str(), 0, &loaded->face) != 0) {
+        FT_Library library = nullptr;
+        const bool ready = FT_Init_FreeType(&library) == 0;
+        library_.reset(library);
+        if (!ready || FT_New_Face(library, file.c_str(), 0, &face_) != 0) {
             throw std::runtime_error("cannot load the font " + file.string());
         }
-        face_ = loaded->face;
-        cairo_.reset(cairo_ft_font_face_create_for_ft_face(face_, FT_LOAD_NO_HINTING));
-        // Cairo's caches may hold on to the face for longer than we do.
-        static const cairo_user_data_key_t key{};
-        cairo_font_face_set_user_data(cairo_.get(), &key, loaded.release(),
-                                      [](void* data) { delete static_cast<FreeTypeFace*>(data); });
     }
 
-    cairo_font_face_t* cairo() const { return cairo_.get(); }
+    /// At size 1.
+    double advance(char32_t code) { return glyph(code).advance / face_->units_per_EM; }
 
-    Glyph glyph(char32_t code) {
+    /// Adds the text to the path, at size 1 with its baseline starting at the origin.
+    void trace(cairo_t* cr, std::string_view text) {
+        cairo_scale(cr, 1.0 / face_->units_per_EM, -1.0 / face_->units_per_EM);
+        for (const char32_t code : decodeUtf8(text)) {
+            Glyph& traced = glyph(code);
+            const cairo_path_t path{CAIRO_STATUS_SUCCESS, traced.outline.data(),
+                                    static_cast<int>(traced.outline.size())};
+            cairo_append_path(cr, &path);
+            cairo_translate(cr, traced.advance, 0);
+        }
+    }
+
+private:
+    /// In the font's units.
+    struct Glyph {
+        double advance = 0;
+        std::vector<cairo_path_data_t> outline;
+    };
+
+    static int add(void* glyph, cairo_path_data_type_t type, std::initializer_list<const FT_Vector*> points) {
+        auto& outline = static_cast<Glyph*>(glyph)->outline;
+        outline.push_back({.header = {type, static_cast<int>(points.size()) + 1}});
+        for (const FT_Vector* point : points) {
+            outline.push_back({.point = {static_cast<double>(point->x), static_cast<double>(point->y)}});
+        }
+        return 0;
+    }
+
+    Glyph& glyph(char32_t code) {
+        using Point = const FT_Vector*;
+        // Inter's outlines are cubic; a conic is only approximated.
+        static constexpr FT_Outline_Funcs kTracer{
+            [](Point to, void* glyph) { return add(glyph, CAIRO_PATH_MOVE_TO, {to}); },
+            [](Point to, void* glyph) { return add(glyph, CAIRO_PATH_LINE_TO, {to}); },
+            [](Point control, Point to, void* glyph) {
+                return add(glyph, CAIRO_PATH_CURVE_TO, {control, control, to});
+            },
+            [](Point first, Point second, Point to, void* glyph) {
+                return add(glyph, CAIRO_PATH_CURVE_TO, {first, second, to});
+            },
+        };
         const auto [entry, added] = glyphs_.try_emplace(code);
-        if (added) {
-            const unsigned index = FT_Get_Char_Index(face_, code);
-            FT_Fixed advance = 0;
-            FT_Get_Advance(face_, index, FT_LOAD_NO_SCALE, &advance);
-            entry->second = {index, static_cast<double>(advance) / face_->units_per_EM};
+        if (added && FT_Load_Char(face_, code, FT_LOAD_NO_SCALE) == 0) {
+            entry->second.advance = static_cast<double>(face_->glyph->advance.x);
+            FT_Outline_Decompose(&face_->glyph->outline, &kTracer, &entry->second);
         }
         return entry->second;
     }
 
-private:
-    struct FreeTypeFace {
-        FT_Library library = nullptr;
-        FT_Face face = nullptr;
-        ~FreeTypeFace() { FT_Done_FreeType(library); }
-    };
-
-    FT_Face face_ = nullptr;
-    Owned<cairo_font_face_t, cairo_font_face_destroy> cairo_;
+    Owned<FT_LibraryRec_, FT_Done_FreeType> library_;
+    FT_Face face_ = nullptr;  ///< Freed with the library.
     std::unordered_map<char32_t, Glyph> glyphs_;
 };
 
@@ -80,7 +104,7 @@ public:
 
     double width(std::string_view text, const Font& font) {
         double width = 0;
-        for (const char32_t code : decodeUtf8(text)) width += of(font.weight).glyph(code).advance;
+        for (const char32_t code : decodeUtf8(text)) width += of(font.weight).advance(code);
         return width * font.size;
     }
 
@@ -115,11 +139,6 @@ public:
         cairo_set_fill_rule(cr(), CAIRO_FILL_RULE_EVEN_ODD);
         cairo_set_line_cap(cr(), CAIRO_LINE_CAP_ROUND);
         cairo_set_line_join(cr(), CAIRO_LINE_JOIN_ROUND);
-        const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
-        cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
-        cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
-        cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
-        cairo_set_font_options(cr(), options.get());
     }
 
     void fill(const Path& path, const Paint& paint) override {
@@ -135,36 +154,17 @@ public:
         cairo_stroke(cr());
     }
 
-    // As outlines: Cairo's cached glyph pictures snap to whole pixels, which makes small text uneven.
     void text(std::string_view text, Vec2 anchor, const Font& font, const Paint& paint, Align align) override {
-        constexpr double kOutlineSize = 256;
-        Face& face = faces_.of(font.weight);
-        std::vector<cairo_glyph_t> glyphs;
-        double pen = 0;
-        for (const char32_t code : decodeUtf8(text)) {
-            const Face::Glyph glyph = face.glyph(code);
-            glyphs.push_back({glyph.index, pen * kOutlineSize, 0});
-            pen += glyph.advance;
-        }
-        // Outlines are taken at one upright size, so that Cairo caches one set a face however text is turned or scaled.
-        cairo_save(cr());
-        cairo_identity_matrix(cr());
-        cairo_set_font_face(cr(), face.cairo());
-        cairo_set_font_size(cr(), kOutlineSize);
-        cairo_new_path(cr());
-        cairo_glyph_path(cr(), glyphs.data(), static_cast<int>(glyphs.size()));
-        const Owned<cairo_path_t, cairo_path_destroy> outline(cairo_copy_path(cr()));
-        cairo_new_path(cr());
-        cairo_restore(cr());
-
-        cairo_save(cr());
+        if (font.size <= 0) return;
+        save();
         use(paint);
-        translate(anchor + Vec2{-pen * static_cast<int>(align), kCapHeight} * (font.size / 2));
-        scale(std::max(font.size, 0.01) / kOutlineSize);
-        cairo_append_path(cr(), outline.get());
+        translate(anchor + Vec2{-textWidth(text, font) * static_cast<int>(align), kCapHeight * font.size} / 2);
+        scale(font.size);
+        cairo_new_path(cr());
+        faces_.of(font.weight).trace(cr(), text);
         cairo_set_fill_rule(cr(), CAIRO_FILL_RULE_WINDING);
         cairo_fill(cr());
-        cairo_restore(cr());
+        restore();
     }
 
     double textWidth(std::string_view text, const Font& font) const override { return faces_.width(text, font); }
