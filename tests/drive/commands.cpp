@@ -70,6 +70,9 @@ const std::map<std::string, void (*)(Driver&, Words&)> kActions{
     {"push",   [](Driver& d, Words& w) { const auto cmd = w.word(); d.push(cmd, objectOf(w.rest())); }},
     {"drop",   [](Driver& d, Words&)   { d.drop(); }},
     {"shot",   [](Driver& d, Words& w) { d.shot(w.rest()); }},
+    // With these, a script can replay everything that the soak does.
+    {"topup",    [](Driver& d, Words& w) { d.topUp(w.number()); }},
+    {"withhold", [](Driver& d, Words&)   { d.wiretap().withholding = true; }},
 };
 
 const std::map<std::string, ParamValue (*)(Driver&, Words&)> kQueries{

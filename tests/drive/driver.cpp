@@ -5,6 +5,7 @@
 
 #include "lobby/catalogue.h"
 #include "platform/backend/system/sdl_keys.h"
+#include "platform/core/text.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/text_input.h"
 #include "support/stopwatch.h"
@@ -171,6 +172,15 @@ void Driver::drop() {
     wait(kActionSeconds);
 }
 
+void Driver::topUp(double amount) {
+    house::House::topUp(account(), amount);
+    wait(kActionSeconds);
+}
+
+house::Account& Driver::account() {
+    return house_.account(toLower(trim(session().userID)));
+}
+
 void Driver::shot(const std::string& file) {
     // Twice, so that what has just changed its size is painted sharp.
     draw();
@@ -189,6 +199,7 @@ void Driver::step() {
     }
     engine_.runFrame(seconds);
     house_.update(engine_.clock().realTime);
+    if (afterStep) afterStep();
 }
 
 void Driver::wait(double seconds) {

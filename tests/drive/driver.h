@@ -66,8 +66,12 @@ public:
     void resume();
     void push(const std::string& cmd, const ParamObject& params = {});
     void drop();
+    /// The embedded house adds to the player's balance, and says so.
+    void topUp(double amount);
     void shot(const std::string& file);
 
+    /// Runs after every frame.
+    std::function<void()> afterStep;
     void step();
     void wait(double seconds);
     /// False when `seconds` have passed first.
@@ -97,6 +101,8 @@ public:
     HeadlessDevice& device() { return device_; }
     Wiretap& wiretap() { return wiretap_; }
     house::House& house() { return house_; }
+    /// The logged-in player's, in the embedded house.
+    house::Account& account();
     NetworkManager& session() { return NetworkManager::of(engine_); }
 
 private:

@@ -26,7 +26,11 @@ public:
         while (const auto message = incoming_.next()) {
             const auto type = message->findString("type");
             if (type == "joined" || type == "joinError") ++tap_.joinsAnswered;
-            if (!tap_.letThrough || tap_.letThrough(*message)) tap_.push(*message);
+            if (tap_.withholding && type == "response") {
+                tap_.withheld.push_back(*message);
+            } else if (!tap_.letThrough || tap_.letThrough(*message)) {
+                tap_.push(*message);
+            }
         }
         return {std::exchange(tap_.pushed_, {}), incoming_.broken() ? State::Closed : state};
     }

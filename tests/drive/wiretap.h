@@ -18,6 +18,10 @@ public:
     std::vector<ParamObject> sent;
     int joinsAnswered = 0;
 
+    /// While set, the server's responses go to `withheld` instead of the client.
+    bool withholding = false;
+    std::vector<ParamObject> withheld;
+
     /// Sees each message of the client, as it is sent.
     std::function<void(const ParamObject&)> onSend;
     /// Sees each message of the server, and says whether the client gets it.

@@ -106,6 +106,7 @@ SdlWindow::~SdlWindow() = default;
 void SdlWindow::run(Engine& engine, const std::function<void(double)>& runFrame) {
     using Time = std::chrono::steady_clock;
     DrawList list;
+    std::string shownScene;
     for (auto last = Time::now(); !engine.hasQuit();) {
         pumpEvents(engine);
         const auto now = Time::now();
@@ -113,6 +114,7 @@ void SdlWindow::run(Engine& engine, const std::function<void(double)>& runFrame)
         if (!engine.isPaused()) {
             engine.draw(list);
             if (parts_->compositor.draw(list)) SDL_RenderPresent(parts_->renderer.get());
+            if (shownScene != engine.activeScene()) logDebug("First frame of " + (shownScene = engine.activeScene()));
         }
         // Vertical sync, where there is one, has used this time up already.
         std::this_thread::sleep_until(now + std::chrono::duration<double>(0.98 / framesPerSecond_));

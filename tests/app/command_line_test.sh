@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# What the programs say to bad input, and what the driver prints. Usage: command_line_test.sh BIN_FOLDER
+set -uo pipefail
+bin=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export XDG_CONFIG_HOME=$work
+unset DISPLAY WAYLAND_DISPLAY
+failed=0
+
+refuses() { # TEXT COMMAND...: a failure of the program's own, whose last line holds TEXT
+  "${@:2}" >"$work/out" 2>"$work/err"
+  local status=$?
+  if ((status < 1 || status > 2)) || [[ -s $work/out ]] || ! tail -n 1 "$work/err" | grep -qF -- "$1"; then
+    echo "${*:2}: status $status" && cat "$work/out" "$work/err" && failed=1
+  fi
+}
+
+echo "colour = red" >"$work/bad.ini"
+refuses --colour "$bin/casino" --colour
+refuses HOST:PORT "$bin/casino" --server nowhere
+refuses heartbeat-limit "$bin/casino" --heartbeat-limit soon
+refuses colour "$bin/casino" --settings "$work/bad.ini"
+refuses font "$bin/casino" --font-folder "$work"
+refuses display "$bin/casino"
+refuses "missing or hidden" "$bin/casino-drive" <<<"click Exit"
+
+answers=$(printf 'login ann secret\nscene\npush refreshChips {"realchips":5.5}\ntexts\n' | "$bin/casino-drive" --server silent)
+[[ $answers == '"MainMenu"'$'\n''['*'"5.5"'*']' ]] || { echo "The driver printed: $answers" && failed=1; }
+exit $failed

@@ -1,0 +1,149 @@
+#include "house/house.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/net/wire.h"
+
+namespace casino::house {
+namespace {
+
+using testing::ElementsAre;
+
+/// A coin that always falls on heads, and returns twice the stake.
+struct Coin final : Game {
+    bool accepts(const Stake& stake) const override { return stake.position == "heads" || stake.position == "tails"; }
+    Outcome draw(Random&) const override { return {"heads"}; }
+    double payout(const Stake& stake, const Outcome& outcome) const override {
+        return stake.position == outcome.result ? 2 * stake.amount : 0;
+    }
+    void describe(const Settlement&, ParamObject&) const override {}
+};
+
+ParamObject stakeOn(const char* side, ParamValue amount) {
+    return {{"MDOS", ParamArray{ParamObject{{"bettype", 1}, {"betpos", side}, {"betamount", std::move(amount)}}}}};
+}
+
+struct Visitor {
+    explicit Visitor(House& house) : house(house), stream(house.connect({})) {}
+
+    /// The names of what has arrived; `last` holds the last one's parameters.
+    std::vector<std::string> at(double now) {
+        house.update(now);
+        reader.append(stream->poll().bytes);
+        std::vector<std::string> names;
+        while (const auto message = reader.next()) {
+            if (message->findString("cmd") == "CHTBT") continue;
+            names.push_back(message->findString("cmd").value_or(message->getString("type")));
+            last = message->contains("params") ? message->getObject("params") : *message;
+        }
+        return names;
+    }
+    std::vector<std::string> send(const ParamObject& message) {
+        stream->send(encodeFrame(message));
+        return at(house.floor().now);
+    }
+    std::vector<std::string> command(const char* cmd, const ParamObject& params = {}) {
+        return send({{"type", "command"}, {"cmd", cmd}, {"params", params}});
+    }
+    std::vector<std::string> join(const char* room) { return send({{"type", "join"}, {"room", room}}); }
+    int login(const char* password = "pw", int version = 79) {
+        send({{"type", "login"},
+              {"user", "ann"},
+              {"password", password},
+              {"params", ParamObject{{"version", version}}}});
+        return last.findInt("errorCode").value_or(0);
+    }
+
+    House& house;
+    std::unique_ptr<ByteStream> stream;
+    FrameReader reader;
+    ParamObject last;
+};
+
+struct TheHouse : testing::Test {
+    void SetUp() override {
+        house.addTable("Spun", {std::make_unique<Coin>()}, true);
+        house.addTable("Timed", {std::make_unique<Coin>(), Schedule{.cycle = 49, .earlyResultAt = 41, .resultAt = 42}},
+                       true);
+        house.addTable("Take", {std::make_unique<Coin>(), Schedule{.cycle = 49, .resultAt = 40, .holdsWins = true}},
+                       false);
+        ann.login();
+    }
+    double balance() { return house.account("ann").balance; }
+
+    House house{1};
+    Visitor ann{house};
+};
+
+TEST_F(TheHouse, ChecksVersionPasswordAndASecondLogin) {
+    Visitor other(house);
+    EXPECT_TRUE(other.command("getchips").empty());
+    EXPECT_EQ(other.login("pw", 78), 28);
+    EXPECT_EQ(other.login("wrong"), 3);
+    EXPECT_EQ(other.login(), 6);
+    ann.stream->send("\xFF\xFF\xFF\xFF");
+    EXPECT_EQ(other.login(), 0);
+    other.command("getrooms");
+    EXPECT_EQ(other.last.getString("listrooms"), "Spun`Timed");
+    EXPECT_THAT(other.join("Nowhere"), ElementsAre("joinError"));
+}
+
+TEST_F(TheHouse, RefusesABadPasswordChange) {
+    for (const auto& [old, again, code] : {std::tuple{"", "new", 501}, {"wrong", "new", 42}, {"pw", "other", 40}}) {
+        ann.command("CHANGE_PWD", {{"UN", "ann"}, {"UP", old}, {"NP1", "new"}, {"NP2", again}});
+        EXPECT_EQ(ann.last, (ParamObject{{"success", false}, {"status_code", code}}));
+    }
+}
+
+TEST_F(TheHouse, PaysASpinAndRefusesBadStakesUncharged) {
+    ann.join("Spun");
+    for (const ParamObject& bad : {stakeOn("edge", 5.0), stakeOn("heads", -5.0), stakeOn("heads", "5"),
+                                   stakeOn("heads", 10001.0), ParamObject{{"MDOS", 5}}, ParamObject{}}) {
+        ann.command("MD", bad);
+        EXPECT_EQ(ann.last.getString("handid"), "0") << toJson(bad);
+    }
+    ann.command("MD", stakeOn("heads", 5.0));
+    EXPECT_EQ(ann.last.getString("winamount"), "10");
+    EXPECT_EQ(ann.last.getString("realchips"), "10005");
+}
+
+TEST_F(TheHouse, TopsUpAPlayerWhoHasRunDry) {
+    ann.join("Spun");
+    ann.command("MD", stakeOn("tails", 10000.0));
+    EXPECT_TRUE(ann.at(11).empty());
+    EXPECT_THAT(ann.at(60), ElementsAre("refreshChips"));
+    EXPECT_EQ(balance(), 10000);
+}
+
+TEST_F(TheHouse, RunsTimedRoundsForEverySeatAndRefusesLateStakes) {
+    ann.at(12.5);
+    ann.join("Timed");
+    EXPECT_EQ(ann.last.getInt("timer"), 12);
+    ann.command("MD", stakeOn("tails", 10000.0));
+    EXPECT_THAT(ann.at(41), ElementsAre("PMR"));
+    house.account("ann").balance = 100;
+    EXPECT_THAT(ann.command("MD", stakeOn("heads", 5.0)), ElementsAre("INVALID_BET"));
+    EXPECT_THAT(ann.at(42), ElementsAre("MR"));
+    EXPECT_NE(ann.last.getString("handid"), "0");
+    EXPECT_THAT(ann.at(49 * 3), ElementsAre("PMR", "MR", "PMR", "MR"));
+    EXPECT_EQ(ann.last.getString("handid"), "0");
+    EXPECT_EQ(balance(), 100);
+}
+
+TEST_F(TheHouse, HoldsAWinAcrossLeavingAndPaysItOnce) {
+    ann.join("Take");
+    ann.command("MD", stakeOn("heads", 50.0));
+    ann.send({{"type", "leave"}});
+    EXPECT_TRUE(ann.at(45).empty());
+    ann.join("Take");
+    EXPECT_EQ(ann.last.getString("takebtnflag"), "1");
+    EXPECT_EQ(ann.last.getString("nextHandStart"), "4000");
+    EXPECT_EQ(balance(), 9950);
+    ann.command("REQ_TAKE");
+    EXPECT_EQ(ann.last.getDouble("winamt"), 100);
+    ann.command("REQ_TAKE");
+    EXPECT_EQ(ann.last.getDouble("realchips"), 10050);
+}
+
+}  // namespace
+}  // namespace casino::house

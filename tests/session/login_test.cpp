@@ -1,0 +1,132 @@
+#include <gmock/gmock.h>
+
+#include "drive/driver.h"
+#include "session/login_form.h"
+#include "support/log_capture.h"
+
+namespace casino {
+namespace {
+
+constexpr const char* kNetworkNotice = "Network is not Responded Properly..Please try to login Again";
+
+LoginForm& formOf(Driver& driver) {
+    return *driver.session().loginForm();
+}
+
+TEST(Login, SendsTheNameTrimmedAndLowerCasedAndShowsItAsTyped) {
+    Driver driver;
+    driver.type("userName", " Ann ");
+    driver.key("Tab");
+    driver.engine().input().post(TypedText{" pw "});
+    driver.key("Keypad Enter");
+    driver.wait(0.2);
+
+    EXPECT_EQ(toJson(driver.sent().at(0)), R"({"type":"login","zone":"checkingserver","user":"ann","password":" pw ",)"
+                                           R"("params":{"password":" pw ","uitype":1,"version":79}})");
+    EXPECT_EQ(driver.text("playerName"), " Ann ");
+    EXPECT_EQ(driver.text("realChips"), "10000");
+    driver.key("Return");
+    EXPECT_TRUE(driver.sent().empty());
+}
+
+TEST(Login, ABlankPasswordIsNeverSent) {
+    Driver driver;
+    driver.login("ann", "  ");
+    EXPECT_EQ(driver.text("errorLabel"), "Username and Password should not be empty");
+    EXPECT_TRUE(driver.sent().empty());
+}
+
+TEST(Login, ARefusalSaysWhyAndClearsTheFields) {
+    const std::pair<int, const char*> refusals[] = {
+        {28, "Please Use The Latest Version To Proceed"},
+        {2, "Invalid user name"},
+        {3, "Invalid password"},
+        {4, "User is banned, denied to login"},
+        {6, "User already logged"},
+        {33, "Please contact administrator"},
+        {5, "Checking Entered Credentials.."},
+    };
+    Driver driver({.server = "silent"});
+    for (const auto& [code, text] : refusals) {
+        driver.wiretap().letThrough = [&driver, code = code](const ParamObject&) {
+            driver.wiretap().push({{"type", "loginError"}, {"errorCode", code}});
+            return false;
+        };
+        driver.login();
+        EXPECT_EQ(driver.text("errorLabel"), text);
+        EXPECT_EQ(formOf(driver).userName.text() + formOf(driver).password.text(), "");
+    }
+    driver.wiretap().letThrough = {};
+    driver.login();
+    EXPECT_EQ(driver.scene(), "MainMenu");
+}
+
+TEST(Login, AnUnreachableServerKeepsWhatWasTyped) {
+    SocketNetwork network;
+    const int closedPort = network.listen(0)->port();
+    Driver driver({.server = "127.0.0.1:" + std::to_string(closedPort)});
+    driver.login();
+    EXPECT_THAT(driver.text("errorLabel"), testing::StartsWith("Can't connect to server! \n"));
+    EXPECT_EQ(formOf(driver).password.text(), "secret");
+}
+
+struct RememberMe : testing::Test {
+    void SetUp() override {
+        driver.type("userName", "ann");
+        driver.type("password", "secret");
+        driver.click("rememberMeToggle");
+        driver.click("loginbutton");
+    }
+
+    Driver driver;
+};
+
+TEST_F(RememberMe, RestoresBothFromTheKeyStoreUntilOneIsEdited) {
+    EXPECT_EQ(driver.device().preferences.getString("passWord"), "");
+    driver.click("Exit");
+    EXPECT_EQ(formOf(driver).password.text(), "secret");
+    EXPECT_TRUE(formOf(driver).rememberMeToggle.isOn());
+
+    driver.login("bob", "other");
+    EXPECT_TRUE(driver.device().credentials.secrets.empty());
+    EXPECT_EQ(driver.device().preferences.getString("userID"), "");
+}
+
+TEST_F(RememberMe, KeepsOnlyTheNameWithoutAKeyStore) {
+    driver.device().credentials.secrets.clear();
+    driver.click("Exit");
+    EXPECT_EQ(formOf(driver).userName.text(), "ann");
+    EXPECT_EQ(formOf(driver).password.text(), "");
+    driver.type("password", "secret");
+    EXPECT_TRUE(formOf(driver).rememberMeToggle.isOn());
+}
+
+TEST(Heartbeat, IsAnsweredAndItsAbsenceEndsTheSession) {
+    Driver driver({.server = "silent", .fps = 10});
+    driver.login();
+    driver.wait(500);
+    driver.push("CHTBT");
+    EXPECT_EQ(driver.sent("HTBT").size(), 1u);
+    driver.wait(599);
+    EXPECT_EQ(driver.scene(), "MainMenu");
+    driver.wait(2);
+    EXPECT_EQ(driver.text("errorLabel"), kNetworkNotice);
+    driver.login();
+    EXPECT_EQ(driver.scene(), "MainMenu");
+}
+
+TEST(Log, NeverHoldsAPasswordOrTheSessionTicket) {
+    LogCapture log;
+    Driver driver;
+    driver.login("ann", "hunter22");
+    driver.session().sendChangePasswordRequest("ann", "hunter22", "hunter33", "hunter33");
+    driver.push("ssid", {{"id", "ticket99"}, {"username", "ann"}});
+    driver.push("LR", {{"realchips", 1.0}, {"sid", "ticket99"}});
+
+    EXPECT_EQ(driver.session().sessionurl, "ticket99&pid=ann");
+    EXPECT_TRUE(log.contains("Command: ssid | Keys: id, username"));
+    EXPECT_FALSE(log.contains("hunter") || log.contains("ticket99")) << log.text();
+}
+
+}  // namespace
+}  // namespace casino

@@ -1,0 +1,142 @@
+#include <gmock/gmock.h>
+
+#include "shared/art/atlas.h"
+#include "shared/art/chips.h"
+#include "shared/camera/zoom.h"
+#include "shared/effects/button_effects.h"
+#include "shared/effects/pointer_effects.h"
+#include "shared/table/auto_play.h"
+#include "shared/table/chip_stack.h"
+#include "shared/table/split_balance.h"
+#include "shared/ui/controls.h"
+#include "shared/utils.h"
+#include "support/test_stage.h"
+
+namespace casino {
+namespace {
+
+using testing::ElementsAre;
+using Kind = PointerAction::Kind;
+
+TEST(Utils, CutsTheNumberAsItIsWritten) {
+    EXPECT_EQ(Utils::getCustomRoundedNumber(2.3456, 2), 2.34);
+    EXPECT_EQ(Utils::getCustomRoundedNumber(0.29, 2), 0.29);
+    EXPECT_EQ(Utils::getCustomRoundedNumber(2.77e-16, 2), 0);
+    EXPECT_EQ(Utils::getCustomRoundedNumber(5.5, 3), 5.5);
+    EXPECT_EQ(Utils::getCustomRoundedNumber(10, 2), 10);
+}
+
+TEST(Money, BalancesSplitBeyond32BitsAndStakesIntoChips) {
+    EXPECT_EQ(SplitBalance::of(5e9 + 0.5).dBalance, 5e9);
+    constexpr double kChips[] = {2, 5, 10, 50, 100, 500, 1000, 3000};
+    EXPECT_THAT(FindChips(4260, kChips), ElementsAre(3000, 1000, 100, 100, 50, 10));
+    EXPECT_THAT(FindChips(3, kChips), ElementsAre(2, 2));
+}
+
+TEST(AutoPlay, StepsBetweenTheChoicesFromAnyCount) {
+    AutoPlayCycle cycle({10, 25, 50});
+    cycle.raise();
+    cycle.takeRound();
+    cycle.raise();
+    EXPECT_EQ(cycle.count(), 25);
+    cycle.raise();
+    cycle.lower();
+    EXPECT_EQ(cycle.count(), 25);
+    cycle.raise();
+    cycle.raise();
+    EXPECT_EQ(cycle.count(), 10);
+}
+
+TEST(Atlas, ARepeatedNameEndsTheTable) {
+    const Sprite chip = chipSprite(5);
+    BingoAtlas atlas({{"a", chip}, {"a", chip}, {"b", chip}});
+    EXPECT_EQ(atlas.GetSpriteOfName("a"), chip);
+    EXPECT_EQ(atlas.GetSpriteOfName("b"), nullptr);
+    EXPECT_THROW(atlas.AssignData({{"c", chip}, {"c", chip}}), std::invalid_argument);
+}
+
+TEST(ButtonPulse, StopsAtRestHoweverOftenItWasStarted) {
+    TestStage stage;
+    Node& button = addButton(*stage.scene, "double", {0, 0, 100, 44}, "Double").node();
+    const Sprite normal = button.component<Image>()->sprite;
+    auto& pulse = button.attach<ButtonPulse>();
+    pulse.start();
+    stage.wait(0.25);
+    pulse.start();
+    stage.wait(0.25);
+    EXPECT_NEAR(button.scale.x, 1.24, 1e-3);
+    EXPECT_NE(button.component<Image>()->sprite, normal);
+    pulse.stop();
+    stage.wait(0.6);
+    EXPECT_EQ(button.scale.x, 1);
+    EXPECT_EQ(button.component<Image>()->sprite, normal);
+}
+
+TEST(ClickEventHandler, ARightDoubleClickRaisesBothEvents) {
+    TestStage stage;
+    std::string seen;
+    auto& handler = stage.scene->add("spot").attach<ClickEventHandler>();
+    handler.listen(handler.rightClick, [&] { seen += "R"; });
+    handler.listen(handler.doubleClick, [&] { seen += "D"; });
+    for (const auto button : {PointerButton::Left, PointerButton::Left, PointerButton::Right, PointerButton::Right}) {
+        stage.click({5, 5}, kMouse, button);
+    }
+    EXPECT_EQ(seen, "DRRD");
+}
+
+struct ZoomedTable {
+    explicit ZoomedTable(const std::string& scene) : stage(scene) {}
+
+    void spread(double pixels) {
+        stage.post(PointerAction{Kind::Down, {300, 300}, 0});
+        stage.post(PointerAction{Kind::Down, {400, 300}, 1});
+        stage.post(PointerAction{Kind::Move, {400 + pixels, 300}, 1});
+        stage.post(PointerAction{Kind::Up, {400 + pixels, 300}, 1});
+        stage.post(PointerAction{Kind::Up, {300, 300}, 0});
+    }
+    void dragFar() {
+        stage.post(PointerAction{Kind::Down, {0, 0}, 0});
+        stage.post(PointerAction{Kind::Move, {5000, 5000}, 0});
+        stage.wait(3);
+        stage.post(PointerAction{Kind::Up, {5000, 5000}, 0});
+    }
+
+    TestStage stage;
+    Camera& camera = stage.scene->add("table").attach<Camera>();
+};
+
+TEST(Zoom, PansOnlyWhileZoomedAndWithinTheTablesLimits) {
+    for (const auto& [scene, limitY] : {std::pair{"Bingo", 0.5}, {"ERoulette", 0.65}}) {
+        ZoomedTable table(scene);
+        auto& zoom = table.camera.node().attach<ZoomLatest>();
+        table.spread(1);
+        table.dragFar();
+        EXPECT_NEAR(table.camera.orthographicSize(), 0.95, 1e-9);
+        EXPECT_EQ(table.camera.position(), Vec2{});
+
+        table.spread(100);
+        table.dragFar();
+        EXPECT_EQ(table.camera.orthographicSize(), 0.5);
+        EXPECT_NEAR(table.camera.position().x, -0.5 * 800 / 636, 1e-3);
+        EXPECT_NEAR(table.camera.position().y, -limitY, 1e-3);
+
+        zoom.iswheelstopped = false;
+        zoom.ResetZoom();
+        table.spread(100);
+        EXPECT_EQ(table.camera.node().toStage().apply({10, 10}), (Vec2{10, 10}));
+    }
+}
+
+TEST(Zoom, TheOlderControlSnapsBackAboveEightTenths) {
+    ZoomedTable table("Table");
+    table.camera.node().attach<ZoomOld>();
+    table.spread(4);
+    table.dragFar();
+    EXPECT_NEAR(table.camera.position().y, -0.6, 1e-9);
+    table.spread(-3);
+    EXPECT_EQ(table.camera.orthographicSize(), 1);
+    EXPECT_EQ(table.camera.position(), Vec2{});
+}
+
+}  // namespace
+}  // namespace casino
