@@ -1,0 +1,62 @@
+#include "games/roulette/rules/messages.h"
+
+#include "platform/core/numbers.h"
+#include "platform/core/text.h"
+
+namespace casino::roulette {
+
+ParamObject encodeBets(const std::vector<BetRecord>& bets, const BetLimits& limits) {
+    ParamArray records;
+    for (const BetRecord& bet : bets) {
+        records.emplace_back(ParamObject{{"bettype", static_cast<int>(bet.spot.type)},
+                                         {"betpos", std::to_string(bet.spot.pos)},
+                                         {"betamount", bet.amount},
+                                         {"maxbetlimit", limits.maxBetLimit}});
+    }
+    return {{"MDOS", std::move(records)}};
+}
+
+std::optional<double> readAmount(const ParamObject& params, std::string_view key) {
+    return parseDouble(params.findString(key).value_or(""));
+}
+
+std::optional<int> readPocket(const ParamObject& params, std::string_view key, const Layout& layout) {
+    const auto number = parseInt(params.findString(key).value_or(""));
+    return number && layout.hasPocket(*number) ? number : std::nullopt;
+}
+
+std::optional<RoundResult> readRoundResult(const ParamObject& params, const ResultTolerance& tolerance) {
+    const auto win = readAmount(params, "winamount");
+    const auto balance = readAmount(params, "realchips");
+    const auto handid = params.findString("handid") ? params.findString("handid") : tolerance.fallbackHandid;
+    if (!balance || !handid || (!win && !tolerance.anyWinText)) return std::nullopt;
+    return RoundResult{
+        .winText = win ? formatPlain(roundHalfToEven(*win, 2)) : params.findString("winamount").value_or(""),
+        .won = win.value_or(0) > 0,
+        .balance = *balance,
+        .handid = trim(*handid)};
+}
+
+bool arrivedTooLate(const ParamObject& params) {
+    return toLower(params.findString("comment").value_or("")) == "request arrived at invalid time";
+}
+
+std::optional<ChipTopUp> readChipTopUp(const ParamObject& params) {
+    const auto balance = params.findDouble("realchips");
+    const auto amount = params.findDouble("refreshAmount");
+    if (!balance || !amount) return std::nullopt;
+    return ChipTopUp{*balance, *amount};
+}
+
+std::optional<WinTakeResult> readWinTakeResult(const ParamObject& params) {
+    const auto balance = params.findDouble("realchips");
+    if (!balance) return std::nullopt;
+    return WinTakeResult{.balance = *balance,
+                         .win = params.findDouble("winamt").value_or(0),
+                         .played = params.findDouble("betamt").value_or(0),
+                         .pocket = parseInt(params.findString("lastresult").value_or("")),
+                         .handid = params.findInt("handid").value_or(0),
+                         .betsSent = parseInt(params.findString("betssent").value_or("")) == 1};
+}
+
+}  // namespace casino::roulette

@@ -1,0 +1,65 @@
+// What the roulette tables send and receive. A reply is read whole before anything acts on it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "games/roulette/rules/bet_book.h"
+#include "platform/net/params.h"
+
+namespace casino::roulette {
+
+/// The parameters of "MD".
+ParamObject encodeBets(const std::vector<BetRecord>& bets, const BetLimits& limits);
+
+/// A number that travels as text.
+std::optional<double> readAmount(const ParamObject& params, std::string_view key);
+
+/// Nothing unless the key holds the number of one of the wheel's pockets.
+std::optional<int> readPocket(const ParamObject& params, std::string_view key, const Layout& layout);
+
+/// The money side of "MR".
+struct RoundResult {
+    std::string winText;  ///< rounded to two decimals
+    bool won = false;
+    double balance = 0;
+    std::string handid;
+
+    /// The server gives hand id "0" to a round in which the player had no bet.
+    bool played() const { return handid != "0"; }
+    std::string handText() const { return played() ? handid : "-----"; }
+};
+
+/// What a room puts up with in "MR".
+struct ResultTolerance {
+    std::optional<std::string> fallbackHandid;  ///< stands in for a missing "handid"
+    bool anyWinText = false;                    ///< a win that is no number is shown as it came
+};
+
+std::optional<RoundResult> readRoundResult(const ParamObject& params, const ResultTolerance& tolerance = {});
+
+/// The "comment" of "INVALID_BET" and "MR" for bets that came after betting had closed.
+bool arrivedTooLate(const ParamObject& params);
+
+/// "refreshChips".
+struct ChipTopUp {
+    double realchips;
+    double refreshAmount;
+};
+
+std::optional<ChipTopUp> readChipTopUp(const ParamObject& params);
+
+/// "TAKE": the balance with the win in it, and the round that won.
+struct WinTakeResult {
+    double balance;
+    double win;
+    double played;
+    std::optional<int> pocket;
+    int handid;
+    bool betsSent;
+};
+
+std::optional<WinTakeResult> readWinTakeResult(const ParamObject& params);
+
+}  // namespace casino::roulette
