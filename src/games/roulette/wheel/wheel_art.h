@@ -1,0 +1,40 @@
+// The pictures of a wheel. All are centred, and their sizes are shares of the wheel's radius.
+#pragma once
+
+#include "games/roulette/rules/layout.h"
+#include "platform/scene/node.h"
+
+namespace casino::roulette {
+
+inline constexpr double kRimTrack = 0.835;    ///< where the ball rides
+inline constexpr double kRotorRadius = 0.72;  ///< the part that turns
+inline constexpr double kNumberRing = 0.645;  ///< the middle of the numbers
+inline constexpr double kPocketRing = 0.505;  ///< where the ball rests
+inline constexpr double kTurretRadius = 0.36;
+inline constexpr double kBallRadius = 0.036;
+
+Color pocketColor(PocketColour colour);
+
+/// The wooden bowl with its track and deflectors. It stands still.
+Sprite bowlSprite(double radius);
+/// The numbers, the pockets and the cone.
+Sprite rotorSprite(const Layout& layout, double radius);
+/// What the numbers and pockets look like at speed; it is laid over the rotor.
+Sprite rotorBlurSprite(double radius);
+/// The light on the rotor, which does not turn with it.
+Sprite rotorSheenSprite(double radius);
+Sprite turretSprite(double radius);
+Sprite diamondSprite(Vec2 size);
+Sprite ballSprite(double radius);
+
+/// The numbers and pockets as a flat disc of that radius.
+Sprite flatWheelSprite(const Layout& layout, double radius);
+Sprite flatBowlSprite(double radius);
+
+/// A picture at its own size in the middle of `parent`.
+Node& addCentred(Node& parent, std::string name, const Sprite& sprite);
+
+/// A whole wheel at rest, round the canvas's origin.
+void paintWheel(Canvas& canvas, const Layout& layout, double radius);
+
+}  // namespace casino::roulette
