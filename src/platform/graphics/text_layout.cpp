@@ -38,7 +38,7 @@ std::vector<Glyph> readGlyphs(std::string_view utf8, const TextStyle& style, con
     std::vector<Glyph> glyphs;
     for (std::u32string_view text = decoded; !text.empty();) {
         if (const auto color = style.markup ? takeColorTag(text) : std::nullopt) {
-            colors.push_back(*color);
+            colors.push_back(style.markupColors ? *color : style.color);
         } else if (colors.size() > 1 && text.starts_with(kClose)) {
             colors.pop_back();
             text.remove_prefix(kClose.size());
@@ -47,6 +47,13 @@ std::vector<Glyph> readGlyphs(std::string_view utf8, const TextStyle& style, con
             text.remove_prefix(1);
         }
     }
+    return glyphs;
+}
+
+std::span<const Glyph> trimmed(std::span<const Glyph> glyphs) {
+    const auto isBlank = [](const Glyph& glyph) { return glyph.code == U' ' || glyph.code == U'\n'; };
+    while (!glyphs.empty() && isBlank(glyphs.front())) glyphs = glyphs.subspan(1);
+    while (!glyphs.empty() && isBlank(glyphs.back())) glyphs = glyphs.first(glyphs.size() - 1);
     return glyphs;
 }
 
@@ -88,7 +95,8 @@ bool fits(const TextLayout& layout, Vec2 box) {
 }  // namespace
 
 TextLayout layOutText(std::string_view text, const TextStyle& style, Vec2 box, const FontMetrics& metrics) {
-    const std::vector<Glyph> glyphs = readGlyphs(text, style, metrics);
+    const std::vector<Glyph> all = readGlyphs(text, style, metrics);
+    const std::span<const Glyph> glyphs = style.trim ? trimmed(all) : std::span(all);
     TextLayout layout = breakLines(glyphs, style, style.size, box.x);
     while (style.shrink && layout.font.size > kSmallestSize && !fits(layout, box)) {
         layout = breakLines(glyphs, style, layout.font.size * 0.94, box.x);

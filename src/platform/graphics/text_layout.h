@@ -21,6 +21,8 @@ struct TextStyle {
     bool shrink = true;  ///< Use a smaller size when the text would not fit.
     bool markup = true;  ///< Obey <color=#rrggbb[aa]> and </color>.
     double lineHeight = 1.3;
+    bool markupColors = true;  ///< False: the tags are read, but all text keeps `color`.
+    bool trim = false;         ///< Leave out the blanks and line breaks around the text.
 };
 
 struct TextRun {

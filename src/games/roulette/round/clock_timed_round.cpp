@@ -1,0 +1,116 @@
+#include "games/roulette/round/clock_timed_round.h"
+
+namespace casino::roulette {
+namespace {
+
+constexpr std::string_view kPleaseWait = "\tPlease wait\n ";
+constexpr double kBacklogSeconds = 0.1;
+
+}  // namespace
+
+void ClockTimedRound::stepRound() {
+    if (!server().isConnected()) return failNetwork();
+    if (seat_ != Seat::Active && seat_ != Seat::Returning) return;
+
+    advanceClock(session().st.wholeSeconds());
+    // The wheel can still be turning at the second of the check, and the check needs the balance it brings.
+    if (tot_ >= schedule().checksAt) rebetCheckDue_ = true;
+    if (!table().status.wheelTurns && std::exchange(rebetCheckDue_, false)) {
+        table().checkNclearReBet();
+        offerRebet();
+    }
+    if (tot_ == 0) prompt();
+    runZone();
+    stepTable();
+}
+
+void ClockTimedRound::stepTable() {
+    if (tot_ == schedule().sendsAt && !hasSent()) sendBets();
+}
+
+void ClockTimedRound::advanceClock(int stopwatchSeconds) {
+    const bool wraps = session().timeValue >= session().settings.amtimervalue - stopwatchSeconds;
+    session().setTimeValue(stopwatchSeconds);
+    tot_ = session().timeValue + session().st.wholeSeconds();
+    if (wraps) beginCycle();
+}
+
+void ClockTimedRound::beginCycle() {
+    TimedRound::beginCycle();
+    rebetCheckDue_ = true;
+}
+
+void ClockTimedRound::prompt() {
+    const bool rebet = table().replay() == Replay::Shown;
+    showAlertBox(rebet ? "Please click on Rebet button" : "Please Place The Bet");
+}
+
+void ClockTimedRound::onReply(const CommandResponse& reply) {
+    if (reply.cmd != "MR" || seat_ == Seat::Left || seat_ == Seat::Rejoining) return;
+    if (seat_ == Seat::Active) return onResultReply(reply.params);
+    // A result of unknown age cannot set the clock, so the room is asked for its state anew.
+    server().send(RoomLeaveRequest{});
+    if (std::exchange(seat_, Seat::Left) == Seat::Returning) rejoin();
+}
+
+void ClockTimedRound::onResultReply(const ParamObject& params) {
+    const auto pocket = readPocket(params, "result", *room().layout);
+    const auto result = readRoundResult(params, {.fallbackHandid = "0"});
+    if (!pocket || !result) return failNetwork();
+    if (result->played() && !checkNewHand(result->handid)) return;
+
+    launch(*pocket);
+    onRoundResult(*result, params);
+    session().setCorrection(schedule().window);
+}
+
+void ClockTimedRound::onPause(bool paused) {
+    if (!paused || hasExited() || (seat_ != Seat::Active && seat_ != Seat::Returning)) return;
+    server().sendToZone("sitidle", {{"clockvalue", tot_}});
+    table().status.bettingOpen = false;
+    if (table().status.wheelTurns || tot_ >= schedule().window) {
+        server().send(RoomLeaveRequest{});
+        seat_ = Seat::Left;
+    } else {
+        pauseElaps_ = session().st.wholeSeconds();
+        away_.restart();
+        seat_ = Seat::Idle;
+    }
+}
+
+void ClockTimedRound::onFocus(bool focused) {
+    showAlertBox(kPleaseWait);
+    if (!focused || (seat_ != Seat::Idle && seat_ != Seat::Left)) return;
+    server().sendToZone("sitactive");
+    if (seat_ == Seat::Left) {
+        rejoin();
+    } else {
+        catchUp();
+    }
+}
+
+void ClockTimedRound::catchUp() {
+    seat_ = Seat::Returning;
+    after(kBacklogSeconds, [this] {
+        if (seat_ == Seat::Returning) seat_ = Seat::Active;
+    });
+
+    const bool hadSent = hasSent();
+    const int pausedAt = tot_;
+    advanceClock(away_.wholeSeconds() + pauseElaps_ - 1);
+    const bool missedSend =
+        !hadSent && (tot_ > schedule().sendsAt || pausedAt + away_.wholeSeconds() >= schedule().cycle);
+    if (missedSend && table().paidNotSent() > 0) table().ClearAllBetOnTable();
+
+    const bool staking = !table().bets().empty() && table().replay() != Replay::Shown;
+    if (tot_ > schedule().window || (tot_ > 0 && tot_ < schedule().window && !staking)) table().RefreshChips();
+}
+
+void ClockTimedRound::rejoin() {
+    seat_ = Seat::Rejoining;
+    session().LastJoinRoom();
+    unlockControls();
+    showAlertBox("\tPlease wait\n refreshing the screen");
+}
+
+}  // namespace casino::roulette

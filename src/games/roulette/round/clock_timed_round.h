@@ -1,0 +1,53 @@
+// A timed round whose second comes from the session's stopwatch. "MR" starts the wheel and sets the clock. The
+// server is told when the app goes to the background and when it is back.
+#pragma once
+
+#include "games/roulette/round/timed_round.h"
+#include "platform/scene/engine.h"
+
+namespace casino::roulette {
+
+class ClockTimedRound : public TimedRound {
+protected:
+    using TimedRound::TimedRound;
+
+    int tot() const override { return tot_; }
+    void onReply(const CommandResponse& reply) override;
+    void CheckIfWheelHasStop() override { settle(); }
+    void beginCycle() override;
+
+    /// Every step of second 0.
+    virtual void prompt();
+    /// Every step, once the zone is known.
+    virtual void stepTable();
+    /// The last round's bets can be played again.
+    virtual void offerRebet() { table().offerReplay(Replay::Shown); }
+    /// A readable result has come, and the wheel is about to start.
+    virtual void onRoundResult(RoundResult result, const ParamObject& /*params*/) { holdResult(std::move(result)); }
+
+private:
+    enum class Seat {
+        Active,
+        Idle,
+        Returning,  ///< back, but what arrived meanwhile may not have been dispatched yet
+        Left,       ///< idle, and out of the room
+        Rejoining,
+    };
+
+    void stepRound() override;
+    void onPause(bool paused) override;
+    void onFocus(bool focused) override;
+
+    void advanceClock(int stopwatchSeconds);
+    void onResultReply(const ParamObject& params);
+    void catchUp();
+    void rejoin();
+
+    int tot_ = 0;
+    bool rebetCheckDue_ = false;
+    Seat seat_ = Seat::Active;
+    int pauseElaps_ = 0;
+    Stopwatch away_{engine().clock()};
+};
+
+}  // namespace casino::roulette

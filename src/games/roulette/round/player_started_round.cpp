@@ -1,0 +1,155 @@
+#include "games/roulette/round/player_started_round.h"
+
+#include "platform/core/text.h"
+#include "platform/scene/engine.h"
+
+namespace casino::roulette {
+namespace {
+
+constexpr double kAutoplayPause = 3;
+
+}  // namespace
+
+PlayerStartedRound::PlayerStartedRound(Node& node, TableView& view, const PlayerRules& rules)
+    : RouletteGameManager(node, view), rules_(rules) {
+    listen(view.buttons.spinButton.clicked, [this] { sendBetsInfo(); });
+    if (room().furniture.sidePanel == SidePanel::Autoplay)
+        bindAutoplay(autoplay_.emplace(addAutoplayControls(view.sidePanel)));
+}
+
+void PlayerStartedRound::LevelSelect() {
+    // A room that does not watch the connection could otherwise never be left once it is lost.
+    if (!server().isConnected()) return failNetwork();
+    RouletteGameManager::LevelSelect();
+}
+
+void PlayerStartedRound::sendBetsInfo() {
+    if (!apply(table().pass(room().table.gates.spin)) || hasExited()) return;
+    const double stake = table().paidNotSent();
+    if (stake == 0 || table().balance().dBalance + stake < kMinBetAmount) return;
+
+    table().results.wipe({.win = true, .marker = true, .toStrip = true});
+    view().menu.closeWindows();
+    table().status.wheelTurns = true;
+    phase_ = Phase::AwaitingResult;
+    SendBetDetails();
+    if (!autoplayIsOn()) return;
+    spins_.takeRound();
+    isautoplay_ = true;
+}
+
+void PlayerStartedRound::stepRound() {
+    if (rules_.watchesConnection && !server().isConnected()) return failNetwork();
+    if (engine().input().enterDown() && view().buttons.spinButton.node().isShown()) sendBetsInfo();
+    if (autoplay_) showAutoplay(*autoplay_);
+}
+
+void PlayerStartedRound::onReply(const CommandResponse& reply) {
+    if (reply.cmd != "MR" || phase_ == Phase::Spinning) return;
+    comment_ = trim(reply.params.findString("comment").value_or(comment_));
+    if (comment_ == "0") {
+        resultAction(reply.params);
+    } else {
+        giveUpRound();
+    }
+}
+
+void PlayerStartedRound::resultAction(const ParamObject& params) {
+    const auto pocket = readPocket(params, "wheelresult", *room().layout);
+    const auto result = readRoundResult(params, {.fallbackHandid = result_.handid, .anyWinText = rules_.anyWinText});
+    if (!pocket || !result) {
+        failNetwork();
+        if (rules_.quitsOnMissingResult && (!params.findString("wheelresult") || !params.findString("winamount")))
+            engine().quit();
+        return;
+    }
+    result_ = *result;
+    phase_ = Phase::Spinning;
+    StartWheelRotation(*pocket);
+}
+
+void PlayerStartedRound::giveUpRound() {
+    showAlertBox("Internal server problem occured please try again");
+    phase_ = Phase::Betting;
+    isautoplay_ = false;
+    table().status.wheelTurns = false;
+    table().takeBack();
+    table().ClearAllBetOnTable();
+    if (const auto held = table().topUp.held) table().takeBalance(held->realchips);
+    view().frame.zoom.iswheelstopped = true;
+}
+
+void PlayerStartedRound::CheckIfWheelHasStop() {
+    phase_ = Phase::Betting;
+    if (!checkNewHand(result_.handText())) return;
+    showResult(result_);
+    HistoryContent(result_, played());
+    takeSettledBalance(result_);
+
+    const bool goesOn = autoplayIsOn() && spins_.count() > 0;
+    table().offerReplay(rules_.stopButton && goesOn ? Replay::Offered : Replay::Shown);
+    if (autoplayIsOn()) {
+        table().status.autoplayWaits = true;
+        after(kAutoplayPause, [this] { sendAutoPlayBets(); });
+    } else if (spins_.count() == 0) {
+        spins_.reset();
+    }
+}
+
+void PlayerStartedRound::onTopUp(const ChipTopUp& push) {
+    if (isautoplay_) return;
+    if (phase_ != Phase::Betting) return table().topUp.hold(push);
+    if (rules_.topUpReplacesInReplay && table().replay() != Replay::None) table().topUp.offered.reset();
+    table().topUp.offer(push.refreshAmount);
+}
+
+void PlayerStartedRound::amendControls(Controls& controls) const {
+    controls.spin = controls.staked;
+    if (phase_ == Phase::AwaitingResult) controls.locked = rules_.lockedInRound;
+    if (phase_ == Phase::Spinning || (phase_ == Phase::Betting && showsStop())) controls.locked = rules_.lockedInSpin;
+}
+
+bool PlayerStartedRound::apply(const Outcome& outcome) {
+    if (outcome.shortOfReplay) endAutoplay();
+    return RouletteGameManager::apply(outcome);
+}
+
+void PlayerStartedRound::bindAutoplay(const AutoplayPanel& panel) {
+    listen(panel.stopButton.clicked, [this] { stopautoplay(); });
+    listen(panel.toggle.changed, [this](bool on) { isautoplay_ = isautoplay_ && on; });
+    listen(panel.stepper.plus.clicked, [this] {
+        if (!autoplayIsOn()) spins_.raise();
+    });
+    listen(panel.stepper.minus.clicked, [this] {
+        if (!autoplayIsOn()) spins_.lower();
+    });
+    showAutoplay(panel);
+}
+
+void PlayerStartedRound::showAutoplay(const AutoplayPanel& panel) {
+    panel.stepper.count.setText(std::to_string(spins_.count()));
+    if (!rules_.stopButton) return;
+    panel.stopButton.node().setActive(showsStop());
+    panel.toggle.node().setActive(!showsStop() && !(isautoplay_ && phase_ != Phase::Betting));
+    panel.stepper.plus.setInteractable(spins_.canRaise());
+    panel.stepper.minus.setInteractable(spins_.canLower());
+}
+
+void PlayerStartedRound::sendAutoPlayBets() {
+    table().status.autoplayWaits = false;
+    if (autoplayIsOn() && spins_.count() > 0 && apply(table().Rebet())) return sendBetsInfo();
+    if (spins_.count() == 0) spins_.reset();
+    endAutoplay();
+}
+
+void PlayerStartedRound::stopautoplay() {
+    if (phase_ != Phase::Betting) return showAlertBox("Please wait for wheel to stop!");
+    endAutoplay();
+}
+
+void PlayerStartedRound::endAutoplay() {
+    if (autoplay_) autoplay_->toggle.setOn(false);
+    if (phase_ == Phase::Betting) table().offerReplay(Replay::Shown);
+}
+
+}  // namespace casino::roulette

@@ -1,0 +1,57 @@
+// A round that the player starts with Spin, or lets autoplay repeat. "MR" starts the wheel and settles at its stop.
+#pragma once
+
+#include "games/roulette/round/roulette_game_manager.h"
+
+namespace casino::roulette {
+
+struct PlayerRules {
+    Locks lockedInRound{.rules = true};  ///< from the send to the stop
+    Locks lockedInSpin = lockedInRound;  ///< from the launch to the stop
+    bool stopButton = false;             ///< takes the toggle's place while autoplay runs
+    bool watchesConnection = true;
+    bool quitsOnMissingResult = true;
+    bool anyWinText = false;
+    bool topUpReplacesInReplay = true;  ///< a second top-up replaces the first instead of adding to it
+};
+
+class PlayerStartedRound : public RouletteGameManager {
+public:
+    void LevelSelect() override;
+    void sendBetsInfo();
+    bool getIsAutoPlay() const { return isautoplay_; }
+
+protected:
+    PlayerStartedRound(Node& node, TableView& view, const PlayerRules& rules);
+
+private:
+    enum class Phase { Betting, AwaitingResult, Spinning };
+
+    void stepRound() override;
+    void onReply(const CommandResponse& reply) override;
+    void onTopUp(const ChipTopUp& push) override;
+    void CheckIfWheelHasStop() override;
+    void amendControls(Controls& controls) const override;
+    bool apply(const Outcome& outcome) override;
+
+    void resultAction(const ParamObject& params);
+    void giveUpRound();
+
+    void bindAutoplay(const AutoplayPanel& panel);
+    void showAutoplay(const AutoplayPanel& panel);
+    bool autoplayIsOn() const { return autoplay_ && autoplay_->toggle.isOn(); }
+    bool showsStop() const { return rules_.stopButton && isautoplay_ && spins_.count() > 0; }
+    void sendAutoPlayBets();
+    void stopautoplay();
+    void endAutoplay();
+
+    PlayerRules rules_;
+    Phase phase_ = Phase::Betting;
+    std::string comment_ = "1";  ///< stands in for a missing one, as does the last result's hand id
+    RoundResult result_;
+    std::optional<AutoplayPanel> autoplay_;
+    AutoPlayCycle spins_{{10, 25, 50, 100, 200}};
+    bool isautoplay_ = false;  ///< a round of this run has been sent
+};
+
+}  // namespace casino::roulette

@@ -1,0 +1,225 @@
+#include "games/roulette/round/roulette_game_manager.h"
+
+#include "platform/scene/engine.h"
+#include "shared/sound/sounds.h"
+
+namespace casino::roulette {
+namespace {
+
+constexpr double kPromptSeconds = 2;
+constexpr double kFarewellSeconds = 3;
+constexpr double kBlinkSeconds = 0.8;
+
+}  // namespace
+
+RouletteGameManager::RouletteGameManager(Node& node, TableView& view)
+    : GameRoom(node),
+      view_(view),
+      table_(*room().layout, room().limits, room().table, room().results),
+      wheelSound_(engine().device().audio),
+      effects_(engine().device().audio) {
+    table_.takeBalance(session().dRealChips);
+    bindSpots();
+    bindButtons();
+    bindWheel();
+}
+
+TableAudit RouletteGameManager::audit() const {
+    const auto pocket = played_.pocket && !table_.status.wheelTurns ? view_.wheel.numberUnderBall() : std::nullopt;
+    return {.balance = table_.balance().total(),
+            .unsentStakes = table_.paidNotSent(),
+            .offeredCredit = table_.topUp.offered.value_or(0) + table_.topUp.heldAmount(),
+            .awaitsResult = table_.stakes() == Stakes::Sent || table_.status.wheelTurns,
+            .restingOn = pocket ? std::optional(std::to_string(*pocket)) : std::nullopt};
+}
+
+void RouletteGameManager::showAlertBox(std::string_view message, AlertType type) {
+    AlertBox& box = view_.alertBox;
+    // A prompt that the clock repeats in every step is timed from its first showing.
+    const bool repeated = box.message() == message && alertBoxHiding_.running();
+    box.show(message);
+    alertType_ = type;
+    if (type == AlertType::Network) {
+        if (!toLogin_.running()) toLogin_ = box.hideAfter(kFarewellSeconds, [this] { returnToLogin(); });
+    } else if (type == AlertType::Leave) {
+        if (!toLobby_.running()) toLobby_ = box.hideAfter(kFarewellSeconds, [this] { LevelSelect(); });
+    } else if (!repeated) {
+        alertBoxHiding_ = box.hideAfter(kPromptSeconds);
+    }
+}
+
+void RouletteGameManager::AnimateChipClear() {
+    after(0, [this] { table_.ClearAllBetOnTable(); });
+}
+
+void RouletteGameManager::reLoadLoginScreen() {
+    showAlertBox("ReLogin Again");
+    returnToLogin();
+}
+
+bool RouletteGameManager::apply(const Outcome& outcome) {
+    if (outcome.hidesLimitAlert && alertType_ == AlertType::Limit) {
+        alertBoxHiding_.stop();
+        view_.alertBox.hide();
+    }
+    if (outcome.alert) showAlertBox(outcome.alert->text, outcome.alert->type);
+    if (outcome.chipSound) effects_.playOneShot(soundClip(Sound::Chip));
+    if (outcome.cleared) view_.menu.close();
+    return outcome.done;
+}
+
+void RouletteGameManager::SendBetDetails() {
+    if (hasExited()) return;
+    server().sendToRoom("MD", encodeBets(table_.handOver(), room().limits));
+    view_.menu.close();
+    if (!room().furniture.locksZoom) return;
+    view_.frame.zoom.iswheelstopped = false;
+    view_.frame.zoom.ResetZoom();
+}
+
+void RouletteGameManager::StartWheelRotation(int pocket) {
+    table_.keepBets();
+    table_.status.wheelTurns = true;
+    played_ = {.pocket = pocket, .amount = table_.bets().totalBet()};
+    view_.frame.zoom.ResetZoom();
+    view_.closeCam.switchOn();
+    view_.wheel.StartWheelRotation(pocket);
+    wheelSound_.play(soundClip(Sound::BallRoll), true);
+}
+
+void RouletteGameManager::finishSpin() {
+    if (!played_.pocket || !std::exchange(table_.status.wheelTurns, false)) return;
+    table_.results.ShowNumber(*played_.pocket);
+    wheelSound_.play(spokenNumber(engine().device().audio, pocketText(*played_.pocket)));
+    view_.closeCam.SetCamPosition(view_.wheel.ballAngle());
+    if (const auto delay = room().furniture.closeUpOffAfter) view_.closeCam.stopCloseCam(*delay);
+    view_.frame.tooltip.hideToolTip();
+    view_.frame.zoom.iswheelstopped = true;
+    CheckIfWheelHasStop();
+}
+
+void RouletteGameManager::showResult(const RoundResult& result) {
+    table_.results.showResult(result);
+    if (result.won) after(0.7, [this] { effects_.play(soundClip(Sound::Win)); });
+}
+
+void RouletteGameManager::HistoryContent(const RoundResult& result, const Played& played) {
+    view_.menu.addHistoryRow(played.pocket ? pocketText(*played.pocket) : "", played.amount, result.winText,
+                             result.handText());
+}
+
+void RouletteGameManager::takeSettledBalance(const RoundResult& result) {
+    table_.takeBalance(table_.topUp.held ? table_.topUp.held->realchips : result.balance);
+}
+
+void RouletteGameManager::failNetwork() {
+    view_.alertBox.show(kNetworkAlert);
+    returnToLogin();
+}
+
+bool RouletteGameManager::checkNewHand(const std::string& handid) {
+    if (handslist_.insert(handid).second) return true;
+    showAlertBox("Network Disconnected");
+    failNetwork();
+    return false;
+}
+
+void RouletteGameManager::onUpdate(double) {
+    if (engine().input().keyDown(Key::D) && controls().doubling) DoubleBet();
+    show();
+}
+
+void RouletteGameManager::onPhysicsStep() {
+    stepRound();
+    if (engine().input().keyDown(Key::C) && controls().clear) apply(table_.ClearAllBet());
+}
+
+void RouletteGameManager::OnGameMoveResponse(const CommandResponse& reply) {
+    if (reply.cmd != "refreshChips") return onReply(reply);
+    if (const auto push = readChipTopUp(reply.params)) onTopUp(*push);
+    if (table_.topUp.offered && !blinking_.running()) blinking_ = startRoutine(blinkButton());
+}
+
+void RouletteGameManager::bindSpots() {
+    listen(view_.spots.clicked, [this](Spot spot, bool removeMode) { OnClick(spot, removeMode); });
+    listen(view_.spots.rightClicked, [this](Spot spot) {
+        apply(table_.RCRemoveBet(spot));
+        if (table_.stakeOn(spot) == 0) view_.frame.tooltip.hideToolTip();
+    });
+    listen(view_.spots.entered, [this](Spot spot) {
+        const StakeTip& tip = room().furniture.stakeTip;
+        if (tip.onHover && (tip.whileReplayShown || !controls().replay))
+            view_.frame.tooltip.showToolTip(table_.stakeOn(spot));
+    });
+    listen(view_.spots.exited, [this] { view_.frame.tooltip.hideToolTip(); });
+}
+
+void RouletteGameManager::bindButtons() {
+    const auto mayOpenWindow = [this] { return apply(table_.pass(room().table.gates.window)); };
+    listen(view_.chipRack.picked, [this](double value) { table_.betAmt = value; });
+    listen(view_.buttons.clearButton.clicked, [this] { apply(table_.ClearAllBet()); });
+    listen(view_.buttons.doubleButton.clicked, [this] { DoubleBet(); });
+    listen(view_.buttons.rebetButton.clicked, [this] { apply(table_.Rebet()); });
+    listen(view_.frame.refreshButton.clicked, [this] { table_.RefreshChips(); });
+    listen(view_.menu.leaveButton().clicked, [this] { LevelSelect(); });
+    listen(view_.menu.historyButton().clicked, [this, mayOpenWindow] {
+        if (mayOpenWindow()) view_.menu.ShowHistory();
+    });
+    listen(view_.menu.rulesButton().clicked, [this, mayOpenWindow] {
+        if (mayOpenWindow()) view_.menu.ShowRules();
+    });
+}
+
+void RouletteGameManager::bindWheel() {
+    wheelListeners_.push_back(view_.wheel.dropped.connect([this] { wheelSound_.finishLoop(); }));
+    wheelListeners_.push_back(
+        view_.wheel.bounced.connect([this](int count) { effects_.playOneShot(soundClip(Sound::Tick), 1.0 / count); }));
+    wheelListeners_.push_back(view_.wheel.stopped.connect([this] { finishSpin(); }));
+}
+
+void RouletteGameManager::OnClick(Spot spot, bool removeMode) {
+    const Outcome outcome = table_.OnClick(spot, removeMode);
+    const StakeTip& tip = room().furniture.stakeTip;
+    // A tooltip that is up must not go on showing the old stake.
+    view_.frame.tooltip.hideToolTip();
+    const bool placed = apply(outcome);
+    if (placed ? (outcome.raised ? tip.onRaise : tip.onFirstChip) : tip.onHover && table_.showsChips()) {
+        view_.frame.tooltip.showToolTip(table_.stakeOn(spot));
+    }
+}
+
+void RouletteGameManager::DoubleBet() {
+    if (apply(table_.DoubleBet())) doubled_ = true;
+}
+
+Controls RouletteGameManager::controls() const {
+    const TableStatus& status = table_.status;
+    const DoubleButton doubling = room().furniture.doubleButton;
+    const bool windowOpen = view_.menu.isWindowopend();
+    const bool staked = !table_.bets().empty() && table_.stakes() != Stakes::Kept && !status.wheelTurns &&
+                        !status.betsConfirmed && !windowOpen &&
+                        (status.bettingOpen || !room().table.hidesButtonsWhenClosed);
+    Controls controls{.staked = staked,
+                      .clear = staked,
+                      .doubling = staked && doubling != DoubleButton::Never,
+                      .doublePulses = staked && (doubling == DoubleButton::Pulses ||
+                                                 (doubling == DoubleButton::PulsesUntilUsed && !doubled_)),
+                      .replay = table_.replay() == Replay::Shown && !windowOpen};
+    amendControls(controls);
+    return controls;
+}
+
+void RouletteGameManager::show() {
+    const Controls now = controls();
+    if (!now.staked) doubled_ = false;
+    view_.show(table_, now);
+}
+
+TimedRoutine RouletteGameManager::blinkButton() {
+    while (table_.topUp.offered) {
+        co_await waitSeconds(kBlinkSeconds);
+        onRefreshBlinked();
+    }
+}
+
+}  // namespace casino::roulette

@@ -1,0 +1,107 @@
+// The base of every roulette controller: it joins the table to its scene and to the server. When bets go out and how
+// a round is settled is left to the round drivers that derive from it.
+#pragma once
+
+#include <set>
+
+#include "games/roulette/scene/table_view.h"
+#include "platform/device/audio.h"
+#include "shared/table/game_room.h"
+
+namespace casino::roulette {
+
+/// The least with which a player can go on playing.
+inline constexpr double kMinBetAmount = 2;
+
+class RouletteGameManager : public GameRoom {
+public:
+    TableAudit audit() const override;
+
+    virtual void LevelSelect() { exitRoom(); }
+    void showAlertBox(std::string_view message, AlertType type = AlertType::Prompt);
+
+    // For a scene to bind; no room's own scene does.
+    double getDBalance() const { return table_.balance().dBalance; }
+    void EnableClick() { view_.setClickable(true); }
+    void DisableClick() { view_.setClickable(false); }
+    void AnimateChipClear();
+    void RestorePreviousResults() { table_.results.RestorePreviousResults(); }
+    void reLoadLoginScreen();
+
+protected:
+    /// What the round on the wheel was played with.
+    struct Played {
+        std::optional<int> pocket;
+        double amount = 0;
+    };
+
+    RouletteGameManager(Node& node, TableView& view);
+
+    const RouletteRoom& room() const { return view_.room; }
+    TableView& view() const { return view_; }
+    Table& table() { return table_; }
+    const Table& table() const { return table_; }
+    Played& played() { return played_; }
+
+    virtual void stepRound() = 0;
+    /// Every reply but the top-up.
+    virtual void onReply(const CommandResponse& reply) = 0;
+    virtual void onTopUp(const ChipTopUp& push) = 0;
+    /// The number has been shown and the table is free again.
+    virtual void CheckIfWheelHasStop() = 0;
+    virtual void amendControls(Controls& controls) const = 0;
+    /// Plays out what an action of the player did; returns whether it was carried out.
+    virtual bool apply(const Outcome& outcome);
+    /// After each blink of the Refresh button.
+    virtual void onRefreshBlinked() {}
+
+    void SendBetDetails();
+    /// The bets become the played round's, and the wheel makes for `pocket`.
+    virtual void StartWheelRotation(int pocket);
+    /// Shows the number, frees the table and settles the round.
+    void finishSpin();
+    /// For a room in which something else than the wheel sounds and reports the stop.
+    void ignoreWheel() { wheelListeners_.clear(); }
+    /// Shows the win and the hand id.
+    void showResult(const RoundResult& result);
+    void HistoryContent(const RoundResult& result, const Played& played);
+    /// A top-up that came after the result has the newer balance; any earlier one is already in the result's.
+    virtual void takeSettledBalance(const RoundResult& result);
+    AudioSource& wheelSound() { return wheelSound_; }
+
+    /// Says so and returns to the login screen at once.
+    void failNetwork();
+    /// A hand that was settled before means the server has lost track, and takes the same road.
+    bool checkNewHand(const std::string& handid);
+
+private:
+    void onStart() override { show(); }
+    void onUpdate(double frameTime) override;
+    void onPhysicsStep() override;
+    void OnGameMoveResponse(const CommandResponse& reply) final;
+
+    void bindSpots();
+    void bindButtons();
+    void bindWheel();
+    void OnClick(Spot spot, bool removeMode);
+    void DoubleBet();
+    Controls controls() const;
+    void show();
+    TimedRoutine blinkButton();
+
+    TableView& view_;
+    Table table_;
+    Played played_;
+    std::set<std::string> handslist_;
+    bool doubled_ = false;  ///< since the Double button last came up
+    AlertType alertType_ = AlertType::Prompt;
+    RoutineHandle alertBoxHiding_;
+    RoutineHandle toLogin_;
+    RoutineHandle toLobby_;
+    RoutineHandle blinking_;
+    std::vector<Handle> wheelListeners_;
+    AudioSource wheelSound_;
+    AudioSource effects_;
+};
+
+}  // namespace casino::roulette

@@ -1,0 +1,127 @@
+#include "games/roulette/round/take_win_round.h"
+
+#include "platform/core/numbers.h"
+
+namespace casino::roulette {
+
+TakeWinRound::TakeWinRound(Node& node, TableView& view, const TimedRules& rules)
+    : ClockTimedRound(node, view, rules),
+      winWaits_(parseInt(session().winTaken) == 1),
+      takePendingAtJoining_(winWaits_),
+      isBetSent_(parseInt(session().betSent) == 1) {
+    table().status.betsConfirmed = isBetSent_;
+    table().status.clicksAllowed = false;
+    listen(view.buttons.betOkButton.clicked, [this] { OnClickBet(); });
+    listen(view.buttons.takeWinButton.clicked, [this] { OnWinTaken(); });
+    listen(view.spots.clicked, [this] { clickedWhileTurning_ = clickedWhileTurning_ || table().status.wheelTurns; });
+    listen(view.menu.rulesCloseButton().clicked, [this] { clearHiddenAt_ = table().bets().allBets().size(); });
+}
+
+void TakeWinRound::OnClickBet() {
+    if (table().status.bettingOpen && table().paidNotSent() > 0) sendBets();
+}
+
+void TakeWinRound::OnWinTaken() {
+    if (table().status.wheelTurns) return showAlertBox("Please Wait!");
+    server().sendToRoom("REQ_TAKE");
+    winWaits_ = false;
+    table().offerReplay(Replay::Shown);
+}
+
+void TakeWinRound::stepTable() {
+    if (tot() >= 1) table().status.clicksAllowed = true;
+    if (tot() < schedule().window && !table().status.wheelTurns) clickedWhileTurning_ = false;
+    if (schedule().zoneAt(tot()) == Zone::Red && table().replay() == Replay::Shown)
+        table().offerReplay(Replay::Offered);
+    if (table().paidNotSent() == 0 || table().bets().allBets().size() > clearHiddenAt_) clearHiddenAt_.reset();
+    ClockTimedRound::stepTable();
+}
+
+void TakeWinRound::sendBets() {
+    table().status.betsConfirmed = true;
+    if (!isBetSent_ || !table().bets().empty()) return ClockTimedRound::sendBets();
+    skipSend();
+}
+
+void TakeWinRound::beginCycle() {
+    ClockTimedRound::beginCycle();
+    table().status.betsConfirmed = false;
+}
+
+void TakeWinRound::offerRebet() {
+    if (table().replay() == Replay::None) table().offerReplay(Replay::Offered);
+}
+
+void TakeWinRound::prompt() {
+    if (winWaits_) return showAlertBox("Please click on Take Win button");
+    table().offerReplay(Replay::Shown);
+    const bool prev = table().replay() == Replay::Shown;
+    showAlertBox(prev ? "Please click on Prev button" : "Please Place The Bet");
+}
+
+void TakeWinRound::onReply(const CommandResponse& reply) {
+    if (reply.cmd != "TAKE") return ClockTimedRound::onReply(reply);
+    if (const auto take = readWinTakeResult(reply.params)) onWinTakeResult(*take);
+}
+
+void TakeWinRound::onRoundResult(RoundResult result, const ParamObject& params) {
+    // While a win waits the board is blocked, so this round was not played.
+    if (winWaits_) result = {.winText = "0", .handid = "0"};
+    betInHand_ = readAmount(params, "totalbet").value_or(0);
+    table().status.betsConfirmed = false;
+    holdResult(std::move(result));
+}
+
+void TakeWinRound::CheckIfWheelHasStop() {
+    // The bets may have gone out on an earlier visit.
+    if (played().amount == 0) played().amount = betInHand_;
+    ClockTimedRound::CheckIfWheelHasStop();
+}
+
+/// The result's balance is never shown here: only "TAKE" brings a win in.
+void TakeWinRound::takeSettledBalance(const RoundResult& result) {
+    if (result.winText != "0") winWaits_ = true;
+    if (!winWaits_) releaseHeldTopUp();
+}
+
+void TakeWinRound::onWinTakeResult(const WinTakeResult& take) {
+    isBetSent_ = take.betsSent;
+    table().status.betsConfirmed = take.betsSent || (hasSent() && tot() < schedule().window);
+    if (std::exchange(takePendingAtJoining_, false)) {
+        const RoundResult result{.winText = formatPlain(take.win), .handid = std::to_string(take.handid)};
+        showResult(result);
+        if (result.played()) HistoryContent(result, {.pocket = take.pocket, .amount = take.played});
+    }
+    table().takeBalance(take.balance);
+}
+
+/// No result would bring this push in, so it cannot be dropped.
+void TakeWinRound::onTopUpWhileClosed(const ChipTopUp& push) {
+    if (tot() >= schedule().window) return table().topUp.offer(push.refreshAmount);
+    table().credit(push.refreshAmount);
+    releaseHeldTopUp();
+    table().RefreshChips();
+    view().showBalanceAs(formatPlain(push.realchips), table());
+    showAlertBox("Refresh chips accepted");
+}
+
+void TakeWinRound::onRefreshBlinked() {
+    if (tot() >= schedule().window) table().RefreshChips();
+}
+
+void TakeWinRound::releaseHeldTopUp() {
+    table().credit(table().topUp.heldAmount());
+    table().topUp.held.reset();
+}
+
+void TakeWinRound::amendControls(Controls& controls) const {
+    ClockTimedRound::amendControls(controls);
+    controls.clear = controls.staked && !clearHiddenAt_;
+    controls.ok = controls.staked;
+    controls.takeWin = winWaits_;
+    controls.boardBlocked = winWaits_ || clickedWhileTurning_;
+    controls.locked.history |= winWaits_;
+    if (table().status.wheelTurns) controls.locked = kLockAll;
+}
+
+}  // namespace casino::roulette

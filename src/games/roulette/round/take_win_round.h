@@ -1,0 +1,42 @@
+// A clock-timed round in which a win stays with the server until the player takes it, and OK sends the bets early.
+#pragma once
+
+#include "games/roulette/round/clock_timed_round.h"
+
+namespace casino::roulette {
+
+class TakeWinRound : public ClockTimedRound {
+public:
+    void OnClickBet();
+    void OnWinTaken();
+
+protected:
+    TakeWinRound(Node& node, TableView& view, const TimedRules& rules);
+
+    void CheckIfWheelHasStop() override;
+
+private:
+    void onReply(const CommandResponse& reply) override;
+    void onRoundResult(RoundResult result, const ParamObject& params) override;
+    void onTopUpWhileClosed(const ChipTopUp& push) override;
+    void onRefreshBlinked() override;
+    void takeSettledBalance(const RoundResult& result) override;
+    void beginCycle() override;
+    void prompt() override;
+    void stepTable() override;
+    void sendBets() override;
+    void offerRebet() override;
+    void amendControls(Controls& controls) const override;
+
+    void onWinTakeResult(const WinTakeResult& take);
+    void releaseHeldTopUp();
+
+    bool winWaits_;
+    bool takePendingAtJoining_;
+    bool isBetSent_;  ///< the room had bets of ours from before; it then gets no empty lists
+    bool clickedWhileTurning_ = false;
+    std::optional<std::size_t> clearHiddenAt_;  ///< the rules window leaves Clear hidden until there are more bets
+    double betInHand_ = 0;
+};
+
+}  // namespace casino::roulette

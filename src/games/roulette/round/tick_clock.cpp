@@ -1,0 +1,47 @@
+#include "games/roulette/round/tick_clock.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace casino::roulette {
+
+Zone Schedule::zoneAt(int second) const {
+    if (second < 0 || second > window) return Zone::Over;
+    if (second >= closesAt) return Zone::Red;
+    return second >= yellowAt ? Zone::Yellow : Zone::Green;
+}
+
+void TickClock::tick() {
+    ++tot_;
+    wrap();
+}
+
+void TickClock::correct(int timer) {
+    isTimeCalled_ = false;
+    if (timer == calsec_) return;
+    // A short step back is drift. A long one, or one from the spin into betting, is the next cycle.
+    const bool backIntoBetting = timer < tot_ && timer < schedule_.closesAt;
+    if (backIntoBetting && (spun_ || timer < tot_ - schedule_.cycle / 2)) newCycle_ = true;
+    tot_ = std::clamp(timer, -schedule_.cycle, schedule_.cycle);
+    wrap();
+}
+
+bool TickClock::takeNewCycle() {
+    if (newCycle_) spun_ = false;
+    return std::exchange(newCycle_, false);
+}
+
+bool TickClock::takeSync() {
+    if (isTimeCalled_ || tot_ == calsec_ || std::ranges::count(schedule_.syncsAt, tot_) == 0) return false;
+    calsec_ = tot_;
+    isTimeCalled_ = true;
+    return true;
+}
+
+void TickClock::wrap() {
+    if (tot_ < schedule_.cycle) return;
+    tot_ = 0;
+    newCycle_ = true;
+}
+
+}  // namespace casino::roulette

@@ -1,0 +1,101 @@
+#include "games/roulette/round/tick_timed_round.h"
+
+#include "platform/core/text.h"
+#include "platform/scene/engine.h"
+
+namespace casino::roulette {
+
+TickTimedRound::TickTimedRound(Node& node, TableView& view, const TickRules& rules)
+    : TimedRound(node, view, rules.timed), rules_(rules), clock_(rules.timed.schedule, session().timeValue) {
+    keep(engine().scheduler().backgroundTick(1, 1, [this] { clock_.tick(); }));
+    getTime();
+}
+
+void TickTimedRound::LevelSelect() {
+    if (rules_.testsConnectionOnLeave && !server().isConnected()) {
+        showAlertBox("Server Disconnected, please close the game !", AlertType::Network);
+    } else {
+        TimedRound::LevelSelect();
+    }
+}
+
+void TickTimedRound::stepRound() {
+    if (clock_.takeNewCycle()) beginCycle();
+    if (tot() < schedule().window && !clock_.hasSpun()) table().offerReplay(Replay::Shown);
+    if (tot() == 0 && rules_.placeTheBetPrompt) prompt(*rules_.placeTheBetPrompt);
+    runZone();
+    if (tot() >= schedule().checksAt && table().checkNclearReBet() && rules_.unaffordableAlert) {
+        showAlertBox("Insufficient Balance to Replay", *rules_.unaffordableAlert);
+    }
+    if (!hasSent() && tot() >= schedule().sendsAt && tot() <= schedule().window) sendBets();
+    if (clock_.takeSync()) getTime();
+    if (isinvalidres_ || (rules_.watchesConnection && !server().isConnected())) {
+        showAlertBox(kNetworkAlert, AlertType::Network);
+    }
+}
+
+bool TickTimedRound::prompt(AlertType placeTheBetType) {
+    if (table().replay() == Replay::Shown) {
+        showAlertBox("Please click on Replay button");
+    } else if (table().balance().dBalance >= kMinBetAmount) {
+        showAlertBox("Please Place The Bet", placeTheBetType);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void TickTimedRound::onPause(bool paused) {
+    if (!paused && rules_.leavesOnResume) LevelSelect();
+}
+
+void TickTimedRound::onReply(const CommandResponse& reply) {
+    if (reply.cmd == "TIME") onTime(reply.params);
+    if (reply.cmd == "PMR") onEarlyResult(reply.params);
+    if (reply.cmd == "MR") onRoundResult(reply.params);
+    if (reply.cmd == "INVALID_BET" && arrivedTooLate(reply.params)) leaveForLateBets();
+}
+
+void TickTimedRound::onRefreshBlinked() {
+    if (tot() >= schedule().closesAt && tot() < schedule().window) table().RefreshChips();
+}
+
+void TickTimedRound::getTime() {
+    if (!hasExited()) server().sendToRoom("GET_TIME");
+}
+
+void TickTimedRound::onTime(const ParamObject& params) {
+    const std::string game = toLower(trim(params.findString("game_name").value_or("")));
+    const bool ours = !game.empty() && (game == toLower(room().loadLevelLabel) || game == toLower(rules_.otherLabel));
+    if (const auto timer = params.findInt("timer"); timer && ours) clock_.correct(*timer);
+}
+
+void TickTimedRound::onEarlyResult(const ParamObject& params) {
+    const auto pocket = readPocket(params, "result", *room().layout);
+    if (!pocket) {
+        isinvalidres_ = true;
+        return;
+    }
+    clock_.markSpun();
+    launch(*pocket);
+    getTime();
+}
+
+void TickTimedRound::onRoundResult(const ParamObject& params) {
+    if (const auto result = readRoundResult(params)) {
+        holdResult(*result);
+    } else {
+        isinvalidres_ = true;
+    }
+    if (arrivedTooLate(params) || trim(params.findString("comment").value_or("")) == "-1") leaveForLateBets();
+}
+
+void TickTimedRound::leaveForLateBets() {
+    showAlertBox("Play request did not reach the server in time,Play amount not deducted", AlertType::Leave);
+}
+
+void TickTimedRound::CheckIfWheelHasStop() {
+    if (!settle()) showAlertBox("Network Is Unstable To Fetch Results", AlertType::Leave);
+}
+
+}  // namespace casino::roulette

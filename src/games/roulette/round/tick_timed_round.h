@@ -1,0 +1,47 @@
+// A timed round whose second the table counts itself. "PMR" starts the wheel and "MR" settles at its stop.
+#pragma once
+
+#include "games/roulette/round/timed_round.h"
+
+namespace casino::roulette {
+
+struct TickRules {
+    TimedRules timed;
+    std::string_view otherLabel;                                     ///< a second room name under which "TIME" is taken
+    std::optional<AlertType> placeTheBetPrompt = AlertType::Prompt;  ///< none: no prompts at second 0
+    std::optional<AlertType> unaffordableAlert = AlertType::Limit;
+    bool watchesConnection = true;
+    bool leavesOnResume = true;
+    bool testsConnectionOnLeave = false;
+};
+
+class TickTimedRound : public TimedRound {
+public:
+    void LevelSelect() override;
+
+protected:
+    TickTimedRound(Node& node, TableView& view, const TickRules& rules);
+
+    int tot() const override { return clock_.tot(); }
+    void CheckIfWheelHasStop() override;
+    /// Asks for Replay, or for a bet if the player can afford one. Says whether it did.
+    bool prompt(AlertType placeTheBetType);
+
+private:
+    void stepRound() override;
+    void onRefreshBlinked() override;
+    void onPause(bool paused) override;
+    void onReply(const CommandResponse& reply) override;
+
+    void getTime();
+    void onTime(const ParamObject& params);
+    void onEarlyResult(const ParamObject& params);
+    void onRoundResult(const ParamObject& params);
+    void leaveForLateBets();
+
+    TickRules rules_;
+    TickClock clock_;
+    bool isinvalidres_ = false;
+};
+
+}  // namespace casino::roulette

@@ -1,0 +1,114 @@
+#include "games/roulette/round/timed_round.h"
+
+#include <fmt/core.h>
+
+namespace casino::roulette {
+namespace {
+
+bool isOpen(Zone zone) {
+    return zone == Zone::Green || zone == Zone::Yellow;
+}
+
+Color ringColor(Zone zone) {
+    switch (zone) {
+        case Zone::Green: return {0, 1, 0, 1};
+        case Zone::Yellow: return {1, 0.92156863, 0.015686275, 1};
+        case Zone::Red: return {1, 0, 0, 1};
+        case Zone::Over: break;
+    }
+    return kTransparent;
+}
+
+}  // namespace
+
+TimedRound::TimedRound(Node& node, TableView& view, const TimedRules& rules)
+    : RouletteGameManager(node, view),
+      rules_(rules),
+      countdown_(addCountdownRing(view.sidePanel, view.sidePanel.bounds().center(), 60, rules.countdownSize)) {
+    countdown_.ring.color = kTransparent;
+    table().status.bettingOpen = false;
+    table().results.ShowPastResults(session().gamePastResult);
+}
+
+TableAudit TimedRound::audit() const {
+    TableAudit audit = RouletteGameManager::audit();
+    audit.awaitsResult = audit.awaitsResult || result_;
+    return audit;
+}
+
+void TimedRound::beginCycle() {
+    sentStatusFlag_ = false;
+    if (table().status.wheelTurns) return;
+    // No spin came for these bets, but the server has had them and its result, if any, still counts.
+    if (table().stakes() == Stakes::Sent) table().keepBets();
+    if (const auto result = takeResult()) takeSettledBalance(*result);
+}
+
+void TimedRound::runZone() {
+    const Zone before = std::exchange(zone_, schedule().zoneAt(tot()));
+    // A clock that is put back must not reopen a round whose bets have gone out.
+    table().status.bettingOpen = isOpen(zone_) && (!sentStatusFlag_ || table().status.betsConfirmed);
+    if (isOpen(zone_)) locked_ = false;
+    if (zone_ == Zone::Red && before != Zone::Red) {
+        if (isOpen(before)) table().results.wipe(kWipeAll);
+        locked_ = true;
+        view().menu.close();
+    }
+    if (zone_ == Zone::Red) view().menu.closeWindows();
+    showCountdown();
+}
+
+void TimedRound::sendBets() {
+    sentStatusFlag_ = true;
+    SendBetDetails();
+    if (table().bets().empty() && rules_.emptySendTotal) table().setTotalBetLabel(*rules_.emptySendTotal);
+}
+
+void TimedRound::holdResult(RoundResult result) {
+    result_ = std::move(result);
+    refreshatend_ = false;
+}
+
+std::optional<RoundResult> TimedRound::takeResult() {
+    if (result_) refreshatend_ = true;
+    return std::exchange(result_, std::nullopt);
+}
+
+void TimedRound::launch(int pocket) {
+    // After a time in the background the replies of several rounds can come at once.
+    if (table().status.wheelTurns && result_) finishSpin();
+    StartWheelRotation(pocket);
+}
+
+bool TimedRound::settle() {
+    const auto result = takeResult();
+    if (!result) return false;
+    showResult(*result);
+    if (result->played()) HistoryContent(*result, played());
+    takeSettledBalance(*result);
+    return true;
+}
+
+void TimedRound::onTopUp(const ChipTopUp& push) {
+    if (result_ && (table().status.wheelTurns || tot() >= schedule().window)) {
+        table().topUp.hold(push);
+    } else if (tot() <= schedule().closesAt || (tot() > schedule().window && refreshatend_)) {
+        table().topUp.offer(push.refreshAmount);
+    } else {
+        onTopUpWhileClosed(push);
+    }
+}
+
+void TimedRound::amendControls(Controls& controls) const {
+    if (locked_) controls.locked = rules_.lockedFromRedZone;
+}
+
+void TimedRound::showCountdown() {
+    const int left = schedule().window - tot();
+    const bool counts = zone_ != Zone::Over && (left > 0 || rules_.showsZeroLeft);
+    countdown_.text.setText(counts ? fmt::format(fmt::runtime(rules_.countdown), left) : " ");
+    countdown_.ring.color = ringColor(zone_);
+    countdown_.ring.fillAmount = counts ? static_cast<double>(left) / schedule().window : 0;
+}
+
+}  // namespace casino::roulette

@@ -1,0 +1,70 @@
+#include "games/roulette/scene/bet_spot.h"
+
+#include "platform/widgets/image.h"
+
+namespace casino::roulette {
+namespace {
+
+constexpr double kRepeatSeconds = 0.5;
+
+Node& childNamed(Node& parent, const std::string& name) {
+    for (const auto& child : parent.children()) {
+        if (child->name == name && !child->isDestroyed()) return *child;
+    }
+    return parent.add(name);
+}
+
+Rect boundsOf(const Path& path) {
+    Rect bounds;
+    for (Vec2 point : path.contours().front().points) bounds = bounds.united(Rect::around(point, {1e-3, 1e-3}));
+    return bounds;
+}
+
+Node& addGlow(Node& spot) {
+    const auto paint = [outline = spot.hitShape.value_or(Path())](Canvas& canvas) {
+        canvas.fill(outline, kWhite.withAlpha(0.22));
+    };
+    return addArt(spot, "glow", spot.bounds(), paint).node();
+}
+
+}  // namespace
+
+RouletteBetSpot::RouletteBetSpot(Node& node, Spot spot, SpotInput input, SpotEvents& events)
+    : Component(node), spot_(spot), events_(events), glow_(addGlow(node)) {
+    glow_.hide();
+    PointerSignals& pointer = node.pointer();
+    listen(pointer.rightClicked, [this] { events_.rightClicked.emit(spot_); });
+    listen(pointer.entered, [this] {
+        glow_.show();
+        events_.entered.emit(spot_);
+    });
+    listen(pointer.exited, [this] {
+        glow_.hide();
+        stopAllRoutines();
+        events_.exited.emit();
+    });
+    if (input == SpotInput::Click) {
+        listen(pointer.clicked,
+               [this](const PointerEvent& event) { events_.clicked.emit(spot_, event.isTouchHold()); });
+    } else {
+        listen(pointer.pressed,
+               [this](const PointerEvent& event) { startRoutine(PlaceTheBetContinously(event.isTouch)); });
+        listen(pointer.released, [this] { stopAllRoutines(); });
+    }
+}
+
+TimedRoutine RouletteBetSpot::PlaceTheBetContinously(bool isTouch) {
+    for (bool held = false;; held = true) {
+        events_.clicked.emit(spot_, isTouch && held);
+        co_await waitSeconds(kRepeatSeconds);
+    }
+}
+
+void addBetSpot(Node& parent, Spot spot, const Path& outline, SpotInput input, SpotEvents& events) {
+    Node& group = childNamed(childNamed(parent, "spots"), std::to_string(static_cast<int>(spot.type)));
+    Node& node = group.add(std::to_string(spot.pos), boundsOf(outline));
+    node.hitShape = outline.transformed(Transform::translation(node.rect.origin() * -1));
+    node.attach<RouletteBetSpot>(spot, input, events);
+}
+
+}  // namespace casino::roulette

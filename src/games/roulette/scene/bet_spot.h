@@ -1,0 +1,31 @@
+// A place on the cloth that takes bets.
+#pragma once
+
+#include "games/roulette/rooms/room.h"
+
+namespace casino::roulette {
+
+/// What the spots of a table report.
+struct SpotEvents {
+    Signal<Spot, bool> clicked;  ///< with whether a held touch asks to take the bet off
+    Signal<Spot> rightClicked;
+    Signal<Spot> entered;
+    Signal<> exited;
+};
+
+class RouletteBetSpot : public Component {
+public:
+    RouletteBetSpot(Node& node, Spot spot, SpotInput input, SpotEvents& events);
+
+private:
+    TimedRoutine PlaceTheBetContinously(bool isTouch);
+
+    Spot spot_;
+    SpotEvents& events_;
+    Node& glow_;
+};
+
+/// Adds "spots/<bettype>/<betpos>" below `parent`. `outline`, in the parent's units, takes the clicks.
+void addBetSpot(Node& parent, Spot spot, const Path& outline, SpotInput input, SpotEvents& events);
+
+}  // namespace casino::roulette

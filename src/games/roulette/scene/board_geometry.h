@@ -1,0 +1,40 @@
+// Where each bet spot lies on the cloth.
+#pragma once
+
+#include <vector>
+
+#include "games/roulette/rules/layout.h"
+#include "platform/core/geometry.h"
+
+namespace casino::roulette {
+
+/// In the board's own units: the zeros on the left, then the grid with its highest row on top, and below it the dozens
+/// and the even chances.
+class BoardGeometry {
+public:
+    BoardGeometry(const Layout& layout, Vec2 size);
+
+    const Layout& layout() const { return *layout_; }
+
+    /// What takes the spot's clicks. Its chips lie in the middle.
+    Rect areaOf(Spot spot) const;
+    Rect cellOf(int number) const;
+
+    /// Every spot, those that lie on top of others last.
+    std::vector<Spot> spots() const;
+
+private:
+    Rect grid() const { return {zeroWidth_, 0, cell_.x * layout_->streets, cell_.y * 3}; }
+    /// A slot of one of the two rows below the grid.
+    Rect outside(int row, int slot, int slots) const;
+    Rect evenChance(int pos) const;
+    Rect between(const Numbers& numbers) const;
+    Rect besideZero(const Numbers& numbers) const;
+
+    const Layout* layout_;
+    double zeroWidth_;
+    Vec2 cell_;
+    double outsideHeight_;
+};
+
+}  // namespace casino::roulette

@@ -1,0 +1,82 @@
+#include "games/roulette/scene/board_view.h"
+
+#include "games/roulette/scene/cloth_art.h"
+#include "platform/scene/engine.h"
+#include "shared/table/chip_stack.h"
+
+namespace casino::roulette {
+namespace {
+
+constexpr Vec2 kStackSize{31, 31};
+constexpr Vec2 kAmountChipSize{34, 34};
+
+}  // namespace
+
+BoardView::BoardView(Node& node, const RouletteRoom& room, SpotEvents& events)
+    : Component(node),
+      room_(room),
+      events_(events),
+      geometry_(*room.layout, node.rect.size()),
+      cloth_(node.add("cloth")),
+      lights_(node.add("lights")),
+      markers_(node.add("markers")),
+      chips_(node.add("BetRegion")) {
+    if (!room.furniture.lightsOutsideBets) return;
+    listen(events.entered, [this](Spot spot) { lightNumbers(spot); });
+    listen(events.exited, [this] { lights_.destroyChildren(); });
+}
+
+void BoardView::layOut(const Rect& rect) {
+    node().rect = rect;
+    geometry_ = BoardGeometry(*room_.layout, rect.size());
+    cloth_.destroyChildren();
+    addArt(
+        cloth_, "print", node().bounds(), [geometry = geometry_](Canvas& canvas) { paintBoard(canvas, geometry); }, 2);
+    for (Spot spot : geometry_.spots()) {
+        addBetSpot(cloth_, spot, Path::rect(geometry_.areaOf(spot)), room_.furniture.spotInput, events_);
+    }
+    showChips(shownBets_);
+    showMarker(shownMarker_);
+}
+
+void BoardView::show(const std::vector<BetRecord>& bets, bool chipsVisible, std::optional<int> marker) {
+    if (bets != shownBets_) showChips(bets);
+    if (marker != shownMarker_) showMarker(marker);
+    chips_.setActive(chipsVisible);
+}
+
+void BoardView::onUpdate(double) {
+    markers_.tint.a = 0.8 + 0.2 * std::sin(6 * engine().clock().gameTime);
+}
+
+void BoardView::showChips(const std::vector<BetRecord>& bets) {
+    shownBets_ = bets;
+    chips_.destroyChildren();
+    for (const BetRecord& bet : shownBets_) {
+        const Vec2 centre = geometry_.areaOf(bet.spot).center();
+        if (room_.furniture.chips == ChipDisplay::Stack) {
+            chips_.add("chip", Rect::around(centre, kStackSize))
+                .attach<ChipStack>()
+                .setChips(FindChips(bet.amount, kChipValues));
+        } else {
+            chips_.add("chip", Rect::around(centre, kAmountChipSize)).attach<AmountChip>().setAmount(bet.amount);
+        }
+    }
+}
+
+void BoardView::showMarker(std::optional<int> number) {
+    shownMarker_ = number;
+    markers_.destroyChildren();
+    if (!number) return;
+    const Rect cell = geometry_.cellOf(*number);
+    addImage(markers_, "marker", cell, markerSprite(cell.size()));
+}
+
+void BoardView::lightNumbers(Spot hovered) {
+    if (hovered.type != BetType::OTHER || hovered.pos > kOnOdd) return;
+    for (int number : room_.layout->getnos(hovered)) {
+        lights_.add("light", geometry_.cellOf(number).inset(2)).attach<Fill>(theme::kGold.withAlpha(0.5));
+    }
+}
+
+}  // namespace casino::roulette

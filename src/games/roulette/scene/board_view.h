@@ -1,0 +1,34 @@
+// The betting board: its spots, the chips on them and the marker of the winning number.
+#pragma once
+
+#include "games/roulette/scene/bet_spot.h"
+#include "games/roulette/scene/board_geometry.h"
+
+namespace casino::roulette {
+
+class BoardView : public Component {
+public:
+    BoardView(Node& node, const RouletteRoom& room, SpotEvents& events);
+
+    /// Draws the board anew for that place. It is empty until this has been called.
+    void layOut(const Rect& rect);
+    void show(const std::vector<BetRecord>& bets, bool chipsVisible, std::optional<int> marker);
+
+private:
+    void onUpdate(double frameTime) override;
+    void showChips(const std::vector<BetRecord>& bets);
+    void showMarker(std::optional<int> number);
+    void lightNumbers(Spot hovered);
+
+    const RouletteRoom& room_;
+    SpotEvents& events_;
+    BoardGeometry geometry_;
+    Node& cloth_;
+    Node& lights_;
+    Node& markers_;
+    Node& chips_;
+    std::vector<BetRecord> shownBets_;
+    std::optional<int> shownMarker_;
+};
+
+}  // namespace casino::roulette

@@ -1,0 +1,113 @@
+#include "games/roulette/scene/cloth_art.h"
+
+#include <fmt/core.h>
+
+#include "games/roulette/rules/racetrack.h"
+#include "games/roulette/wheel/wheel_art.h"
+#include "shared/art/theme.h"
+
+namespace casino::roulette {
+namespace {
+
+constexpr Color kPrint = theme::kIvory;
+constexpr Color kLine = kPrint.withAlpha(0.8);
+constexpr double kLineWidth = 1.1;
+
+Paint inlay(const Rect& over, PocketColour colour) {
+    return Paint::vertical(over, pocketColor(colour).lighter(0.07), pocketColor(colour).darker(0.16));
+}
+
+void paintZero(Canvas& canvas, const Rect& cell, int number) {
+    const double shoulder = cell.x + cell.w * 0.36;
+    const Path shape = Path::polygon({{cell.right(), cell.y},
+                                      {cell.right(), cell.bottom()},
+                                      {shoulder, cell.bottom()},
+                                      {cell.x + 1, cell.center().y},
+                                      {shoulder, cell.y}});
+    canvas.fill(shape, inlay(cell, PocketColour::Green));
+    canvas.stroke(shape, kLine, kLineWidth);
+    canvas.text(pocketText(number), cell.center(), {.size = 20}, kPrint);
+}
+
+void paintBox(Canvas& canvas, const Rect& box) {
+    canvas.fill(Path::rect(box), kBlack.withAlpha(0.1));
+    canvas.stroke(Path::rect(box), kLine, kLineWidth);
+}
+
+void paintNumber(Canvas& canvas, const Rect& cell, int number, PocketColour colour) {
+    paintBox(canvas, cell);
+    const Path plate = Path::roundRect(cell.inset(cell.w * 0.12, 5), 7);
+    canvas.fill(plate, inlay(cell, colour));
+    canvas.stroke(plate, kWhite.withAlpha(0.1), 0.8);
+    canvas.text(pocketText(number), cell.center(), {.size = 20}, kPrint);
+}
+
+void paintDiamond(Canvas& canvas, const Rect& box, PocketColour colour) {
+    const Rect in = Rect::around(box.center(), {58, box.h - 9});
+    const Vec2 middle = in.center();
+    const Path shape =
+        Path::polygon({{in.x, middle.y}, {middle.x, in.y}, {in.right(), middle.y}, {middle.x, in.bottom()}});
+    canvas.fill(shape, inlay(in, colour));
+    canvas.stroke(shape, kLine, 0.9);
+}
+
+std::string captionOf(Spot spot, const Numbers& numbers) {
+    if (spot.type == BetType::COLUMN) return "2:1";
+    if (spot == Spot{BetType::OTHER, kOnEven}) return "EVEN";
+    if (spot == Spot{BetType::OTHER, kOnOdd}) return "ODD";
+    if (spot.type == BetType::DOZEN && numbers.size() == 12) {
+        return std::array{"1st 12", "2nd 12", "3rd 12"}.at(static_cast<std::size_t>(spot.pos) - 1);
+    }
+    return fmt::format("{}-{}", numbers.front(), numbers.back());
+}
+
+void paintOutside(Canvas& canvas, const Rect& box, Spot spot, const Numbers& numbers) {
+    paintBox(canvas, box);
+    if (spot.type == BetType::OTHER && (spot.pos == kOnRed || spot.pos == kOnBlack)) {
+        paintDiamond(canvas, box, spot.pos == kOnRed ? PocketColour::Red : PocketColour::Black);
+    } else {
+        canvas.text(captionOf(spot, numbers), box.center(), {.size = 15.5}, kPrint);
+    }
+}
+
+}  // namespace
+
+void paintBoard(Canvas& canvas, const BoardGeometry& board) {
+    for (const auto& [spot, numbers] : board.layout().coverage) {
+        const Rect area = board.areaOf(spot);
+        const PocketColour colour = board.layout().colourOf(spot.pos);
+        if (spot.type == BetType::STRAIGHT && colour == PocketColour::Green) {
+            paintZero(canvas, area, spot.pos);
+        } else if (spot.type == BetType::STRAIGHT) {
+            paintNumber(canvas, area, spot.pos, colour);
+        } else if (spot.type == BetType::OTHER || spot.type == BetType::DOZEN || spot.type == BetType::COLUMN) {
+            paintOutside(canvas, area, spot, numbers);
+        }
+    }
+}
+
+void paintRacetrack(Canvas& canvas, const RacetrackGeometry& track) {
+    canvas.fill(track.oval(1), kBlack.withAlpha(0.22));
+    for (int number : SingleZero().pockets) {
+        canvas.fill(track.outlineOf(number), pocketColor(SingleZero().colourOf(number)));
+        canvas.text(pocketText(number), track.centreOf(number), {.size = 14}, kPrint);
+    }
+    for (int key = 0; key < RacetrackGeometry::kKeys; ++key)
+        canvas.stroke(track.outlineOf(key), kPrint.withAlpha(0.45), 0.8);
+    for (double depth : {0.0, 1.0}) canvas.stroke(track.oval(depth), theme::kGold, 1.5);
+    for (const auto& [key, name] : {std::pair{kTiers, "TIERS"}, {kOrphelins, "ORPHELINS"}, {kVoisins, "VOISINS"}}) {
+        canvas.text(name, track.centreOf(key), {.size = 13}, kPrint);
+    }
+}
+
+Sprite markerSprite(Vec2 size) {
+    const auto paint = [size](Canvas& canvas) {
+        const Path frame = Path::roundRect(Rect::ofSize(size).inset(2), 8);
+        for (double width : {12.0, 9.0, 6.0}) canvas.stroke(frame, rgb(0xFFD97A, 0.2), width);
+        canvas.fill(frame, rgb(0xFFD97A, 0.16));
+        canvas.stroke(frame, theme::kGoldLight, 2.5);
+    };
+    return makeSprite(size, paint, 6);
+}
+
+}  // namespace casino::roulette

@@ -1,0 +1,68 @@
+#include "games/roulette/scene/floor_plan.h"
+
+namespace casino::roulette {
+namespace {
+
+constexpr double kMargin = 16;
+constexpr double kGap = 8;
+constexpr double kTop = 68;
+constexpr double kBottom = 348;  ///< of what stands above the board
+constexpr double kPanelHeight = 136;
+constexpr double kWheelSize = 286;
+constexpr double kLargestWheel = 294;
+constexpr Rect kBoard{kMargin, 360, kStage.w - 2 * kMargin, 198};
+
+Rect wheelAt(double x) {
+    return Rect::around({x, (kTop + kBottom) / 2}, {kWheelSize, kWheelSize});
+}
+
+/// The wheel in the middle, and a column of panels on each side.
+void planAroundWheel(FloorPlan& plan, const Furniture& furniture) {
+    constexpr double kWidth = 210;
+    const auto below = [](const Rect& above) {
+        return Rect{above.x, above.bottom() + kGap, kWidth, kBottom - above.bottom() - kGap};
+    };
+    const double inset = (plan.board.w - kBoard.w) / 5;
+    plan.wheel = wheelAt(kStage.center().x);
+    plan.strip = {plan.board.x + inset, kTop, kWidth, kBottom - kTop};
+    plan.side = {plan.board.right() - inset - kWidth, kTop, kWidth, kPanelHeight};
+    plan.result =
+        furniture.sidePanel == SidePanel::None ? Rect{plan.side.x, kTop, kWidth, kBottom - kTop} : below(plan.side);
+    plan.closeUp = plan.result;
+    // A close-up that stays on needs a place of its own; those rooms have short strips.
+    if (furniture.closeUpOffAfter) return;
+    plan.strip.h = 80;
+    plan.closeUp = below(plan.strip);
+}
+
+/// The wheel on the left, and the panels in a row above the racetrack.
+void planWithRacetrack(FloorPlan& plan) {
+    const double extra = plan.board.w - kBoard.w;
+    plan.wheel = wheelAt(plan.board.x + kWheelSize / 2 + extra / 8);
+    const double left = plan.wheel.right() + 10 + extra / 5;
+    const double racetrackTop = kTop + kPanelHeight + kGap;
+    plan.racetrack = {left, racetrackTop, plan.board.right() - left, kBottom - racetrackTop};
+    plan.strip = {left, kTop, 172, kPanelHeight};
+    plan.side = {plan.board.right() - 156, kTop, 156, kPanelHeight};
+    plan.result = Rect::around({(plan.strip.right() + plan.side.x) / 2, plan.side.center().y}, {132, kPanelHeight});
+    plan.closeUp = plan.result;
+}
+
+}  // namespace
+
+FloorPlan floorPlan(const RouletteRoom& room, const ScreenFit& fit, double visibleWidth) {
+    // The stage's height is all in use, so the table grows in width alone.
+    const double width = std::min(kBoard.w * fit.tableScale, visibleWidth - 2 * kMargin);
+    FloorPlan plan{.wheelScale = std::min(fit.wheelScale, kLargestWheel / kWheelSize),
+                   .board = Rect::around(kBoard.center(), {width, kBoard.h})};
+    if (room.furniture.racetrack == Racetrack::None) {
+        planAroundWheel(plan, room.furniture);
+    } else {
+        planWithRacetrack(plan);
+        plan.wheel.x += fit.wheelShift * kWheelSize / 2;
+    }
+    plan.alert = Rect::around({plan.wheel.center().x, kBottom - 32}, {kWheelSize + 6, 72});
+    return plan;
+}
+
+}  // namespace casino::roulette

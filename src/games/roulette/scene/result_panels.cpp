@@ -1,0 +1,92 @@
+#include "games/roulette/scene/result_panels.h"
+
+#include <fmt/core.h>
+
+#include "games/roulette/wheel/wheel_art.h"
+#include "shared/ui/controls.h"
+
+namespace casino::roulette {
+namespace {
+
+constexpr double kCaptionHeight = 32;
+
+/// The grid in which `count` discs come out largest.
+std::vector<Rect> discPlaces(const Rect& area, int count) {
+    int columns = 1;
+    const auto cellWith = [&](int across) {
+        return Vec2{area.w / across, area.h / ((count + across - 1) / across * 1.0)};
+    };
+    const auto sizeWith = [&](int across) { return std::min(cellWith(across).x, cellWith(across).y); };
+    for (int across = 2; across <= count; ++across) {
+        if (count % across == 0 && sizeWith(across) > sizeWith(columns)) columns = across;
+    }
+    const Vec2 cell = cellWith(columns);
+    const double size = std::min(40.0, sizeWith(columns) * 0.9);
+    std::vector<Rect> places;
+    for (int i = 0; i < count; ++i) {
+        const int row = i / columns;
+        places.push_back(
+            Rect::around(area.origin() + Vec2{(i % columns + 0.5) * cell.x, (row + 0.5) * cell.y}, {size, size}));
+    }
+    return places;
+}
+
+void addDisc(Node& parent, const Rect& place, const Scoreboard::StripEntry& entry) {
+    const auto paint = [size = place.size(), color = pocketColor(entry.colour), newest = entry.newest](Canvas& canvas) {
+        const Path disc = Path::circle(size / 2, size.x / 2 - 1);
+        canvas.fill(disc, Paint::vertical(Rect::ofSize(size), color.lighter(0.1), color.darker(0.18)));
+        canvas.stroke(disc, newest ? theme::kGold : kWhite.withAlpha(0.18), newest ? 2.4 : 1);
+    };
+    Node& disc = addArt(parent, "result", place, paint, 1).node();
+    addLabel(disc, "number", disc.bounds(), entry.text,
+             {.size = std::max(13.0, place.h * 0.42), .color = theme::kIvory, .markupColors = false, .trim = true});
+}
+
+}  // namespace
+
+PastResultsStrip::PastResultsStrip(Node& panel, std::size_t length)
+    : Component(panel),
+      discs_(panel.add("previousResults")),
+      places_(discPlaces({8, kCaptionHeight, panel.rect.w - 16, panel.rect.h - kCaptionHeight - 8},
+                         static_cast<int>(length))) {
+    addArt(panel, "sockets", panel.bounds(), [places = places_](Canvas& canvas) {
+        for (const Rect& place : places)
+            canvas.fill(Path::circle(place.center(), place.w / 2 - 1), kBlack.withAlpha(0.2));
+    });
+    discs_.setParent(panel);
+}
+
+void PastResultsStrip::show(const std::vector<Scoreboard::StripEntry>& entries) {
+    if (entries == shown_) return;
+    shown_ = entries;
+    discs_.destroyChildren();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (!entries[i].text.empty()) addDisc(discs_, places_.at(i), entries[i]);
+    }
+}
+
+ResultPanel addResultPanel(Node& parent, const Rect& rect, const BetLimits& limits) {
+    Node& panel = addPanel(parent, "resultPanel", rect);
+    const double size = std::min(120.0, rect.h - 66);
+    const Rect plate = Rect::around({rect.w / 2, (rect.h - 46) / 2}, {size, size});
+    const Path disc = Path::circle({size / 2, size / 2}, size / 2 - 1);
+    Node& field =
+        addArt(panel, "ResultLabelField", plate, [=](Canvas& canvas) {
+            canvas.fill(disc, Paint::radial({size / 2, size / 2}, size / 2, {{0, theme::kSlate}, {1, theme::kInk}}));
+            canvas.stroke(disc, theme::goldPaint(Rect::ofSize({size, size})), 2);
+        }).node();
+    Image& glow = addArt(
+        field, "glow", field.bounds(), [=](Canvas& canvas) { canvas.stroke(disc, kWhite, 9); }, 5);
+    glow.color = kTransparent;
+    addLabel(panel, "limits", {4, rect.h - 25, rect.w - 8, 18},
+             fmt::format("Min {}  ·  Max {}", limits.minBetLimit, limits.maxBetLimit), theme::kCaption);
+    return {.node = panel,
+            .glow = glow,
+            .placeholder = addLabel(field, "placeholder", field.bounds(), "RESULT", theme::kCaption).node(),
+            .resultsLabel = addLabel(field, "resultsLabel", field.bounds(), "",
+                                     {.size = size * 0.5, .color = theme::kIvory, .trim = true}),
+            .winLabel = addLabel(panel, "winLabel", {6, plate.bottom() + 3, rect.w - 12, 28}, "",
+                                 {.size = 18, .color = theme::kIvory, .trim = true})};
+}
+
+}  // namespace casino::roulette

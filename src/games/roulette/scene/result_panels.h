@@ -1,0 +1,33 @@
+// The panels that show this round's result and those before it.
+#pragma once
+
+#include "games/roulette/rooms/room.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/label.h"
+
+namespace casino::roulette {
+
+/// Each result is a disc of its colour, in reading order; the newest has a gold ring.
+class PastResultsStrip : public Component {
+public:
+    PastResultsStrip(Node& panel, std::size_t length);
+
+    void show(const std::vector<Scoreboard::StripEntry>& entries);
+
+private:
+    Node& discs_;
+    std::vector<Rect> places_;
+    std::vector<Scoreboard::StripEntry> shown_;
+};
+
+struct ResultPanel {
+    Node& node;
+    Image& glow;        ///< round the number; clear unless a room lights it
+    Node& placeholder;  ///< stands where the number will be
+    Label& resultsLabel;
+    Label& winLabel;
+};
+
+ResultPanel addResultPanel(Node& parent, const Rect& rect, const BetLimits& limits);
+
+}  // namespace casino::roulette

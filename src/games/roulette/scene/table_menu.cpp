@@ -1,0 +1,76 @@
+#include "games/roulette/scene/table_menu.h"
+
+#include "games/roulette/scene/rules_text.h"
+#include "platform/core/numbers.h"
+#include "platform/scene/engine.h"
+#include "shared/ui/controls.h"
+#include "shared/ui/tooltips.h"
+
+namespace casino::roulette {
+namespace {
+
+Button* addBarButton(Node& parent, const std::string& name, int placesLeft, Icon icon) {
+    Button& button =
+        addIconButton(parent, "Button" + name, kMenuButtonCenter - Vec2{48.0 * placesLeft, 0}, icon, ButtonLook::Bare);
+    button.node().attach<PointerTooltip>(*addTooltip(parent, {72, 26}, name).node().parent());
+    return &button;
+}
+
+std::array<Button*, 3> menuButtons(Node& parent, SlideMenu* menu) {
+    if (menu) return {&menu->historybtn, &menu->rulesbtn, &menu->closebtn};
+    return {addBarButton(parent, "History", 2, Icon::History), addBarButton(parent, "Rules", 1, Icon::Rules),
+            addBarButton(parent, "Leave", 0, Icon::Leave)};
+}
+
+void setUsable(Button& button, bool usable) {
+    if (button.interactable() != usable) button.setInteractable(usable);
+}
+
+}  // namespace
+
+TableMenu::TableMenu(Node& node, const RouletteRoom& room)
+    : Component(node),
+      room_(room),
+      slideMenu_(room.furniture.slideMenu ? &node.add("slideMenu").attach<SlideMenu>(*room.furniture.slideMenu)
+                                          : nullptr),
+      buttons_(menuButtons(node, slideMenu_)),
+      history_(addRoundHistory(node, {"BALL", "PLAY", "WON", "ROUND", "HAND ID"})),
+      rules_(addRulesWindow(node, rulesOf(room))) {
+    listen(history_.window.closeButton.clicked, [this] { closeWindows(); });
+    listen(rules_.closeButton.clicked, [this] { closeWindows(); });
+}
+
+void TableMenu::ShowHistory() {
+    closeWindows();
+    history_.window.node.show();
+}
+
+void TableMenu::ShowRules() {
+    closeWindows();
+    rules_.node.show();
+    if (!room_.furniture.payoutsFromServer) return;
+    const auto payouts = serverPayouts(*room_.layout, engine().shared<WheelGamesPayoutDetails>());
+    for (std::size_t i = 0; i < payouts.size(); ++i) rules_.payoutLabels.at(i)->setText(payouts[i].returns);
+}
+
+void TableMenu::closeWindows() {
+    history_.window.node.hide();
+    rules_.node.hide();
+}
+
+void TableMenu::close() {
+    if (slideMenu_ && !slideMenu_->isMenuClosed()) slideMenu_->close();
+}
+
+void TableMenu::lock(Locks locks) {
+    setUsable(historyButton(), !locks.history);
+    setUsable(rulesButton(), !locks.rules);
+    setUsable(leaveButton(), !locks.leave);
+    if (slideMenu_) setUsable(slideMenu_->menuButton, !locks.leave);
+}
+
+void TableMenu::addHistoryRow(const std::string& ball, double play, const std::string& won, const std::string& handid) {
+    history_.addRow({ball, formatPlain(play), won, std::to_string(history_.rows().size() + 1), handid});
+}
+
+}  // namespace casino::roulette

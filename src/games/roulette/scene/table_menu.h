@@ -1,0 +1,37 @@
+// The way to the history, the rules and the lobby, and the two windows.
+#pragma once
+
+#include "games/roulette/scene/controls.h"
+#include "shared/table/round_history.h"
+
+namespace casino::roulette {
+
+class TableMenu : public Component {
+public:
+    /// `node` must cover the stage.
+    TableMenu(Node& node, const RouletteRoom& room);
+
+    Button& historyButton() const { return *buttons_[0]; }
+    Button& rulesButton() const { return *buttons_[1]; }
+    Button& leaveButton() const { return *buttons_[2]; }
+    Button& rulesCloseButton() const { return rules_.closeButton; }
+
+    void ShowHistory();
+    void ShowRules();
+    void closeWindows();
+    bool isWindowopend() const { return history_.window.node.isActive() || rules_.node.isActive(); }
+
+    /// Slides the menu shut, where the room has one.
+    void close();
+    void lock(Locks locks);
+    void addHistoryRow(const std::string& ball, double play, const std::string& won, const std::string& handid);
+
+private:
+    const RouletteRoom& room_;
+    SlideMenu* slideMenu_;
+    std::array<Button*, 3> buttons_;
+    RoundHistory& history_;
+    RulesWindow rules_;
+};
+
+}  // namespace casino::roulette

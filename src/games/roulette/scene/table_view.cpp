@@ -1,0 +1,104 @@
+#include "games/roulette/scene/table_view.h"
+
+#include "platform/core/numbers.h"
+#include "platform/scene/engine.h"
+
+namespace casino::roulette {
+namespace {
+
+FloorPlan planFor(const Engine& engine, const RouletteRoom& room) {
+    return floorPlan(room, GetResolutionRatio(engine.aspect()), engine.visibleArea().w);
+}
+
+Node& addCloseUpPanel(Node& parent, const FloorPlan& plan) {
+    if (plan.closeUp == plan.result) return parent.add("closeUp", plan.closeUp);
+    return addPanel(parent, "closeUp", plan.closeUp);
+}
+
+}  // namespace
+
+TableView::TableView(Node& root, const RouletteRoom& room)
+    : Component(root),
+      room(room),
+      plan(planFor(engine(), room)),
+      frame(buildRoomFrame(root, room.furniture.felt)),
+      wheelPanel(frame.table.add("wheelPanel", plan.wheel)),
+      wheel(wheelPanel.add("wheel").attach<RouletteWheelRig>(*room.layout, room.wheel)),
+      strip(addPanel(frame.table, "strip", plan.strip, "LAST RESULTS")
+                .attach<PastResultsStrip>(room.results.strip.length)),
+      sidePanel(addPanel(frame.table, "sidePanel", plan.side)),
+      result(addResultPanel(frame.table, plan.result, room.limits)),
+      closeUpPanel(addCloseUpPanel(frame.table, plan)),
+      closeCam(closeUpPanel.add("closeCam").attach<CloseCam>(wheelPanel)),
+      racetrack(plan.racetrack.empty() ? nullptr : &frame.table.add("racetrack").attach<RacetrackView>(room, spots)),
+      board(frame.table.add("board").attach<BoardView>(room, spots)),
+      boardBlocker(frame.table.add("RaycastBlocker")),
+      chipRack(addChipRack(frame.bottomBar, kChipValues, room.furniture.selectedChipScale)),
+      buttons(frame.bottomBar, room.furniture),
+      menu(frame.overlay.add("menu").attach<TableMenu>(room)),
+      alertBox(addAlertBox(frame.overlay, plan.alert)) {
+    sidePanel.setActive(room.furniture.sidePanel != SidePanel::None);
+    if (!room.furniture.closeUpOffAfter) closeCam.switchOn();
+    boardBlocker.pointer();
+    boardBlocker.hide();
+    listen(chipRack.picked, [this](double value) {
+        if (value == 10) chipRack.node().find("10")->setScale(this->room.furniture.selectedTenScale);
+    });
+    SetWheelPosition();
+}
+
+void TableView::show(const Table& table, const Controls& controls) {
+    showBalance(table);
+    frame.totalBetLabel.setText(table.totalBetLabel());
+    frame.handIdLabel.setText(table.results.hid());
+    frame.refreshButton.node().setActive(table.topUp.offered.has_value());
+    result.placeholder.setActive(!table.results.marker());
+    result.resultsLabel.setText(table.results.resultsLabel());
+    result.winLabel.setText(table.results.winLabel());
+    strip.show(table.results.strip());
+    board.show(table.bets().allBets(), table.showsChips(), table.results.marker());
+    if (racetrack) racetrack->show(table.bets().allBets());
+    boardBlocker.setActive(controls.boardBlocked);
+    buttons.show(controls);
+    menu.lock(controls.locked);
+}
+
+void TableView::setClickable(bool clickable) {
+    board.node().setActive(clickable);
+    for (const auto& child : frame.bottomBar.children()) {
+        if (auto* button = child->component<Button>()) button->setInteractable(clickable);
+    }
+}
+
+void TableView::showBalanceAs(std::string text, const Table& table) {
+    balanceText_ = BalanceText{std::move(text), table.balance().total(), table.stakes()};
+}
+
+void TableView::onUpdate(double) {
+    if (engine().aspect() != aspect_) SetWheelPosition();
+}
+
+void TableView::SetWheelPosition() {
+    aspect_ = engine().aspect();
+    logDebug(std::string(GetResolutionRatio(aspect_).name) + " " + formatPlain(aspect_));
+    plan = planFor(engine(), room);
+    wheelPanel.rect = plan.wheel;
+    wheelPanel.setScale(plan.wheelScale);
+    strip.node().rect = plan.strip;
+    sidePanel.rect = plan.side;
+    result.node.rect = plan.result;
+    closeUpPanel.rect = plan.closeUp;
+    alertBox.node().rect = plan.alert;
+    boardBlocker.rect = plan.board.inset(0, -10);
+    board.layOut(plan.board);
+    if (racetrack) racetrack->layOut(plan.racetrack);
+}
+
+void TableView::showBalance(const Table& table) {
+    const double balance = table.balance().total();
+    if (balanceText_ && (balanceText_->balance != balance || balanceText_->stakes != table.stakes()))
+        balanceText_.reset();
+    frame.balanceLabel.setText(balanceText_ ? balanceText_->text : formatPaddedMoney(balance));
+}
+
+}  // namespace casino::roulette
