@@ -2,11 +2,35 @@
 
 #include <vector>
 
+#include "games/roulette/rooms/european.h"
+#include "games/roulette/rooms/neighbours.h"
+#include "games/roulette/rooms/room_scene.h"
+#include "games/roulette/rooms/special.h"
+#include "house/tables/roulette.h"
+
 namespace casino {
 
 std::span<const RoomScene> roomScenes() {
     static const std::vector<RoomScene> scenes{
         // Roulette
+        {"ERoulette", roulette::buildScene<roulette::ERGameLogic>, roulette::tile<roulette::ERGameLogic>,
+         house::singleZeroRoulette},
+        {"ERouletteTimer", roulette::buildScene<roulette::ERGameLogicTimer>, roulette::tile<roulette::ERGameLogicTimer>,
+         house::europeanTimer},
+        {"ERouletteMiniTimer", roulette::buildScene<roulette::ERGameLogicMiniTimer>,
+         roulette::tile<roulette::ERGameLogicMiniTimer>, house::europeanMiniTimer},
+        {"CRRoulette", roulette::buildScene<roulette::CRGameLogic>, nullptr, house::singleZeroRoulette},
+        {"RouletteNeighbours", roulette::buildScene<roulette::NERGameLogic>, nullptr, house::singleZeroRoulette},
+        {"RouletteNeighboursTimer", roulette::buildScene<roulette::NERGameLogicTimer>,
+         roulette::tile<roulette::NERGameLogicTimer>, house::neighboursTimer},
+        {"RouletteNeighboursMiniTimer", roulette::buildScene<roulette::NERGameLogicMiniTimer>,
+         roulette::tile<roulette::NERGameLogicMiniTimer>, house::neighboursMiniTimer},
+        {"SpecialAmRouletteTimer", roulette::buildScene<roulette::SpAmGameLogicTimer>,
+         roulette::tile<roulette::SpAmGameLogicTimer>, house::americanTimer},
+        {"KelRouletteTimer", roulette::buildScene<roulette::SpAmGameLogicTimer2>,
+         roulette::tile<roulette::SpAmGameLogicTimer2>, house::americanTakeWin},
+        {"SpecialRoulette12", roulette::buildScene<roulette::Roulette12GameLogic>, nullptr,
+         house::twelveNumberRoulette},
 
         // Number wheels
     };

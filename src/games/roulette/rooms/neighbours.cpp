@@ -1,0 +1,177 @@
+#include "games/roulette/rooms/neighbours.h"
+
+#include "games/roulette/rooms/european.h"
+#include "games/roulette/rooms/gates.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/node_tweens.h"
+#include "shared/sound/sounds.h"
+
+namespace casino::roulette {
+namespace {
+
+RouletteRoom withRacetrack(RouletteRoom room, std::string_view name) {
+    room.loadLevelLabel = name;
+    room.title = "Neighbours Roulette";
+    room.furniture.felt = theme::kTealFelt;
+    room.furniture.racetrack = Racetrack::Plain;
+    room.furniture.stakeTip.onRaise = false;
+    return room;
+}
+
+RouletteRoom playerSpun() {
+    RouletteRoom room = withRacetrack(ERGameLogic::data(), "RouletteNeighbours");
+    room.table.limitType = AlertType::Limit;
+    room.table.chipSoundOnRepeat = true;
+    room.table.hidesKeptChips = true;
+    room.furniture.selectedChipScale = 1.32;
+    room.furniture.selectedTenScale = 1.3;
+    room.furniture.doubleButton = DoubleButton::PulsesUntilUsed;
+    room.furniture.replayBlinks = true;
+    room.furniture.slideMenu = SlideMenuMotion{.openSeconds = {0.55, 0.75, 1}, .closeSeconds = {0.3, 0.45, 0.55}};
+    return room;
+}
+
+RouletteRoom timed(std::string_view name) {
+    RouletteRoom room = withRacetrack(ERGameLogicTimer::data(), name);
+    room.furniture.selectedChipScale = room.furniture.selectedTenScale = 1.3;
+    room.furniture.doubleButton = DoubleButton::Plain;
+    return room;
+}
+
+RouletteRoom miniTimer() {
+    RouletteRoom room = timed("RouletteNeighboursMiniTimer");
+    room.badge = "MINI TIMER";
+    room.table.gates.rightClick.back().text = gate::kSmallClickReplay;
+    room.table.gates.place = {{When::ReplayOffered, gate::kSmallClickReplay}};
+    room.table.limitType = AlertType::Prompt;
+    room.table.chipSoundOnRepeat = false;
+    room.table.hidesButtonsWhenClosed = false;
+    room.furniture.slideMenu.reset();
+    return room;
+}
+
+RouletteRoom timer() {
+    RouletteRoom room = timed("RouletteNeighboursTimer");
+    room.table.wipes = {.doubling = {.marker = true}, .replay = {.win = true, .marker = true}, .unaffordable = {}};
+    room.table.replayOncePerPrompt = true;
+    room.table.keepsTotalWhenUnaffordable = true;
+    room.results.won = "<color=#11F02EFF>{}</color>";
+    room.results.lost = "{}";
+    room.results.strip.length = 10;
+    room.furniture.racetrack = Racetrack::WithAmounts;
+    room.furniture.spotInput = SpotInput::PressAndRepeat;
+    return room;
+}
+
+constexpr TickRules kMiniTimer{.timed = {.schedule = {.cycle = 49,
+                                                      .window = 35,
+                                                      .yellowAt = 20,
+                                                      .closesAt = 30,
+                                                      .sendsAt = 31,
+                                                      .checksAt = 47,
+                                                      .syncsAt = {20, 34}},
+                                         .lockedFromRedZone = {.rules = true}},
+                               .otherLabel = "ERouletteMiniTimer",
+                               .unaffordableAlert = AlertType::Prompt};
+
+constexpr TickRules kTimer{.timed = {.schedule = {.cycle = 59,
+                                                  .window = 50,
+                                                  .yellowAt = 20,
+                                                  .closesAt = 40,
+                                                  .sendsAt = 41,
+                                                  .checksAt = 58,
+                                                  .syncsAt = {30, 49}},
+                                     .showsZeroLeft = true},
+                           .otherLabel = "ERouletteTimer",
+                           .placeTheBetPrompt = std::nullopt,
+                           .unaffordableAlert = std::nullopt,
+                           .watchesConnection = false,
+                           .leavesOnResume = false,
+                           .testsConnectionOnLeave = true};
+
+constexpr double kSlideSeconds = 0.5;
+constexpr Color kResultGlow{0.2826, 0.8679, 0.1268, 0.0705};
+
+}  // namespace
+
+NERGameLogic::NERGameLogic(Node& node, TableView& view)
+    : PlayerStartedRound(node, view, {.lockedInRound = {}, .lockedInSpin = kLockAll, .stopButton = true}) {}
+
+const RouletteRoom& NERGameLogic::data() {
+    return described<playerSpun>();
+}
+
+NERGameLogicMiniTimer::NERGameLogicMiniTimer(Node& node, TableView& view) : TickTimedRound(node, view, kMiniTimer) {}
+
+const RouletteRoom& NERGameLogicMiniTimer::data() {
+    return described<miniTimer>();
+}
+
+NERGameLogicTimer::NERGameLogicTimer(Node& node, TableView& view)
+    : TickTimedRound(node, view, kTimer),
+      wheelObj_(view.wheelPanel.add("NewWheelPanel")),
+      flatWheel_(wheelObj_.attach<FlatWheel>(*room().layout)),
+      newWheelBallManager_(wheelObj_.attach<RotateCoroutine>(flatWheel_)) {
+    ignoreWheel();
+    wheelObj_.hide();
+    view.result.glow.color = kResultGlow;
+    listen(newWheelBallManager_.rolling, [this] { wheelSound().play(soundClip(Sound::BallRoll), true); });
+    listen(newWheelBallManager_.stopped, [this] { finishSpin(); });
+}
+
+const RouletteRoom& NERGameLogicTimer::data() {
+    return described<timer>();
+}
+
+TableAudit NERGameLogicTimer::audit() const {
+    TableAudit audit = TickTimedRound::audit();
+    if (audit.restingOn && flatWheel_.showsResult()) audit.restingOn = std::to_string(flatWheel_.numberUnderBall());
+    return audit;
+}
+
+void NERGameLogicTimer::StartWheelRotation(int pocket) {
+    TickTimedRound::StartWheelRotation(pocket);
+    wheelSound().stop();
+    showing_.stop();
+    newWheelBallManager_.Reset();
+    wheelObj_.setCenter(endPos());
+    wheelObj_.show();
+    // The wheel underneath spins on, but is not drawn while it is covered.
+    slide_ = tweenCenter(
+        wheelObj_, view().wheelPanel.bounds().center(),
+        {.seconds = kSlideSeconds, .ease = Ease::OutSine, .onComplete = [this] { view().wheel.node().tint.a = 0; }});
+    newWheelBallManager_.DropTheBall(pocket);
+}
+
+void NERGameLogicTimer::CheckIfWheelHasStop() {
+    TickTimedRound::CheckIfWheelHasStop();
+    view().closeCam.SetCamPosition(flatWheel_.ballCircle().rotation);
+    showing_ = startRoutine(WaitForResultShow());
+    startRoutine(ResultLabelBlink());
+}
+
+TimedRoutine NERGameLogicTimer::WaitForResultShow() {
+    co_await waitSeconds(5);
+    view().wheel.node().tint.a = 1;
+    newWheelBallManager_.Reset();
+    slide_ = tweenCenter(wheelObj_, endPos(), {.seconds = kSlideSeconds, .onComplete = [this] { wheelObj_.hide(); }});
+    co_await waitSeconds(0.75);
+    table().status.replayArmed = true;
+    if (!prompt(AlertType::Prompt)) showAlertBox("Insufficient Balance to Play");
+}
+
+TimedRoutine NERGameLogicTimer::ResultLabelBlink() {
+    for (bool bright = false; flatWheel_.showsResult() && table().results.marker(); bright = !bright) {
+        view().result.glow.color = bright ? kResultGlow.withAlpha(0.5529) : kResultGlow;
+        co_await waitSeconds(0.2);
+    }
+    view().result.glow.color = kResultGlow;
+}
+
+/// Just beyond the left edge of the screen.
+Vec2 NERGameLogicTimer::endPos() const {
+    const Node& panel = view().wheelPanel;
+    return panel.fromStage({engine().visibleArea().x - panel.rect.w / 2, panel.center().y});
+}
+
+}  // namespace casino::roulette

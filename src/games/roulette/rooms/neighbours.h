@@ -1,0 +1,43 @@
+// The single-zero tables with a racetrack.
+#pragma once
+
+#include "games/roulette/overlay/rotate_coroutine.h"
+#include "games/roulette/round/player_started_round.h"
+#include "games/roulette/round/tick_timed_round.h"
+
+namespace casino::roulette {
+
+struct NERGameLogic final : PlayerStartedRound {
+    NERGameLogic(Node& node, TableView& view);
+    static const RouletteRoom& data();
+};
+
+struct NERGameLogicMiniTimer final : TickTimedRound {
+    NERGameLogicMiniTimer(Node& node, TableView& view);
+    static const RouletteRoom& data();
+};
+
+/// A flat wheel slides over the table's own, plays the result and reports the stop. The prompt follows when it has
+/// gone.
+class NERGameLogicTimer final : public TickTimedRound {
+public:
+    NERGameLogicTimer(Node& node, TableView& view);
+    static const RouletteRoom& data();
+
+    TableAudit audit() const override;
+
+private:
+    void StartWheelRotation(int pocket) override;
+    void CheckIfWheelHasStop() override;
+    TimedRoutine WaitForResultShow();
+    TimedRoutine ResultLabelBlink();
+    Vec2 endPos() const;
+
+    Node& wheelObj_;
+    FlatWheel& flatWheel_;
+    RotateCoroutine& newWheelBallManager_;
+    ValueTween slide_;
+    RoutineHandle showing_;
+};
+
+}  // namespace casino::roulette

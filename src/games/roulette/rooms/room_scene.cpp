@@ -1,0 +1,39 @@
+#include "games/roulette/rooms/room_scene.h"
+
+#include "games/roulette/scene/cloth_art.h"
+#include "games/roulette/wheel/wheel_art.h"
+#include "shared/art/chips.h"
+#include "shared/art/lobby_tile.h"
+
+namespace casino::roulette {
+namespace {
+
+void paintEmblem(Canvas& canvas, const RouletteRoom& room) {
+    canvas.save();
+    canvas.translate({kTileSize.x / 2, 86});
+    paintWheel(canvas, *room.layout, 80);
+    canvas.restore();
+    if (room.furniture.racetrack == Racetrack::None) {
+        paintChip(canvas, {166, 112}, 17, chipColor(10), "10");
+        paintChip(canvas, {176, 88}, 17, chipColor(50), "50");
+        return;
+    }
+    canvas.translate({38, 100});
+    canvas.rotate(-14);
+    canvas.scale(0.36);
+    const RacetrackGeometry track({468, 136});
+    canvas.shadow(track.oval(0), 14, kBlack.withAlpha(0.7), {0, 8});
+    canvas.fill(track.oval(1), room.furniture.felt);
+    paintRacetrack(canvas, track);
+}
+
+}  // namespace
+
+Sprite roomTile(const RouletteRoom& room) {
+    return lobbyTile({.title = std::string(room.title),
+                      .badge = std::string(room.badge),
+                      .felt = room.furniture.felt,
+                      .emblem = [&room](Canvas& canvas) { paintEmblem(canvas, room); }});
+}
+
+}  // namespace casino::roulette

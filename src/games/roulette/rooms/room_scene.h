@@ -1,0 +1,21 @@
+// What the table of scenes needs of a roulette controller, whose `data()` describes its room.
+#pragma once
+
+#include "games/roulette/scene/table_view.h"
+
+namespace casino::roulette {
+
+template <class Controller>
+void buildScene(Node& root) {
+    TableView& view = root.attach<TableView>(Controller::data());
+    root.add("GameLogic").attach<Controller>(view);
+}
+
+Sprite roomTile(const RouletteRoom& room);
+
+template <class Controller>
+Sprite tile() {
+    return roomTile(Controller::data());
+}
+
+}  // namespace casino::roulette

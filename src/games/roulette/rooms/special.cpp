@@ -1,0 +1,194 @@
+#include "games/roulette/rooms/special.h"
+
+#include "games/roulette/rooms/gates.h"
+#include "games/roulette/wheel/wheel_art.h"
+
+namespace casino::roulette {
+namespace {
+
+using namespace gate;
+
+constexpr Gate kRebetShown{When::ReplayShown, kClickRebet};
+constexpr std::string_view kMaxStraight = "Max straight bet is ";
+
+constexpr Furniture kFurniture{.felt = theme::kWineFelt,
+                               .sidePanel = SidePanel::Countdown,
+                               .chips = ChipDisplay::Amount,
+                               .replayCaption = "Rebet",
+                               .closeUpOffAfter = std::nullopt,
+                               .locksZoom = false,
+                               .payoutsFromServer = true};
+
+RouletteRoom american() {
+    RouletteRoom room{
+        .loadLevelLabel = "SpecialAmRouletteTimer",
+        .title = "American Roulette",
+        .badge = "TIMER",
+        .layout = &DoubleZero(),
+        .limits = {.maxBetLimit = 5000, .STRAIGHTMAX = 5000},
+        .table = {.gates = {.click = {kWheelTurns, kTopUpWaits, kClosed, kRebetShown},
+                            .rightClick = {kWheelTurns, kTopUpWaits, kClosedSilently, kRebetShown},
+                            .clear = {kWheelTurns, kTopUpWaits, kClosed},
+                            .doubling = {kWheelTurns,
+                                         kClosed,
+                                         kTopUpWaits,
+                                         kSomeBets,
+                                         kExposure,
+                                         {When::DoublePassesTable, kTableMaximum},
+                                         kBalance},
+                            .replay = {kClosed, kTopUpWaits, kWheelTurnsSilently},
+                            .window = {kTopUpWaits}},
+                  .wipes = {.clear = {.win = true}, .doubling = {}, .replay = {.win = true}, .unaffordable = {}},
+                  .exposureText = kMaxStraight,
+                  .chipSoundOnRepeat = true,
+                  .hidesKeptChips = true,
+                  .hidesButtonsWhenClosed = true,
+                  .keepsTotalWhenUnaffordable = true},
+        .results = {.won = "{}", .lost = "{}", .silentWhenNotPlayed = true, .strip = {.length = 5, .deferred = true}},
+        .wheel = {.speed = 20, .firstReleaseDelay = 4, .settleRate = 1.2},
+        .furniture = kFurniture,
+        .howToPlay =
+            "Bet while the ring is green or yellow. When it turns red your bets are played by themselves. After "
+            "a round, press Rebet to stake the same bets again; then you can change or clear them."};
+    room.results.label.black = " {}";
+    room.results.label.doubleZero = "<color=#11F02EFF>    {}</color>\n";
+    return room;
+}
+
+RouletteRoom takeWin() {
+    constexpr std::string_view kClickPrev = "Please Click on Prev button";
+    RouletteRoom room = american();
+    room.loadLevelLabel = "KelRouletteTimer";
+    room.badge = "TAKE WIN";
+    room.table.gates.click = {
+        kWheelTurns, {When::ClicksNotYetAllowed}, kTopUpWaits, kClosed, {When::ReplayShown, kClickPrev}};
+    room.table.gates.place = {{When::BetsConfirmed, "Bet are confirmed, cant change now !"},
+                              {When::ReplayOffered, kClickPrev}};
+    room.table.gates.remove = {{When::BetsConfirmed, "Bet are confirmed, cant cancel now !"}};
+    room.table.wipes = {.clear = {.win = true, .marker = true}, .unaffordable = {}};
+    room.table.chipSoundOnRepeat = false;
+    room.table.keepsTotalWhenUnaffordable = false;
+    room.results.label = {"<color=#ff0000ff>{}</color>  ", "<color=#B2BEB5>{}</color>  ",
+                          "<color=#7CFC00>{}</color>  "};
+    room.results.strip.entry = {"<color=#ff0000ff>{}</color> ", "<color=#B2BEB5>{}</color> ",
+                                "<color=#7CFC00>{}</color> "};
+    room.results.strip.newestFirst = room.results.strip.blanksUnreadable = true;
+    room.furniture.felt = theme::kVioletFelt;
+    room.furniture.stakeTip = {.onHover = true, .onRaise = true, .onFirstChip = true, .whileReplayShown = true};
+    room.furniture.lightsOutsideBets = true;
+    room.furniture.doubleButton = DoubleButton::Never;
+    room.furniture.replayCaption = "Prev";
+    room.furniture.slideMenu = SlideMenuMotion{
+        .direction = SlideMenuMotion::Direction::Left, .openAt = {80, 127, 173}, .closeSeconds = {0.25, 0.35, 0.4}};
+    room.howToPlay =
+        "OK confirms your bets; otherwise they are played when the ring turns red. A win waits until you "
+        "press Take Win. Prev stakes the last round's bets again.";
+    return room;
+}
+
+RouletteRoom twelveNumbers() {
+    RouletteRoom room{
+        .loadLevelLabel = "SpecialRoulette12",
+        .title = "Roulette 12",
+        .layout = &TwelveNumber(),
+        .limits = {.maxBetLimit = 3000, .STRAIGHTMAX = 3000},
+        .table = {.gates = {.click = {kWheelTurns, kTopUpWaits, kRebetShown},
+                            .rightClick = {kWheelTurns, kTopUpWaits, kRebetShown},
+                            .clear = {kWheelTurns, kTopUpWaits},
+                            .doubling = {kWheelTurns, kTopUpWaits, kSomeBets, kExposure, kBalance},
+                            .replay = {kTopUpWaits, kWheelTurnsSilently},
+                            .spin = {kTopUpWaits, kWheelTurnsSilently},
+                            .window = {kTopUpWaits}},
+                  .wipes = {.clear = {.win = true, .marker = true, .toStrip = true}},
+                  .exposureText = kMaxStraight},
+        .results = {.label = {"{}", "{}", "{}"},
+                    .won = "{}",
+                    .lost = "{}",
+                    .strip = {.length = 6, .newestFirst = true, .deferred = true}},
+        .wheel = {.speed = 30,
+                  .firstReleaseDelay = 3,
+                  .releaseDelay = 4,
+                  .settleTime = 5,
+                  .settleRate = 0.6,
+                  .middleSpeed = 40},
+        .furniture = kFurniture,
+        .howToPlay =
+            "Spin plays your bets. After a round, press Rebet to stake them again; then you can change or clear them."};
+    room.results.strip.entry.green = room.results.strip.entry.doubleZero = "         {}\n";
+    room.furniture.felt = theme::kBlueFelt;
+    room.furniture.sidePanel = SidePanel::None;
+    return room;
+}
+
+constexpr Schedule kSchedule{.cycle = 59, .window = 50, .yellowAt = 25, .closesAt = 40, .sendsAt = 44, .checksAt = 58};
+constexpr Locks kLockWindows{.history = true, .rules = true};
+
+Node& addInset(Node& panel) {
+    return panel.add("closeCamManager", {8, panel.rect.h - 56, panel.rect.w - 16, 48});
+}
+
+}  // namespace
+
+SpAmGameLogicTimer::SpAmGameLogicTimer(Node& node, TableView& view)
+    : ClockTimedRound(node, view,
+                      {.schedule = kSchedule,
+                       .lockedFromRedZone = kLockWindows,
+                       .countdown = "{}",
+                       .countdownSize = 36,
+                       .showsZeroLeft = true,
+                       .emptySendTotal = ""}),
+      closeCamManager_(addInset(view.closeUpPanel).attach<CloseCamera>(*room().layout)) {}
+
+const RouletteRoom& SpAmGameLogicTimer::data() {
+    return described<american>();
+}
+
+void SpAmGameLogicTimer::CheckIfWheelHasStop() {
+    ClockTimedRound::CheckIfWheelHasStop();
+    closeCamManager_.SetNumberToStop(played().pocket.value_or(0));
+    closeCamManager_.EnableDisable(true);
+}
+
+void SpAmGameLogicTimer::sendBets() {
+    ClockTimedRound::sendBets();
+    closeCamManager_.EnableDisable(false);
+}
+
+SpAmGameLogicTimer2::SpAmGameLogicTimer2(Node& node, TableView& view)
+    : TakeWinRound(node, view, {.schedule = kSchedule, .showsZeroLeft = true, .emptySendTotal = std::nullopt}),
+      diamond_(addCentred(view.wheelPanel, "diamond", diamondSprite({38, 32}))) {}
+
+const RouletteRoom& SpAmGameLogicTimer2::data() {
+    return described<takeWin>();
+}
+
+void SpAmGameLogicTimer2::StartWheelRotation(int pocket) {
+    TakeWinRound::StartWheelRotation(pocket);
+    diamondAnim_.stop();
+    diamondAnim_ = startRoutine(DiamondRotation());
+}
+
+TimedRoutine SpAmGameLogicTimer2::DiamondRotation() {
+    constexpr double kDegreesPerSecond = 240;
+    double turned = 0;
+    for (double sinceStop = 0; sinceStop < 5;) {
+        const double frameTime = co_await nextFrame();
+        if (!table().status.wheelTurns) sinceStop += frameTime;
+        turned += kDegreesPerSecond * frameTime * (sinceStop < 3 ? 1 : 0.5);
+        diamond_.scale.x = 0.6 + 0.4 * std::abs(std::cos(radians(turned)));
+    }
+    diamond_.scale.x = 1;
+}
+
+Roulette12GameLogic::Roulette12GameLogic(Node& node, TableView& view)
+    : PlayerStartedRound(node, view,
+                         {.lockedInRound = kLockWindows,
+                          .quitsOnMissingResult = false,
+                          .anyWinText = true,
+                          .topUpReplacesInReplay = false}) {}
+
+const RouletteRoom& Roulette12GameLogic::data() {
+    return described<twelveNumbers>();
+}
+
+}  // namespace casino::roulette
