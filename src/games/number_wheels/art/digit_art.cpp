@@ -1,0 +1,65 @@
+#include "games/number_wheels/art/game_art.h"
+
+namespace casino::number_wheels {
+namespace {
+
+constexpr std::array kNumberColors{rgb(0x15894F), rgb(0xC22335), rgb(0x1F62C4), rgb(0xDB7A17), rgb(0x7439B5),
+                                   rgb(0x12939B), rgb(0xC42C7C), rgb(0x5F9420), rgb(0x3944A8), rgb(0xBE941A)};
+constexpr Color kPrint = rgb(0xFFFCF3);
+
+Color slotColor(int result) { return kNumberColors.at(result); }
+
+void paintDigit(Canvas& canvas, int digit, Vec2 center, double size) {
+    const std::string text = std::to_string(digit);
+    canvas.text(text, center + Vec2{0, size / 24}, {.size = size}, kBlack.withAlpha(0.4));
+    canvas.text(text, center, {.size = size}, kPrint);
+}
+
+void paintSlot(Canvas& canvas, int result, double radius) {
+    paintDigit(canvas, result, {0, -0.74 * radius}, 0.31 * radius);
+    const Vec2 gem{0, -0.47 * radius};
+    const double reach = 0.04 * radius;
+    canvas.fill(Path::polygon({gem + Vec2{0, -reach}, gem + Vec2{reach * 0.7, 0}, gem + Vec2{0, reach},
+                               gem + Vec2{-reach * 0.7, 0}}),
+                kPrint.withAlpha(0.55));
+}
+
+void paintTile(Canvas& canvas, int result, const Rect& rect) {
+    const Color color = slotColor(result);
+    canvas.fill(Path::roundRect(rect, kSpotCorner), Paint::vertical(rect, color.lighter(0.12), color.darker(0.38)));
+    canvas.stroke(Path::roundRect(rect.inset(0.5), kSpotCorner), kWhite.withAlpha(0.28), 1);
+}
+
+void paintSpot(Canvas& canvas, int result, const Rect& rect) {
+    paintTile(canvas, result, rect);
+    canvas.stroke(Path::roundRect(rect.inset(4), kSpotCorner - 3), kWhite.withAlpha(0.16), 1);
+    paintDigit(canvas, result, {rect.center().x, rect.y + 0.28 * rect.h}, 0.62 * rect.w);
+    const Path chipPlace = Path::circle(rect.origin() + kDigitArt.chipPlace, 19);
+    canvas.fill(chipPlace, kBlack.withAlpha(0.2));
+    canvas.stroke(chipPlace, kWhite.withAlpha(0.3), 1);
+}
+
+void paintCell(Canvas& canvas, int result, const Rect& rect) {
+    paintTile(canvas, result, rect);
+    paintDigit(canvas, result, rect.center(), 0.6 * rect.h);
+}
+
+Rect spotRect(int result) {
+    const int row = result / 5;
+    return {result % 5 * 75.0, row * 122.0, 68, 115};
+}
+
+Rect parityRect(Parity parity) { return {parity == Parity::Odd ? 0 : 187.5, 244, 180.5, 58}; }
+
+}  // namespace
+
+const GameArt kDigitArt{.game = kSingleChance,
+                        .slotColor = slotColor,
+                        .paintSlot = paintSlot,
+                        .paintSpot = paintSpot,
+                        .paintCell = paintCell,
+                        .spotRect = spotRect,
+                        .parityRect = parityRect,
+                        .chipPlace = {34, 84}};
+
+}  // namespace casino::number_wheels

@@ -1,0 +1,30 @@
+// How a game pictures its results: on the wheel, on the betting board and in the strip of past results.
+#pragma once
+
+#include "games/number_wheels/rules/wheel_game.h"
+#include "platform/graphics/canvas.h"
+
+namespace casino::number_wheels {
+
+struct GameArt {
+    const WheelGame& game;
+    Color (*slotColor)(int result);
+    /// Paints a slot's mark as it stands at the top of a wheel that is centred on 0,0.
+    void (*paintSlot)(Canvas& canvas, int result, double radius);
+    void (*paintSpot)(Canvas& canvas, int result, const Rect& rect);
+    void (*paintCell)(Canvas& canvas, int result, const Rect& rect);
+
+    /// Where the spots lie within `kBoardSize`.
+    Rect (*spotRect)(int result);
+    Rect (*parityRect)(Parity parity);
+    /// The middle of a spot's chip, in the spot's own units.
+    Vec2 chipPlace;
+};
+
+inline constexpr Vec2 kBoardSize{368, 302};
+inline constexpr double kSpotCorner = 7;
+
+extern const GameArt kCardArt;
+extern const GameArt kDigitArt;
+
+}  // namespace casino::number_wheels

@@ -1,0 +1,106 @@
+#include "games/number_wheels/rules/messages.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "platform/core/numbers.h"
+#include "platform/core/text.h"
+
+namespace casino::number_wheels {
+namespace {
+
+std::optional<double> amountIn(const ParamObject& params, std::string_view key) {
+    const auto amount = parseDouble(params.findString(key).value_or(""));
+    if (amount && *amount < 0) return std::nullopt;
+    return amount;
+}
+
+/// A missing key, or a text that is no integer, counts as 0. A value of another type throws.
+int integerOrZero(const ParamObject& params, std::string_view key) {
+    return params.contains(key) ? parseInt(params.getString(key)).value_or(0) : 0;
+}
+
+/// Stops at the first key that cannot be read, and says whether it got through.
+bool readOutcome(const ParamObject& params, std::string_view resultKey, RoundResult& round) {
+    try {
+        if (params.contains(resultKey)) {
+            const auto result = parseInt(params.getString(resultKey));
+            if (!result) return false;
+            round.outcome.result = *result;
+        }
+        round.outcome.bonus = integerOrZero(params, "bonus");
+        const std::int64_t sum =
+            std::int64_t{integerOrZero(params, "bonusamount")} + integerOrZero(params, "bonuscomboamount");
+        round.bonusWin = static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max()));
+        return true;
+    } catch (const ParamError&) {
+        return false;
+    }
+}
+
+bool isRefusal(RefusedBy refusedBy, std::string_view handId, std::string_view comment) {
+    return (refusedBy == RefusedBy::HandId && handId == kNoHand) || (refusedBy == RefusedBy::Comment && comment != "0");
+}
+
+}  // namespace
+
+RoundReply decodeRoundReply(const ParamObject& params, const ResultFormat& format, const WheelGame& game,
+                            int lastResult) {
+    const auto handId = params.findString("handid");
+    const std::string comment = handId ? params.findString("comment").value_or("") : "";
+    RoundResult round{.handId = handId.value_or(std::string(kNoHand)), .outcome = {.result = lastResult}};
+    if (isRefusal(format.refusedBy, round.handId, comment)) return RoundRefused{comment};
+
+    round.garbled = !readOutcome(params, format.resultKey, round);
+    if (round.garbled && format.garbled == GarbledOutcome::GiveUp) return Unreadable{};
+    if (!game.hasResult(round.outcome.result) || !isBonusIndex(round.outcome.bonus)) return Unreadable{};
+
+    const auto win = amountIn(params, "winamount");
+    const auto balance = amountIn(params, "realchips");
+    if (!win || !balance) return Unreadable{};
+    round.winText = params.getString("winamount");
+    round.win = *win;
+    round.balance = *balance;
+    round.totalBet = amountIn(params, "totalbet");
+    return round;
+}
+
+ParamObject encodeBetSubmission(std::span<const Bet> bets) {
+    if (bets.empty()) return {};
+    ParamArray records;
+    for (const Bet& bet : bets) {
+        records.emplace_back(ParamObject{{"bettype", bet.spot.bettype},
+                                         {"betpos", bet.spot.betpos},
+                                         {"betamount", bet.amount},
+                                         {"maxbetlimit", bet.spot.maxBetLimit}});
+    }
+    return {{"MDOS", std::move(records)}};
+}
+
+std::optional<WinTakeResult> decodeWinTake(const ParamObject& params) {
+    const auto balance = params.findDouble("realchips");
+    const auto win = params.findDouble("winamt");
+    const int bonus = params.findInt("bonus").value_or(0);
+    if (!balance || !win || !isBonusIndex(bonus)) return std::nullopt;
+    return WinTakeResult{.balance = *balance,
+                         .win = *win,
+                         .betsSent = parseInt(params.findString("betssent").value_or("")) == 1,
+                         .stake = params.findDouble("betamt").value_or(0),
+                         .bonus = bonus,
+                         .result = params.findString("lastresult").value_or(""),
+                         .handId = std::to_string(params.findLong("handid").value_or(0))};
+}
+
+std::optional<Outcome> decodePastResult(std::string_view entry, const WheelGame& game, UnknownBonus unknownBonus) {
+    const auto parts = split(entry, '-');
+    if (parts.size() < 2) return std::nullopt;
+    const auto result = parseInt(parts[0]);
+    const auto bonus = parseInt(parts[1]);
+    if (!result || !bonus || !game.hasResult(*result)) return std::nullopt;
+    if (isBonusIndex(*bonus)) return Outcome{*result, *bonus};
+    if (unknownBonus == UnknownBonus::Skip) return std::nullopt;
+    return Outcome{*result, static_cast<int>(kBonusStrings.size()) - 1};
+}
+
+}  // namespace casino::number_wheels

@@ -1,0 +1,76 @@
+// What the number wheels send and receive. A reply is decoded whole before a table acts on it.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "games/number_wheels/rules/bet_board.h"
+#include "games/number_wheels/rules/wheel_game.h"
+#include "platform/net/params.h"
+
+namespace casino::number_wheels {
+
+/// The hand id of a round in which the player had no stake.
+inline constexpr std::string_view kNoHand = "0";
+
+/// How a room's "MR" says that the round was not played.
+enum class RefusedBy { HandId, Comment, Nothing };
+
+/// What a room does with a result or a bonus that is not a number in a text.
+enum class GarbledOutcome { GiveUp, WarnAndPlayOn };
+
+struct ResultFormat {
+    std::string_view resultKey;
+    RefusedBy refusedBy;
+    GarbledOutcome garbled = GarbledOutcome::GiveUp;
+};
+
+struct RoundResult {
+    std::string handId;
+    Outcome outcome;
+    int bonusWin = 0;     ///< the part of the win that the multiplier added
+    std::string winText;  ///< shown as it came
+    double win = 0;
+    double balance = 0;
+    std::optional<double> totalBet;  ///< the stake as the server counted it, where it tells
+    bool garbled = false;
+};
+
+struct RoundRefused {
+    std::string comment;
+};
+
+struct Unreadable {};
+
+using RoundReply = std::variant<RoundResult, RoundRefused, Unreadable>;
+
+/// Decodes "MR". A reply that names no result leaves the wheel on `lastResult`.
+RoundReply decodeRoundReply(const ParamObject& params, const ResultFormat& format, const WheelGame& game,
+                            int lastResult);
+
+/// The parameters of "MD". Without bets there is no "MDOS" key at all.
+ParamObject encodeBetSubmission(std::span<const Bet> bets);
+
+/// The "TAKE" that answers "REQ_TAKE".
+struct WinTakeResult {
+    double balance = 0;
+    double win = 0;
+    bool betsSent = false;
+    double stake = 0;
+    int bonus = 0;
+    std::string result;
+    std::string handId;
+};
+
+std::optional<WinTakeResult> decodeWinTake(const ParamObject& params);
+
+/// What a past result's multiplier index means when it is none of the three.
+enum class UnknownBonus { ReadAsHighest, Skip };
+
+/// Reads one entry of the room's past results, such as "7-2".
+std::optional<Outcome> decodePastResult(std::string_view entry, const WheelGame& game, UnknownBonus unknownBonus);
+
+}  // namespace casino::number_wheels

@@ -1,0 +1,53 @@
+// The games played on a number wheel: their results, the order of the slots and the round multiplier.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace casino::number_wheels {
+
+/// The round multiplier travels as an index into this list.
+inline constexpr std::array<std::string_view, 3> kBonusStrings{"N", "2X", "3X"};
+
+/// The "bettype" of a stake on one result.
+inline constexpr int kStraightBet = 1;
+
+enum class Parity { Even = 0, Odd = 1 };
+
+/// What a round came to.
+struct Outcome {
+    int result = 0;
+    int bonus = 0;  ///< index into kBonusStrings
+
+    bool operator==(const Outcome&) const = default;
+};
+
+struct WheelGame {
+    std::span<const int> slotOrder;  ///< the results 0 to n - 1, clockwise from the top
+    int otherBetType;                ///< the "bettype" of the odd and even spots
+    int practiceReturn;              ///< what the practice house returns on a stake of 1
+    std::string (*getResultName)(int no);
+
+    int resultCount() const { return static_cast<int>(slotOrder.size()); }
+    bool hasResult(int no) const { return no >= 0 && no < resultCount(); }
+
+    /// "Heart Q (2X)", as the history writes it.
+    std::string describe(Outcome outcome) const;
+};
+
+/// Jack, queen and king of clubs, spades, hearts and diamonds (0 to 11), and the joker.
+extern const WheelGame kJQK;
+inline constexpr int kJoker = 12;
+
+/// The digits 0 to 9.
+extern const WheelGame kSingleChance;
+
+bool isBonusIndex(int index);
+std::string bonusText(int index);
+
+/// A result and its multiplier as a room's past results list them: "7-2". The house writes what the rooms read.
+std::string toPastResult(Outcome outcome);
+
+}  // namespace casino::number_wheels
