@@ -12,6 +12,10 @@ GameRoom::GameRoom(Node& node)
     engine().device().screen.enterFullScreen();
 }
 
+void GameRoom::returnToLoginAfter(double seconds) {
+    if (!toLogin_.running()) toLogin_ = after(seconds, [this] { returnToLogin(); });
+}
+
 void GameRoom::exitRoom() {
     exited_ = true;
     listener_.reset();

@@ -36,6 +36,8 @@ public:
     void exitRoom();
     bool hasExited() const { return exited_; }
     void returnToLogin() { session_.reLoadLoginScreen(); }
+    /// Leaves the player time to read why. Counts from the first call, so a watch may repeat it in every step.
+    void returnToLoginAfter(double seconds);
 
 protected:
     /// Every reply, after the session has seen it.
@@ -45,6 +47,7 @@ private:
     NetworkManager& session_;
     std::shared_ptr<GameServerClient> server_;
     Handle listener_;
+    RoutineHandle toLogin_;
     bool exited_ = false;
 };
 

@@ -40,7 +40,7 @@ void RouletteGameManager::showAlertBox(std::string_view message, AlertType type)
     box.show(message);
     alertType_ = type;
     if (type == AlertType::Network) {
-        if (!toLogin_.running()) toLogin_ = box.hideAfter(kFarewellSeconds, [this] { returnToLogin(); });
+        returnToLoginAfter(kFarewellSeconds);
     } else if (type == AlertType::Leave) {
         if (!toLobby_.running()) toLobby_ = box.hideAfter(kFarewellSeconds, [this] { LevelSelect(); });
     } else if (!repeated) {

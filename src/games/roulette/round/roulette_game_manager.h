@@ -96,7 +96,6 @@ private:
     bool doubled_ = false;  ///< since the Double button last came up
     AlertType alertType_ = AlertType::Prompt;
     RoutineHandle alertBoxHiding_;
-    RoutineHandle toLogin_;
     RoutineHandle toLobby_;
     RoutineHandle blinking_;
     std::vector<Handle> wheelListeners_;

@@ -41,13 +41,6 @@ bool arrivedTooLate(const ParamObject& params) {
     return toLower(params.findString("comment").value_or("")) == "request arrived at invalid time";
 }
 
-std::optional<ChipTopUp> readChipTopUp(const ParamObject& params) {
-    const auto balance = params.findDouble("realchips");
-    const auto amount = params.findDouble("refreshAmount");
-    if (!balance || !amount) return std::nullopt;
-    return ChipTopUp{*balance, *amount};
-}
-
 std::optional<WinTakeResult> readWinTakeResult(const ParamObject& params) {
     const auto balance = params.findDouble("realchips");
     if (!balance) return std::nullopt;

@@ -42,14 +42,6 @@ std::optional<RoundResult> readRoundResult(const ParamObject& params, const Resu
 /// The "comment" of "INVALID_BET" and "MR" for bets that came after betting had closed.
 bool arrivedTooLate(const ParamObject& params);
 
-/// "refreshChips".
-struct ChipTopUp {
-    double realchips;
-    double refreshAmount;
-};
-
-std::optional<ChipTopUp> readChipTopUp(const ParamObject& params);
-
 /// "TAKE": the balance with the win in it, and the round that won.
 struct WinTakeResult {
     double balance;

@@ -3,9 +3,17 @@
 
 #include <optional>
 
-#include "games/roulette/rules/messages.h"
+#include "platform/net/params.h"
 
-namespace casino::roulette {
+namespace casino {
+
+/// "refreshChips".
+struct ChipTopUp {
+    double realchips;
+    double refreshAmount;
+};
+
+std::optional<ChipTopUp> readChipTopUp(const ParamObject& params);
 
 struct TopUp {
     std::optional<double> offered;  ///< waits for the Refresh button
@@ -18,4 +26,4 @@ struct TopUp {
     double heldAmount() const { return held ? held->refreshAmount : 0; }
 };
 
-}  // namespace casino::roulette
+}  // namespace casino
