@@ -75,7 +75,9 @@ void NumberWheelSpin::ToBall(double seconds) {
     turn(step);
 }
 
-double NumberWheelSpin::stepAngle(double seconds) const { return settings_.turnStep * std::min(speed_ * seconds, 1.0); }
+double NumberWheelSpin::stepAngle(double seconds) const {
+    return settings_.turnStep * std::min(speed_ * seconds, 1.0);
+}
 
 double NumberWheelSpin::degreesToGo() const {
     const double targetAngle = angle_ + static_cast<double>(target_) * slotWidth();
@@ -86,7 +88,9 @@ std::size_t NumberWheelSpin::slotAtPointer() const {
     return static_cast<std::size_t>(std::lround(wrapDegrees(-angle_) / slotWidth())) % slotOrder_.size();
 }
 
-double NumberWheelSpin::slotWidth() const { return 360.0 / static_cast<double>(slotOrder_.size()); }
+double NumberWheelSpin::slotWidth() const {
+    return 360.0 / static_cast<double>(slotOrder_.size());
+}
 
 void NumberWheelSpin::turn(double degrees) {
     const std::size_t before = slotAtPointer();

@@ -26,7 +26,9 @@ Color robeOf(Suit suit) {
     return kLine;
 }
 
-Paint gilt(double top, double bottom) { return Paint::linear({0, top}, {0, bottom}, {{0, kGoldLight}, {1, kGoldDark}}); }
+Paint gilt(double top, double bottom) {
+    return Paint::linear({0, top}, {0, bottom}, {{0, kGoldLight}, {1, kGoldDark}});
+}
 
 void outlined(Canvas& canvas, const Path& path, const Paint& paint) {
     canvas.fill(path, paint);
@@ -68,7 +70,10 @@ void paintFace(Canvas& canvas) {
     outlined(canvas, face, kSkin);
     bothSides(canvas, [&] {
         canvas.fill(Path::circle({11.5, 62}, 4), kRuby.withAlpha(0.16));
-        canvas.fill(Path().moveTo({3.5, 53.5}).curveTo({6, 49.5}, {11, 49.5}, {13.5, 53}).curveTo({11, 56}, {6, 56}, {3.5, 53.5}),
+        canvas.fill(Path()
+                        .moveTo({3.5, 53.5})
+                        .curveTo({6, 49.5}, {11, 49.5}, {13.5, 53})
+                        .curveTo({11, 56}, {6, 56}, {3.5, 53.5}),
                     kWhite);
         canvas.fill(Path::circle({8.3, 53}, 2.2), kLine);
         canvas.stroke(Path().moveTo({3.5, 53.5}).curveTo({6, 49.5}, {11, 49.5}, {13.5, 53}), kLine, 1.1);
@@ -120,13 +125,24 @@ void paintKing(Canvas& canvas, Color robe) {
              grey);
     canvas.fill(Path::roundRect({-4.5, 70.5, 9, 3.5}, 1.7), kRuby.darker(0.2));
     bothSides(canvas, [&] {
-        outlined(canvas, Path().moveTo({0, 65}).curveTo({7, 62}, {10, 70}, {17, 66}).curveTo({15, 75}, {4, 73}, {0, 68}),
+        outlined(canvas,
+                 Path().moveTo({0, 65}).curveTo({7, 62}, {10, 70}, {17, 66}).curveTo({15, 75}, {4, 73}, {0, 68}),
                  kLinen);
         canvas.stroke(Path().moveTo({7, 78}).curveTo({7, 83}, {5, 87}, {3, 90}), grey.darker(0.35), 1);
     });
     canvas.fill(Path().moveTo({-22, 34}).curveTo({-24, 8}, {24, 8}, {22, 34}), robe);
     outlined(canvas,
-             Path::polygon({{-22, 38}, {-30, 13}, {-19, 25}, {-15, 9}, {-7, 23}, {0, 5}, {7, 23}, {15, 9}, {19, 25}, {30, 13}, {22, 38}}),
+             Path::polygon({{-22, 38},
+                            {-30, 13},
+                            {-19, 25},
+                            {-15, 9},
+                            {-7, 23},
+                            {0, 5},
+                            {7, 23},
+                            {15, 9},
+                            {19, 25},
+                            {30, 13},
+                            {22, 38}}),
              gilt(5, 38));
     outlined(canvas, Path::roundRect({-24, 33, 48, 8}, 3), gilt(31, 43));
     for (const Vec2 tip : {Vec2{-30, 12}, Vec2{-15, 8}, Vec2{0, 4}, Vec2{15, 8}, Vec2{30, 12}}) {
@@ -138,7 +154,9 @@ void paintKing(Canvas& canvas, Color robe) {
 void paintQueen(Canvas& canvas, Color robe, Color hair) {
     paintRobe(canvas, robe);
     paintHair(canvas, hair, 98, 35);
-    outlined(canvas, Path().moveTo({-19, 87}).lineTo({0, 80}).lineTo({19, 87}).curveTo({16, 106}, {-16, 106}, {-19, 87}), kSkin);
+    outlined(canvas,
+             Path().moveTo({-19, 87}).lineTo({0, 80}).lineTo({19, 87}).curveTo({16, 106}, {-16, 106}, {-19, 87}),
+             kSkin);
     paintFace(canvas);
     paintLips(canvas, kRuby);
     for (int pearl = -3; pearl <= 3; ++pearl) {
@@ -147,7 +165,9 @@ void paintQueen(Canvas& canvas, Color robe, Color hair) {
         canvas.fill(Path::circle(at, 1.8), kLinen);
     }
     bothSides(canvas, [&] {
-        outlined(canvas, Path().moveTo({0, 35}).curveTo({6, 44}, {17, 42}, {20, 58}).curveTo({27, 38}, {16, 26}, {0, 28}), hair);
+        outlined(canvas,
+                 Path().moveTo({0, 35}).curveTo({6, 44}, {17, 42}, {20, 58}).curveTo({27, 38}, {16, 26}, {0, 28}),
+                 hair);
         outlined(canvas, Path::circle({19.5, 66}, 2.6), kGoldLight);
     });
     outlined(canvas,
@@ -169,20 +189,26 @@ void paintJack(Canvas& canvas, Color robe, Color hair) {
     paintFace(canvas);
     paintLips(canvas, kRuby.mixed(kSkin, 0.4));
     bothSides(canvas, [&] { outlined(canvas, Path::polygon({{0, 88}, {10, 80}, {25, 87}, {15, 101}}), kLinen); });
-    outlined(canvas, Path().moveTo({6, 32}).curveTo({4, 10}, {24, 0}, {43, 5}).curveTo({38, 20}, {24, 24}, {6, 32}), kLinen);
+    outlined(canvas, Path().moveTo({6, 32}).curveTo({4, 10}, {24, 0}, {43, 5}).curveTo({38, 20}, {24, 24}, {6, 32}),
+             kLinen);
     canvas.stroke(Path().moveTo({8, 30}).curveTo({14, 16}, {26, 9}, {39, 7}), kGoldDark, 1.2);
     outlined(canvas,
              Path().moveTo({-21, 40}).curveTo({-44, 34}, {-28, 13}, {-2, 16}).curveTo({20, 17}, {32, 28}, {21, 39}),
              Paint::linear({0, 14}, {0, 40}, {{0, robe.lighter(0.2)}, {1, robe.darker(0.25)}}));
     outlined(canvas,
-             Path().moveTo({-22, 36}).curveTo({-8, 32}, {8, 32}, {22, 35}).lineTo({21, 42}).curveTo({8, 39}, {-8, 39}, {-21, 43}),
+             Path()
+                 .moveTo({-22, 36})
+                 .curveTo({-8, 32}, {8, 32}, {22, 35})
+                 .lineTo({21, 42})
+                 .curveTo({8, 39}, {-8, 39}, {-21, 43}),
              gilt(32, 43));
     outlined(canvas, Path::circle({13, 36}, 3.6), robe.lighter(0.3));
 }
 
 void paintCap(Canvas& canvas) {
     const Path side = Path().moveTo({0, 40}).curveTo({4, 12}, {38, 4}, {41, 36}).curveTo({32, 24}, {23, 28}, {21, 42});
-    outlined(canvas, Path().moveTo({-13, 38}).curveTo({-14, 20}, {-6, 12}, {0, 6}).curveTo({6, 12}, {14, 20}, {13, 38}), kRuby);
+    outlined(canvas, Path().moveTo({-13, 38}).curveTo({-14, 20}, {-6, 12}, {0, 6}).curveTo({6, 12}, {14, 20}, {13, 38}),
+             kRuby);
     outlined(canvas, side, kJokerGreen);
     outlined(canvas, side.transformed(Transform::scaling({-1, 1})), kJokerPurple);
     outlined(canvas, Path::roundRect({-22, 35, 44, 8}, 4), gilt(33, 45));
@@ -196,12 +222,14 @@ void paintJoker(Canvas& canvas) {
     for (const int point : {-2, 2, -1, 1, 0}) {
         const Vec2 neck{0, 76};
         const Vec2 tip = neck + polar(38, 180 + point * 29);
-        outlined(canvas, Path::polygon({neck, neck + polar(21, 156 + point * 29), tip, neck + polar(21, 204 + point * 29)}),
+        outlined(canvas,
+                 Path::polygon({neck, neck + polar(21, 156 + point * 29), tip, neck + polar(21, 204 + point * 29)}),
                  point % 2 == 0 ? kJokerGreen : kRuby);
         outlined(canvas, Path::circle(tip, 3.6), kGoldLight);
     }
     paintFace(canvas);
-    const Path grin = Path().moveTo({-10, 65}).curveTo({-4, 68}, {4, 68}, {10, 65}).curveTo({7, 77}, {-7, 77}, {-10, 65}).close();
+    const Path grin =
+        Path().moveTo({-10, 65}).curveTo({-4, 68}, {4, 68}, {10, 65}).curveTo({7, 77}, {-7, 77}, {-10, 65}).close();
     canvas.fill(grin, kWhite);
     canvas.stroke(grin, kRuby, 1.7);
     canvas.fill(Path::circle({0, 61}, 3.3), kRuby);

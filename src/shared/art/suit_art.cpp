@@ -6,7 +6,11 @@ namespace {
 // The pips are drawn from -50 to 50. Parts that overlap are separate paths, as one path would leave holes.
 
 Path stem() {
-    return Path().moveTo({0, 0}).curveTo({2, 30}, {8, 42}, {20, 50}).lineTo({-20, 50}).curveTo({-8, 42}, {-2, 30}, {0, 0});
+    return Path()
+        .moveTo({0, 0})
+        .curveTo({2, 30}, {8, 42}, {20, 50})
+        .lineTo({-20, 50})
+        .curveTo({-8, 42}, {-2, 30}, {0, 0});
 }
 
 Path heart() {
@@ -42,9 +46,13 @@ std::vector<Path> partsOf(Suit suit) {
 
 }  // namespace
 
-bool isRed(Suit suit) { return suit == Suit::Heart || suit == Suit::Diamond; }
+bool isRed(Suit suit) {
+    return suit == Suit::Heart || suit == Suit::Diamond;
+}
 
-Color suitInk(Suit suit) { return isRed(suit) ? rgb(0xC41E2F) : rgb(0x16181F); }
+Color suitInk(Suit suit) {
+    return isRed(suit) ? rgb(0xC41E2F) : rgb(0x16181F);
+}
 
 void paintSuit(Canvas& canvas, Suit suit, Vec2 center, double size, Color color) {
     const Transform place = Transform::translation(center) * Transform::scaling({size / 100, size / 100});

@@ -8,12 +8,14 @@ namespace {
 using enum Reason;
 using testing::IsEmpty;
 
-Spot spot(int number) { return {.bettype = 1, .betpos = std::to_string(number), .minBetLimit = 5, .maxBetLimit = 40}; }
+Spot spot(int number) {
+    return {.bettype = 1, .betpos = std::to_string(number), .minBetLimit = 5, .maxBetLimit = 40};
+}
 
 /// A table whose maximum is 100, with these stakes on the spots from 0 on.
 struct Table {
     explicit Table(double money, const std::vector<double>& stakes = {}) {
-        balance.SetBalanceAmout(money);
+        balance = SplitBalance::of(money);
         int number = 0;
         for (const double stake : stakes) EXPECT_THAT(board.AddBetRecord(spot(number++), stake), IsEmpty());
     }
@@ -67,7 +69,8 @@ TEST(BetBoard, TheShortcutReckonsWithFiveChipsHoweverManySpotsItCovers) {
     EXPECT_THAT(Table(50).board.checkOddEvenBet(spots, 10), IsEmpty());
     EXPECT_EQ(Table(49).board.checkOddEvenBet(spots, 10), Refusals{{ShortOfBalance}});
     EXPECT_EQ(Table(500, {30, 25}).board.checkOddEvenBet(spots, 10), Refusals{{PassesTableMaximum}});
-    EXPECT_EQ(Table(500, {40}).board.checkOddEvenBet(spots, 10), (Refusals{{AboveSpotMaximum, 40}, {PassesSpotMaximum}}));
+    EXPECT_EQ(Table(500, {40}).board.checkOddEvenBet(spots, 10),
+              (Refusals{{AboveSpotMaximum, 40}, {PassesSpotMaximum}}));
 }
 
 TEST(BetBoard, StakesAreSentOnceAndRefundedOnlyWhilePaid) {

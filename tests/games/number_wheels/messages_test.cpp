@@ -26,8 +26,8 @@ TEST(WheelMessages, MissingPartsOfAnOutcomeHaveDefaults) {
 }
 
 TEST(WheelMessages, NoRoomPlaysAValueOutOfRangeOrAnUnreadableAmount) {
-    const ParamEntry cases[] = {{"result", "10"},   {"result", "-1"},    {"bonus", "3"},
-                                {"bonus", "-1"},    {"winamount", "x"},  {"winamount", {}},
+    const ParamEntry cases[] = {{"result", "10"},   {"result", "-1"},     {"bonus", "3"},
+                                {"bonus", "-1"},    {"winamount", "x"},   {"winamount", {}},
                                 {"winamount", 4.0}, {"realchips", "nan"}, {"realchips", {}}};
     for (const auto& [key, value] : cases) {
         for (const ResultFormat& format : {kStrict, kLenient}) {

@@ -7,8 +7,12 @@ namespace {
 constexpr Color kJokerColor = rgb(0x5B2C96);
 constexpr Color kPrint = rgb(0xFFFCF3);
 
-Suit suitOf(int result) { return static_cast<Suit>(result / 3); }
-Court courtOf(int result) { return static_cast<Court>(result % 3); }
+Suit suitOf(int result) {
+    return static_cast<Suit>(result / 3);
+}
+Court courtOf(int result) {
+    return static_cast<Court>(result % 3);
+}
 
 Color slotColor(int result) {
     if (result == kJoker) return kJokerColor;
@@ -38,11 +42,17 @@ void paintCell(Canvas& canvas, int result, const Rect& rect) {
     paintSuit(canvas, suitOf(result), center + Vec2{0.2 * rect.w, 0}, 0.36 * rect.w, ink);
 }
 
-Rect gridPlace(int column, int row) { return {column * 75.0, row * 103.0, 68, 96}; }
+Rect gridPlace(int column, int row) {
+    return {column * 75.0, row * 103.0, 68, 96};
+}
 
 /// A column a suit and a row a rank; the last column holds the joker and the two shortcuts.
-Rect spotRect(int result) { return gridPlace(result / 3, result % 3); }
-Rect parityRect(Parity parity) { return gridPlace(4, parity == Parity::Odd ? 1 : 2); }
+Rect spotRect(int result) {
+    return gridPlace(result / 3, result % 3);
+}
+Rect parityRect(Parity parity) {
+    return gridPlace(4, parity == Parity::Odd ? 1 : 2);
+}
 
 }  // namespace
 

@@ -7,7 +7,9 @@ constexpr std::array kNumberColors{rgb(0x15894F), rgb(0xC22335), rgb(0x1F62C4), 
                                    rgb(0x12939B), rgb(0xC42C7C), rgb(0x5F9420), rgb(0x3944A8), rgb(0xBE941A)};
 constexpr Color kPrint = rgb(0xFFFCF3);
 
-Color slotColor(int result) { return kNumberColors.at(result); }
+Color slotColor(int result) {
+    return kNumberColors.at(result);
+}
 
 void paintDigit(Canvas& canvas, int digit, Vec2 center, double size) {
     const std::string text = std::to_string(digit);
@@ -49,7 +51,9 @@ Rect spotRect(int result) {
     return {result % 5 * 75.0, row * 122.0, 68, 115};
 }
 
-Rect parityRect(Parity parity) { return {parity == Parity::Odd ? 0 : 187.5, 244, 180.5, 58}; }
+Rect parityRect(Parity parity) {
+    return {parity == Parity::Odd ? 0 : 187.5, 244, 180.5, 58};
+}
 
 }  // namespace
 

@@ -17,14 +17,16 @@ Paint brass(double radius) {
 
 void paintStud(Canvas& canvas, Vec2 center, double radius) {
     canvas.fill(Path::circle(center, radius + 0.8), kBlack.withAlpha(0.45));
-    canvas.fill(Path::circle(center, radius),
-                Paint::radial(center, radius, {{0, kWhite}, {0.4, kBrassLight}, {1, kBrassDark}},
-                              Vec2{-0.3, -0.3} * radius));
+    canvas.fill(
+        Path::circle(center, radius),
+        Paint::radial(center, radius, {{0, kWhite}, {0.4, kBrassLight}, {1, kBrassDark}}, Vec2{-0.3, -0.3} * radius));
 }
 
 }  // namespace
 
-Vec2 lampPlace(int lamp) { return polar(kLampRadius, (lamp + 0.5) * 360 / kLampCount); }
+Vec2 lampPlace(int lamp) {
+    return polar(kLampRadius, (lamp + 0.5) * 360 / kLampCount);
+}
 
 void paintWheelFrame(Canvas& canvas) {
     const Path disc = Path::circle({}, kWheelRadius);
@@ -42,9 +44,11 @@ void paintRotor(Canvas& canvas, const GameArt& art) {
     canvas.save();
     for (const int result : art.game.slotOrder) {
         const Color color = art.slotColor(result);
-        canvas.fill(Path::sector({}, 0, kRotorRadius, -width / 2, width / 2),
-                    Paint::radial({}, kRotorRadius,
-                                  {{0.3, color.darker(0.55)}, {0.62, color}, {0.9, color.lighter(0.08)}, {1, color.darker(0.4)}}));
+        canvas.fill(
+            Path::sector({}, 0, kRotorRadius, -width / 2, width / 2),
+            Paint::radial(
+                {}, kRotorRadius,
+                {{0.3, color.darker(0.55)}, {0.62, color}, {0.9, color.lighter(0.08)}, {1, color.darker(0.4)}}));
         art.paintSlot(canvas, result, kRotorRadius);
         canvas.rotate(width);
     }
@@ -64,8 +68,9 @@ void paintHub(Canvas& canvas) {
     canvas.fill(Path::circle({}, face), Paint::radial({}, face, {{0, rgb(0x2A3547)}, {1, rgb(0x090D13)}}, {0, -14}));
     for (int ray = 0; ray < 8; ++ray) {
         const double angle = ray * 45.0;
-        canvas.fill(Path::polygon({{}, polar(9, angle - 45), polar(ray % 2 == 0 ? 38 : 26, angle), polar(9, angle + 45)}),
-                    kBrass.withAlpha(0.1));
+        canvas.fill(
+            Path::polygon({{}, polar(9, angle - 45), polar(ray % 2 == 0 ? 38 : 26, angle), polar(9, angle + 45)}),
+            kBrass.withAlpha(0.1));
     }
     canvas.stroke(Path::circle({}, face), kBrassDark.darker(0.4), 1.2);
 }
@@ -76,7 +81,8 @@ void paintPointer(Canvas& canvas, bool lit) {
     canvas.fill(drop, lit ? Paint(kBrassLight) : brass(20));
     canvas.stroke(drop, kBrassDark.darker(0.3), 1);
     const Color jewel = lit ? rgb(0x35E07C) : rgb(0xC41E2F);
-    canvas.fill(Path::circle({}, 7), Paint::radial({}, 7, {{0, jewel.lighter(0.6)}, {0.5, jewel}, {1, jewel.darker(0.45)}}, {-2, -2}));
+    canvas.fill(Path::circle({}, 7),
+                Paint::radial({}, 7, {{0, jewel.lighter(0.6)}, {0.5, jewel}, {1, jewel.darker(0.45)}}, {-2, -2}));
 }
 
 void paintSlotHighlight(Canvas& canvas, int slotCount) {
@@ -87,7 +93,8 @@ void paintSlotHighlight(Canvas& canvas, int slotCount) {
 }
 
 void paintLamp(Canvas& canvas) {
-    canvas.fill(Path::circle({}, 11), Paint::radial({}, 11, {{0.4, kWhite}, {0.5, kWhite.withAlpha(0.5)}, {1, kWhite.withAlpha(0)}}));
+    canvas.fill(Path::circle({}, 11),
+                Paint::radial({}, 11, {{0.4, kWhite}, {0.5, kWhite.withAlpha(0.5)}, {1, kWhite.withAlpha(0)}}));
 }
 
 void paintBonusBall(Canvas& canvas, int bonus, double radius) {

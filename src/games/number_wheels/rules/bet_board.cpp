@@ -9,7 +9,9 @@ namespace {
 /// The shortcut reckons with this many chips, however many spots it covers.
 constexpr int kOddEvenChips = 5;
 
-Refusals refuse(Reason reason, double limit = 0) { return {Refusal{reason, limit}}; }
+Refusals refuse(Reason reason, double limit = 0) {
+    return {Refusal{reason, limit}};
+}
 
 }  // namespace
 
@@ -17,7 +19,8 @@ BetBoard::BetBoard(SplitBalance& balance, double maxTotalBetLimit)
     : balance_(balance), maxTotalBetLimit_(maxTotalBetLimit) {}
 
 double BetBoard::totalBet() const {
-    return std::accumulate(bets_.begin(), bets_.end(), 0.0, [](double sum, const Bet& bet) { return sum + bet.amount; });
+    return std::accumulate(bets_.begin(), bets_.end(), 0.0,
+                           [](double sum, const Bet& bet) { return sum + bet.amount; });
 }
 
 double BetBoard::getBetAmtOnPos(const Spot& spot) const {
@@ -31,10 +34,10 @@ Refusals BetBoard::checkValidness(const Spot& spot, double chip) const {
     const double maximum = spot.maxBetLimit;
     Refusals refusals;
     if (totalBet() >= maxTotalBetLimit_) refusals.push_back({Reason::TableFull});
-    if (chip > balance_.spendable()) refusals.push_back({Reason::ChipAboveBalance});
+    if (chip > balance_.dBalance) refusals.push_back({Reason::ChipAboveBalance});
     if (onSpot + chip < minimum) {
-        refusals.push_back(minimum > balance_.spendable() ? Refusal{Reason::ChipAboveBalance}
-                                                          : Refusal{Reason::BelowSpotMinimum, minimum});
+        refusals.push_back(minimum > balance_.dBalance ? Refusal{Reason::ChipAboveBalance}
+                                                       : Refusal{Reason::BelowSpotMinimum, minimum});
     }
     if (onSpot >= maximum) refusals.push_back({Reason::AboveSpotMaximum, maximum});
     return refusals;
@@ -61,14 +64,14 @@ Refusals BetBoard::AddBetRecord(const Spot& spot, double chip) {
 bool BetBoard::RemoveBet(const Spot& spot) {
     const auto bet = std::ranges::find(bets_, spot, &Bet::spot);
     if (stakes_ != Stakes::Paid || bet == bets_.end()) return false;
-    balance_.credit(bet->amount);
+    balance_.dBalance += bet->amount;
     bets_.erase(bet);
     return true;
 }
 
 Refusals BetBoard::DoubleBet() {
     if (stakes_ != Stakes::Paid) return refuse(Reason::RoundRunning);
-    if (totalBet() > balance_.spendable()) return refuse(Reason::ShortOfBalance);
+    if (totalBet() > balance_.dBalance) return refuse(Reason::ShortOfBalance);
     if (2 * totalBet() > maxTotalBetLimit_) return refuse(Reason::PassesTableMaximum);
     if (std::ranges::any_of(bets_, [](const Bet& bet) { return 2 * bet.amount > bet.spot.maxBetLimit; })) {
         return refuse(Reason::PassesSpotMaximum);
@@ -78,7 +81,7 @@ Refusals BetBoard::DoubleBet() {
 }
 
 Refusals BetBoard::checkOddEvenBet(std::span<const Spot> spots, double chip) const {
-    if (kOddEvenChips * chip > balance_.spendable()) return refuse(Reason::ShortOfBalance);
+    if (kOddEvenChips * chip > balance_.dBalance) return refuse(Reason::ShortOfBalance);
     if (totalBet() + kOddEvenChips * chip > maxTotalBetLimit_) return refuse(Reason::PassesTableMaximum);
     for (const Spot& spot : spots) {
         Refusals refusals = checkValidness(spot, chip);
@@ -91,14 +94,14 @@ Refusals BetBoard::checkOddEvenBet(std::span<const Spot> spots, double chip) con
 
 Refusals BetBoard::Rebet() {
     if (stakes_ != Stakes::Kept) return {};
-    if (totalBet() > balance_.spendable()) return refuse(Reason::ShortOfBalance);
-    balance_.debit(totalBet());
+    if (totalBet() > balance_.dBalance) return refuse(Reason::ShortOfBalance);
+    balance_.dBalance -= totalBet();
     stakes_ = Stakes::Paid;
     return {};
 }
 
 void BetBoard::ClearAllBetOnTable() {
-    if (stakes_ == Stakes::Paid) balance_.credit(totalBet());
+    if (stakes_ == Stakes::Paid) balance_.dBalance += totalBet();
     prevBetTotal_ = totalBet();
     bets_.clear();
     stakes_ = Stakes::Paid;
@@ -121,7 +124,7 @@ void BetBoard::play() {
 
 void BetBoard::pay(Bet& bet, double amount) {
     bet.amount += amount;
-    balance_.debit(amount);
+    balance_.dBalance -= amount;
 }
 
 }  // namespace casino::number_wheels

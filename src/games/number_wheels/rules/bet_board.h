@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "games/number_wheels/rules/refusals.h"
-#include "shared/split_balance.h"
+#include "shared/table/split_balance.h"
 
 namespace casino::number_wheels {
 

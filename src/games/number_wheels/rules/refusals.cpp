@@ -66,15 +66,18 @@ bool holds(Reason reason, const Obstacles& obstacles) {
 }
 
 std::optional<std::string_view> lookUp(std::span<const RefusalText> texts, Action action, Reason reason) {
-    const auto line = std::ranges::find_if(
-        texts, [&](const RefusalText& text) { return text.reason == reason && text.action.value_or(action) == action; });
+    const auto line = std::ranges::find_if(texts, [&](const RefusalText& text) {
+        return text.reason == reason && text.action.value_or(action) == action;
+    });
     if (line == texts.end()) return std::nullopt;
     return line->text;
 }
 
 }  // namespace
 
-bool isChipLimit(Reason reason) { return reason >= TableFull && reason <= RaisePassesSpotMaximum; }
+bool isChipLimit(Reason reason) {
+    return reason >= TableFull && reason <= RaisePassesSpotMaximum;
+}
 
 std::optional<Reason> firstObstacle(Action action, const Obstacles& obstacles) {
     for (const Reason reason : orderOfChecks(action)) {

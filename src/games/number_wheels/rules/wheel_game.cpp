@@ -17,7 +17,9 @@ std::string cardName(int no) {
     return fmt::format("{} {}", kSuits.at(no / 3), kRanks.at(no % 3));
 }
 
-std::string digitName(int no) { return std::to_string(no); }
+std::string digitName(int no) {
+    return std::to_string(no);
+}
 
 }  // namespace
 
@@ -30,10 +32,16 @@ std::string WheelGame::describe(Outcome outcome) const {
     return outcome.bonus > 0 ? fmt::format("{} ({})", name, bonusText(outcome.bonus)) : name;
 }
 
-bool isBonusIndex(int index) { return index >= 0 && index < std::ssize(kBonusStrings); }
+bool isBonusIndex(int index) {
+    return index >= 0 && index < std::ssize(kBonusStrings);
+}
 
-std::string bonusText(int index) { return std::string(kBonusStrings.at(index)); }
+std::string bonusText(int index) {
+    return std::string(kBonusStrings.at(index));
+}
 
-std::string toPastResult(Outcome outcome) { return fmt::format("{}-{}", outcome.result, outcome.bonus); }
+std::string toPastResult(Outcome outcome) {
+    return fmt::format("{}-{}", outcome.result, outcome.bonus);
+}
 
 }  // namespace casino::number_wheels

@@ -8,8 +8,8 @@
 #include "games/roulette/rules/bet_book.h"
 #include "games/roulette/table/scoreboard.h"
 #include "games/roulette/table/table_rules.h"
-#include "shared/table/top_up.h"
 #include "shared/table/split_balance.h"
+#include "shared/table/top_up.h"
 
 namespace casino::roulette {
 
