@@ -79,17 +79,8 @@ ParamObject encodeBetSubmission(std::span<const Bet> bets) {
 }
 
 std::optional<WinTakeResult> decodeWinTake(const ParamObject& params) {
-    const auto balance = params.findDouble("realchips");
-    const auto win = params.findDouble("winamt");
-    const int bonus = params.findInt("bonus").value_or(0);
-    if (!balance || !win || !isBonusIndex(bonus)) return std::nullopt;
-    return WinTakeResult{.balance = *balance,
-                         .win = *win,
-                         .betsSent = parseInt(params.findString("betssent").value_or("")) == 1,
-                         .stake = params.findDouble("betamt").value_or(0),
-                         .bonus = bonus,
-                         .result = params.findString("lastresult").value_or(""),
-                         .handId = std::to_string(params.findLong("handid").value_or(0))};
+    const auto take = readWinTakeResult(params);
+    return take && isBonusIndex(take->bonus) ? take : std::nullopt;
 }
 
 std::optional<Outcome> decodePastResult(std::string_view entry, const WheelGame& game, UnknownBonus unknownBonus) {

@@ -10,6 +10,7 @@
 #include "games/number_wheels/rules/bet_board.h"
 #include "games/number_wheels/rules/wheel_game.h"
 #include "platform/net/params.h"
+#include "shared/table/take_win.h"
 
 namespace casino::number_wheels {
 
@@ -54,17 +55,7 @@ RoundReply decodeRoundReply(const ParamObject& params, const ResultFormat& forma
 /// The parameters of "MD". Without bets there is no "MDOS" key at all.
 ParamObject encodeBetSubmission(std::span<const Bet> bets);
 
-/// The "TAKE" that answers "REQ_TAKE".
-struct WinTakeResult {
-    double balance = 0;
-    double win = 0;
-    bool betsSent = false;
-    double stake = 0;
-    int bonus = 0;
-    std::string result;
-    std::string handId;
-};
-
+/// "TAKE", unless its multiplier is none of the three.
 std::optional<WinTakeResult> decodeWinTake(const ParamObject& params);
 
 /// What a past result's multiplier index means when it is none of the three.

@@ -12,27 +12,20 @@ void ClockTimedRound::stepRound() {
     if (!server().isConnected()) return failNetwork();
     if (seat_ != Seat::Active && seat_ != Seat::Returning) return;
 
-    advanceClock(session().st.wholeSeconds());
+    if (clock_.step()) beginCycle();
     // The wheel can still be turning at the second of the check, and the check needs the balance it brings.
-    if (tot_ >= schedule().checksAt) rebetCheckDue_ = true;
+    if (tot() >= schedule().checksAt) rebetCheckDue_ = true;
     if (!table().status.wheelTurns && std::exchange(rebetCheckDue_, false)) {
         table().checkNclearReBet();
         offerRebet();
     }
-    if (tot_ == 0) prompt();
+    if (tot() == 0) prompt();
     runZone();
     stepTable();
 }
 
 void ClockTimedRound::stepTable() {
-    if (tot_ == schedule().sendsAt && !hasSent()) sendBets();
-}
-
-void ClockTimedRound::advanceClock(int stopwatchSeconds) {
-    const bool wraps = session().timeValue >= session().settings.amtimervalue - stopwatchSeconds;
-    session().setTimeValue(stopwatchSeconds);
-    tot_ = session().timeValue + session().st.wholeSeconds();
-    if (wraps) beginCycle();
+    if (tot() == schedule().sendsAt && !hasSent()) sendBets();
 }
 
 void ClockTimedRound::beginCycle() {
@@ -66,9 +59,9 @@ void ClockTimedRound::onResultReply(const ParamObject& params) {
 
 void ClockTimedRound::onPause(bool paused) {
     if (!paused || hasExited() || (seat_ != Seat::Active && seat_ != Seat::Returning)) return;
-    server().sendToZone("sitidle", {{"clockvalue", tot_}});
+    server().sendToZone("sitidle", {{"clockvalue", tot()}});
     table().status.bettingOpen = false;
-    if (table().status.wheelTurns || tot_ >= schedule().window) {
+    if (table().status.wheelTurns || tot() >= schedule().window) {
         server().send(RoomLeaveRequest{});
         seat_ = Seat::Left;
     } else {
@@ -96,14 +89,14 @@ void ClockTimedRound::catchUp() {
     });
 
     const bool hadSent = hasSent();
-    const int pausedAt = tot_;
-    advanceClock(away_.wholeSeconds() + pauseElaps_ - 1);
+    const int pausedAt = tot();
+    if (clock_.step(away_.wholeSeconds() + pauseElaps_ - 1)) beginCycle();
     const bool missedSend =
-        !hadSent && (tot_ > schedule().sendsAt || pausedAt + away_.wholeSeconds() >= schedule().cycle);
+        !hadSent && (tot() > schedule().sendsAt || pausedAt + away_.wholeSeconds() >= schedule().cycle);
     if (missedSend && table().paidNotSent() > 0) table().ClearAllBetOnTable();
 
     const bool staking = !table().bets().empty() && table().replay() != Replay::Shown;
-    if (tot_ > schedule().window || (tot_ > 0 && tot_ < schedule().window && !staking)) table().RefreshChips();
+    if (tot() > schedule().window || (tot() > 0 && tot() < schedule().window && !staking)) table().RefreshChips();
 }
 
 void ClockTimedRound::rejoin() {

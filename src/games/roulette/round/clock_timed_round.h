@@ -4,6 +4,7 @@
 
 #include "games/roulette/round/timed_round.h"
 #include "platform/scene/engine.h"
+#include "shared/timer/session_clock.h"
 
 namespace casino::roulette {
 
@@ -11,7 +12,7 @@ class ClockTimedRound : public TimedRound {
 protected:
     using TimedRound::TimedRound;
 
-    int tot() const override { return tot_; }
+    int tot() const override { return clock_.tot(); }
     void onReply(const CommandResponse& reply) override;
     void CheckIfWheelHasStop() override { settle(); }
     void beginCycle() override;
@@ -38,12 +39,11 @@ private:
     void onPause(bool paused) override;
     void onFocus(bool focused) override;
 
-    void advanceClock(int stopwatchSeconds);
     void onResultReply(const ParamObject& params);
     void catchUp();
     void rejoin();
 
-    int tot_ = 0;
+    SessionClock clock_{session(), session().settings.amtimervalue};
     bool rebetCheckDue_ = false;
     Seat seat_ = Seat::Active;
     int pauseElaps_ = 0;

@@ -4,12 +4,8 @@
 
 namespace casino::roulette {
 
-TakeWinRound::TakeWinRound(Node& node, TableView& view, const TimedRules& rules)
-    : ClockTimedRound(node, view, rules),
-      winWaits_(parseInt(session().winTaken) == 1),
-      takePendingAtJoining_(winWaits_),
-      isBetSent_(parseInt(session().betSent) == 1) {
-    table().status.betsConfirmed = isBetSent_;
+TakeWinRound::TakeWinRound(Node& node, TableView& view, const TimedRules& rules) : ClockTimedRound(node, view, rules) {
+    table().status.betsConfirmed = win_.isBetSent();
     table().status.clicksAllowed = false;
     listen(view.buttons.betOkButton.clicked, [this] { OnClickBet(); });
     listen(view.buttons.takeWinButton.clicked, [this] { OnWinTaken(); });
@@ -22,9 +18,8 @@ void TakeWinRound::OnClickBet() {
 }
 
 void TakeWinRound::OnWinTaken() {
-    if (table().status.wheelTurns) return showAlertBox("Please Wait!");
-    server().sendToRoom("REQ_TAKE");
-    winWaits_ = false;
+    if (table().status.wheelTurns) return showAlertBox(kTakeWinLater);
+    win_.request(server());
     table().offerReplay(Replay::Shown);
 }
 
@@ -39,7 +34,7 @@ void TakeWinRound::stepTable() {
 
 void TakeWinRound::sendBets() {
     table().status.betsConfirmed = true;
-    if (!isBetSent_ || !table().bets().empty()) return ClockTimedRound::sendBets();
+    if (!win_.isBetSent() || !table().bets().empty()) return ClockTimedRound::sendBets();
     skipSend();
 }
 
@@ -53,10 +48,10 @@ void TakeWinRound::offerRebet() {
 }
 
 void TakeWinRound::prompt() {
-    if (winWaits_) return showAlertBox("Please click on Take Win button");
+    if (win_.waits()) return showAlertBox(kTakeWinPrompt);
     table().offerReplay(Replay::Shown);
     const bool prev = table().replay() == Replay::Shown;
-    showAlertBox(prev ? "Please click on Prev button" : "Please Place The Bet");
+    showAlertBox(prev ? kPrevPrompt : "Please Place The Bet");
 }
 
 void TakeWinRound::onReply(const CommandResponse& reply) {
@@ -66,7 +61,7 @@ void TakeWinRound::onReply(const CommandResponse& reply) {
 
 void TakeWinRound::onRoundResult(RoundResult result, const ParamObject& params) {
     // While a win waits the board is blocked, so this round was not played.
-    if (winWaits_) result = {.winText = "0", .handid = "0"};
+    if (win_.waits()) result = {.winText = "0", .handid = "0"};
     betInHand_ = readAmount(params, "totalbet").value_or(0);
     table().status.betsConfirmed = false;
     holdResult(std::move(result));
@@ -80,17 +75,16 @@ void TakeWinRound::CheckIfWheelHasStop() {
 
 /// The result's balance is never shown here: only "TAKE" brings a win in.
 void TakeWinRound::takeSettledBalance(const RoundResult& result) {
-    if (result.winText != "0") winWaits_ = true;
-    if (!winWaits_) releaseHeldTopUp();
+    if (result.winText != "0") win_.offer();
+    if (!win_.waits()) releaseHeldTopUp();
 }
 
 void TakeWinRound::onWinTakeResult(const WinTakeResult& take) {
-    isBetSent_ = take.betsSent;
     table().status.betsConfirmed = take.betsSent || (hasSent() && tot() < schedule().window);
-    if (std::exchange(takePendingAtJoining_, false)) {
-        const RoundResult result{.winText = formatPlain(take.win), .handid = std::to_string(take.handid)};
+    if (win_.receive(take)) {
+        const RoundResult result{.winText = formatPlain(take.win), .handid = take.handId};
         showResult(result);
-        if (result.played()) HistoryContent(result, {.pocket = take.pocket, .amount = take.played});
+        if (result.played()) HistoryContent(result, {.pocket = parseInt(take.result), .amount = take.stake});
     }
     table().takeBalance(take.balance);
 }
@@ -118,9 +112,9 @@ void TakeWinRound::amendControls(Controls& controls) const {
     ClockTimedRound::amendControls(controls);
     controls.clear = controls.staked && !clearHiddenAt_;
     controls.ok = controls.staked;
-    controls.takeWin = winWaits_;
-    controls.boardBlocked = winWaits_ || clickedWhileTurning_;
-    controls.locked.history |= winWaits_;
+    controls.takeWin = win_.waits();
+    controls.boardBlocked = win_.waits() || clickedWhileTurning_;
+    controls.locked.history |= win_.waits();
     if (table().status.wheelTurns) controls.locked = kLockAll;
 }
 

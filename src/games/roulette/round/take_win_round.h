@@ -2,6 +2,7 @@
 #pragma once
 
 #include "games/roulette/round/clock_timed_round.h"
+#include "shared/table/take_win.h"
 
 namespace casino::roulette {
 
@@ -31,9 +32,7 @@ private:
     void onWinTakeResult(const WinTakeResult& take);
     void releaseHeldTopUp();
 
-    bool winWaits_;
-    bool takePendingAtJoining_;
-    bool isBetSent_;  ///< the room had bets of ours from before; it then gets no empty lists
+    TakeWin win_{session()};
     bool clickedWhileTurning_ = false;
     std::optional<std::size_t> clearHiddenAt_;  ///< the rules window leaves Clear hidden until there are more bets
     double betInHand_ = 0;

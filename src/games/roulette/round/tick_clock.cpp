@@ -5,12 +5,6 @@
 
 namespace casino::roulette {
 
-Zone Schedule::zoneAt(int second) const {
-    if (second < 0 || second > window) return Zone::Over;
-    if (second >= closesAt) return Zone::Red;
-    return second >= yellowAt ? Zone::Yellow : Zone::Green;
-}
-
 void TickClock::tick() {
     ++tot_;
     wrap();

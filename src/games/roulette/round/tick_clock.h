@@ -3,9 +3,9 @@
 
 #include <array>
 
-namespace casino::roulette {
+#include "shared/timer/zones.h"
 
-enum class Zone { Green, Yellow, Red, Over };
+namespace casino::roulette {
 
 /// All in seconds of the cycle.
 struct Schedule {
@@ -17,7 +17,7 @@ struct Schedule {
     int checksAt;  ///< the kept bets must be affordable from here on
     std::array<int, 2> syncsAt = {-1, -1};
 
-    Zone zoneAt(int second) const;
+    Zone zoneAt(int second) const { return ZoneTimes{yellowAt, closesAt, window}.zoneAt(second); }
 };
 
 /// A second that is counted here and corrected by the server.

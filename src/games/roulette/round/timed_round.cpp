@@ -3,23 +3,6 @@
 #include <fmt/core.h>
 
 namespace casino::roulette {
-namespace {
-
-bool isOpen(Zone zone) {
-    return zone == Zone::Green || zone == Zone::Yellow;
-}
-
-Color ringColor(Zone zone) {
-    switch (zone) {
-        case Zone::Green: return {0, 1, 0, 1};
-        case Zone::Yellow: return {1, 0.92156863, 0.015686275, 1};
-        case Zone::Red: return {1, 0, 0, 1};
-        case Zone::Over: break;
-    }
-    return kTransparent;
-}
-
-}  // namespace
 
 TimedRound::TimedRound(Node& node, TableView& view, const TimedRules& rules)
     : RouletteGameManager(node, view),

@@ -41,15 +41,4 @@ bool arrivedTooLate(const ParamObject& params) {
     return toLower(params.findString("comment").value_or("")) == "request arrived at invalid time";
 }
 
-std::optional<WinTakeResult> readWinTakeResult(const ParamObject& params) {
-    const auto balance = params.findDouble("realchips");
-    if (!balance) return std::nullopt;
-    return WinTakeResult{.balance = *balance,
-                         .win = params.findDouble("winamt").value_or(0),
-                         .played = params.findDouble("betamt").value_or(0),
-                         .pocket = parseInt(params.findString("lastresult").value_or("")),
-                         .handid = params.findInt("handid").value_or(0),
-                         .betsSent = parseInt(params.findString("betssent").value_or("")) == 1};
-}
-
 }  // namespace casino::roulette

@@ -42,16 +42,4 @@ std::optional<RoundResult> readRoundResult(const ParamObject& params, const Resu
 /// The "comment" of "INVALID_BET" and "MR" for bets that came after betting had closed.
 bool arrivedTooLate(const ParamObject& params);
 
-/// "TAKE": the balance with the win in it, and the round that won.
-struct WinTakeResult {
-    double balance;
-    double win;
-    double played;
-    std::optional<int> pocket;
-    int handid;
-    bool betsSent;
-};
-
-std::optional<WinTakeResult> readWinTakeResult(const ParamObject& params);
-
 }  // namespace casino::roulette

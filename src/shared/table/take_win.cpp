@@ -1,0 +1,42 @@
+#include "shared/table/take_win.h"
+
+#include <utility>
+
+#include "platform/core/numbers.h"
+
+namespace casino {
+namespace {
+
+bool isSet(std::string_view flag) {
+    return parseInt(flag) == 1;
+}
+
+}  // namespace
+
+std::optional<WinTakeResult> readWinTakeResult(const ParamObject& params) {
+    const auto balance = params.findDouble("realchips");
+    const auto win = params.findDouble("winamt");
+    if (!balance || !win) return std::nullopt;
+    return WinTakeResult{.balance = *balance,
+                         .win = *win,
+                         .betsSent = isSet(params.findString("betssent").value_or("")),
+                         .stake = params.findDouble("betamt").value_or(0),
+                         .bonus = params.findInt("bonus").value_or(0),
+                         .result = params.findString("lastresult").value_or(""),
+                         .handId = std::to_string(params.findLong("handid").value_or(0))};
+}
+
+TakeWin::TakeWin(const NetworkManager& session)
+    : waits_(isSet(session.winTaken)), fromEarlierVisit_(waits_), isBetSent_(isSet(session.betSent)) {}
+
+void TakeWin::request(GameServerClient& server) {
+    server.sendToRoom("REQ_TAKE");
+    waits_ = false;
+}
+
+bool TakeWin::receive(const WinTakeResult& take) {
+    isBetSent_ = take.betsSent;
+    return std::exchange(fromEarlierVisit_, false);
+}
+
+}  // namespace casino
