@@ -18,7 +18,7 @@ using State = ByteStream::State;
 constexpr std::size_t kMaxUnreadBytes = std::size_t{16} << 20;
 constexpr auto kLinger = std::chrono::seconds(1);
 
-/// All but `poll` runs on the socket thread.
+/// All but `poll` and `errorText` runs on the socket thread.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
     explicit Connection(tcp::socket socket)
@@ -58,6 +58,11 @@ public:
     ByteStream::Arrivals poll() {
         const std::scoped_lock lock(mutex_);
         return {std::exchange(arrivals_.bytes, {}), arrivals_.state};
+    }
+
+    std::string errorText() {
+        const std::scoped_lock lock(mutex_);
+        return error_ && error_ != asio::error::eof ? error_.message() : "";
     }
 
 private:
@@ -108,15 +113,16 @@ private:
     void end(asio::error_code error) {
         if (std::exchange(ended_, true)) return;
         if (error && !open_) logError("Cannot connect: " + error.message());
-        report(std::exchange(open_, false) ? State::Closed : State::Failed);
+        report(std::exchange(open_, false) ? State::Closed : State::Failed, error);
         resolver_.cancel();
         linger_.cancel();
         socket_.close(error);
     }
 
-    void report(State state) {
+    void report(State state, asio::error_code error = {}) {
         const std::scoped_lock lock(mutex_);
         arrivals_.state = state;
+        error_ = error;
     }
 
     tcp::socket socket_;
@@ -131,6 +137,7 @@ private:
 
     std::mutex mutex_;
     ByteStream::Arrivals arrivals_;
+    asio::error_code error_;
 };
 
 class SocketStream final : public ByteStream {
@@ -147,6 +154,7 @@ public:
         });
     }
     Arrivals poll() override { return connection_->poll(); }
+    std::string errorText() const override { return connection_->errorText(); }
 
 private:
     asio::io_context& io_;
