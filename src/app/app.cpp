@@ -16,6 +16,7 @@ void installApp(Engine& engine, const Settings& settings) {
         session.serverIP = endpoint->host;
         session.serverPort = endpoint->port;
     }
+    engine.shared<text_socket::TextSocketSettings>() = settings.textSocket;
 
     auto& assets = engine.shared<BuiltInAssets>();
     addCategoryIcons(assets);

@@ -1,6 +1,10 @@
 #include "app/settings.h"
 
+#include <algorithm>
+
 #include "platform/backend/system/command_line.h"
+#include "platform/core/numbers.h"
+#include "platform/core/text.h"
 #include "platform/device/device.h"
 #include "platform/net/byte_stream.h"
 
@@ -8,6 +12,7 @@ namespace casino {
 namespace {
 
 constexpr int kLargest = 1'000'000;
+constexpr int kLastPort = 65535;
 
 std::string checkEndpoint(const std::string& value) {
     return value.empty() || parseEndpoint(value) ? "" : "expected HOST:PORT";
@@ -15,6 +20,33 @@ std::string checkEndpoint(const std::string& value) {
 
 std::string checkWebAddress(const std::string& value) {
     return value.empty() || isWebAddress(value) ? "" : "expected an http:// or https:// address";
+}
+
+std::string checkDottedAddress(const std::string& value) {
+    const auto isByte = [](const std::string& text) {
+        const auto number = parseInt(text);
+        return number && *number >= 0 && *number <= 255 && std::to_string(*number) == text;
+    };
+    const auto parts = split(value, '.');
+    return parts.size() == 4 && std::ranges::all_of(parts, isByte) ? "" : "expected an IPv4 address such as 192.0.2.1";
+}
+
+std::string checkAlphabet(const std::string& value) {
+    return text_socket::Base64::isCharSet(value) ? "" : "expected 64 distinct ASCII characters, without = or line feed";
+}
+
+void declareTextSocket(CommandLine& options, text_socket::TextSocketSettings& settings) {
+    options.group("Text-socket transport (only for a scene that carries it)");
+    options.add("text-address", settings.url, "The server's dotted IPv4 address", checkDottedAddress);
+    options.add("text-port", settings.port, 1, kLastPort, "The server's port");
+    options.add("text-alphabet", settings.charSet, "The 64 characters of the server's encoding", checkAlphabet);
+    options.add("text-affiliate", settings.affiliate, "The affiliate code, sent at login");
+    for (std::size_t i = 0; i < settings.probeUrls.size(); ++i) {
+        options.add("text-probe-url-" + std::to_string(i + 1), settings.probeUrls[i],
+                    "A public address whose answer shows that the device is online", checkWebAddress);
+    }
+    options.add("text-version-url", settings.xmlFileNamePath, "Its version file, lobbyDetails.xml", checkWebAddress);
+    options.add("text-package-url", settings.appPackageUrl, "Its new app package", checkWebAddress);
 }
 
 }  // namespace
@@ -44,6 +76,8 @@ void Settings::declare(CommandLine& options) {
     options.group("Web addresses (empty: unreachable)");
     options.add("version-url", session.xmlFileNamePath, "The version file, lobbyDetails.xml", checkWebAddress);
     options.add("package-url", session.appPackageUrl, "The new app package, casino.apk", checkWebAddress);
+
+    declareTextSocket(options, textSocket);
 }
 
 }  // namespace casino

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "session/session_settings.h"
+#include "text_socket/text_socket_settings.h"
 
 namespace casino {
 
@@ -13,6 +14,7 @@ struct Settings {
     std::string server;  ///< HOST:PORT; empty for the embedded house.
     std::string trustedCertificates;
     SessionSettings session;
+    text_socket::TextSocketSettings textSocket;
 
     void declare(CommandLine& commandLine);
 };

@@ -20,6 +20,9 @@ echo "colour = red" >"$work/bad.ini"
 refuses --colour "$bin/casino" --colour
 refuses HOST:PORT "$bin/casino" --server nowhere
 refuses heartbeat-limit "$bin/casino" --heartbeat-limit soon
+refuses text-address "$bin/casino" --text-address example.org
+refuses "64 distinct" "$bin/casino" --text-alphabet "$(printf %s {A..Z} {a..z} {0..9} + +)"
+refuses display "$bin/casino" --text-address 192.0.2.1 --text-alphabet "$(printf %s {z..a} {0..9} {A..Z} - _)"
 refuses colour "$bin/casino" --settings "$work/bad.ini"
 refuses font "$bin/casino" --font-folder "$work"
 refuses display "$bin/casino"
