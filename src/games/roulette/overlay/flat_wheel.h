@@ -17,26 +17,36 @@ public:
 
     /// How far the ball has still to run against the wheel to reach that number, from 0 up to 360 degrees.
     double degreesTo(int number) const;
+    /// The angle between the ball and that number, whichever way is shorter.
+    double degreesBetween(int number) const { return std::abs(std::remainder(degreesTo(number), 360)); }
     int numberUnderBall() const;
 
-    /// Draws the ball in from the rim to the pockets.
-    void spiralInwards();
+    /// Leaves the ball on the rim for a moment, then draws it in to the pockets.
+    void SpiralTheBall();
+    /// Lights the number's pocket, and writes the number in the middle under a turning border.
     void ShowHighLight(int number);
     bool showsResult() const { return highLight_.isActive(); }
     void Reset();
 
+    Signal<> rolling;  ///< the ball leaves the rim: time for its sound
+
 private:
     void onUpdate(double frameTime) override;
+    void setResult(int number);
 
     const Layout& layout_;
     Node& innerWheel_;
-    Node& ballCircle_;
+    Node& blur_;
     Node& highLight_;
     Node& numberHighLight_;
-    Node& resultDisc_;
+    Node& innerWheelOverlay_;
     Node& highLightBorder_;
     Label& highLightText_;
+    Node& ballCircle_;
+    double lastRotation_ = 0;
+    RoutineHandle onRim_;
     ValueTween spiral_;
+    ValueTween fadeIn_;
 };
 
 }  // namespace casino::roulette

@@ -9,30 +9,39 @@ class RotateCoroutine : public Component {
 public:
     RotateCoroutine(Node& node, FlatWheel& wheel) : Component(node), wheel_(wheel) {}
 
+    /// First read six seconds after `DropTheBall`.
+    int numberToStop = 0;
+
     /// A run that is still going ends without its report.
-    void DropTheBall(int numberToStop);
+    void DropTheBall();
+    /// Leaves a running phase alone.
     void Reset() { wheel_.Reset(); }
 
-    Signal<> rolling;  ///< the ball leaves the rim: time for its sound
     Signal<> stopped;
 
 private:
-    /// Wheel and ball each turn by `angle` degrees `speed` times a second.
+    /// Wheel and ball each turn by `angleAxis` degrees `speed` times a second.
     struct Pace {
         double speed = 100;
-        double angle = 15;
+        double angleAxis = 15;
 
-        void slow(double bySpeed, double byAngle) {
-            speed -= bySpeed;
-            angle -= byAngle;
-        }
+        void slow(double bySpeed, double byAngle);
+        /// The degrees that ball and wheel move against each other in one frame.
+        double step(double frameTime) const;
     };
 
-    TimedRoutine SpiralTheBall();
-    TimedRoutine Rotate(int numberToStop);
-    double turn(const Pace& pace, double frameTime, double atMost = 360);
+    // Each phase starts the next.
+    TimedRoutine Rotate(Pace pace);
+    TimedRoutine FinalRotation(Pace pace);
+    TimedRoutine ToBall(Pace pace);
+    TimedRoutine ToBallSlow(Pace pace, double entryAngle);
+    void ShowHighLightAndResult();
+
+    void turn(double degrees);
+    void logPhase(std::string_view name) const;
 
     FlatWheel& wheel_;
+    double startedAt_ = 0;
 };
 
 }  // namespace casino::roulette

@@ -1,5 +1,6 @@
 #include "games/roulette/overlay/spiral_overlay.h"
 
+#include "platform/core/log.h"
 #include "platform/core/numbers.h"
 #include "platform/scene/node_tweens.h"
 
@@ -13,9 +14,10 @@ constexpr double kStopWindow = 0.75;
 
 }  // namespace
 
-TimedRoutine Rotate::RotateBaseCircle(Node* scale) {
-    co_await waitSeconds(1);
-    shrinking_ = tweenScale(*scale, {0.6, 0.6}, {.seconds = 1.5});
+void Rotate::RotateBaseCircle(Node& scale) {
+    after(1, [this, target = Ref<Node>(&scale)] {
+        if (target) shrinking_ = tweenScale(*target, {0.6, 0.6}, {.seconds = 1.5});
+    });
 }
 
 void Rotate::onUpdate(double frameTime) {
@@ -39,18 +41,14 @@ void scaleDownScript::enter(Phase phase) {
 }
 
 TestScript::TestScript(Node& node, FlatWheel& wheel)
-    : Component(node), wheel_(wheel), baseCircle_(wheel.innerWheel().attach<Rotate>()) {}
-
-void TestScript::DropTheBall() {
-    after(0.75, [this] {
-        wheel_.spiralInwards();
+    : Component(node), wheel_(wheel), baseCircle_(wheel.innerWheel().attach<Rotate>()) {
+    listen(wheel.rolling, [this] {
+        baseCircle_.rotateBaseCircle = true;
         spiralMotion_.SpiralBallInwards();
-        rolling.emit();
     });
 }
 
 void TestScript::Reset() {
-    stopAllRoutines();
     rest();
     wheel_.Reset();
 }
@@ -59,24 +57,34 @@ void TestScript::onUpdate(double frameTime) {
     using Phase = scaleDownScript::Phase;
     if (spiralMotion_.phase() == Phase::Rest) return;
     spiralMotion_.update(frameTime);
-    baseCircle_.innerCircleSpeed = spiralMotion_.speed();
-    wheel_.ballCircle().rotation -= spiralMotion_.speed() * frameTime;
+    baseCircle_.innerCircleSpeed = speed();
+    wheel_.ballCircle().rotation -= speed() * frameTime;
 
-    const double toGo = wheel_.degreesTo(NumberToStop);
-    const bool passed = toGo > std::exchange(toGo_, toGo);
-    if (spiralMotion_.phase() == Phase::Measuring &&
-        roundHalfToEven(std::min(toGo, 360 - toGo), 2) <= kSuperSlowWithin) {
+    const double angle = roundHalfToEven(wheel_.degreesBetween(NumberToStop), 2);
+    // A frame that carries the ball over the narrow stop window must not cost another lap, or every lap.
+    const double before = std::exchange(toGo_, wheel_.degreesTo(NumberToStop));
+    const bool passed = toGo_ > before;
+    if (spiralMotion_.phase() == Phase::Measuring && angle <= kSuperSlowWithin) {
         spiralMotion_.startSuperSlowDown();
-    } else if (spiralMotion_.phase() == Phase::SlowPhaseMeasuring && (toGo <= kStopWindow || passed)) {
-        wheel_.ballCircle().rotation -= toGo;
-        rest();
-        wheel_.ShowHighLight(NumberToStop);
-        stopped.emit();
+    } else if (spiralMotion_.phase() == Phase::SlowPhaseMeasuring && (angle <= kStopWindow || passed)) {
+        stop();
     }
+}
+
+void TestScript::onDisable() {
+    logDebug("who disabled me");
+}
+
+void TestScript::stop() {
+    wheel_.ballCircle().rotation -= std::remainder(toGo_, 360);
+    rest();
+    wheel_.ShowHighLight(NumberToStop);
+    stopped.emit();
 }
 
 void TestScript::rest() {
     spiralMotion_.Reset();
+    baseCircle_.rotateBaseCircle = false;
     baseCircle_.innerCircleSpeed = 0;
 }
 

@@ -11,11 +11,11 @@ class Rotate : public Component {
 public:
     using Component::Component;
 
-    bool rotateBaseCircle = true;
+    bool rotateBaseCircle = false;
     double innerCircleSpeed = 0;  ///< degrees a second
 
     /// Shrinks `scale` after a second.
-    TimedRoutine RotateBaseCircle(Node* scale);
+    void RotateBaseCircle(Node& scale);
 
 private:
     void onUpdate(double frameTime) override;
@@ -23,7 +23,7 @@ private:
     ValueTween shrinking_;
 };
 
-/// The speed of ball and circle over time.
+/// The speed of ball and circle over time: a fast ramp, a wait for the number to come near, and a slow ramp.
 class scaleDownScript {
 public:
     enum class Phase { Rest, SlowingDown, Measuring, SuperSlowDown, SlowPhaseMeasuring };
@@ -51,14 +51,20 @@ public:
 
     int NumberToStop = 0;
 
-    void DropTheBall();
+    void DropTheBall() { wheel_.SpiralTheBall(); }
+    /// Also ends a spin that is still running.
     void Reset();
 
-    Signal<> rolling;
+    /// In degrees a second, of the ball and of the circle.
+    double speed() const { return spiralMotion_.speed(); }
+
+    /// For the table to show the number and settle the round.
     Signal<> stopped;
 
 private:
     void onUpdate(double frameTime) override;
+    void onDisable() override;
+    void stop();
     void rest();
 
     FlatWheel& wheel_;

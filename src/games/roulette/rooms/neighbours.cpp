@@ -115,7 +115,7 @@ NERGameLogicTimer::NERGameLogicTimer(Node& node, TableView& view)
     ignoreWheel();
     wheelObj_.hide();
     view.result.glow.color = kResultGlow;
-    listen(newWheelBallManager_.rolling, [this] { wheelSound().play(soundClip(Sound::BallRoll), true); });
+    listen(flatWheel_.rolling, [this] { wheelSound().play(soundClip(Sound::BallRoll), true); });
     listen(newWheelBallManager_.stopped, [this] { finishSpin(); });
 }
 
@@ -140,28 +140,35 @@ void NERGameLogicTimer::StartWheelRotation(int pocket) {
     slide_ = tweenCenter(
         wheelObj_, view().wheelPanel.bounds().center(),
         {.seconds = kSlideSeconds, .ease = Ease::OutSine, .onComplete = [this] { view().wheel.node().tint.a = 0; }});
-    newWheelBallManager_.DropTheBall(pocket);
+    newWheelBallManager_.numberToStop = pocket;
+    newWheelBallManager_.DropTheBall();
 }
 
 void NERGameLogicTimer::CheckIfWheelHasStop() {
     TickTimedRound::CheckIfWheelHasStop();
     view().closeCam.SetCamPosition(flatWheel_.ballCircle().rotation);
     showing_ = startRoutine(WaitForResultShow());
-    startRoutine(ResultLabelBlink());
+    blinking_.stop();
+    blinking_ = startRoutine(ResultLabelBlink());
 }
 
 TimedRoutine NERGameLogicTimer::WaitForResultShow() {
     co_await waitSeconds(5);
     view().wheel.node().tint.a = 1;
-    newWheelBallManager_.Reset();
-    slide_ = tweenCenter(wheelObj_, endPos(), {.seconds = kSlideSeconds, .onComplete = [this] { wheelObj_.hide(); }});
+    blinking_.stop();
+    view().result.glow.color = kResultGlow;
+    const auto putAway = [this] {
+        newWheelBallManager_.Reset();
+        wheelObj_.hide();
+    };
+    slide_ = tweenCenter(wheelObj_, endPos(), {.seconds = kSlideSeconds, .ease = Ease::InBack, .onComplete = putAway});
     co_await waitSeconds(0.75);
     table().status.replayArmed = true;
     if (!prompt(AlertType::Prompt)) showAlertBox("Insufficient Balance to Play");
 }
 
 TimedRoutine NERGameLogicTimer::ResultLabelBlink() {
-    for (bool bright = false; flatWheel_.showsResult() && table().results.marker(); bright = !bright) {
+    for (bool bright = false; table().results.marker() && !table().status.wheelTurns; bright = !bright) {
         view().result.glow.color = bright ? kResultGlow.withAlpha(0.5529) : kResultGlow;
         co_await waitSeconds(0.2);
     }

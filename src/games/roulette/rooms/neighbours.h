@@ -38,6 +38,7 @@ private:
     RotateCoroutine& newWheelBallManager_;
     ValueTween slide_;
     RoutineHandle showing_;
+    RoutineHandle blinking_;
 };
 
 }  // namespace casino::roulette

@@ -1,6 +1,6 @@
 #include "games/roulette/rooms/room_scene.h"
 
-#include "games/roulette/scene/cloth_art.h"
+#include "games/roulette/racetrack/racetrack_art.h"
 #include "games/roulette/wheel/wheel_art.h"
 #include "shared/art/chips.h"
 #include "shared/art/lobby_tile.h"
@@ -23,8 +23,7 @@ void paintEmblem(Canvas& canvas, const RouletteRoom& room) {
     canvas.scale(0.36);
     const RacetrackGeometry track({468, 136});
     canvas.shadow(track.oval(0), 14, kBlack.withAlpha(0.7), {0, 8});
-    canvas.fill(track.oval(1), room.furniture.felt);
-    paintRacetrack(canvas, track);
+    paintRacetrack(canvas, track, room.furniture.felt);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "games/roulette/rules/racetrack.h"
 #include "games/roulette/wheel/wheel_art.h"
 #include "shared/art/theme.h"
 
@@ -83,20 +82,6 @@ void paintBoard(Canvas& canvas, const BoardGeometry& board) {
         } else if (spot.type == BetType::OTHER || spot.type == BetType::DOZEN || spot.type == BetType::COLUMN) {
             paintOutside(canvas, area, spot, numbers);
         }
-    }
-}
-
-void paintRacetrack(Canvas& canvas, const RacetrackGeometry& track) {
-    canvas.fill(track.oval(1), kBlack.withAlpha(0.22));
-    for (int number : SingleZero().pockets) {
-        canvas.fill(track.outlineOf(number), pocketColor(SingleZero().colourOf(number)));
-        canvas.text(pocketText(number), track.centreOf(number), {.size = 14}, kPrint);
-    }
-    for (int key = 0; key < RacetrackGeometry::kKeys; ++key)
-        canvas.stroke(track.outlineOf(key), kPrint.withAlpha(0.45), 0.8);
-    for (double depth : {0.0, 1.0}) canvas.stroke(track.oval(depth), theme::kGold, 1.5);
-    for (const auto& [key, name] : {std::pair{kTiers, "TIERS"}, {kOrphelins, "ORPHELINS"}, {kVoisins, "VOISINS"}}) {
-        canvas.text(name, track.centreOf(key), {.size = 13}, kPrint);
     }
 }
 

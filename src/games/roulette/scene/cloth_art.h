@@ -2,13 +2,11 @@
 #pragma once
 
 #include "games/roulette/scene/board_geometry.h"
-#include "games/roulette/scene/racetrack_geometry.h"
 #include "platform/graphics/canvas.h"
 
 namespace casino::roulette {
 
 void paintBoard(Canvas& canvas, const BoardGeometry& board);
-void paintRacetrack(Canvas& canvas, const RacetrackGeometry& track);
 Sprite markerSprite(Vec2 size);
 
 }  // namespace casino::roulette

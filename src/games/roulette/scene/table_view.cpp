@@ -57,7 +57,7 @@ void TableView::show(const Table& table, const Controls& controls) {
     result.winLabel.setText(table.results.winLabel());
     strip.show(table.results.strip());
     board.show(table.bets().allBets(), table.showsChips(), table.results.marker());
-    if (racetrack) racetrack->show(table.bets().allBets());
+    if (racetrack) racetrack->show(table.bets().allBets(), table.showsChips());
     boardBlocker.setActive(controls.boardBlocked);
     buttons.show(controls);
     menu.lock(controls.locked);

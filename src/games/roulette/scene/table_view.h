@@ -3,7 +3,7 @@
 
 #include "games/roulette/scene/board_view.h"
 #include "games/roulette/scene/floor_plan.h"
-#include "games/roulette/scene/racetrack_view.h"
+#include "games/roulette/racetrack/racetrack_view.h"
 #include "games/roulette/scene/result_panels.h"
 #include "games/roulette/scene/table_menu.h"
 #include "games/roulette/table/table.h"

@@ -1,16 +1,17 @@
-#include "games/roulette/scene/racetrack_view.h"
+#include "games/roulette/racetrack/racetrack_view.h"
 
-#include "games/roulette/scene/cloth_art.h"
+#include "games/roulette/racetrack/racetrack_art.h"
 
 namespace casino::roulette {
 namespace {
 
-constexpr Vec2 kChipSize{27, 27};
+constexpr Vec2 kChipSize{25, 25};
+constexpr double kKeptOpacity = 0.45;
 
 std::vector<AmountChip*> addNumberChips(Node& parent, const RacetrackGeometry& track) {
     std::vector<AmountChip*> chips;
     for (int number = 0; SingleZero().hasPocket(number); ++number) {
-        Node& chip = parent.add(std::to_string(number), Rect::around(track.centreOf(number), kChipSize));
+        Node& chip = parent.add(std::to_string(number), Rect::around(track.pocketOf(number), kChipSize));
         chips.push_back(&chip.attach<AmountChip>());
     }
     return chips;
@@ -50,26 +51,46 @@ std::vector<AmountChip*> NeighboursTableBetRegion::chipsOf(Spot spot) const {
     return chips;
 }
 
+RacetrackView::RacetrackView(Node& node, const RouletteRoom& room, SpotEvents& events)
+    : Component(node),
+      room_(room),
+      events_(events),
+      cloth_(node.add("cloth")),
+      light_(node.add("light")),
+      chips_(node.add("NeighbourbetTable")) {
+    listen(events.entered, [this](Spot spot) { lightGroup(spot); });
+    listen(events.exited, [this] { light_.destroyChildren(); });
+}
+
 void RacetrackView::layOut(const Rect& rect) {
     node().rect = rect;
-    node().destroyChildren();
+    for (Node* layer : {&cloth_, &light_, &chips_}) layer->destroyChildren();
     const RacetrackGeometry track(rect.size());
-    addArt(
-        node(), "print", node().bounds(), [track](Canvas& canvas) { paintRacetrack(canvas, track); }, 2);
+    const auto print = [track, felt = room_.furniture.felt](Canvas& canvas) { paintRacetrack(canvas, track, felt); };
+    addArt(cloth_, "print", node().bounds(), print, kRacetrackShadow);
     for (int key = 0; key < RacetrackGeometry::kKeys; ++key) {
-        addBetSpot(node(), {BetType::NEIGHBOUR, key}, track.outlineOf(key), room_.furniture.spotInput, events_);
+        addBetSpot(cloth_, {BetType::NEIGHBOUR, key}, track.outlineOf(key), room_.furniture.spotInput, events_);
     }
     if (room_.furniture.racetrack != Racetrack::WithAmounts) return;
-    amounts_.betRegions = {{BetType::STRAIGHT, addNumberChips(node().add("NeighbourbetTable"), track)}};
+    amounts_.betRegions = {{BetType::STRAIGHT, addNumberChips(chips_, track)}};
     amounts_.ClearChips();
     shownBets_.clear();
 }
 
-void RacetrackView::show(const std::vector<BetRecord>& bets) {
+void RacetrackView::show(const std::vector<BetRecord>& bets, bool inPlay) {
+    chips_.tint.a = inPlay ? 1 : kKeptOpacity;
     if (bets == shownBets_) return;
     for (const BetRecord& bet : shownBets_) amounts_.ClearChipsOnRightClick(bet.spot);
     for (const BetRecord& bet : bets) amounts_.SetChips(bet.spot, bet.amount);
     shownBets_ = bets;
+}
+
+void RacetrackView::lightGroup(Spot hovered) {
+    if (hovered.type != BetType::NEIGHBOUR) return;
+    const auto paint = [track = RacetrackGeometry(node().rect.size()), key = hovered.pos](Canvas& canvas) {
+        paintGroupLight(canvas, track, key);
+    };
+    addArt(light_, "group", node().bounds(), paint, 1);
 }
 
 }  // namespace casino::roulette

@@ -1,4 +1,4 @@
-#include "games/roulette/scene/racetrack_geometry.h"
+#include "games/roulette/racetrack/racetrack_geometry.h"
 
 #include "games/roulette/rules/racetrack.h"
 
@@ -26,7 +26,7 @@ std::vector<Vec2> joined(std::vector<Vec2> points, const std::vector<Vec2>& more
 
 }  // namespace
 
-RacetrackGeometry::RacetrackGeometry(Vec2 size) : size_(size), band_(size.y * 0.27) {}
+RacetrackGeometry::RacetrackGeometry(Vec2 size) : size_(size), band_(size.y * 0.315) {}
 
 Path RacetrackGeometry::outlineOf(int key) const {
     switch (key) {
@@ -45,8 +45,12 @@ Vec2 RacetrackGeometry::centreOf(int key) const {
         case kTiers: return {(band_ + tiersEnd) / 2, size_.y / 2};
         case kOrphelins: return {(tiersEnd + voisinsStart) / 2, size_.y / 2};
         case kVoisins: return {(voisinsStart + size_.x - band_) / 2, size_.y / 2};
-        default: return pointAt(slotOf(key) + 0.5, 0.5);
+        default: return pointAt(slotOf(key) + 0.5, 0.7);
     }
+}
+
+Vec2 RacetrackGeometry::pocketOf(int number) const {
+    return pointAt(slotOf(number) + 0.5, 0.24);
 }
 
 Vec2 RacetrackGeometry::pointAt(double slot, double depth) const {

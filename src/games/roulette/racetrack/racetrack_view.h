@@ -31,16 +31,21 @@ private:
 
 class RacetrackView : public Component {
 public:
-    RacetrackView(Node& node, const RouletteRoom& room, SpotEvents& events)
-        : Component(node), room_(room), events_(events) {}
+    RacetrackView(Node& node, const RouletteRoom& room, SpotEvents& events);
 
     /// Draws the racetrack anew for that place. It is empty until this has been called.
     void layOut(const Rect& rect);
-    void show(const std::vector<BetRecord>& bets);
+    /// Bets that only wait for Replay are not `inPlay`, and their chips are faint.
+    void show(const std::vector<BetRecord>& bets, bool inPlay);
 
 private:
+    void lightGroup(Spot hovered);
+
     const RouletteRoom& room_;
     SpotEvents& events_;
+    Node& cloth_;
+    Node& light_;
+    Node& chips_;
     NeighboursTableBetRegion amounts_;
     std::vector<BetRecord> shownBets_;
 };

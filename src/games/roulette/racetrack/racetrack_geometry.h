@@ -11,9 +11,13 @@ public:
 
     explicit RacetrackGeometry(Vec2 size);
 
+    Vec2 size() const { return size_; }
     /// Of a NEIGHBOUR spot.
     Path outlineOf(int key) const;
+    /// Where its number or name is written.
     Vec2 centreOf(int key) const;
+    /// Where a chip lies in a number's cell: near the outer edge, so that the number stays in sight.
+    Vec2 pocketOf(int number) const;
     /// The oval that lies `depth` in from the outer edge, 1 being the inner edge of the numbers.
     Path oval(double depth) const { return Path::polygon(edge(0, 37, depth)); }
 
