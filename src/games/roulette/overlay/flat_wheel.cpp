@@ -29,8 +29,9 @@ double radiusOf(const Node& wheel) {
 }
 
 Sprite roundSprite(double radius, std::function<void(Canvas&, Vec2 centre)> paint) {
-    return makeSprite({2 * radius, 2 * radius},
-                      [radius, paint = std::move(paint)](Canvas& canvas) { paint(canvas, {radius, radius}); });
+    return makeSprite({2 * radius, 2 * radius}, [radius, paint = std::move(paint)](Canvas& canvas) {
+        paint(canvas, {radius, radius});
+    });
 }
 
 Node& addNumbers(Node& node, const Layout& layout) {
@@ -57,9 +58,9 @@ Sprite borderSprite(double radius) {
         for (int i = 0; i < 24; ++i) {
             const Vec2 lamp = centre + polar(0.87 * radius, 15 * i);
             const double size = (i % 2 == 0 ? 0.11 : 0.06) * radius;
-            canvas.fill(Path::circle(lamp, size),
-                        Paint::radial(lamp, size,
-                                      {{0.15, kWhite}, {0.45, theme::kGold}, {1, theme::kGold.withAlpha(0)}}));
+            canvas.fill(
+                Path::circle(lamp, size),
+                Paint::radial(lamp, size, {{0.15, kWhite}, {0.45, theme::kGold}, {1, theme::kGold.withAlpha(0)}}));
         }
     });
 }

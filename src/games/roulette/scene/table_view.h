@@ -1,9 +1,9 @@
 // The scene of a roulette room. It shows what the table says and holds no state of the game.
 #pragma once
 
+#include "games/roulette/racetrack/racetrack_view.h"
 #include "games/roulette/scene/board_view.h"
 #include "games/roulette/scene/floor_plan.h"
-#include "games/roulette/racetrack/racetrack_view.h"
 #include "games/roulette/scene/result_panels.h"
 #include "games/roulette/scene/table_menu.h"
 #include "games/roulette/table/table.h"
