@@ -95,6 +95,7 @@ public:
     std::string text(std::string_view node);
     /// A pixel at which the pointer reaches the node, if there is one.
     std::optional<Vec2> reach(Node& node);
+    Rect pixelsOf(const Node& node) const;
     static bool isClickable(Node& node);
 
     Engine& engine() { return engine_; }
@@ -110,7 +111,6 @@ private:
     Vec2 pointOn(std::string_view node);
     void awaitJoin(int answeredBefore);
     void post(InputEvent event) { engine_.input().post(std::move(event)); }
-    Rect pixelsOf(const Node& node) const;
 
     DriverOptions options_;
     HeadlessDevice device_;

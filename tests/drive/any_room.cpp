@@ -1,0 +1,42 @@
+#include "drive/any_room.h"
+
+namespace casino {
+
+GameRoom* roomOf(Driver& driver) {
+    return driver.engine().root().findComponent<GameRoom>();
+}
+
+int cycleOf(const RoomScene& scene) {
+    return scene.table().schedule.value_or(house::Schedule{}).cycle;
+}
+
+void waitForBetting(Driver& driver, const RoomScene& scene) {
+    // Some rooms turn away a player who comes in a round's first seconds.
+    constexpr int kSecond = 3;
+    if (const int cycle = cycleOf(scene)) {
+        driver.waitUntil([&] { return static_cast<int>(driver.house().floor().now) % cycle == kSecond; }, cycle + 1);
+    }
+}
+
+std::vector<Node*> clickableNodes(Node& root) {
+    std::vector<Node*> nodes;
+    root.visit([&](Node& node) {
+        if (Driver::isClickable(node)) nodes.push_back(&node);
+    });
+    return nodes;
+}
+
+bool isBetSpot(const Node& node) {
+    const Node* type = node.parent();
+    return type && type->parent() && type->parent()->name == "spots";
+}
+
+Node* usable(Driver& driver, std::span<const std::string_view> names) {
+    for (const std::string_view name : names) {
+        Node* node = driver.find(name);
+        if (node && Driver::isClickable(*node) && driver.reach(*node)) return node;
+    }
+    return nullptr;
+}
+
+}  // namespace casino

@@ -1,0 +1,36 @@
+// What the soak, the layout check and the benchmark do in a room without knowing which it is.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "app/scenes.h"
+#include "drive/driver.h"
+#include "shared/table/game_room.h"
+
+namespace casino {
+
+/// The names that rooms give to the buttons that every one of them has.
+inline constexpr std::array<std::string_view, 2> kLeaveButtons{"closebtn", "ButtonLeave"};
+inline constexpr std::array<std::string_view, 2> kRulesButtons{"rulesbtn", "ButtonRules"};
+inline constexpr std::array<std::string_view, 2> kHistoryButtons{"historybtn", "ButtonHistory"};
+
+/// Null outside a room.
+GameRoom* roomOf(Driver& driver);
+
+/// The seconds of a round; 0 in a room whose player starts the rounds.
+int cycleOf(const RoomScene& scene);
+
+/// Until a round has just begun, so that a player who joins has time to bet.
+void waitForBetting(Driver& driver, const RoomScene& scene);
+
+std::vector<Node*> clickableNodes(Node& root);
+bool isBetSpot(const Node& node);
+
+/// The first of `names` that is lit and within the pointer's reach.
+Node* usable(Driver& driver, std::span<const std::string_view> names);
+inline Node* usable(Driver& driver, std::string_view name) {
+    return usable(driver, std::span(&name, 1));
+}
+
+}  // namespace casino

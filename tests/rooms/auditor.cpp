@@ -1,0 +1,173 @@
+#include "rooms/auditor.h"
+
+#include <fmt/format.h>
+
+#include "platform/core/numbers.h"
+
+namespace casino {
+namespace {
+
+/// For a reply to arrive and be acted on.
+constexpr double kSettlingSeconds = 0.25;
+/// Longer than any alert that ends in leaving the room.
+constexpr double kFarewellSeconds = 4;
+constexpr double kLongestSpinSeconds = 30;
+
+bool same(double a, double b) {
+    return std::abs(a - b) < 0.011;
+}
+
+/// Whether some of `amounts`, or none, add up to `sum`.
+bool someAddUpTo(std::span<const double> amounts, double sum) {
+    if (same(sum, 0)) return true;
+    if (sum < 0 || amounts.empty()) return false;
+    return someAddUpTo(amounts.subspan(1), sum - amounts.front()) || someAddUpTo(amounts.subspan(1), sum);
+}
+
+double worthOf(const TableAudit& audit) {
+    return audit.balance + audit.unsentStakes + audit.offeredCredit;
+}
+
+std::string describe(const TableAudit& audit) {
+    return fmt::format("balance {}, {} on the table, {} offered", audit.balance, audit.unsentStakes,
+                       audit.offeredCredit);
+}
+
+}  // namespace
+
+Auditor::Auditor(Driver& driver, const RoomScene& scene)
+    : driver_(driver), room_(scene.room), schedule_(scene.table().schedule) {
+    driver.afterStep = [this] { afterStep(); };
+    driver.wiretap().onSend = [this](const ParamObject& message) { onSend(message); };
+    driver.wiretap().letThrough = [this](const ParamObject& message) {
+        onReply(message);
+        return true;
+    };
+    settled_ =
+        driver.house().floor().settled.connect([this](const std::string& room, const house::Settlement& settlement) {
+            if (room == room_) onSettled(settlement);
+        });
+}
+
+Auditor::~Auditor() {
+    driver_.afterStep = {};
+    driver_.wiretap().onSend = {};
+    driver_.wiretap().letThrough = {};
+}
+
+void Auditor::onSend(const ParamObject& message) {
+    if (message.findString("cmd") != "MD") return;
+    if (const ParamArray* records = message.getObject("params").findArray("MDOS")) {
+        for (const ParamValue& record : *records) sentThisFrame_ += record.object().getDouble("betamount");
+    }
+}
+
+void Auditor::onReply(const ParamObject& message) {
+    const auto cmd = message.findString("cmd");
+    if (!cmd) return;
+    const ParamObject& params = message.getObject("params");
+    if (cmd == "chips") lobbyBalance_ = params.getDouble("realchips");
+    if (cmd == "refreshChips") {
+        visit_.topUps.push_back(params.getDouble("refreshAmount"));
+        lobbyBalance_.reset();
+    }
+    if (cmd == "MR" && !(schedule_ && schedule_->holdsWins) && !visit_.pausedThisRound) {
+        visit_.topUpsInLastResult = visit_.topUps.size();
+    }
+    if (cmd == "MR") visit_.pausedThisRound = false;
+    if (params.findString("comment") == "Invalid Bet") doubt_ = {-kFarewellSeconds, "the house refused the stakes"};
+}
+
+void Auditor::onSettled(const house::Settlement& settlement) {
+    if (settlement.staked > 0) ++roundsPlayed_;
+    if (!visit_.room) return;
+    visit_.drawn.push_back(settlement.outcome.result);
+    if (schedule_ && !visit_.pausedThisRound && visit_.last.unsentStakes > 0) {
+        doubt(fmt::format("{} were paid for, and neither sent nor refunded by the result", visit_.last.unsentStakes));
+    }
+}
+
+void Auditor::afterStep() {
+    if (driver_.engine().isPaused()) {
+        visit_.pausedThisRound = true;
+        visit_.restingSince = now();
+        return;
+    }
+    if (doubt_ && now() - doubt_->since >= kFarewellSeconds) throw Finding(doubt_->what);
+    if (driver_.scene() == kLobbyScene) checkLobby();
+    if (!visit_.room) {
+        doubt_.reset();
+        GameRoom* room = driver_.scene() == room_ ? roomOf(driver_) : nullptr;
+        if (!room) return;
+        visit_ = {room, driver_.find("balanceLabel")->findComponent<Label>(), room->audit(), now(), now()};
+    }
+    const TableAudit audit = visit_.room->audit();
+    if (visit_.room->hasExited()) {
+        doubt_.reset();
+    } else {
+        checkStakesSent(audit);
+        checkBalance(audit);
+        checkWheel(audit);
+        checkProgress(audit);
+    }
+    sentThisFrame_ = 0;
+    visit_.last = audit;
+}
+
+void Auditor::checkLobby() {
+    const auto told = std::exchange(lobbyBalance_, std::nullopt);
+    if (told && !same(parseDouble(driver_.text("realChips")).value_or(-1), *told)) {
+        throw Finding(fmt::format("the lobby shows {}, and the house has {}", driver_.text("realChips"), *told));
+    }
+}
+
+void Auditor::checkStakesSent(const TableAudit& audit) {
+    if (sentThisFrame_ == 0) return;
+    const double debited = worthOf(visit_.last) - worthOf(audit);
+    if (audit.unsentStakes > 0 || !someAddUpTo(visit_.topUps, sentThisFrame_ - debited)) {
+        throw Finding(fmt::format("{} were sent, but {} debited (before: {}; after: {})", sentThisFrame_, debited,
+                                  describe(visit_.last), describe(audit)));
+    }
+}
+
+void Auditor::checkBalance(const TableAudit& audit) {
+    if (audit.balance < 0) throw Finding("the balance is below zero: " + describe(audit));
+    const double books = driver_.account().balance;
+    const double missing = books - worthOf(audit);
+    const auto excusable = std::span(visit_.topUps).subspan(visit_.topUpsInLastResult);
+    const std::string& shown = visit_.balanceLabel->text();
+    const bool agrees = someAddUpTo(excusable, missing) && same(parseDouble(shown).value_or(-1), audit.balance);
+    if (agrees || audit.awaitsResult) {
+        visit_.restingSince = now();
+    } else if (now() - visit_.restingSince > kSettlingSeconds) {
+        doubt(fmt::format("at rest the table shows \"{}\" ({}), and the house has {}", shown, describe(audit), books));
+    }
+    if (same(missing, 0) && audit.offeredCredit == 0 && !audit.awaitsResult) {
+        visit_.topUps.clear();
+        visit_.topUpsInLastResult = 0;
+    }
+}
+
+void Auditor::checkWheel(const TableAudit& audit) {
+    if (!audit.restingOn || audit.restingOn == visit_.last.restingOn) return;
+    const auto drawn = std::ranges::find(visit_.drawn, *audit.restingOn);
+    if (drawn == visit_.drawn.end()) {
+        throw Finding(fmt::format("the wheel rests on {}, and the house drew [{}]", *audit.restingOn,
+                                  fmt::join(visit_.drawn, ", ")));
+    }
+    visit_.drawn.erase(visit_.drawn.begin(), drawn + 1);
+}
+
+void Auditor::checkProgress(const TableAudit& audit) {
+    if (!audit.awaitsResult || visit_.pausedThisRound || sentThisFrame_ > 0) visit_.awaitingSince = now();
+    if (now() - visit_.awaitingSince > kLongestSpinSeconds + (schedule_ ? schedule_->cycle : 0)) {
+        throw Finding("the round never ends");
+    }
+}
+
+void Auditor::doubt(std::string what) {
+    if (!doubt_)
+        doubt_ = {now(), fmt::format("{}, at {:.2f} s on the house's clock", what, driver_.house().floor().now)};
+}
+
+}  // namespace casino

@@ -1,0 +1,75 @@
+// Holds a room against the house's books after every frame.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <stdexcept>
+
+#include "drive/any_room.h"
+#include "platform/widgets/label.h"
+
+namespace casino {
+
+/// Something that a player would rightly complain of.
+class Finding : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// While it lives, the driver's steps throw what it finds.
+class Auditor {
+public:
+    Auditor(Driver& driver, const RoomScene& scene);
+    Auditor(const Auditor&) = delete;
+    Auditor& operator=(const Auditor&) = delete;
+    ~Auditor();
+
+    /// Those that the house has settled with stakes on them.
+    int roundsPlayed() const { return roundsPlayed_; }
+
+private:
+    /// What is known of one stay in the room.
+    struct Visit {
+        Ref<GameRoom> room;
+        Ref<Label> balanceLabel;
+        TableAudit last;
+        double restingSince = 0;
+        double awaitingSince = 0;
+        bool pausedThisRound = false;
+        std::deque<std::string> drawn;  ///< Results that the wheel has yet to show.
+        /// A table may ignore a top-up, but only until a later result tells it the balance.
+        std::vector<double> topUps;
+        std::size_t topUpsInLastResult = 0;
+    };
+
+    /// A table that is on its way out may be wrong, so a doubt only counts once the player has been left with it.
+    struct Doubt {
+        double since;
+        std::string what;
+    };
+
+    void onSend(const ParamObject& message);
+    void onReply(const ParamObject& message);
+    void onSettled(const house::Settlement& settlement);
+    void afterStep();
+
+    void checkLobby();
+    void checkStakesSent(const TableAudit& audit);
+    void checkBalance(const TableAudit& audit);
+    void checkWheel(const TableAudit& audit);
+    void checkProgress(const TableAudit& audit);
+    void doubt(std::string what);
+    double now() const { return driver_.engine().clock().gameTime; }
+
+    Driver& driver_;
+    const std::string room_;
+    const std::optional<house::Schedule> schedule_;
+    Handle settled_;
+    Visit visit_;
+    std::optional<Doubt> doubt_;
+    std::optional<double> lobbyBalance_;
+    double sentThisFrame_ = 0;
+    int roundsPlayed_ = 0;
+};
+
+}  // namespace casino

@@ -1,0 +1,66 @@
+#include <fmt/core.h>
+
+#include "rooms/every_room.h"
+
+namespace casino {
+namespace {
+
+void expectAllInReach(Driver& driver, Node& root) {
+    const Rect screen = Rect::ofSize(driver.device().screen.size()).inset(-0.5);
+    const std::vector<Node*> nodes = clickableNodes(root);
+    EXPECT_FALSE(nodes.empty());
+    for (Node* node : nodes) {
+        const Rect rect = driver.pixelsOf(*node);
+        EXPECT_TRUE(screen.contains(rect.origin()) && screen.contains({rect.right(), rect.bottom()}))
+            << node->path() << " is off the screen";
+        EXPECT_TRUE(driver.reach(*node)) << node->path() << " cannot be hit";
+    }
+}
+
+/// Opens the menu first, where the room has one and it is closed.
+Node* menuItem(Driver& driver, std::span<const std::string_view> names) {
+    if (!usable(driver, names) && driver.shows("menuButton")) {
+        driver.click("menuButton");
+        driver.wait(1);
+    }
+    return usable(driver, names);
+}
+
+using Layout = RoomTest;
+
+TEST_P(Layout, EverythingClickableIsOnTheScreenAndCanBeHit) {
+    for (const auto& [width, height] : {std::pair{800, 636}, {1280, 720}, {2400, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Driver driver({.width = width, .height = height, .fps = 20});
+        driver.login();
+        waitForBetting(driver, GetParam());
+        driver.join(GetParam().room);
+        driver.wait(1);
+        Node& screen = driver.engine().root();
+        expectAllInReach(driver, screen);
+
+        for (const auto& button : {kHistoryButtons, kRulesButtons}) {
+            const Node* item = menuItem(driver, button);
+            ASSERT_TRUE(item) << button.front();
+            driver.click(item->path());
+            driver.wait(1);
+            const Node* close = usable(driver, "closeButton");
+            ASSERT_TRUE(close) << button.front();
+            expectAllInReach(driver, *close->parent());
+            driver.click(close->path());
+            driver.wait(1);
+        }
+
+        // A stake brings the table's buttons up, and closes the menu in some rooms.
+        driver.click(screen.findIf(isBetSpot)->path());
+        if (driver.shows("closebtn")) driver.click("menuButton");
+        driver.wait(1);
+        expectAllInReach(driver, screen);
+        EXPECT_TRUE(menuItem(driver, kLeaveButtons));
+    }
+}
+
+IN_EVERY_ROOM(Layout);
+
+}  // namespace
+}  // namespace casino

@@ -1,0 +1,146 @@
+// A random player in every room. CASINO_SOAK_ROUNDS makes the run longer, and CASINO_SOAK_SEED another.
+#include <fmt/core.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/core/numbers.h"
+#include "rooms/auditor.h"
+#include "rooms/every_room.h"
+#include "rooms/faulty_line.h"
+
+namespace casino {
+namespace {
+
+constexpr std::array kFrameRates{20, 60, 144};
+/// In which a willing player must get a round played, or get out.
+constexpr double kPatienceSeconds = 900;
+
+int setting(const char* name, int otherwise) {
+    const char* value = std::getenv(name);
+    return value ? parseInt(value).value() : otherwise;
+}
+
+/// One run of the app, from its start.
+class Sitting {
+public:
+    Sitting(const RoomScene& scene, int fps, std::uint64_t seed)
+        : scene_(scene),
+          fps_(fps),
+          seed_(seed),
+          random_(seed),
+          driver_({.fps = fps, .seed = seed}),
+          player_(driver_, scene, random_.next()) {
+        observeLog([this](LogLevel, std::string_view line) {
+            if (line.starts_with(kUncaughtPrefix) && uncaught_.empty()) uncaught_ = line;
+        });
+    }
+    ~Sitting() { observeLog({}); }
+
+    void playHonestRounds(int rounds) {
+        reporting([&] {
+            const Auditor auditor(driver_, scene_);
+            for (int visits = 0; auditor.roundsPlayed() < rounds; ++visits) {
+                if (visits > 10 * (auditor.roundsPlayed() + 2)) throw Finding("the room keeps turning the player away");
+                visit(auditor, std::min(rounds, auditor.roundsPlayed() + random_.below(8)));
+            }
+        });
+    }
+
+    /// A table may stick or give up here; it must not crash, hang or throw.
+    void playOnAFaultyLine() {
+        reporting([&] {
+            player_.run("login ann secret");
+            player_.run(fmt::format("wait {}", random_.below(cycleOf(scene_) + 1)));
+            FaultyLine line(driver_, player_, random_.next());
+            for (const double end = now() + 60 + 2 * cycleOf(scene_); now() < end && driver_.scene() != "Login";) {
+                if (driver_.scene() == kLobbyScene) player_.run(std::string("join ") + scene_.room);
+                line.deliver();
+                if (player_.inRoom()) act();
+                if (!player_.inRoom()) player_.run("wait 0.5");
+            }
+        });
+    }
+
+private:
+    void visit(const Auditor& auditor, int untilRound) {
+        const int pauses = player_.pauses();
+        player_.join();
+        for (int round = auditor.roundsPlayed(); round < untilRound && player_.inRoom();
+             round = auditor.roundsPlayed()) {
+            keepAt([&] { act(); }, [&] { return auditor.roundsPlayed() > round; }, "the table cannot be played");
+        }
+        for (int more = random_.below(60); more > 0 && player_.inRoom(); --more) act();
+        keepAt([&] { player_.headForTheExit(); }, [] { return false; }, "the table cannot be left");
+        if (driver_.scene() != kLobbyScene && player_.pauses() == pauses) throw Finding("the player was logged out");
+    }
+
+    void keepAt(const auto& action, const auto& done, const char* otherwise) {
+        for (const double deadline = gameTime() + kPatienceSeconds; player_.inRoom() && !done(); action()) {
+            if (gameTime() > deadline) throw Finding(otherwise);
+        }
+    }
+
+    void act() {
+        player_.act();
+        if (!uncaught_.empty()) throw Finding(uncaught_);
+    }
+
+    void reporting(const auto& play) {
+        try {
+            play();
+            if (!uncaught_.empty()) throw Finding(uncaught_);
+        } catch (const std::exception& finding) {
+            const auto file = std::filesystem::absolute(fmt::format("soak-{}-{}.txt", scene_.room, seed_));
+            std::ofstream(file) << player_.script();
+            ADD_FAILURE() << finding.what()
+                          << fmt::format("\nAfter {:.2f} s of seed {}. To see it again:\n", now(), seed_)
+                          << fmt::format("casino-drive --fps {} --seed {} --verbose < {}", fps_, seed_, file.string());
+        }
+    }
+
+    double now() { return driver_.engine().clock().realTime; }
+    double gameTime() { return driver_.engine().clock().gameTime; }
+
+    const RoomScene& scene_;
+    const int fps_;
+    const std::uint64_t seed_;
+    Random random_;
+    Driver driver_;
+    RandomPlayer player_;
+    std::string uncaught_;
+};
+
+class Soak : public RoomTest {
+protected:
+    Soak() { setLogLevel(LogLevel::Off); }
+
+    /// The next sitting, at the next frame rate.
+    Sitting sitDown() {
+        const int seed = firstSeed_ + sittings_++;
+        // Said beforehand, since a crash leaves no time to.
+        std::cout << "seed " << seed << std::endl;
+        return {GetParam(), kFrameRates[seed % kFrameRates.size()], static_cast<std::uint64_t>(seed)};
+    }
+
+    const int rounds_ = setting("CASINO_SOAK_ROUNDS", 6);
+
+private:
+    const int firstSeed_ = setting("CASINO_SOAK_SEED", 1);
+    int sittings_ = 0;
+};
+
+TEST_P(Soak, KeepsThePlayersMoneyStraight) {
+    // Short sittings keep a failure's script short.
+    const int each = std::clamp(rounds_ / static_cast<int>(kFrameRates.size()), 1, 10);
+    for (int played = 0; played < rounds_ && !HasFailure(); played += each) sitDown().playHonestRounds(each);
+}
+
+TEST_P(Soak, SurvivesABadServer) {
+    for (int sitting = 0; sitting < rounds_ && !HasFailure(); ++sitting) sitDown().playOnAFaultyLine();
+}
+
+IN_EVERY_ROOM(Soak);
+
+}  // namespace
+}  // namespace casino
