@@ -42,6 +42,7 @@ void fillTheBoardAndSpin(Driver& driver) {
         return true;
     };
     driver.wait(1);
+    driver.click("chips/10");
     for (Node* node : clickableNodes(driver.engine().root())) {
         if (isBetSpot(*node)) driver.click(node->path());
     }

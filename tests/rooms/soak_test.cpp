@@ -123,7 +123,7 @@ protected:
         return {GetParam(), kFrameRates[seed % kFrameRates.size()], static_cast<std::uint64_t>(seed)};
     }
 
-    const int rounds_ = setting("CASINO_SOAK_ROUNDS", 6);
+    const int rounds_ = setting("CASINO_SOAK_ROUNDS", 9);
 
 private:
     const int firstSeed_ = setting("CASINO_SOAK_SEED", 1);
