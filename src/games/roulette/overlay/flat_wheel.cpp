@@ -84,7 +84,7 @@ FlatWheel::FlatWheel(Node& node, const Layout& layout)
     : Component(node),
       layout_(layout),
       innerWheel_(addNumbers(node, layout)),
-      blur_(addCentred(node, "blur", rotorBlurSprite(kNumbers * radiusOf(node) / kRotorRadius))),
+      blur_(addCentred(node, "blur", rotorBlurSprite(kBrass, kNumbers * radiusOf(node) / kRotorRadius))),
       highLight_(node.add("highLight")),
       numberHighLight_(addCentred(highLight_, "number", wedgeSprite(radiusOf(node), layout.pocketDegrees()))),
       innerWheelOverlay_(addCentred(highLight_, "innerWheelOverlay", resultSprite(kHub * radiusOf(node), kBlack))),

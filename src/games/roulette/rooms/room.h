@@ -7,6 +7,7 @@
 #include "games/roulette/table/scoreboard.h"
 #include "games/roulette/table/table_rules.h"
 #include "games/roulette/wheel/spin_path.h"
+#include "games/roulette/wheel/wheel_finish.h"
 #include "shared/art/theme.h"
 #include "shared/table/slide_menu.h"
 
@@ -31,6 +32,7 @@ struct StakeTip {
 
 struct Furniture {
     Color felt = theme::kGreenFelt;
+    WheelFinish finish;
     SidePanel sidePanel = SidePanel::Autoplay;
     Racetrack racetrack = Racetrack::None;
     ChipDisplay chips = ChipDisplay::Stack;

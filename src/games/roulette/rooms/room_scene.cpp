@@ -11,7 +11,7 @@ namespace {
 void paintEmblem(Canvas& canvas, const RouletteRoom& room) {
     canvas.save();
     canvas.translate({kTileSize.x / 2, 86});
-    paintWheel(canvas, *room.layout, 80);
+    paintWheel(canvas, *room.layout, room.furniture.finish, 80);
     canvas.restore();
     if (room.furniture.racetrack == Racetrack::None) {
         paintChip(canvas, {166, 112}, 17, chipColor(10), "10");

@@ -12,6 +12,7 @@ constexpr Gate kRebetShown{When::ReplayShown, kClickRebet};
 constexpr std::string_view kMaxStraight = "Max straight bet is ";
 
 constexpr Furniture kFurniture{.felt = theme::kWineFelt,
+                               .finish = {.bowl = rgb(0x4A5261), .cone = rgb(0x23386B), .metal = kChrome},
                                .sidePanel = SidePanel::Countdown,
                                .chips = ChipDisplay::Amount,
                                .replayCaption = "Rebet",
@@ -73,7 +74,9 @@ RouletteRoom takeWin() {
     room.results.strip.entry = {"<color=#ff0000ff>{}</color> ", "<color=#B2BEB5>{}</color> ",
                                 "<color=#7CFC00>{}</color> "};
     room.results.strip.newestFirst = room.results.strip.blanksUnreadable = true;
+    room.wheel.launchStopsMiddle = false;
     room.furniture.felt = theme::kVioletFelt;
+    room.furniture.finish = {.bowl = rgb(0x3B3442), .cone = rgb(0x3D2170)};
     room.furniture.stakeTip = {.onHover = true, .onRaise = true, .onFirstChip = true, .whileReplayShown = true};
     room.furniture.lightsOutsideBets = true;
     room.furniture.doubleButton = DoubleButton::Never;
@@ -116,6 +119,7 @@ RouletteRoom twelveNumbers() {
             "Spin plays your bets. After a round, press Rebet to stake them again; then you can change or clear them."};
     room.results.strip.entry.green = room.results.strip.entry.doubleZero = "         {}\n";
     room.furniture.felt = theme::kBlueFelt;
+    room.furniture.finish = {.bowl = rgb(0xE2B06E), .cone = rgb(0xC48F4C)};
     room.furniture.sidePanel = SidePanel::None;
     return room;
 }

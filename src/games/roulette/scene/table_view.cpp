@@ -23,7 +23,7 @@ TableView::TableView(Node& root, const RouletteRoom& room)
       plan(planFor(engine(), room)),
       frame(buildRoomFrame(root, room.furniture.felt)),
       wheelPanel(frame.table.add("wheelPanel", plan.wheel)),
-      wheel(wheelPanel.add("wheel").attach<RouletteWheelRig>(*room.layout, room.wheel)),
+      wheel(wheelPanel.add("wheel").attach<RouletteWheelRig>(*room.layout, room.wheel, room.furniture.finish)),
       strip(addPanel(frame.table, "strip", plan.strip, "LAST RESULTS")
                 .attach<PastResultsStrip>(room.results.strip.length)),
       sidePanel(addPanel(frame.table, "sidePanel", plan.side)),

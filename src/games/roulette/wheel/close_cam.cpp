@@ -43,6 +43,8 @@ void CloseCam::onUpdate(double frameTime) {
 void CloseCam::look() {
     const double radius = (kPocketRing + kNumberRing) / 2 * wheelPanel_.rect.w / 2;
     view_.focus = wheelPanel_.toParent().apply(wheelPanel_.bounds().center() + polar(radius, angle_));
+    // The number that it looks at stands upright.
+    view_.rotation = -angle_;
 }
 
 }  // namespace casino::roulette

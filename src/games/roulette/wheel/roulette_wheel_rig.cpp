@@ -11,14 +11,15 @@ constexpr double kBlurredFrom = 520;
 
 }  // namespace
 
-RouletteWheelRig::RouletteWheelRig(Node& node, const Layout& layout, const WheelSettings& settings)
+RouletteWheelRig::RouletteWheelRig(Node& node, const Layout& layout, const WheelSettings& settings,
+                                   const WheelFinish& finish)
     : Component(node), layout_(layout), settings_(settings), radius_(node.rect.w / 2) {
-    addCentred(node, "bowl", bowlSprite(radius_));
-    rotor_ = &addCentred(node, "innerWheel", rotorSprite(layout, radius_));
-    blur_ = &addCentred(node, "blur", rotorBlurSprite(radius_));
+    addCentred(node, "bowl", bowlSprite(finish, radius_));
+    rotor_ = &addCentred(node, "innerWheel", rotorSprite(layout, finish, radius_));
+    blur_ = &addCentred(node, "blur", rotorBlurSprite(finish.metal, radius_));
     addCentred(node, "sheen", rotorSheenSprite(radius_));
     ball_ = &addCentred(node, "ball", ballSprite(kBallRadius * radius_));
-    middleWheel_ = &addCentred(node, "middleWheel", turretSprite(radius_));
+    middleWheel_ = &addCentred(node, "middleWheel", turretSprite(finish.metal, radius_));
     show(0);
 }
 
@@ -28,6 +29,7 @@ void RouletteWheelRig::StartWheelRotation(int numberToStop) {
     path_.emplace(settings_, releaseDelay, pose_, layout_.angleOf(numberToStop));
     mRunningTime_ = 0;
     hasSpun_ = true;
+    if (settings_.launchStopsMiddle) m_bkeepRotating_ = false;
 }
 
 std::optional<int> RouletteWheelRig::numberUnderBall() const {
@@ -36,8 +38,8 @@ std::optional<int> RouletteWheelRig::numberUnderBall() const {
 }
 
 void RouletteWheelRig::onUpdate(double frameTime) {
-    // The middle part turns on its own from the settle until the next launch.
-    if (hasSpun_ && (!path_ || mRunningTime_ >= path_->dropTime())) middleTurn_ += settings_.middleSpeed * frameTime;
+    // The middle part turns on its own from the settle on.
+    if (m_bkeepRotating_) middleTurn_ += settings_.middleSpeed * frameTime;
     if (path_) {
         advance(frameTime);
     } else {
@@ -55,6 +57,7 @@ void RouletteWheelRig::advance(double frameTime) {
     constexpr double kStretch = 0.3;
     show((pose_.wheel - path.at(std::max(0.0, mRunningTime_ - kStretch)).wheel) / kStretch);
 
+    if (mRunningTime_ >= path.dropTime()) m_bkeepRotating_ = true;
     if (before < path.dropTime() && mRunningTime_ >= path.dropTime()) dropped.emit();
     if (path.bounces(mRunningTime_) > path.bounces(before)) bounced.emit(path.bounces(mRunningTime_));
     if (mRunningTime_ < path.stopTime()) return;

@@ -5,6 +5,7 @@
 
 #include "games/roulette/rules/layout.h"
 #include "games/roulette/wheel/spin_path.h"
+#include "games/roulette/wheel/wheel_finish.h"
 #include "platform/scene/component.h"
 
 namespace casino::roulette {
@@ -12,7 +13,7 @@ namespace casino::roulette {
 /// Fills its node, which is square.
 class RouletteWheelRig : public Component {
 public:
-    RouletteWheelRig(Node& node, const Layout& layout, const WheelSettings& settings);
+    RouletteWheelRig(Node& node, const Layout& layout, const WheelSettings& settings, const WheelFinish& finish = {});
 
     /// A spin that is still running ends without its report.
     void StartWheelRotation(int numberToStop);
@@ -42,6 +43,7 @@ private:
     double mRunningTime_ = 0;
     double middleTurn_ = 25;
     bool hasSpun_ = false;
+    bool m_bkeepRotating_ = false;
 };
 
 }  // namespace casino::roulette

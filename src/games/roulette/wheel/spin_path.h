@@ -11,6 +11,7 @@ struct WheelSettings {
     double settleTime = 3;
     double settleRate = 1.5;  ///< the share of the remaining turn that the settle closes in a second
     double middleSpeed = 30;  ///< degrees a second
+    bool launchStopsMiddle = true;
 };
 
 /// Angles are degrees clockwise from the top.

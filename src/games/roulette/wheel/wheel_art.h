@@ -2,6 +2,7 @@
 #pragma once
 
 #include "games/roulette/rules/layout.h"
+#include "games/roulette/wheel/wheel_finish.h"
 #include "platform/scene/node.h"
 
 namespace casino::roulette {
@@ -16,14 +17,14 @@ inline constexpr double kBallRadius = 0.036;
 Color pocketColor(PocketColour colour);
 
 /// The wooden bowl with its track and deflectors. It stands still.
-Sprite bowlSprite(double radius);
+Sprite bowlSprite(const WheelFinish& finish, double radius);
 /// The numbers, the pockets and the cone.
-Sprite rotorSprite(const Layout& layout, double radius);
+Sprite rotorSprite(const Layout& layout, const WheelFinish& finish, double radius);
 /// What the numbers and pockets look like at speed; it is laid over the rotor.
-Sprite rotorBlurSprite(double radius);
+Sprite rotorBlurSprite(const Metal& metal, double radius);
 /// The light on the rotor, which does not turn with it.
 Sprite rotorSheenSprite(double radius);
-Sprite turretSprite(double radius);
+Sprite turretSprite(const Metal& metal, double radius);
 Sprite diamondSprite(Vec2 size);
 Sprite ballSprite(double radius);
 
@@ -35,6 +36,6 @@ Sprite flatBowlSprite(double radius);
 Node& addCentred(Node& parent, std::string name, const Sprite& sprite);
 
 /// A whole wheel at rest, round the canvas's origin.
-void paintWheel(Canvas& canvas, const Layout& layout, double radius);
+void paintWheel(Canvas& canvas, const Layout& layout, const WheelFinish& finish, double radius);
 
 }  // namespace casino::roulette
