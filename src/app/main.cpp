@@ -3,12 +3,14 @@
 
 #include "app/app.h"
 #include "platform/backend/net/curl_http.h"
+#include "platform/backend/net/icmp_pinger.h"
 #include "platform/backend/net/socket_network.h"
 #include "platform/backend/system/command_line.h"
 #include "platform/backend/system/folders.h"
 #include "platform/backend/system/sdl_audio.h"
 #include "platform/backend/system/sdl_window.h"
 #include "platform/backend/system/secret_store.h"
+#include "platform/backend/system/video_module.h"
 #include "platform/device/preference_store.h"
 
 namespace casino {
@@ -32,11 +34,13 @@ void play(const Launch& launch) {
     CurlHttp http;
     PreferenceStore preferences(configFolder() / "preferences.json");
     SecretStore credentials;
+    VideoModule video;
+    IcmpPinger pinger;
 
     const bool practice = launch.settings.server.empty();
     if (practice) openTables(house);
     Network& network = practice ? static_cast<Network&>(house) : sockets;
-    Engine engine({window, painter, audio, network, http, preferences, credentials, window}, ~seed);
+    Engine engine({window, painter, audio, network, http, preferences, credentials, window, video, pinger}, ~seed);
     installApp(engine, launch.settings);
     window.run(engine, [&](double seconds) {
         engine.runFrame(seconds);

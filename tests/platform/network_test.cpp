@@ -4,6 +4,7 @@
 #include "platform/core/files.h"
 #include "platform/net/game_server_client.h"
 #include "platform/net/xml.h"
+#include "support/serving.h"
 #include "support/temp_folder.h"
 #include "support/test_stage.h"
 
@@ -115,18 +116,6 @@ TEST(GameServerClient, GivesUpOnAServerThatNeverShakesHands) {
     c.client.DispatchEvents();
     EXPECT_THAT(c.events, ElementsAre("failed"));
 }
-
-/// Serves on a free loopback port while it lives.
-struct Serving {
-    explicit Serving(httplib::Server& server) : server(server), port(server.bind_to_any_port("127.0.0.1")) {
-        eventually([&] { return server.is_running(); });
-    }
-    ~Serving() { server.stop(); }
-
-    httplib::Server& server;
-    int port;
-    std::jthread thread{[this] { server.listen_after_bind(); }};
-};
 
 TEST(GameServerClient, TlsVerifiesTheCertificateAndTheHostName) {
     const TempFolder folder;

@@ -8,8 +8,10 @@
 #include "platform/backend/graphics/offscreen.h"
 #include "platform/backend/net/curl_http.h"
 #include "platform/backend/system/sdl_audio.h"
+#include "platform/backend/system/video_module.h"
 #include "platform/device/preference_store.h"
 #include "platform/net/byte_stream.h"
+#include "platform/net/pinger.h"
 
 namespace casino {
 
@@ -17,11 +19,16 @@ struct RecordingAudio final : AudioDevice {
     std::vector<std::string> played;  ///< Clip names, in order.
     std::set<Voice> looping;
     double listenerVolume = 1;
+    std::shared_ptr<AudioQueue> queue;  ///< The last one played; its voice counts as looping.
 
     Voice play(const AudioClip& clip, bool loop, double) override {
         played.push_back(clip->name);
         if (loop) looping.insert(++lastVoice_);
         return loop ? lastVoice_ : 0;
+    }
+    Voice playQueue(std::shared_ptr<AudioQueue> playing, double) override {
+        queue = std::move(playing);
+        return *looping.insert(++lastVoice_).first;
     }
     void stop(Voice voice) override { looping.erase(voice); }
     void finishLoop(Voice voice) override { looping.erase(voice); }
@@ -50,10 +57,22 @@ private:
     void launch(const std::string& address) override { opened.push_back(address); }
 };
 
+struct RecordingPinger final : Pinger {
+    std::vector<std::string> pinged;
+    bool answers = true;
+
+    std::future<bool> ping(const std::string& host, double) override {
+        pinged.push_back(host);
+        std::promise<bool> answer;
+        answer.set_value(answers);
+        return answer.get_future();
+    }
+};
+
 struct HeadlessDevice {
     explicit HeadlessDevice(int width = 800, int height = 636) : screen(width, height, painter) {}
 
-    Device with(Network& network) { return {screen, painter, audio, network, http, preferences, credentials, browser}; }
+    Device with(Network& network) { return {screen, painter, audio, network, http, preferences, credentials, browser, video, pinger}; }
 
     CairoPainter painter{kDefaultFontFolder};
     Offscreen screen;
@@ -62,6 +81,8 @@ struct HeadlessDevice {
     PreferenceStore preferences;
     MemoryCredentials credentials;
     RecordingBrowser browser;
+    VideoModule video;
+    RecordingPinger pinger;
 };
 
 }  // namespace casino

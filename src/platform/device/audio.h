@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/device/audio_queue.h"
+
 namespace casino {
 
 inline constexpr int kSampleRate = 22050;
@@ -25,6 +27,8 @@ public:
     virtual ~AudioDevice() = default;
 
     virtual Voice play(const AudioClip& clip, bool loop, double volume) = 0;
+    /// Plays whatever comes into the queue, until the voice is stopped.
+    virtual Voice playQueue(std::shared_ptr<AudioQueue> queue, double volume) = 0;
     virtual void stop(Voice voice) = 0;
     /// A looping voice ends after its present pass.
     virtual void finishLoop(Voice voice) = 0;
@@ -47,6 +51,10 @@ public:
     void play(const AudioClip& clip, bool loop = false, double volume = 1) {
         stop();
         if (clip) voice_ = device_.play(clip, loop, volume);
+    }
+    void playQueue(std::shared_ptr<AudioQueue> queue, double volume = 1) {
+        stop();
+        voice_ = device_.playQueue(std::move(queue), volume);
     }
     /// Plays over whatever else sounds, to its end.
     void playOneShot(const AudioClip& clip, double volume = 1) {

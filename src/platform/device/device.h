@@ -13,7 +13,9 @@ class AudioDevice;
 class FontMetrics;
 class HttpClient;
 class Network;
+class Pinger;
 class PreferenceStore;
+class VideoDecoder;
 
 class Screen {
 public:
@@ -64,6 +66,8 @@ struct Device {
     PreferenceStore& preferences;
     CredentialStore& credentials;
     Browser& browser;
+    VideoDecoder& video;
+    Pinger& pinger;
 };
 
 }  // namespace casino

@@ -11,11 +11,19 @@ std::filesystem::path userFolder(const char* variable, const char* belowHome) {
     return std::filesystem::path(home ? home : ".") / belowHome / "casino";
 }
 
+std::filesystem::path installFolder() {
+    std::error_code ignored;
+    return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path().parent_path();
+}
+
 }  // namespace
 
 std::filesystem::path dataFolder() {
-    std::error_code ignored;
-    return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path().parent_path() / "share" / "casino";
+    return installFolder() / "share" / "casino";
+}
+
+std::filesystem::path libraryFolder() {
+    return installFolder() / "lib" / "casino";
 }
 
 std::filesystem::path configFolder() {

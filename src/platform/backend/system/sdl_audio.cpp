@@ -42,6 +42,7 @@ struct SdlAudio::Channel {
     AudioClip clip;  ///< The mixer reads these samples in place.
     Owned<Mix_Chunk, Mix_FreeChunk> chunk;
     Uint64 startedAt = 0;
+    std::shared_ptr<AudioQueue> queue;
 };
 
 SdlAudio::SdlAudio() {
@@ -70,6 +71,20 @@ AudioDevice::Voice SdlAudio::play(const AudioClip& clip, bool loop, double volum
     Mix_Volume(free, toMixerVolume(volume));
     Mix_PlayChannel(free, channel.chunk.get(), loop ? -1 : 0);
     return channel.voice;
+}
+
+// A channel loops silence, which an effect replaces with the queue's samples. The effect ends with the channel.
+AudioDevice::Voice SdlAudio::playQueue(std::shared_ptr<AudioQueue> queue, double volume) {
+    const auto fill = [](int, void* bytes, int length, void* source) {
+        static_cast<AudioQueue*>(source)->pull({static_cast<std::int16_t*>(bytes), static_cast<std::size_t>(length / 2)});
+    };
+    const AudioSamples silence{"silence", std::vector<std::int16_t>(512)};
+    const Voice voice = play(std::make_shared<const AudioSamples>(silence), true, volume);
+    if (const int index = channelOf(voice); index >= 0) {
+        channels_[index].queue = std::move(queue);
+        Mix_RegisterEffect(index, fill, nullptr, channels_[index].queue.get());
+    }
+    return voice;
 }
 
 void SdlAudio::stop(Voice voice) {

@@ -19,6 +19,7 @@ public:
     ~SdlAudio() override;
 
     Voice play(const AudioClip& clip, bool loop, double volume) override;
+    Voice playQueue(std::shared_ptr<AudioQueue> queue, double volume) override;
     void stop(Voice voice) override;
     void finishLoop(Voice voice) override;
     bool isPlaying(Voice voice) const override { return channelOf(voice) >= 0; }
