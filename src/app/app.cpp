@@ -17,6 +17,7 @@ void installApp(Engine& engine, const Settings& settings) {
         session.serverPort = endpoint->port;
     }
     engine.shared<text_socket::TextSocketSettings>() = settings.textSocket;
+    engine.shared<WebSettings>() = settings.web;
 
     auto& assets = engine.shared<BuiltInAssets>();
     addCategoryIcons(assets);

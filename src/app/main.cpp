@@ -50,6 +50,8 @@ void play(const Launch& launch) {
 
 int run(int argc, const char* const* argv) {
     Launch launch;
+    launch.settings.web = {
+        .installedModules = libraryFolder(), .bundleCache = cacheFolder() / "bundles", .dataFolder = dataFolder()};
     CommandLine options("casino", "An online-casino client.");
     options.addSettingsFile(configFolder() / "settings.ini");
     options.add("windowed", launch.windowed, "Stay in a window instead of filling the screen");

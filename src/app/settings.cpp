@@ -49,6 +49,11 @@ void declareTextSocket(CommandLine& options, text_socket::TextSocketSettings& se
     options.add("text-package-url", settings.appPackageUrl, "Its new app package", checkWebAddress);
 }
 
+std::string checkPublicKey(const std::string& value) {
+    const bool isKey = value.size() == 64 && value.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
+    return value.empty() || isKey ? "" : "expected 64 hexadecimal digits";
+}
+
 }  // namespace
 
 void Settings::declare(CommandLine& options) {
@@ -72,12 +77,34 @@ void Settings::declare(CommandLine& options) {
     options.add("wheel-of-riches-room", session.wheelOfRiches, "The room whose balance comes in \"userinfo\"");
     options.add("rooms-without-countdown", session.roomsWithoutCountdown,
                 "Rooms that count by the stopwatch alone (by default the special-American and take-win rooms)");
+    declareWeb(options);
+    declareTextSocket(options, textSocket);
+}
 
+void Settings::declareWeb(CommandLine& options) {
     options.group("Web addresses (empty: unreachable)");
     options.add("version-url", session.xmlFileNamePath, "The version file, lobbyDetails.xml", checkWebAddress);
     options.add("package-url", session.appPackageUrl, "The new app package, casino.apk", checkWebAddress);
+    options.add("rule-video-url", web.ruleVideoUrl, "The host of ruleVideoConfigUrl.json", checkWebAddress);
+    options.add("game-launch-url", web.gameLaunchUrl, "The host that launches web games (port 8083 unless given)",
+                checkWebAddress);
+    options.add("bundle-url", web.bundleFolderUrl, "The folder of the content bundles", checkWebAddress);
+    options.add("bundle-cache", web.bundleCache, "Where downloaded bundles are kept");
 
-    declareTextSocket(options, textSocket);
+    options.group("Module update");
+    options.add("module-url", web.moduleFolderUrl, "The folder of the program modules", checkWebAddress);
+    options.add("module-key", web.moduleKey, "The publisher's Ed25519 key; without it nothing is installed",
+                checkPublicKey);
+    options.add("module-folder", web.installedModules, "Where the modules are installed");
+    options.add("main-module", web.mainModule, "The main module's file name");
+    options.add("first-pass-module", web.firstPassModule, "The first-pass module's file name");
+
+    options.group("Diagnostics");
+    options.add("test-upload-url", web.testUploadUrl, "The launch host that takes the test form", checkWebAddress);
+    options.add("test-session-id", web.testSessionId, "Sent with the test form");
+    options.add("test-player-id", web.testPlayerId, "Sent with the test form");
+    options.add("probe-urls", web.probeUrls, "Public addresses that tell whether the Internet can be reached");
+    options.add("ping-host", web.pingHost, "A public host to ping for the same purpose");
 }
 
 }  // namespace casino

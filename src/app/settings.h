@@ -5,6 +5,7 @@
 
 #include "session/session_settings.h"
 #include "text_socket/text_socket_settings.h"
+#include "session/web/web_settings.h"
 
 namespace casino {
 
@@ -15,8 +16,11 @@ struct Settings {
     std::string trustedCertificates;
     SessionSettings session;
     text_socket::TextSocketSettings textSocket;
+    WebSettings web;
 
     void declare(CommandLine& commandLine);
+    /// The part of `declare` that is about the operator's web hosts.
+    void declareWeb(CommandLine& commandLine);
 };
 
 }  // namespace casino

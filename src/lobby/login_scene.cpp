@@ -39,7 +39,7 @@ void buildLoginScene(Node& root) {
         .updateslabel =
             addLabel(notice, "updateslabel", {28, 20, 364, 84}, "", {.size = 17, .color = kIvory, .wrap = true}),
         .buttonok = addButton(notice, "buttonok", {130, 116, 160, 48}, "Download", ButtonLook::Primary),
-        .quitapp = addButton(notice, "quitapp", {302, 116, 90, 48}, "Quit"),
+        .quitapp = addButton(notice, "quitapp", {130, 116, 160, 48}, "Quit", ButtonLook::Primary),
     };
     view.loginbutton.node().tag = "Ticket";
     updates.tag = "Disable";

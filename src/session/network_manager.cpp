@@ -6,6 +6,9 @@
 #include "platform/scene/engine.h"
 #include "session/login_form.h"
 #include "session/version_file.h"
+#include "session/web/module_update.h"
+#include "session/web/network_checker.h"
+#include "session/web/web_games.h"
 
 namespace casino {
 namespace {
@@ -46,6 +49,9 @@ EntryPoint::EntryPoint(Node& node) : Component(node) {
 NetworkManager::NetworkManager(Node& node, LoginForm& form)
     : Component(node),
       settings(engine().shared<SessionSettings>()),
+      webGames(node.attach<WebGames>()),
+      moduleUpdate(node.attach<ModuleUpdate>(form)),
+      networkChecker(node.attach<NetworkChecker>()),
       sfxServer(makeClient(engine())),
       st(engine().clock()),
       form_(&form),

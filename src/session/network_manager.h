@@ -14,6 +14,9 @@
 namespace casino {
 
 class LoginForm;
+class ModuleUpdate;
+class NetworkChecker;
+class WebGames;
 
 inline constexpr std::size_t kBootSceneIndex = 0;
 inline constexpr std::size_t kLoginSceneIndex = 1;
@@ -45,6 +48,9 @@ public:
     static NetworkManager& of(Engine& engine);
 
     const SessionSettings& settings;
+    WebGames& webGames;
+    ModuleUpdate& moduleUpdate;
+    NetworkChecker& networkChecker;
     std::shared_ptr<GameServerClient> sfxServer;  ///< Replaced at every login attempt.
     bool gamePlayState = false;                   ///< The connection is up.
     std::string userID;                           ///< As it was typed.
@@ -53,7 +59,7 @@ public:
     bool isMuted = false;
     std::vector<std::string> games;  ///< The rooms that the server listed.
     ParamObject dataobject;          ///< The parameters of the last reply.
-    std::string sessionurl;          ///< The session ticket. Never log it.
+    std::string sessionurl;          ///< The session ticket, URL-encoded. Never log it.
 
     /// The last password change; the lobby takes the result and resets both.
     std::string updatePassRes;
@@ -100,6 +106,8 @@ public:
     void JoinGameRoom(const std::string& roomName);
     /// The "LR" will load the scene `slotName`.
     void JoinGameRoom(const std::string& roomName, const std::string& slotName);
+    /// Opens the joined web room's game in the browser.
+    void openTeenPatiGame();
     void LastJoinRoom();
     /// RoomExit: the reply "chips" then loads the lobby.
     void LeaveRoom();

@@ -3,6 +3,7 @@
 #include "platform/scene/engine.h"
 #include "session/network_manager.h"
 #include "session/payout_details.h"
+#include "session/web/web_games.h"
 
 namespace casino {
 namespace {
@@ -94,7 +95,7 @@ void NetworkManager::act(const CommandResponse& reply) {
     } else if (cmd == "CHANGE_PWD_RES") {
         updatedPassword(params.getBool("success"), params.getInt("status_code"));
     } else if (cmd == "ssid") {
-        sessionurl = params.getString("id") + "&pid=" + params.getString("username");
+        sessionurl = sessionTicket(params.getString("id"), params.getString("username"));
     } else if (cmd == "LR") {
         takeRoomState(params);
         loadRooms();

@@ -4,6 +4,7 @@
 #include "platform/core/text.h"
 #include "platform/scene/engine.h"
 #include "session/network_manager.h"
+#include "session/web/web_games.h"
 
 namespace casino {
 namespace {
@@ -30,6 +31,10 @@ void NetworkManager::JoinGameRoom(const std::string& roomName) {
 void NetworkManager::JoinGameRoom(const std::string& roomName, const std::string& slotName) {
     sfxServer->send(RoomJoinRequest{roomName});
     currentRoomName = slotName;
+}
+
+void NetworkManager::openTeenPatiGame() {
+    webGames.launch(sessionurl);
 }
 
 void NetworkManager::LastJoinRoom() {

@@ -9,6 +9,7 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/text_input.h"
 #include "support/stopwatch.h"
+#include "support/test_stage.h"
 
 namespace casino {
 namespace {
@@ -211,6 +212,13 @@ bool Driver::waitUntil(const std::function<bool()>& condition, double seconds) {
         if (engine_.clock().realTime >= deadline) return false;
     }
     return true;
+}
+
+bool Driver::await(const std::function<bool()>& condition) {
+    return eventually([&] {
+        engine_.runFrame(0);
+        return condition();
+    });
 }
 
 FrameTimes Driver::frames(double seconds) {

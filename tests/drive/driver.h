@@ -76,6 +76,8 @@ public:
     void wait(double seconds);
     /// False when `seconds` have passed first.
     bool waitUntil(const std::function<bool()>& condition, double seconds);
+    /// Runs frames that take no time until web requests have made `condition` true; false after ten real seconds.
+    bool await(const std::function<bool()>& condition);
     /// Runs and draws that long.
     FrameTimes frames(double seconds);
     void draw();

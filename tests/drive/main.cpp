@@ -28,6 +28,7 @@ int run(int argc, const char* const* argv) {
     flags.add("seed", options.seed, "Of the house's draws");
     flags.add("server", options.server, "house, silent or HOST:PORT");
     flags.add("verbose", verbose, "Write the app's log to standard error");
+    options.settings.declareWeb(flags);
     if (const auto status = flags.parse(argc, argv)) return *status;
 
     setLogLevel(verbose ? LogLevel::Debug : LogLevel::Off);

@@ -72,7 +72,9 @@ struct RecordingPinger final : Pinger {
 struct HeadlessDevice {
     explicit HeadlessDevice(int width = 800, int height = 636) : screen(width, height, painter) {}
 
-    Device with(Network& network) { return {screen, painter, audio, network, http, preferences, credentials, browser, video, pinger}; }
+    Device with(Network& network) {
+        return {screen, painter, audio, network, http, preferences, credentials, browser, video, pinger};
+    }
 
     CairoPainter painter{kDefaultFontFolder};
     Offscreen screen;

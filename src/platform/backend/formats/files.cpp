@@ -1,5 +1,6 @@
 #include "platform/core/files.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -23,6 +24,7 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view con
     std::string temporary = path.string() + ".XXXXXX";
     const int file = mkstemp(temporary.data());
     if (file < 0) return false;
+    if (struct stat old{}; stat(path.c_str(), &old) == 0) fchmod(file, old.st_mode & ACCESSPERMS);
     bool written = write(file, content.data(), content.size()) == std::ssize(content) && fsync(file) == 0;
     written = close(file) == 0 && written && std::rename(temporary.c_str(), path.c_str()) == 0;
     if (!written) std::filesystem::remove(temporary, error);

@@ -76,7 +76,8 @@ AudioDevice::Voice SdlAudio::play(const AudioClip& clip, bool loop, double volum
 // A channel loops silence, which an effect replaces with the queue's samples. The effect ends with the channel.
 AudioDevice::Voice SdlAudio::playQueue(std::shared_ptr<AudioQueue> queue, double volume) {
     const auto fill = [](int, void* bytes, int length, void* source) {
-        static_cast<AudioQueue*>(source)->pull({static_cast<std::int16_t*>(bytes), static_cast<std::size_t>(length / 2)});
+        static_cast<AudioQueue*>(source)->pull(
+            {static_cast<std::int16_t*>(bytes), static_cast<std::size_t>(length / 2)});
     };
     const AudioSamples silence{"silence", std::vector<std::int16_t>(512)};
     const Voice voice = play(std::make_shared<const AudioSamples>(silence), true, volume);

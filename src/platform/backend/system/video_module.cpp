@@ -21,7 +21,8 @@ void run(const std::shared_ptr<VideoFeed>& feed) {
 }  // namespace
 
 void VideoModule::decode(std::shared_ptr<VideoFeed> feed) {
-    std::erase_if(runs_, [](const auto& old) { return old.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    std::erase_if(runs_,
+                  [](const auto& old) { return old.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
     runs_.push_back(std::async(std::launch::async, run, std::move(feed)));
 }
 
