@@ -4,8 +4,8 @@
 #include <string>
 
 #include "session/session_settings.h"
-#include "text_socket/text_socket_settings.h"
 #include "session/web/web_settings.h"
+#include "text_socket/text_socket_settings.h"
 
 namespace casino {
 

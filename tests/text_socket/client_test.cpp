@@ -157,7 +157,7 @@ struct ClientTest : testing::Test, TcpObserver {
     std::unique_ptr<Listener> listener = network.sockets.listen(0);
     Peer peer;
     Engine engine{{device.screen, device.painter, device.audio, network, web, device.preferences, device.credentials,
-                   device.browser},
+                   device.browser, device.video, device.pinger},
                   1};
     TextSocketSettings& settings = engine.shared<TextSocketSettings>();
     Observer observer{engine.shared<Subject>(), *this};
