@@ -37,6 +37,8 @@ void RandomPlayer::act() {
     if (share(70)) return run(fmt::format("key {}", random_.pick(kKeys)));
     if (share(8)) return run(fmt::format("topup {}", 100 + random_.below(5000)));
     if (share(2)) return pause();
+    if (share(4)) return sitOut();
+    if (share(30)) return tryToBet();
     if (share(30)) return wait(random_.between(2, 12));
     wait(random_.between(0.05, 1));
 }
@@ -74,6 +76,18 @@ void RandomPlayer::useButton() {
                std::ranges::count(kLeaveButtons, node->name) > 0 || !driver_.reach(*node);
     });
     if (buttons.empty() || !use("click", random_.pick(buttons))) wait(0.3);
+}
+
+void RandomPlayer::tryToBet() {
+    for (const char* button : {"closeButton", "refreshButton", "takeWinButton", "chips/10"}) use("click", usable(driver_, button));
+    // Autoplay may have to be stopped first, or the last bets replayed.
+    if (random_.chance(0.3)) useButton();
+    lastSpot_.clear();
+    useSpot("click");
+}
+
+void RandomPlayer::sitOut() {
+    wait(random_.between(1, 2.5) * (cycleOf(scene_) + 5));
 }
 
 void RandomPlayer::pause() {

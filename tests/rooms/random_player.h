@@ -15,6 +15,8 @@ public:
     void join();
     /// One thing, whatever the table is doing.
     void act();
+    /// Clears away what a player can, and clicks a spot.
+    void tryToBet();
     /// One step on the way out.
     void headForTheExit();
 
@@ -26,6 +28,7 @@ public:
 private:
     void useSpot(const std::string& verb, const std::string& rest = "");
     void useButton();
+    void sitOut();
     void pause();
     void wait(double seconds);
     bool use(const std::string& verb, Node* node, const std::string& rest = "");

@@ -70,13 +70,29 @@ private:
              round = auditor.roundsPlayed()) {
             keepAt([&] { act(); }, [&] { return auditor.roundsPlayed() > round; }, "the table cannot be played");
         }
+        if (random_.chance(0.5)) expectToGetAChipDown();
         for (int more = random_.below(60); more > 0 && player_.inRoom(); --more) act();
         keepAt([&] { player_.headForTheExit(); }, [] { return false; }, "the table cannot be left");
         if (driver_.scene() != kLobbyScene && player_.pauses() == pauses) throw Finding("the player was logged out");
     }
 
-    void keepAt(const auto& action, const auto& done, const char* otherwise) {
-        for (const double deadline = gameTime() + kPatienceSeconds; player_.inRoom() && !done(); action()) {
+    /// Without the pauses and re-joins of random play, which would free a table that is stuck.
+    void expectToGetAChipDown() {
+        const auto staked = [&] {
+            const TableAudit audit = roomOf(driver_)->audit();
+            return audit.unsentStakes > 0 || audit.balance < 100;
+        };
+        const auto attempt = [&] {
+            player_.tryToBet();
+            player_.run("wait 1");
+        };
+        // Autoplay keeps a table busy until its rounds are used up.
+        const int cycle = cycleOf(scene_);
+        keepAt(attempt, staked, "the table takes no more bets", cycle > 0 ? 2.5 * cycle : kPatienceSeconds);
+    }
+
+    void keepAt(const auto& action, const auto& done, const char* otherwise, double seconds = kPatienceSeconds) {
+        for (const double deadline = gameTime() + seconds; player_.inRoom() && !done(); action()) {
             if (gameTime() > deadline) throw Finding(otherwise);
         }
     }
