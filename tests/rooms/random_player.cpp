@@ -44,8 +44,8 @@ void RandomPlayer::act() {
 }
 
 void RandomPlayer::headForTheExit() {
-    const bool stepped = use("click", usable(driver_, "closeButton")) || use("click", usable(driver_, kLeaveButtons)) ||
-                         use("click", usable(driver_, "menuButton"));
+    const bool stepped = use("click", usable(driver_, "panelBg")) || use("click", usable(driver_, "closeButton")) ||
+                         use("click", usable(driver_, kLeaveButtons)) || use("click", usable(driver_, "menuButton"));
     wait(1);
     // What keeps the door shut may be ours to undo: autoplay, or a win that waits.
     if (inRoom() && (!stepped || random_.chance(0.3))) useButton();
@@ -79,7 +79,8 @@ void RandomPlayer::useButton() {
 }
 
 void RandomPlayer::tryToBet() {
-    for (const char* button : {"closeButton", "refreshButton", "takeWinButton", "chips/10"}) use("click", usable(driver_, button));
+    for (const char* button : {"panelBg", "closeButton", "refreshButton", "takeWinButton", "chips/10"})
+        use("click", usable(driver_, button));
     // Autoplay may have to be stopped first, or the last bets replayed.
     if (random_.chance(0.3)) useButton();
     lastSpot_.clear();
