@@ -6,7 +6,7 @@ namespace casino::roulette {
 namespace {
 
 constexpr Vec2 kChipSize{25, 25};
-constexpr double kKeptOpacity = 0.45;
+constexpr Color kKeptTint{0.58, 0.58, 0.58, 1};
 
 std::vector<AmountChip*> addNumberChips(Node& parent, const RacetrackGeometry& track) {
     std::vector<AmountChip*> chips;
@@ -78,7 +78,7 @@ void RacetrackView::layOut(const Rect& rect) {
 }
 
 void RacetrackView::show(const std::vector<BetRecord>& bets, bool inPlay) {
-    chips_.tint.a = inPlay ? 1 : kKeptOpacity;
+    chips_.tint = inPlay ? kWhite : kKeptTint;
     if (bets == shownBets_) return;
     for (const BetRecord& bet : shownBets_) amounts_.ClearChipsOnRightClick(bet.spot);
     for (const BetRecord& bet : bets) amounts_.SetChips(bet.spot, bet.amount);

@@ -35,7 +35,7 @@ public:
 
     /// Draws the racetrack anew for that place. It is empty until this has been called.
     void layOut(const Rect& rect);
-    /// Bets that only wait for Replay are not `inPlay`, and their chips are faint.
+    /// Bets that only wait for Replay are not `inPlay`, and their chips are dimmed.
     void show(const std::vector<BetRecord>& bets, bool inPlay);
 
 private:

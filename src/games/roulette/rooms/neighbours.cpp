@@ -1,7 +1,11 @@
 #include "games/roulette/rooms/neighbours.h"
 
+#include <fmt/core.h>
+
 #include "games/roulette/rooms/european.h"
 #include "games/roulette/rooms/gates.h"
+#include "platform/core/log.h"
+#include "platform/core/numbers.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/node_tweens.h"
 #include "shared/sound/sounds.h"
@@ -127,6 +131,18 @@ TableAudit NERGameLogicTimer::audit() const {
     TableAudit audit = TickTimedRound::audit();
     if (audit.restingOn && flatWheel_.showsResult()) audit.restingOn = std::to_string(flatWheel_.numberUnderBall());
     return audit;
+}
+
+void NERGameLogicTimer::sendBets() {
+    TickTimedRound::sendBets();
+    const std::vector<BetRecord>& bets = table().bets().allBets();
+    if (bets.empty()) return;
+    std::string summary;
+    for (const auto& [spot, amount] : bets) {
+        summary += fmt::format("{}'{}'{},", static_cast<int>(spot.type), spot.pos, formatPlain(amount));
+    }
+    logError(fmt::format("totalbets ... {}", bets.size()));
+    logError(fmt::format("Checking ... {},{}", bets.size(), summary));
 }
 
 void NERGameLogicTimer::StartWheelRotation(int pocket) {

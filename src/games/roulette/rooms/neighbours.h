@@ -27,6 +27,7 @@ public:
     TableAudit audit() const override;
 
 private:
+    void sendBets() override;
     void StartWheelRotation(int pocket) override;
     void CheckIfWheelHasStop() override;
     TimedRoutine WaitForResultShow();

@@ -24,6 +24,7 @@ public:
     double getDBalance() const { return table_.balance().dBalance; }
     void EnableClick() { view_.setClickable(true); }
     void DisableClick() { view_.setClickable(false); }
+    void RemoveBet(Spot group) { apply(table_.RemoveBet(group)); }
     void AnimateChipClear();
     void RestorePreviousResults() { table_.results.RestorePreviousResults(); }
     void reLoadLoginScreen();

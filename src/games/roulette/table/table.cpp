@@ -60,6 +60,13 @@ Outcome Table::RCRemoveBet(Spot spot) {
     return outcome;
 }
 
+Outcome Table::RemoveBet(Spot group) {
+    Outcome outcome;
+    if (stopped(rules_.gates.rightClick, outcome)) return outcome;
+    for (Spot played : spotsBehind(group)) RemoveBet(played, outcome);
+    return outcome;
+}
+
 Outcome Table::DoubleBet() {
     Outcome outcome;
     if (stopped(rules_.gates.doubling, outcome) || stakes_ != Stakes::Paid) return outcome;

@@ -65,6 +65,8 @@ public:
     // What the player does.
     Outcome OnClick(Spot spot, bool removeMode);
     Outcome RCRemoveBet(Spot spot);
+    /// Takes the bets off every number of a NEIGHBOUR spot, which its right click does not.
+    Outcome RemoveBet(Spot group);
     Outcome DoubleBet();
     Outcome ClearAllBet();
     Outcome Rebet();
