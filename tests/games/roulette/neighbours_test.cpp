@@ -24,9 +24,18 @@ TEST(Racetrack, SendsOnlyStraightRecordsInTheStoredOrder) {
     const auto messages = table.sent("MD");
     ASSERT_EQ(messages.size(), 1u);
     ParamArray records;
-    for (const auto& [number, amount] :
-         {std::pair{30, 20.0}, {5, 20.0}, {10, 20.0}, {8, 20.0}, {11, 10.0}, {13, 10.0}, {16, 10.0}, {23, 20.0},
-          {24, 20.0}, {27, 10.0}, {33, 10.0}, {36, 10.0}}) {
+    for (const auto& [number, amount] : {std::pair{30, 20.0},
+                                         {5, 20.0},
+                                         {10, 20.0},
+                                         {8, 20.0},
+                                         {11, 10.0},
+                                         {13, 10.0},
+                                         {16, 10.0},
+                                         {23, 20.0},
+                                         {24, 20.0},
+                                         {27, 10.0},
+                                         {33, 10.0},
+                                         {36, 10.0}}) {
         records.emplace_back(ParamObject{
             {"bettype", 1}, {"betpos", std::to_string(number)}, {"betamount", amount}, {"maxbetlimit", 10000}});
     }
@@ -50,7 +59,7 @@ TEST(Racetrack, ShowsItsGroupsStakeAndIsNotEmptiedByTheRemoveGestures) {
     auto table = RouletteTable::scripted(kNeighbours);
     table.bet(10, {"10/9", "1/14", "1/1"});
     table.hover("spots/10/31");
-    EXPECT_EQ(table.text("GlobalToolTip"), "50");
+    EXPECT_EQ(table.text("stakeTooltip/tooltip"), "50");
     table.rclick("spots/10/9");
     table.hold("spots/10/9", 0.6);
     EXPECT_EQ(table.text("totalBetLabel"), "70");
@@ -106,7 +115,8 @@ TEST(RouletteNeighbours, HidesTheLastRoundsChipsAndAGroupStartsANewLayout) {
 }
 
 TEST(PlayerSpunVariants, OnlyTheNeighboursTableHidesALimitAlertAtTheNextChip) {
-    for (const auto& [room, after] : {std::pair{kNeighbours, ""}, {kSecondTable, "Insufficient Balance To Place Bet"}}) {
+    for (const auto& [room, after] :
+         {std::pair{kNeighbours, ""}, {kSecondTable, "Insufficient Balance To Place Bet"}}) {
         auto table = RouletteTable::scripted(room);
         table.bet(3000, {"1/17"});
         table.bet(10, {"1/17"});
@@ -155,7 +165,7 @@ TEST(PlayerSpunVariants, AnUnreadableBalanceIsNotSettled) {
         table.bet(10, {"1/17"});
         table.click("spinButton");
         table.push("MR", table.result(17, 360, 0).put("realchips", "lots"));
-        EXPECT_TRUE(table.shows("loginButton")) << room;
+        EXPECT_TRUE(table.shows("loginbutton")) << room;
     }
 }
 
@@ -163,9 +173,9 @@ TEST(CRRoulette, LeavesTheChipsLyingAndShowsAStakeOnlyWhenItIsRaised) {
     auto table = RouletteTable::scripted(kSecondTable, {{"realchips", 5e9 + 0.5}});
     table.bet(10, {"1/17", "1/5"});
     table.hover("spots/1/17");
-    EXPECT_FALSE(table.shows("GlobalToolTip"));
+    EXPECT_FALSE(table.shows("stakeTooltip/tooltip"));
     table.click("spots/1/17");
-    EXPECT_EQ(table.text("GlobalToolTip"), "20");
+    EXPECT_EQ(table.text("stakeTooltip/tooltip"), "20");
     EXPECT_EQ(table.balance(), "4999999970.50");
     playAndLose(table, 970);
     EXPECT_TRUE(table.shows("BetRegion"));
@@ -177,7 +187,7 @@ TEST(PlayerSpunVariants, OnlyTheNeighboursTableWatchesTheConnection) {
         RouletteTable table(room);
         table.drop();
         table.wait(5);
-        EXPECT_EQ(table.shows("loginButton"), atLogin) << room;
+        EXPECT_EQ(table.shows("loginbutton"), atLogin) << room;
     }
 }
 

@@ -63,13 +63,15 @@ TEST_P(NeighboursTimed, ClosesSendsAndAsksTheTimeAtItsSeconds) {
         const std::string countdown = "Time Left: " + std::to_string(room.window - second);
         const bool reached = table.waitUntil([&] { return table.text("TimerLabel") == countdown; }, 1.1);
         EXPECT_TRUE(reached || second == room.window) << second;
+        const std::string before = table.balance();
         table.click("spots/1/17");
-        if (table.alert() != "No More Play Please") accepted = second;
+        if (table.balance() != before) accepted = second;
         for (const ParamObject& message : table.sent()) {
             commands.emplace_back(second, message.getString("cmd"));
             if (commands.back().second == "GET_TIME") table.pushTime(second);
         }
     }
+    EXPECT_EQ(table.alert(), "No More Play Please");
     EXPECT_EQ(accepted, room.closesAt - 1);
     EXPECT_EQ(commands,
               (decltype(commands){{room.syncsAt[0], "GET_TIME"}, {room.sendsAt, "MD"}, {room.syncsAt[1], "GET_TIME"}}));
@@ -132,7 +134,7 @@ TEST(NeighboursTimedRooms, OnlyTheMiniTimerLeavesOnResumeAndWatchesTheConnection
         RouletteTable cutOff(name);
         cutOff.drop();
         cutOff.wait(3.5);
-        ASSERT_EQ(cutOff.shows("loginButton"), reacts);
+        ASSERT_EQ(cutOff.shows("loginbutton"), reacts);
         if (reacts) continue;
         cutOff.click("menuButton");
         cutOff.wait(1);
@@ -161,7 +163,7 @@ TEST(NeighboursTimer, AHeldMouseRepeatsAndAHeldFingerRemoves) {
     table.engine().input().post(PointerAction{PointerAction::Kind::Down, at});
     table.wait(1.2);
     EXPECT_EQ(table.text("totalBetLabel"), "30");
-    table.hover("balanceLabel");
+    table.hover("spots/1/5");
     table.wait(1);
     table.engine().input().post(PointerAction{PointerAction::Kind::Up, at});
     EXPECT_EQ(table.text("totalBetLabel"), "30");
