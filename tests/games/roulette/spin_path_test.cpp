@@ -14,7 +14,7 @@ TEST(SpinPath, TheBallRunsAgainstTheWheelWithoutAJumpAndEndsInEveryPocket) {
     for (const WheelSettings& settings : {WheelSettings{}, {.speed = 20, .firstReleaseDelay = 4, .settleRate = 1.2}}) {
         WheelPose pose;
         for (int number : DoubleZero().pockets) {
-            const SpinPath path(settings, settings.releaseDelay, pose, DoubleZero().angleOf(number));
+            const SpinPath path(settings, settings.releaseDelay, pose, DoubleZero().angleOf(number), number);
             for (double time = kStep; time < path.stopTime() + kStep; time += kStep) {
                 const WheelPose next = path.at(time);
                 const double moved = std::remainder(next.ball - pose.ball, 360);

@@ -8,11 +8,21 @@
 namespace casino::roulette {
 namespace {
 
+void paintStopwatch(Canvas& canvas, Vec2 at) {
+    canvas.shadow(Path::circle(at, 21), 5, kBlack.withAlpha(0.6), {0, 2});
+    canvas.fill(Path::roundRect(Rect::around(at - Vec2{0, 24}, {12, 7}), 2), theme::kGold);
+    canvas.fill(Path::circle(at, 21), theme::kInk);
+    canvas.fill(Path::sector(at, 0, 16, 0, 235), theme::kGreen.lighter(0.15));
+    canvas.stroke(Path::circle(at, 20), theme::goldPaint(Rect::around(at, {42, 42})), 3);
+    canvas.stroke(Path().moveTo(at + polar(15, 0)).lineTo(at).lineTo(at + polar(15, 235)), theme::kIvory, 2);
+}
+
 void paintEmblem(Canvas& canvas, const RouletteRoom& room) {
     canvas.save();
     canvas.translate({kTileSize.x / 2, 86});
     paintWheel(canvas, *room.layout, room.furniture.finish, 80);
     canvas.restore();
+    if (room.furniture.sidePanel == SidePanel::Countdown) paintStopwatch(canvas, {170, 38});
     if (room.furniture.racetrack == Racetrack::None) {
         paintChip(canvas, {166, 112}, 17, chipColor(10), "10");
         paintChip(canvas, {176, 88}, 17, chipColor(50), "50");

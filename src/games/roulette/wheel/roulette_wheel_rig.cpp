@@ -5,9 +5,18 @@
 namespace casino::roulette {
 namespace {
 
-/// Between these speeds, in degrees a second, the numbers smear instead of flickering.
-constexpr double kSharpUpTo = 110;
-constexpr double kBlurredFrom = 520;
+/// Speeds are measured over this many seconds, so that the blur fades where the wheel is braked.
+constexpr double kStretch = 0.3;
+
+/// How much of a smear shows between two speeds, in degrees a second.
+double smear(double degrees, double sharpUpTo, double fullFrom) {
+    return std::clamp((degrees / kStretch - sharpUpTo) / (fullFrom - sharpUpTo), 0.0, 1.0);
+}
+
+void fade(Node& node, double opacity) {
+    node.tint.a = opacity;
+    node.setActive(opacity > 0);
+}
 
 }  // namespace
 
@@ -18,17 +27,17 @@ RouletteWheelRig::RouletteWheelRig(Node& node, const Layout& layout, const Wheel
     rotor_ = &addCentred(node, "innerWheel", rotorSprite(layout, finish, radius_));
     blur_ = &addCentred(node, "blur", rotorBlurSprite(finish.metal, radius_));
     addCentred(node, "sheen", rotorSheenSprite(radius_));
+    trail_ = &addCentred(node, "trail", ballTrailSprite(radius_));
     ball_ = &addCentred(node, "ball", ballSprite(kBallRadius * radius_));
     middleWheel_ = &addCentred(node, "middleWheel", turretSprite(finish.metal, radius_));
-    show(0);
+    show(pose_);
 }
 
 void RouletteWheelRig::StartWheelRotation(int numberToStop) {
     pose_.wheel = wrapDegrees(pose_.wheel);
-    const double releaseDelay = hasSpun_ ? settings_.releaseDelay : settings_.firstReleaseDelay;
-    path_.emplace(settings_, releaseDelay, pose_, layout_.angleOf(numberToStop));
+    const double releaseDelay = spins_ > 0 ? settings_.releaseDelay : settings_.firstReleaseDelay;
+    path_.emplace(settings_, releaseDelay, pose_, layout_.angleOf(numberToStop), spins_++);
     mRunningTime_ = 0;
-    hasSpun_ = true;
     if (settings_.launchStopsMiddle) m_bkeepRotating_ = false;
 }
 
@@ -43,7 +52,7 @@ void RouletteWheelRig::onUpdate(double frameTime) {
     if (path_) {
         advance(frameTime);
     } else {
-        show(0);
+        show(pose_);
     }
 }
 
@@ -52,10 +61,7 @@ void RouletteWheelRig::advance(double frameTime) {
     const double before = mRunningTime_;
     mRunningTime_ += frameTime;
     pose_ = path.at(mRunningTime_);
-
-    // Measured over a stretch, so that the blur fades where the wheel is braked.
-    constexpr double kStretch = 0.3;
-    show((pose_.wheel - path.at(std::max(0.0, mRunningTime_ - kStretch)).wheel) / kStretch);
+    show(path.at(std::max(0.0, mRunningTime_ - kStretch)));
 
     if (mRunningTime_ >= path.dropTime()) m_bkeepRotating_ = true;
     if (before < path.dropTime() && mRunningTime_ >= path.dropTime()) dropped.emit();
@@ -65,14 +71,18 @@ void RouletteWheelRig::advance(double frameTime) {
     stopped.emit();
 }
 
-void RouletteWheelRig::show(double wheelSpeed) {
+void RouletteWheelRig::show(const WheelPose& earlier) {
     rotor_->rotation = pose_.wheel;
     middleWheel_->rotation = pose_.wheel + middleTurn_;
-    blur_->tint.a = 0.8 * std::clamp((wheelSpeed - kSharpUpTo) / (kBlurredFrom - kSharpUpTo), 0.0, 1.0);
-    blur_->setActive(blur_->tint.a > 0);
-    ball_->setCenter(node().bounds().center() +
-                     polar(std::lerp(kRimTrack, kPocketRing, pose_.depth) * radius_, pose_.ball));
+    fade(*blur_, 0.8 * smear(pose_.wheel - earlier.wheel, 110, 520));
+
+    const Vec2 place =
+        node().bounds().center() + polar(std::lerp(kRimTrack, kPocketRing, pose_.depth) * radius_, pose_.ball);
+    ball_->setCenter(place);
     ball_->setScale(1 + 0.3 * pose_.height);
+    trail_->setCenter(place);
+    trail_->rotation = pose_.ball;
+    fade(*trail_, smear(earlier.ball - pose_.ball, 200, 450) * std::max(0.0, 1 - 2 * pose_.depth));
 }
 
 }  // namespace casino::roulette

@@ -29,20 +29,22 @@ public:
 private:
     void onUpdate(double frameTime) override;
     void advance(double frameTime);
-    void show(double wheelSpeed);
+    /// `earlier` is the pose of a moment ago: what has moved far since is smeared.
+    void show(const WheelPose& earlier);
 
     const Layout& layout_;
     WheelSettings settings_;
     double radius_;
     Node* rotor_;
     Node* blur_;
+    Node* trail_;
     Node* ball_;
     Node* middleWheel_;
     WheelPose pose_;
     std::optional<SpinPath> path_;
     double mRunningTime_ = 0;
     double middleTurn_ = 25;
-    bool hasSpun_ = false;
+    int spins_ = 0;
     bool m_bkeepRotating_ = false;
 };
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 
 namespace casino::roulette {
 namespace {
@@ -12,84 +11,107 @@ constexpr double kTurnStep = 20;
 constexpr double kDeceleration = 2;
 constexpr double kSettleTurn = 150;
 
-constexpr double kLiftTime = 0.22;  ///< from the pocket up to the rim
-constexpr double kLastLap = 0.4;    ///< seconds between the release and the drop
-constexpr double kDropSpeed = 270;  ///< of the ball as it leaves the rim, in degrees a second
-constexpr double kMeanRideSpeed = 400;
-constexpr double kFallTime = 2.5;  ///< from the drop to rest in the pocket
-constexpr double kFallEase = 2.4;
+constexpr double kLiftTime = 0.2;    ///< from the pocket up to the rim
+constexpr double kLastLap = 0.4;     ///< seconds between the release and the drop
+constexpr double kSpiralTime = 1.1;  ///< from the drop to the first touch of the wheel
 
+// The ball's speeds, in degrees a second.
+constexpr double kLeastMeanRideSpeed = 400;
+constexpr double kDropSpeed = 300;
+constexpr double kTouchSpeed = 190;
+
+/// A flight from one fret to the next touch.
 struct Hop {
-    double from, to;  ///< shares of the fall
-    double size;
+    double seconds;
+    double degrees;  ///< on over the wheel; a negative hop is thrown back
+    double height;
 };
 
-/// The ball spirals in, is thrown back by the frets, and each hop is lower and shorter than the one before.
-constexpr std::array kHops{Hop{0.36, 0.56, 1}, Hop{0.56, 0.71, 0.6}, Hop{0.71, 0.82, 0.33}, Hop{0.82, 0.9, 0.14}};
+using Hops = std::array<Hop, 5>;
+
+/// No two spins in a row should end alike: skipping on, kicked high and back, or rattling between near frets.
+constexpr std::array kHopPatterns{
+    Hops{{{0.44, 78, 1}, {0.34, 36, 0.62}, {0.26, 13, 0.36}, {0.19, -5, 0.18}, {0.15, 1.5, 0.06}}},
+    Hops{{{0.32, 62, 0.7}, {0.46, 24, 1}, {0.3, -17, 0.45}, {0.2, -6, 0.2}, {0.15, 2, 0.06}}},
+    Hops{{{0.4, 54, 0.9}, {0.28, 29, 0.45}, {0.27, -9, 0.4}, {0.21, 7, 0.22}, {0.16, -2, 0.07}}},
+};
 
 double square(double x) {
     return x * x;
 }
 
-double hopHeight(double share) {
-    for (const Hop& hop : kHops) {
-        if (share < hop.from || share >= hop.to) continue;
-        return hop.size * (1 - square(2 * (share - hop.from) / (hop.to - hop.from) - 1));
+/// Degrees run after `time`, slowing evenly from one speed to the other in `seconds`.
+double slowing(double from, double to, double seconds, double time) {
+    return (from + (to - from) * time / seconds / 2) * time;
+}
+
+struct Scatter {
+    double degreesLeft = 0;
+    double height = 0;
+    int touches = 0;
+};
+
+/// `time` counts from the first touch.
+Scatter scatterAt(const Hops& hops, double time) {
+    Scatter scatter;
+    for (const Hop& hop : hops) {
+        const double share = std::clamp(time / hop.seconds, 0.0, 1.0);
+        scatter.degreesLeft += hop.degrees * (1 - share);
+        scatter.height += hop.height * 4 * share * (1 - share);
+        scatter.touches += time >= 0;
+        time -= hop.seconds;
     }
-    return 0;
+    return scatter;
 }
 
 }  // namespace
 
-SpinPath::SpinPath(const WheelSettings& settings, double releaseDelay, WheelPose from, double pocketAngle)
-    : settings_(settings), from_(from), pocketAngle_(pocketAngle), dropTime_(releaseDelay + kLastLap) {
+SpinPath::SpinPath(const WheelSettings& settings, double releaseDelay, WheelPose from, double pocketAngle, int variant)
+    : settings_(settings),
+      from_(from),
+      pocketAngle_(pocketAngle),
+      dropTime_(releaseDelay + kLastLap),
+      pattern_(static_cast<std::size_t>(variant) % kHopPatterns.size()) {
     // The throw is just hard enough to bring the ball to the point from which the fall ends in the pocket.
-    const double dropAngle = wheelAt(dropTime_) + pocketAngle_ + lead(0);
-    const double least = kMeanRideSpeed * dropTime_;
-    rideDegrees_ = least + 180 + std::remainder(from_.ball - least - 180 - dropAngle, 360);
+    const double touchAngle = wheelAt(touchTime()) + pocketAngle_ + scatterAt(kHopPatterns[pattern_], 0).degreesLeft;
+    const double dropAngle = touchAngle + slowing(kDropSpeed, kTouchSpeed, kSpiralTime, kSpiralTime);
+    const double middling = kLeastMeanRideSpeed * dropTime_ + 180;
+    rideDegrees_ = middling + std::remainder(from_.ball - middling - dropAngle, 360);
 }
 
 WheelPose SpinPath::at(double time) const {
     const double wheel = wheelAt(std::min(time, stopTime()));
     if (time < dropTime_) {
-        const double depth = from_.depth * square(std::max(0.0, 1 - time / kLiftTime));
-        return {.wheel = wheel, .ball = from_.ball - rideAt(time), .depth = depth};
+        const double thrownAt = 2 * rideDegrees_ / dropTime_ - kDropSpeed;
+        return {.wheel = wheel,
+                .ball = from_.ball - slowing(thrownAt, kDropSpeed, dropTime_, time),
+                .depth = from_.depth * square(std::max(0.0, 1 - time / kLiftTime))};
     }
-    const double share = fallShare(time);
-    const double height = hopHeight(share);
-    const double spiral = square(std::min(1.0, share / kHops.front().from));
-    return {
-        .wheel = wheel, .ball = wheel + pocketAngle_ + lead(share), .depth = spiral - 0.5 * height, .height = height};
+    if (time < touchTime()) {
+        const double falling = time - dropTime_;
+        return {.wheel = wheel,
+                .ball = from_.ball - rideDegrees_ - slowing(kDropSpeed, kTouchSpeed, kSpiralTime, falling),
+                .depth = std::pow(falling / kSpiralTime, 2.5)};
+    }
+    const Scatter scatter = scatterAt(kHopPatterns[pattern_], time - touchTime());
+    return {.wheel = wheel,
+            .ball = wheel + pocketAngle_ + scatter.degreesLeft,
+            .depth = 1 - 0.6 * scatter.height,
+            .height = scatter.height};
 }
 
 int SpinPath::bounces(double time) const {
-    const double share = fallShare(time);
-    return static_cast<int>(std::ranges::count_if(kHops, [&](const Hop& hop) { return share >= hop.from; }));
+    return scatterAt(kHopPatterns[pattern_], time - touchTime()).touches;
+}
+
+double SpinPath::touchTime() const {
+    return dropTime_ + kSpiralTime;
 }
 
 double SpinPath::wheelAt(double time) const {
     const double spun = std::min(time, dropTime_);
     const double freeSpin = kTurnStep * (settings_.speed - kDeceleration * spun / 2) * spun;
     return from_.wheel + freeSpin + kSettleTurn * (1 - std::exp(-settings_.settleRate * (time - spun)));
-}
-
-/// Degrees run on the rim, slowing evenly to the speed of the drop.
-double SpinPath::rideAt(double time) const {
-    const double extra = rideDegrees_ - kDropSpeed * dropTime_;
-    return kDropSpeed * time + extra * (1 - square(1 - time / dropTime_));
-}
-
-double SpinPath::fallShare(double time) const {
-    return std::clamp((time - dropTime_) / kFallTime, 0.0, 1.0);
-}
-
-/// Degrees that the ball still has to run against the wheel. It starts at the speed the ride ended with, and
-/// overshoots a little before the last hops bring it back.
-double SpinPath::lead(double share) const {
-    const double againstWheel = kDropSpeed + kSettleTurn * settings_.settleRate;
-    const double run = againstWheel * kFallTime / kFallEase * std::pow(1 - share, kFallEase);
-    const double rattle = std::clamp((share - kHops[1].to) / (1 - kHops[1].to), 0.0, 1.0);
-    return run - 7 * square(std::sin(std::numbers::pi * rattle));
 }
 
 }  // namespace casino::roulette

@@ -2,6 +2,8 @@
 // in the server's pocket, so it is the same at any frame rate.
 #pragma once
 
+#include <cstddef>
+
 namespace casino::roulette {
 
 struct WheelSettings {
@@ -24,8 +26,8 @@ struct WheelPose {
 
 class SpinPath {
 public:
-    /// `pocketAngle` is where the target lies on the wheel.
-    SpinPath(const WheelSettings& settings, double releaseDelay, WheelPose from, double pocketAngle);
+    /// `pocketAngle` is where the target lies on the wheel. `variant` chooses how the ball hops.
+    SpinPath(const WheelSettings& settings, double releaseDelay, WheelPose from, double pocketAngle, int variant = 0);
 
     WheelPose at(double time) const;
 
@@ -38,14 +40,13 @@ public:
 
 private:
     double wheelAt(double time) const;
-    double rideAt(double time) const;
-    double fallShare(double time) const;
-    double lead(double share) const;
+    double touchTime() const;
 
     WheelSettings settings_;
     WheelPose from_;
     double pocketAngle_;
     double dropTime_;
+    std::size_t pattern_;
     double rideDegrees_ = 0;
 };
 

@@ -206,6 +206,19 @@ Sprite ballSprite(double radius) {
         radius, [=](Canvas& canvas) { paintBall(canvas, {}, radius); }, radius);
 }
 
+Sprite ballTrailSprite(double radius) {
+    constexpr double kDegrees = 26;
+    const double track = kRimTrack * radius;
+    const double half = 0.8 * kBallRadius * radius;
+    const Vec2 hub{0, track};
+    const Vec2 end = hub + polar(track, kDegrees);
+    return centred(end.x + half, [=](Canvas& canvas) {
+        canvas.fill(Path::sector(hub, track - half, track + half, 0, kDegrees),
+                    Paint::linear(
+                        {}, end, {{0, kWhite.withAlpha(0.6)}, {0.4, kWhite.withAlpha(0.2)}, {1, kWhite.withAlpha(0)}}));
+    });
+}
+
 Sprite flatWheelSprite(const Layout& layout, double radius) {
     const double r = radius / kRotorRadius;
     return centred(radius, [&layout, r](Canvas& canvas) {

@@ -12,7 +12,7 @@ inline constexpr double kRotorRadius = 0.72;  ///< the part that turns
 inline constexpr double kNumberRing = 0.645;  ///< the middle of the numbers
 inline constexpr double kPocketRing = 0.505;  ///< where the ball rests
 inline constexpr double kTurretRadius = 0.36;
-inline constexpr double kBallRadius = 0.036;
+inline constexpr double kBallRadius = 0.038;
 
 Color pocketColor(PocketColour colour);
 
@@ -27,6 +27,8 @@ Sprite rotorSheenSprite(double radius);
 Sprite turretSprite(const Metal& metal, double radius);
 Sprite diamondSprite(Vec2 size);
 Sprite ballSprite(double radius);
+/// The streak behind a ball that is at the top of the rim track, and in the middle of the sprite.
+Sprite ballTrailSprite(double radius);
 
 /// The numbers and pockets as a flat disc of that radius.
 Sprite flatWheelSprite(const Layout& layout, double radius);
