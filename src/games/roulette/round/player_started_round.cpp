@@ -38,6 +38,19 @@ void PlayerStartedRound::sendBetsInfo() {
     isautoplay_ = true;
 }
 
+void PlayerStartedRound::autoSpinPlus() {
+    if (!autoplayIsOn()) spins_.raise();
+}
+
+void PlayerStartedRound::autoSpinMinus() {
+    if (!autoplayIsOn()) spins_.lower();
+}
+
+void PlayerStartedRound::quitApplicationHere() {
+    failNetwork();
+    engine().quit();
+}
+
 void PlayerStartedRound::stepRound() {
     if (rules_.watchesConnection && !server().isConnected()) return failNetwork();
     if (engine().input().enterDown() && view().buttons.spinButton.node().isShown()) sendBetsInfo();
@@ -58,10 +71,8 @@ void PlayerStartedRound::resultAction(const ParamObject& params) {
     const auto pocket = readPocket(params, "wheelresult", *room().layout);
     const auto result = readRoundResult(params, {.fallbackHandid = result_.handid, .anyWinText = rules_.anyWinText});
     if (!pocket || !result) {
-        failNetwork();
-        if (rules_.quitsOnMissingResult && (!params.findString("wheelresult") || !params.findString("winamount")))
-            engine().quit();
-        return;
+        const bool missing = !params.findString("wheelresult") || !params.findString("winamount");
+        return missing && rules_.quitsOnMissingResult ? quitApplicationHere() : failNetwork();
     }
     result_ = *result;
     phase_ = Phase::Spinning;
@@ -117,12 +128,8 @@ bool PlayerStartedRound::apply(const Outcome& outcome) {
 void PlayerStartedRound::bindAutoplay(const AutoplayPanel& panel) {
     listen(panel.stopButton.clicked, [this] { stopautoplay(); });
     listen(panel.toggle.changed, [this](bool on) { isautoplay_ = isautoplay_ && on; });
-    listen(panel.stepper.plus.clicked, [this] {
-        if (!autoplayIsOn()) spins_.raise();
-    });
-    listen(panel.stepper.minus.clicked, [this] {
-        if (!autoplayIsOn()) spins_.lower();
-    });
+    listen(panel.stepper.plus.clicked, [this] { autoSpinPlus(); });
+    listen(panel.stepper.minus.clicked, [this] { autoSpinMinus(); });
     showAutoplay(panel);
 }
 

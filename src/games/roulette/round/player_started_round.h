@@ -19,6 +19,9 @@ class PlayerStartedRound : public RouletteGameManager {
 public:
     void LevelSelect() override;
     void sendBetsInfo();
+    void autoSpinPlus();
+    void autoSpinMinus();
+    void quitApplicationHere();
     bool getIsAutoPlay() const { return isautoplay_; }
 
 protected:

@@ -48,6 +48,11 @@ void RouletteGameManager::showAlertBox(std::string_view message, AlertType type)
     }
 }
 
+void RouletteGameManager::HideAlertBoxDirectly() {
+    alertBoxHiding_.stop();
+    hideAlertBox();
+}
+
 void RouletteGameManager::AnimateChipClear() {
     after(0, [this] { table_.ClearAllBetOnTable(); });
 }
@@ -58,10 +63,7 @@ void RouletteGameManager::reLoadLoginScreen() {
 }
 
 bool RouletteGameManager::apply(const Outcome& outcome) {
-    if (outcome.hidesLimitAlert && alertType_ == AlertType::Limit) {
-        alertBoxHiding_.stop();
-        view_.alertBox.hide();
-    }
+    if (outcome.hidesLimitAlert && alertType_ == AlertType::Limit) HideAlertBoxDirectly();
     if (outcome.alert) showAlertBox(outcome.alert->text, outcome.alert->type);
     if (outcome.chipSound) effects_.playOneShot(soundClip(Sound::Chip));
     if (outcome.cleared) view_.menu.close();

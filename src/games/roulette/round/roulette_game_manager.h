@@ -20,7 +20,14 @@ public:
     virtual void LevelSelect() { exitRoom(); }
     void showAlertBox(std::string_view message, AlertType type = AlertType::Prompt);
 
+    void hideAlertBox() { view_.alertBox.hide(); }
+    /// Also drops the wait that would have hidden it.
+    void HideAlertBoxDirectly();
+
     // For a scene to bind; no room's own scene does.
+    void ShowTweenLabel(std::string_view label, AlertType type = AlertType::Prompt) { showAlertBox(label, type); }
+    void OriginalCamerPositions() { view_.frame.zoom.ResetZoom(); }
+    void clearAnim() { table_.results.wipe({.marker = true}); }
     double getDBalance() const { return table_.balance().dBalance; }
     void EnableClick() { view_.setClickable(true); }
     void DisableClick() { view_.setClickable(false); }

@@ -13,9 +13,9 @@ void TickClock::tick() {
 void TickClock::correct(int timer) {
     isTimeCalled_ = false;
     if (timer == calsec_) return;
-    // A short step back is drift. A long one, or one from the spin into betting, is the next cycle.
+    // A short step back is drift. A long one, or one from beyond the window into betting, is the next cycle.
     const bool backIntoBetting = timer < tot_ && timer < schedule_.closesAt;
-    if (backIntoBetting && (spun_ || timer < tot_ - schedule_.cycle / 2)) newCycle_ = true;
+    if (backIntoBetting && (spun_ || tot_ > schedule_.window || timer < tot_ - schedule_.cycle / 2)) newCycle_ = true;
     tot_ = std::clamp(timer, -schedule_.cycle, schedule_.cycle);
     wrap();
 }

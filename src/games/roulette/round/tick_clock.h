@@ -31,9 +31,9 @@ public:
     /// Takes the second of a "TIME" reply.
     void correct(int timer);
 
-    /// The early result has come, so this cycle is over whatever the count says.
-    void markSpun() { spun_ = true; }
-    bool hasSpun() const { return spun_; }
+    /// The early result has come, so this cycle is over whatever the count says. One that comes while betting is
+    /// open was held up, and belongs to the cycle before.
+    void markSpun() { spun_ = tot_ >= schedule_.closesAt; }
 
     /// Each of these is true once, and the caller then does what is due.
     bool takeNewCycle();

@@ -7,7 +7,7 @@ namespace casino::roulette {
 
 TickTimedRound::TickTimedRound(Node& node, TableView& view, const TickRules& rules)
     : TimedRound(node, view, rules.timed), rules_(rules), clock_(rules.timed.schedule, session().timeValue) {
-    keep(engine().scheduler().backgroundTick(1, 1, [this] { clock_.tick(); }));
+    timerStart();
     getTime();
 }
 
@@ -21,7 +21,7 @@ void TickTimedRound::LevelSelect() {
 
 void TickTimedRound::stepRound() {
     if (clock_.takeNewCycle()) beginCycle();
-    if (tot() < schedule().window && !clock_.hasSpun()) table().offerReplay(Replay::Shown);
+    if (tot() < schedule().window && !table().status.wheelTurns) table().offerReplay(Replay::Shown);
     if (tot() == 0 && rules_.placeTheBetPrompt) prompt(*rules_.placeTheBetPrompt);
     runZone();
     if (tot() >= schedule().checksAt && table().checkNclearReBet() && rules_.unaffordableAlert) {
@@ -51,13 +51,17 @@ void TickTimedRound::onPause(bool paused) {
 
 void TickTimedRound::onReply(const CommandResponse& reply) {
     if (reply.cmd == "TIME") onTime(reply.params);
-    if (reply.cmd == "PMR") onEarlyResult(reply.params);
-    if (reply.cmd == "MR") onRoundResult(reply.params);
+    if (reply.cmd == "PMR") wheelResults(reply.params);
+    if (reply.cmd == "MR") resultAction(reply.params);
     if (reply.cmd == "INVALID_BET" && arrivedTooLate(reply.params)) leaveForLateBets();
 }
 
 void TickTimedRound::onRefreshBlinked() {
     if (tot() >= schedule().closesAt && tot() < schedule().window) table().RefreshChips();
+}
+
+void TickTimedRound::timerStart() {
+    keep(engine().scheduler().backgroundTick(1, 1, [this] { clock_.tick(); }));
 }
 
 void TickTimedRound::getTime() {
@@ -70,7 +74,7 @@ void TickTimedRound::onTime(const ParamObject& params) {
     if (const auto timer = params.findInt("timer"); timer && ours) clock_.correct(*timer);
 }
 
-void TickTimedRound::onEarlyResult(const ParamObject& params) {
+void TickTimedRound::wheelResults(const ParamObject& params) {
     const auto pocket = readPocket(params, "result", *room().layout);
     if (!pocket) {
         isinvalidres_ = true;
@@ -81,7 +85,7 @@ void TickTimedRound::onEarlyResult(const ParamObject& params) {
     getTime();
 }
 
-void TickTimedRound::onRoundResult(const ParamObject& params) {
+void TickTimedRound::resultAction(const ParamObject& params) {
     if (const auto result = readRoundResult(params)) {
         holdResult(*result);
     } else {

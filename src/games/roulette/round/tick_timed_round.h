@@ -33,10 +33,11 @@ private:
     void onPause(bool paused) override;
     void onReply(const CommandResponse& reply) override;
 
+    void timerStart();
     void getTime();
     void onTime(const ParamObject& params);
-    void onEarlyResult(const ParamObject& params);
-    void onRoundResult(const ParamObject& params);
+    void wheelResults(const ParamObject& params);
+    void resultAction(const ParamObject& params);
     void leaveForLateBets();
 
     TickRules rules_;

@@ -71,11 +71,11 @@ double BetBook::doubleAll() {
     return totalBet() - before;
 }
 
-bool BetBook::doublePassesExposure() const {
+bool BetBook::isStriaghtPlayReached() const {
     // Shares such as a third do not add up exactly.
     constexpr double kTolerance = 1e-6;
-    return std::ranges::any_of(layout_->pockets,
-                               [&](int number) { return 2 * exposure(number) > limits_.STRAIGHTMAX + kTolerance; });
+    return std::ranges::none_of(layout_->pockets,
+                                [&](int number) { return 2 * exposure(number) > limits_.STRAIGHTMAX + kTolerance; });
 }
 
 bool BetBook::isAnyBetReachedMaxBet() const {

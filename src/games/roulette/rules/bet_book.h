@@ -64,7 +64,9 @@ public:
 
     /// A double was cut at the table's maximum, and nothing has been taken off since.
     bool BIsTableMaxBetLimit() const { return bIsTableMaxBetLimit_; }
-    bool doublePassesExposure() const;
+    /// True while every exposure can still be doubled.
+    bool isStriaghtPlayReached() const;
+    /// Some stake would pass its maximum if it were doubled.
     bool isAnyBetReachedMaxBet() const;
 
 private:

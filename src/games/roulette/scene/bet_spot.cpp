@@ -20,17 +20,29 @@ Rect boundsOf(const Path& path) {
     return bounds;
 }
 
-Node& addGlow(Node& spot) {
-    const auto paint = [outline = spot.hitShape.value_or(Path())](Canvas& canvas) {
-        canvas.fill(outline, kWhite.withAlpha(0.22));
+bool liesOnALine(Spot spot) {
+    return spot.type >= BetType::SPLIT && spot.type <= BetType::LINE;
+}
+
+/// Lights a box. A spot on a line has no shape of its own, and shows where the chip would lie.
+Node& addGlow(Node& node, Spot spot) {
+    if (!liesOnALine(spot)) {
+        const auto paint = [outline = node.hitShape.value_or(Path())](Canvas& canvas) {
+            canvas.fill(outline, kWhite.withAlpha(0.2));
+        };
+        return addArt(node, "glow", node.bounds(), paint).node();
+    }
+    const auto paint = [](Canvas& canvas) {
+        canvas.fill(Path::circle({13, 13}, 12), kWhite.withAlpha(0.3));
+        canvas.stroke(Path::circle({13, 13}, 12), theme::kGoldLight, 1.5);
     };
-    return addArt(spot, "glow", spot.bounds(), paint).node();
+    return addArt(node, "glow", Rect::around(node.bounds().center(), {26, 26}), paint).node();
 }
 
 }  // namespace
 
 RouletteBetSpot::RouletteBetSpot(Node& node, Spot spot, SpotInput input, SpotEvents& events)
-    : Component(node), spot_(spot), events_(events), glow_(addGlow(node)) {
+    : Component(node), spot_(spot), events_(events), glow_(addGlow(node, spot)) {
     glow_.hide();
     PointerSignals& pointer = node.pointer();
     listen(pointer.rightClicked, [this] { events_.rightClicked.emit(spot_); });

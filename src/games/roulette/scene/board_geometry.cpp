@@ -53,6 +53,12 @@ Rect BoardGeometry::areaOf(Spot spot) const {
     }
 }
 
+Vec2 BoardGeometry::chipPlaceOf(Spot spot) const {
+    const Rect area = areaOf(spot);
+    if (spot.type != BetType::OTHER && spot.type != BetType::DOZEN) return area.center();
+    return area.center() + Vec2{std::min(44.0, area.w / 2 - 17), 0};
+}
+
 std::vector<Spot> BoardGeometry::spots() const {
     std::vector<Spot> spots;
     for (const auto& entry : layout_->coverage) spots.push_back(entry.first);

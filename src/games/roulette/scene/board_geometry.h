@@ -16,8 +16,10 @@ public:
 
     const Layout& layout() const { return *layout_; }
 
-    /// What takes the spot's clicks. Its chips lie in the middle.
+    /// What takes the spot's clicks.
     Rect areaOf(Spot spot) const;
+    /// Where its chips lie: in the middle, or in a wide box beside the caption.
+    Vec2 chipPlaceOf(Spot spot) const;
     Rect cellOf(int number) const;
 
     /// Every spot, those that lie on top of others last.

@@ -53,7 +53,7 @@ void BoardView::showChips(const std::vector<BetRecord>& bets) {
     shownBets_ = bets;
     chips_.destroyChildren();
     for (const BetRecord& bet : shownBets_) {
-        const Vec2 centre = geometry_.areaOf(bet.spot).center();
+        const Vec2 centre = geometry_.chipPlaceOf(bet.spot);
         if (room_.furniture.chips == ChipDisplay::Stack) {
             chips_.add("chip", Rect::around(centre, kStackSize))
                 .attach<ChipStack>()

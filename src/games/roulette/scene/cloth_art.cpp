@@ -42,7 +42,7 @@ void paintNumber(Canvas& canvas, const Rect& cell, int number, PocketColour colo
 }
 
 void paintDiamond(Canvas& canvas, const Rect& box, PocketColour colour) {
-    const Rect in = Rect::around(box.center(), {58, box.h - 9});
+    const Rect in = Rect::around(box.center(), {50, box.h - 9});
     const Vec2 middle = in.center();
     const Path shape =
         Path::polygon({{in.x, middle.y}, {middle.x, in.y}, {in.right(), middle.y}, {middle.x, in.bottom()}});
@@ -87,12 +87,13 @@ void paintBoard(Canvas& canvas, const BoardGeometry& board) {
 
 Sprite markerSprite(Vec2 size) {
     const auto paint = [size](Canvas& canvas) {
-        const Path frame = Path::roundRect(Rect::ofSize(size).inset(2), 8);
-        for (double width : {12.0, 9.0, 6.0}) canvas.stroke(frame, rgb(0xFFD97A, 0.2), width);
-        canvas.fill(frame, rgb(0xFFD97A, 0.16));
-        canvas.stroke(frame, theme::kGoldLight, 2.5);
+        const Rect cell = Rect::ofSize(size);
+        const Path frame = Path::roundRect(cell.inset(1.5), 8);
+        const Path halo = Path::roundRect(cell.inset(-3), 11).add(Path::roundRect(cell.inset(4), 6));
+        canvas.shadow(halo, 7, rgb(0xFFD25E));
+        canvas.stroke(frame, rgb(0xFFF4CF), 2.5);
     };
-    return makeSprite(size, paint, 6);
+    return makeSprite(size, paint, 12);
 }
 
 }  // namespace casino::roulette

@@ -22,13 +22,15 @@ void planAroundWheel(FloorPlan& plan, const Furniture& furniture) {
     const auto below = [](const Rect& above) {
         return Rect{above.x, above.bottom() + kGap, kWidth, kBottom - above.bottom() - kGap};
     };
-    const double inset = (plan.board.w - kBoard.w) / 5;
+    // On a wide screen the panels draw in, until they are in line with the numbers.
+    const double inset = std::min((plan.board.w - kBoard.w) / 4, plan.board.w * 0.9 / 14);
     plan.wheel = wheelAt(kStage.center().x);
     plan.strip = {plan.board.x + inset, kTop, kWidth, kBottom - kTop};
     plan.side = {plan.board.right() - inset - kWidth, kTop, kWidth, kPanelHeight};
     plan.result =
         furniture.sidePanel == SidePanel::None ? Rect{plan.side.x, kTop, kWidth, kBottom - kTop} : below(plan.side);
-    plan.closeUp = plan.result;
+    // The countdown is blank while the wheel turns, so the close-up hides nothing there.
+    plan.closeUp = furniture.sidePanel == SidePanel::Countdown ? plan.side : plan.result;
     // A close-up that stays on needs a place of its own; those rooms have short strips.
     if (furniture.closeUpOffAfter) return;
     plan.strip.h = 80;

@@ -65,28 +65,41 @@ void PastResultsStrip::show(const std::vector<Scoreboard::StripEntry>& entries) 
     }
 }
 
+void ResultPanel::showColour(std::optional<int> pocket, const Layout& layout) const {
+    plate.color = pocket ? pocketColor(layout.colourOf(*pocket)).lighter(0.06) : kBlack.withAlpha(0.25);
+    placeholder.setActive(!pocket);
+}
+
 ResultPanel addResultPanel(Node& parent, const Rect& rect, const BetLimits& limits) {
     Node& panel = addPanel(parent, "resultPanel", rect);
     const double size = std::min(120.0, rect.h - 66);
-    const Rect plate = Rect::around({rect.w / 2, (rect.h - 46) / 2}, {size, size});
+    const Rect place = Rect::around({rect.w / 2, (rect.h - 46) / 2}, {size, size});
     const Path disc = Path::circle({size / 2, size / 2}, size / 2 - 1);
-    Node& field =
-        addArt(panel, "ResultLabelField", plate, [=](Canvas& canvas) {
-            canvas.fill(disc, Paint::radial({size / 2, size / 2}, size / 2, {{0, theme::kSlate}, {1, theme::kInk}}));
-            canvas.stroke(disc, theme::goldPaint(Rect::ofSize({size, size})), 2);
-        }).node();
+    Node& field = panel.add("ResultLabelField", place);
+    Image& plate = addArt(field, "plate", field.bounds(), [=](Canvas& canvas) {
+        canvas.fill(disc, Paint::vertical(Rect::ofSize({size, size}), kWhite, kWhite.darker(0.35)));
+    });
+    addArt(
+        field, "rim", field.bounds(),
+        [=](Canvas& canvas) {
+            canvas.stroke(Path::circle({size / 2, size / 2}, size / 2 - 5), kWhite.withAlpha(0.14), 1);
+            canvas.stroke(disc, theme::goldPaint(Rect::ofSize({size, size})), 2.5);
+        },
+        1);
     Image& glow = addArt(
         field, "glow", field.bounds(), [=](Canvas& canvas) { canvas.stroke(disc, kWhite, 9); }, 5);
     glow.color = kTransparent;
     addLabel(panel, "limits", {4, rect.h - 25, rect.w - 8, 18},
              fmt::format("Min {}  ·  Max {}", limits.minBetLimit, limits.maxBetLimit), theme::kCaption);
-    return {.node = panel,
-            .glow = glow,
-            .placeholder = addLabel(field, "placeholder", field.bounds(), "RESULT", theme::kCaption).node(),
-            .resultsLabel = addLabel(field, "resultsLabel", field.bounds(), "",
-                                     {.size = size * 0.5, .color = theme::kIvory, .trim = true}),
-            .winLabel = addLabel(panel, "winLabel", {6, plate.bottom() + 3, rect.w - 12, 28}, "",
-                                 {.size = 18, .color = theme::kIvory, .trim = true})};
+    return {
+        .node = panel,
+        .glow = glow,
+        .plate = plate,
+        .placeholder = addLabel(field, "placeholder", field.bounds(), "RESULT", theme::kCaption).node(),
+        .resultsLabel = addLabel(field, "resultsLabel", field.bounds(), "",
+                                 {.size = size * 0.48, .color = theme::kIvory, .markupColors = false, .trim = true}),
+        .winLabel = addLabel(panel, "winLabel", {6, place.bottom() + 3, rect.w - 12, 28}, "",
+                             {.size = 18, .color = theme::kIvory, .trim = true})};
 }
 
 }  // namespace casino::roulette

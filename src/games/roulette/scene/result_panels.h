@@ -23,9 +23,13 @@ private:
 struct ResultPanel {
     Node& node;
     Image& glow;        ///< round the number; clear unless a room lights it
+    Image& plate;       ///< behind the number
     Node& placeholder;  ///< stands where the number will be
     Label& resultsLabel;
     Label& winLabel;
+
+    /// Gives the plate the pocket's colour, or brings the placeholder back.
+    void showColour(std::optional<int> pocket, const Layout& layout) const;
 };
 
 ResultPanel addResultPanel(Node& parent, const Rect& rect, const BetLimits& limits);

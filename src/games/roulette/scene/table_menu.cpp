@@ -36,8 +36,8 @@ TableMenu::TableMenu(Node& node, const RouletteRoom& room)
       buttons_(menuButtons(node, slideMenu_)),
       history_(addRoundHistory(node, {"BALL", "PLAY", "WON", "ROUND", "HAND ID"})),
       rules_(addRulesWindow(node, rulesOf(room))) {
-    listen(history_.window.closeButton.clicked, [this] { closeWindows(); });
-    listen(rules_.closeButton.clicked, [this] { closeWindows(); });
+    listen(history_.window.closeButton.clicked, [this] { HideHistory(); });
+    listen(rules_.closeButton.clicked, [this] { HideRules(); });
 }
 
 void TableMenu::ShowHistory() {
@@ -54,12 +54,12 @@ void TableMenu::ShowRules() {
 }
 
 void TableMenu::closeWindows() {
-    history_.window.node.hide();
-    rules_.node.hide();
+    HideHistory();
+    HideRules();
 }
 
 void TableMenu::close() {
-    if (slideMenu_ && !slideMenu_->isMenuClosed()) slideMenu_->close();
+    if (slideMenu_) slideMenu_->close();
 }
 
 void TableMenu::lock(Locks locks) {

@@ -18,6 +18,8 @@ public:
 
     void ShowHistory();
     void ShowRules();
+    void HideHistory() { history_.window.node.hide(); }
+    void HideRules() { rules_.node.hide(); }
     void closeWindows();
     bool isWindowopend() const { return history_.window.node.isActive() || rules_.node.isActive(); }
 

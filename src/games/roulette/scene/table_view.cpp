@@ -11,7 +11,7 @@ FloorPlan planFor(const Engine& engine, const RouletteRoom& room) {
 }
 
 Node& addCloseUpPanel(Node& parent, const FloorPlan& plan) {
-    if (plan.closeUp == plan.result) return parent.add("closeUp", plan.closeUp);
+    if (plan.closeUp == plan.result || plan.closeUp == plan.side) return parent.add("closeUp", plan.closeUp);
     return addPanel(parent, "closeUp", plan.closeUp);
 }
 
@@ -52,7 +52,7 @@ void TableView::show(const Table& table, const Controls& controls) {
     frame.totalBetLabel.setText(table.totalBetLabel());
     frame.handIdLabel.setText(table.results.hid());
     frame.refreshButton.node().setActive(table.topUp.offered.has_value());
-    result.placeholder.setActive(!table.results.marker());
+    result.showColour(table.results.marker(), *room.layout);
     result.resultsLabel.setText(table.results.resultsLabel());
     result.winLabel.setText(table.results.winLabel());
     strip.show(table.results.strip());

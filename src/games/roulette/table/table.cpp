@@ -141,7 +141,7 @@ bool Table::holds(When when) const {
         case When::ReplayOffered: return replay_ != Replay::None;
         case When::ReplayShown: return replay_ == Replay::Shown;
         case When::BetsConfirmed: return status.betsConfirmed;
-        case When::DoublePassesExposure: return bets_.doublePassesExposure();
+        case When::DoublePassesExposure: return !bets_.isStriaghtPlayReached();
         case When::DoublePassesSpot: return bets_.isAnyBetReachedMaxBet();
         case When::DoubleReachesTable: return 2 * bets_.totalBet() >= limits_.maxTotalBetLimit;
         case When::DoublePassesTable: return 2 * bets_.totalBet() > limits_.maxTotalBetLimit;
