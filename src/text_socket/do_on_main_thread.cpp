@@ -21,7 +21,11 @@ ActionQueue& DoOnMainThread::ExecuteOnMainThread() {
 }
 
 void DoOnMainThread::onUpdate(double /*frameTime*/) {
-    while (const auto action = ExecuteOnMainThread().pop()) guarded(*action);
+    while (true) {
+        const auto action = ExecuteOnMainThread().pop();
+        if (!action) return;
+        guarded(*action);
+    }
 }
 
 }  // namespace casino::text_socket

@@ -203,7 +203,7 @@ TEST_F(ProtocolTest, ClockOperationsWrapAtTheirOwnPeriods) {
         tableClock.enter("RealRouletteTimer", 60 - from);
         EXPECT_FALSE(std::exchange(tableClock.totflag, true));
         wait(2);
-        (tableClock.*set)(v);
+        std::invoke(set, tableClock, v);
         EXPECT_EQ(tableClock.getTimeValue(), to);
         EXPECT_EQ(tableClock.totflag, to == from);
         EXPECT_EQ(tableClock.st.wholeSeconds(), to == from ? 2 : 0);

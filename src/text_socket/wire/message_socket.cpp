@@ -45,8 +45,12 @@ std::vector<std::string> MessageSocket::OnDataReceived(std::string_view bytes) {
     splitter.append(bytes);
     std::vector<std::string> replies;
     try {
-        // Through code points, so that bytes which are not UTF-8 are replaced.
-        while (const auto body = splitter.next()) replies.push_back(encodeUtf8(decodeUtf8(encoding_.decode(*body))));
+        while (true) {
+            const auto body = splitter.next();
+            if (!body) break;
+            // Through code points, so that bytes which are not UTF-8 are replaced.
+            replies.push_back(encodeUtf8(decodeUtf8(encoding_.decode(*body))));
+        }
     } catch (const std::length_error& error) {
         logFailure(std::string("OnDataReceived: ") + error.what());
         splitter_.reset();
