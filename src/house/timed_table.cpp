@@ -67,7 +67,9 @@ void TimedTable::stake(Seat& seat, const ParamObject& params) {
     const auto refuse = [&](const char* comment) {
         account.send("INVALID_BET", {{"comment", comment}, {"realchips", formatPlain(account.balance)}});
     };
-    if (phase_ != Phase::Betting) {
+    // A client's clock knows whole seconds only, so its next round can begin up to a second before ours.
+    const bool forNextRound = phase_ == Phase::Settled && second() == schedule_.cycle - 1;
+    if (phase_ != Phase::Betting && !forNextRound) {
         const ParamArray* records = params.findArray("MDOS");
         if (records && !records->empty()) refuse("Request Arrived At Invalid Time");
     } else if (const auto stakes = takeStakes(account, params)) {

@@ -1,16 +1,19 @@
 #include "games/roulette/round/clock_timed_round.h"
 
+#include "platform/core/log.h"
+
 namespace casino::roulette {
 namespace {
 
 constexpr std::string_view kPleaseWait = "\tPlease wait\n ";
+/// The replies that came in during a pause have been dispatched this long after it.
 constexpr double kBacklogSeconds = 0.1;
 
 }  // namespace
 
 void ClockTimedRound::stepRound() {
     if (!server().isConnected()) return failNetwork();
-    if (seat_ != Seat::Active && seat_ != Seat::Returning) return;
+    if (!isSeated()) return;
 
     if (clock_.step()) beginCycle();
     // The wheel can still be turning at the second of the check, and the check needs the balance it brings.
@@ -38,6 +41,11 @@ void ClockTimedRound::prompt() {
     showAlertBox(rebet ? "Please click on Rebet button" : "Please Place The Bet");
 }
 
+void ClockTimedRound::amendControls(Controls& controls) const {
+    TimedRound::amendControls(controls);
+    if (seat_ == Seat::Idle) controls.locked.history = controls.locked.rules = true;
+}
+
 void ClockTimedRound::onReply(const CommandResponse& reply) {
     if (reply.cmd != "MR" || seat_ == Seat::Left || seat_ == Seat::Rejoining) return;
     if (seat_ == Seat::Active) return onResultReply(reply.params);
@@ -49,7 +57,10 @@ void ClockTimedRound::onReply(const CommandResponse& reply) {
 void ClockTimedRound::onResultReply(const ParamObject& params) {
     const auto pocket = readPocket(params, "result", *room().layout);
     const auto result = readRoundResult(params, {.fallbackHandid = "0"});
-    if (!pocket || !result) return failNetwork();
+    if (!pocket || !result) {
+        logDebug("exception is: the round's result is unreadable");
+        return failNetwork();
+    }
     if (result->played() && !checkNewHand(result->handid)) return;
 
     launch(*pocket);
@@ -58,7 +69,9 @@ void ClockTimedRound::onResultReply(const ParamObject& params) {
 }
 
 void ClockTimedRound::onPause(bool paused) {
-    if (!paused || hasExited() || (seat_ != Seat::Active && seat_ != Seat::Returning)) return;
+    // The return is normally told by the focus, but a pause need not take the focus away.
+    if (!paused && focused_) comeBack();
+    if (!paused || hasExited() || !isSeated()) return;
     server().sendToZone("sitidle", {{"clockvalue", tot()}});
     table().status.bettingOpen = false;
     if (table().status.wheelTurns || tot() >= schedule().window) {
@@ -72,8 +85,13 @@ void ClockTimedRound::onPause(bool paused) {
 }
 
 void ClockTimedRound::onFocus(bool focused) {
+    focused_ = focused;
     showAlertBox(kPleaseWait);
-    if (!focused || (seat_ != Seat::Idle && seat_ != Seat::Left)) return;
+    if (focused) comeBack();
+}
+
+void ClockTimedRound::comeBack() {
+    if (hasExited() || (seat_ != Seat::Idle && seat_ != Seat::Left)) return;
     server().sendToZone("sitactive");
     if (seat_ == Seat::Left) {
         rejoin();
@@ -91,6 +109,7 @@ void ClockTimedRound::catchUp() {
     const bool hadSent = hasSent();
     const int pausedAt = tot();
     if (clock_.step(away_.wholeSeconds() + pauseElaps_ - 1)) beginCycle();
+    // Stakes that missed their send second are refunded, and not carried into a round they were never meant for.
     const bool missedSend =
         !hadSent && (tot() > schedule().sendsAt || pausedAt + away_.wholeSeconds() >= schedule().cycle);
     if (missedSend && table().paidNotSent() > 0) table().ClearAllBetOnTable();

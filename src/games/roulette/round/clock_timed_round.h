@@ -16,6 +16,7 @@ protected:
     void onReply(const CommandResponse& reply) override;
     void CheckIfWheelHasStop() override { settle(); }
     void beginCycle() override;
+    void amendControls(Controls& controls) const override;
 
     /// Every step of second 0.
     virtual void prompt();
@@ -40,12 +41,15 @@ private:
     void onFocus(bool focused) override;
 
     void onResultReply(const ParamObject& params);
+    bool isSeated() const { return seat_ == Seat::Active || seat_ == Seat::Returning; }
+    void comeBack();
     void catchUp();
     void rejoin();
 
     SessionClock clock_{session(), session().settings.amtimervalue};
     bool rebetCheckDue_ = false;
     Seat seat_ = Seat::Active;
+    bool focused_ = true;
     int pauseElaps_ = 0;
     Stopwatch away_{engine().clock()};
 };

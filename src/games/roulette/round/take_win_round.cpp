@@ -28,7 +28,10 @@ void TakeWinRound::stepTable() {
     if (tot() < schedule().window && !table().status.wheelTurns) clickedWhileTurning_ = false;
     if (schedule().zoneAt(tot()) == Zone::Red && table().replay() == Replay::Shown)
         table().offerReplay(Replay::Offered);
-    if (table().paidNotSent() == 0 || table().bets().allBets().size() > clearHiddenAt_) clearHiddenAt_.reset();
+    if (clearHiddenAt_) {
+        const std::size_t spots = table().bets().allBets().size();
+        clearHiddenAt_ = table().paidNotSent() > 0 && spots <= *clearHiddenAt_ ? std::optional(spots) : std::nullopt;
+    }
     ClockTimedRound::stepTable();
 }
 
@@ -64,6 +67,7 @@ void TakeWinRound::onRoundResult(RoundResult result, const ParamObject& params) 
     if (win_.waits()) result = {.winText = "0", .handid = "0"};
     betInHand_ = readAmount(params, "totalbet").value_or(0);
     table().status.betsConfirmed = false;
+    takenInSpin_ = false;
     holdResult(std::move(result));
 }
 
@@ -75,7 +79,7 @@ void TakeWinRound::CheckIfWheelHasStop() {
 
 /// The result's balance is never shown here: only "TAKE" brings a win in.
 void TakeWinRound::takeSettledBalance(const RoundResult& result) {
-    if (result.winText != "0") win_.offer();
+    if (result.won && !takenInSpin_) win_.offer();
     if (!win_.waits()) releaseHeldTopUp();
 }
 
@@ -86,7 +90,10 @@ void TakeWinRound::onWinTakeResult(const WinTakeResult& take) {
         showResult(result);
         if (result.played()) HistoryContent(result, {.pocket = parseInt(take.result), .amount = take.stake});
     }
-    table().takeBalance(take.balance);
+    takenInSpin_ = table().status.wheelTurns;
+    // Bets that went out after the request are not in the answer's balance yet.
+    const bool crossed = table().stakes() == Stakes::Sent && !take.betsSent;
+    table().takeBalance(take.balance - (crossed ? table().bets().totalBet() : 0));
 }
 
 /// No result would bring this push in, so it cannot be dropped.
@@ -114,7 +121,6 @@ void TakeWinRound::amendControls(Controls& controls) const {
     controls.ok = controls.staked;
     controls.takeWin = win_.waits();
     controls.boardBlocked = win_.waits() || clickedWhileTurning_;
-    controls.locked.history |= win_.waits();
     if (table().status.wheelTurns) controls.locked = kLockAll;
 }
 

@@ -10,6 +10,7 @@ class TakeWinRound : public ClockTimedRound {
 public:
     void OnClickBet();
     void OnWinTaken();
+    void ShowTakeWinAlert(std::string_view message) { showAlertBox(message); }
 
 protected:
     TakeWinRound(Node& node, TableView& view, const TimedRules& rules);
@@ -33,8 +34,9 @@ private:
     void releaseHeldTopUp();
 
     TakeWin win_{session()};
+    bool takenInSpin_ = false;  ///< "TAKE" came after this round's result, and so has paid its win too
     bool clickedWhileTurning_ = false;
-    std::optional<std::size_t> clearHiddenAt_;  ///< the rules window leaves Clear hidden until there are more bets
+    std::optional<std::size_t> clearHiddenAt_;  ///< the rules window leaves Clear hidden until a new spot is played
     double betInHand_ = 0;
 };
 
