@@ -34,6 +34,7 @@ public:
     void showToolTip(double total);
     void showToolTip(const IBetRegion& bet) { showToolTip(bet.getTotalBetAmount()); }
     void hideToolTip();
+    bool isShown() const { return label_.node().isShown(); }
 
 private:
     Label& label_;

@@ -77,7 +77,8 @@ RouletteRoom secondTable() {
     RouletteRoom room = playerSpun();
     room.loadLevelLabel = "CRRoulette";
     room.title = "Classic Roulette";
-    room.furniture.felt = theme::kNightFelt;
+    room.furniture.felt = rgb(0x3A4E75);
+    room.furniture.finish = {.bowl = rgb(0x7E2F22), .cone = rgb(0x6A2A1C), .metal = kChrome};
     room.furniture.stakeTip = {.onRaise = true};
     room.furniture.doubleButton = DoubleButton::Plain;
     return room;

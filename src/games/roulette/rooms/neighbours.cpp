@@ -17,6 +17,7 @@ RouletteRoom withRacetrack(RouletteRoom room, std::string_view name) {
     room.loadLevelLabel = name;
     room.title = "Neighbours Roulette";
     room.furniture.felt = theme::kTealFelt;
+    room.furniture.finish = {.bowl = rgb(0x8C4226), .cone = rgb(0x14606A)};
     room.furniture.racetrack = Racetrack::Plain;
     room.furniture.stakeTip.onRaise = false;
     return room;
@@ -64,6 +65,9 @@ RouletteRoom timer() {
     room.results.strip.length = 10;
     room.furniture.racetrack = Racetrack::WithAmounts;
     room.furniture.spotInput = SpotInput::PressAndRepeat;
+    room.howToPlay =
+        "Keep the mouse button down to go on adding chips. Bet while the ring is green or yellow; when it turns red "
+        "your bets are played by themselves. Once the table asks, Replay stakes them again.";
     return room;
 }
 
@@ -96,6 +100,14 @@ constexpr TickRules kTimer{.timed = {.schedule = {.cycle = 59,
 constexpr double kSlideSeconds = 0.5;
 constexpr Color kResultGlow{0.2826, 0.8679, 0.1268, 0.0705};
 
+/// This room's win label holds the bare amount.
+void addWinCaption(const ResultPanel& panel) {
+    constexpr double kWidth = 44;
+    Rect& amount = panel.winLabel.node().rect;
+    addLabel(panel.node, "winCaption", {amount.x, amount.y, kWidth, amount.h}, "WIN", theme::kCaption);
+    amount = {amount.x + kWidth, amount.y, amount.w - kWidth, amount.h};
+}
+
 }  // namespace
 
 NERGameLogic::NERGameLogic(Node& node, TableView& view)
@@ -118,6 +130,7 @@ NERGameLogicTimer::NERGameLogicTimer(Node& node, TableView& view)
       newWheelBallManager_(wheelObj_.attach<RotateCoroutine>(flatWheel_)) {
     ignoreWheel();
     wheelObj_.hide();
+    addWinCaption(view.result);
     view.result.glow.color = kResultGlow;
     listen(flatWheel_.rolling, [this] { wheelSound().play(soundClip(Sound::BallRoll), true); });
     listen(newWheelBallManager_.stopped, [this] { finishSpin(); });

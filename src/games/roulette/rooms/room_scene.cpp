@@ -1,6 +1,7 @@
 #include "games/roulette/rooms/room_scene.h"
 
 #include "games/roulette/racetrack/racetrack_art.h"
+#include "games/roulette/rules/racetrack.h"
 #include "games/roulette/wheel/wheel_art.h"
 #include "shared/art/chips.h"
 #include "shared/art/lobby_tile.h"
@@ -17,23 +18,38 @@ void paintStopwatch(Canvas& canvas, Vec2 at) {
     canvas.stroke(Path().moveTo(at + polar(15, 0)).lineTo(at).lineTo(at + polar(15, 235)), theme::kIvory, 2);
 }
 
-void paintEmblem(Canvas& canvas, const RouletteRoom& room) {
+void paintTileWheel(Canvas& canvas, const RouletteRoom& room, double y, double radius) {
     canvas.save();
-    canvas.translate({kTileSize.x / 2, 86});
-    paintWheel(canvas, *room.layout, room.furniture.finish, 80);
+    canvas.translate({kTileSize.x / 2, y});
+    paintWheel(canvas, *room.layout, room.furniture.finish, radius);
     canvas.restore();
-    if (room.furniture.sidePanel == SidePanel::Countdown) paintStopwatch(canvas, {170, 38});
+}
+
+void paintTileRacetrack(Canvas& canvas, const Furniture& furniture) {
+    const RacetrackGeometry track({440, 128});
+    canvas.save();
+    canvas.translate({kTileSize.x / 2, 104});
+    canvas.rotate(-7);
+    canvas.scale(0.41);
+    canvas.translate(track.size() / -2);
+    canvas.shadow(track.oval(0), 16, kBlack.withAlpha(0.8), {0, -6});
+    paintRacetrack(canvas, track, furniture.felt);
+    if (furniture.racetrack == Racetrack::WithAmounts) {
+        for (const int number : NeighbourbetsList(31)) paintChip(canvas, track.pocketOf(number), 17, chipColor(50), "");
+    }
+    canvas.restore();
+}
+
+void paintEmblem(Canvas& canvas, const RouletteRoom& room) {
     if (room.furniture.racetrack == Racetrack::None) {
+        paintTileWheel(canvas, room, 86, 80);
         paintChip(canvas, {166, 112}, 17, chipColor(10), "10");
         paintChip(canvas, {176, 88}, 17, chipColor(50), "50");
-        return;
+    } else {
+        paintTileWheel(canvas, room, 68, 62);
+        paintTileRacetrack(canvas, room.furniture);
     }
-    canvas.translate({38, 100});
-    canvas.rotate(-14);
-    canvas.scale(0.36);
-    const RacetrackGeometry track({468, 136});
-    canvas.shadow(track.oval(0), 14, kBlack.withAlpha(0.7), {0, 8});
-    paintRacetrack(canvas, track, room.furniture.felt);
+    if (room.furniture.sidePanel == SidePanel::Countdown) paintStopwatch(canvas, {170, 38});
 }
 
 }  // namespace

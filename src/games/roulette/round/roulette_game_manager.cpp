@@ -183,9 +183,10 @@ void RouletteGameManager::OnClick(Spot spot, bool removeMode) {
     const Outcome outcome = table_.OnClick(spot, removeMode);
     const StakeTip& tip = room().furniture.stakeTip;
     // A tooltip that is up must not go on showing the old stake.
+    const bool wasShown = view_.frame.tooltip.isShown();
     view_.frame.tooltip.hideToolTip();
     const bool placed = apply(outcome);
-    if (placed ? (outcome.raised ? tip.onRaise : tip.onFirstChip) : tip.onHover && table_.showsChips()) {
+    if (wasShown || (placed && (outcome.raised ? tip.onRaise : tip.onFirstChip))) {
         view_.frame.tooltip.showToolTip(table_.stakeOn(spot));
     }
 }

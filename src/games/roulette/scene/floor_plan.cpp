@@ -38,16 +38,18 @@ void planAroundWheel(FloorPlan& plan, const Furniture& furniture) {
 }
 
 /// The wheel on the left, and the panels in a row above the racetrack.
-void planWithRacetrack(FloorPlan& plan) {
+void planWithRacetrack(FloorPlan& plan, const Furniture& furniture) {
     const double extra = plan.board.w - kBoard.w;
-    plan.wheel = wheelAt(plan.board.x + kWheelSize / 2 + extra / 8);
-    const double left = plan.wheel.right() + 10 + extra / 5;
+    plan.wheel = wheelAt(plan.board.x + kWheelSize / 2 + extra / 16);
+    const double left = plan.wheel.right() + 10 + extra / 6;
     const double racetrackTop = kTop + kPanelHeight + kGap;
     plan.racetrack = {left, racetrackTop, plan.board.right() - left, kBottom - racetrackTop};
-    plan.strip = {left, kTop, 172, kPanelHeight};
-    plan.side = {plan.board.right() - 156, kTop, 156, kPanelHeight};
-    plan.result = Rect::around({(plan.strip.right() + plan.side.x) / 2, plan.side.center().y}, {132, kPanelHeight});
-    plan.closeUp = plan.result;
+    constexpr std::array kWidths{172.0, 132.0, 152.0};
+    plan.panelWings = std::max(0.0, plan.racetrack.w - kWidths[0] - kWidths[1] - kWidths[2] - 2 * kGap) / 6;
+    plan.strip = {left + plan.panelWings, kTop, kWidths[0], kPanelHeight};
+    plan.result = {plan.strip.right() + 2 * plan.panelWings + kGap, kTop, kWidths[1], kPanelHeight};
+    plan.side = {plan.result.right() + 2 * plan.panelWings + kGap, kTop, kWidths[2], kPanelHeight};
+    plan.closeUp = furniture.sidePanel == SidePanel::Countdown ? plan.side : plan.result;
 }
 
 }  // namespace
@@ -60,7 +62,7 @@ FloorPlan floorPlan(const RouletteRoom& room, const ScreenFit& fit, double visib
     if (room.furniture.racetrack == Racetrack::None) {
         planAroundWheel(plan, room.furniture);
     } else {
-        planWithRacetrack(plan);
+        planWithRacetrack(plan, room.furniture);
         plan.wheel.x += fit.wheelShift * kWheelSize / 2;
     }
     plan.alert = Rect::around({plan.wheel.center().x, kBottom - 32}, {kWheelSize + 6, 72});

@@ -14,6 +14,7 @@ struct FloorPlan {
     Rect side;  ///< the countdown or the autoplay controls
     Rect result;
     Rect closeUp;
+    double panelWings = 0;  ///< how far the panels' glass reaches beyond their content on each side
     Rect racetrack;
     Rect board;
     Rect alert;

@@ -63,8 +63,9 @@ Rules rulesOf(const RouletteRoom& room) {
     };
     if (room.furniture.racetrack != Racetrack::None) {
         rules.paragraphs.emplace_back(
-            "On the racetrack a number puts a chip on itself and on its two neighbours on each side, and a sector one "
-            "on each of its numbers.");
+            "The racetrack lists the numbers in the order of the wheel. A number there puts a chip on itself and on "
+            "its two neighbours on each side; Tiers, Orphelins and Voisins put one on every number beside them. These "
+            "are straight bets, and are taken off on the board.");
     }
     rules.paragraphs.emplace_back(room.howToPlay);
     rules.paragraphs.push_back(fmt::format("A spot takes {} to {}. All bets together may put at most {} on one number.",

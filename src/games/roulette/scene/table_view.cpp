@@ -15,6 +15,12 @@ Node& addCloseUpPanel(Node& parent, const FloorPlan& plan) {
     return addPanel(parent, "closeUp", plan.closeUp);
 }
 
+void placePanel(Node& panel, const Rect& rect, double wings) {
+    panel.rect = rect;
+    const auto paint = [glass = panel.bounds().inset(-wings, 0)](Canvas& canvas) { theme::paintPanel(canvas, glass); };
+    panel.component<Image>()->sprite = makeSprite(rect.size(), paint, wings);
+}
+
 }  // namespace
 
 TableView::TableView(Node& root, const RouletteRoom& room)
@@ -84,9 +90,9 @@ void TableView::SetWheelPosition() {
     plan = planFor(engine(), room);
     wheelPanel.rect = plan.wheel;
     wheelPanel.setScale(plan.wheelScale);
-    strip.node().rect = plan.strip;
-    sidePanel.rect = plan.side;
-    result.node.rect = plan.result;
+    placePanel(strip.node(), plan.strip, plan.panelWings);
+    placePanel(sidePanel, plan.side, plan.panelWings);
+    placePanel(result.node, plan.result, plan.panelWings);
     closeUpPanel.rect = plan.closeUp;
     alertBox.node().rect = plan.alert;
     boardBlocker.rect = plan.board.inset(0, -10);

@@ -127,7 +127,8 @@ bool Table::checkNclearReBet() {
     if (stakes_ != Stakes::Kept || bets_.totalBet() <= balance_.dBalance) return false;
     const std::string total = totalBetLabel_;
     clear(rules_.wipes.unaffordable);
-    if (rules_.keepsTotalWhenUnaffordable) totalBetLabel_ = total;
+    insuff_ = rules_.keepsTotalWhenUnaffordable;
+    if (insuff_) totalBetLabel_ = total;
     return true;
 }
 
@@ -166,7 +167,8 @@ bool Table::hasChip(Outcome& outcome) const {
 void Table::AddBetRecord(Spot spot, Outcome& outcome) {
     const bool hadBet = bets_.getBetAmtOnPos(spot) > 0;
     const Placement placement = bets_.AddBetRecord(spot, betAmt, balance_.dBalance);
-    if (placement.limit != Limit::Exposure) results.wipe(results.marker() ? kWipeAll : Wipe{.win = true});
+    const Wipe lastRound{.win = true, .hand = !insuff_, .marker = true, .toStrip = true};
+    if (placement.limit != Limit::Exposure) results.wipe(results.marker() ? lastRound : Wipe{.win = true});
     if (placement.limit) outcome.alert = Alert{textOf(*placement.limit), rules_.limitType};
     if (placement.staked == 0) return;
 
@@ -214,6 +216,7 @@ void Table::clear(Wipe wipe) {
     stakes_ = Stakes::Paid;
     replay_ = Replay::None;
     totalBetLabel_.clear();
+    insuff_ = false;
     results.wipe(wipe);
 }
 

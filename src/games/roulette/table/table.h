@@ -110,6 +110,7 @@ private:
     Stakes stakes_ = Stakes::Paid;
     Replay replay_ = Replay::None;
     std::string totalBetLabel_;
+    bool insuff_ = false;  ///< the last clearing was for lack of balance, and left the labels standing
 };
 
 }  // namespace casino::roulette
