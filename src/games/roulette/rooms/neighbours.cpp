@@ -100,13 +100,23 @@ constexpr TickRules kTimer{.timed = {.schedule = {.cycle = 59,
 constexpr double kSlideSeconds = 0.5;
 constexpr Color kResultGlow{0.2826, 0.8679, 0.1268, 0.0705};
 
-/// This room's win label holds the bare amount.
-void addWinCaption(const ResultPanel& panel) {
-    constexpr double kWidth = 44;
-    Rect& amount = panel.winLabel.node().rect;
-    addLabel(panel.node, "winCaption", {amount.x, amount.y, kWidth, amount.h}, "WIN", theme::kCaption);
-    amount = {amount.x + kWidth, amount.y, amount.w - kWidth, amount.h};
-}
+/// Stands before a win label that holds the bare amount, for as long as there is one.
+class WinCaption : public Component {
+public:
+    WinCaption(Node& panel, Label& winLabel)
+        : Component(panel), winLabel_(winLabel), caption_(addLabel(panel, "winCaption", {}, "", theme::kCaption)) {
+        constexpr double kWidth = 40;
+        Rect& amount = winLabel.node().rect;
+        caption_.node().rect = {amount.x + 10, amount.y, kWidth, amount.h};
+        amount = {amount.x + 10 + kWidth, amount.y, amount.w - 10 - kWidth, amount.h};
+    }
+
+private:
+    void onUpdate(double) override { caption_.setText(winLabel_.text().empty() ? "" : "WIN"); }
+
+    Label& winLabel_;
+    Label& caption_;
+};
 
 }  // namespace
 
@@ -130,8 +140,8 @@ NERGameLogicTimer::NERGameLogicTimer(Node& node, TableView& view)
       newWheelBallManager_(wheelObj_.attach<RotateCoroutine>(flatWheel_)) {
     ignoreWheel();
     wheelObj_.hide();
-    addWinCaption(view.result);
-    view.result.glow.color = kResultGlow;
+    view.result.node.attach<WinCaption>(view.result.winLabel);
+    StopBlinkCoroutine();
     listen(flatWheel_.rolling, [this] { wheelSound().play(soundClip(Sound::BallRoll), true); });
     listen(newWheelBallManager_.stopped, [this] { finishSpin(); });
 }
@@ -184,14 +194,17 @@ void NERGameLogicTimer::CheckIfWheelHasStop() {
 TimedRoutine NERGameLogicTimer::WaitForResultShow() {
     co_await waitSeconds(5);
     view().wheel.node().tint.a = 1;
-    blinking_.stop();
-    view().result.glow.color = kResultGlow;
+    StopBlinkCoroutine();
     const auto putAway = [this] {
         newWheelBallManager_.Reset();
         wheelObj_.hide();
     };
     slide_ = tweenCenter(wheelObj_, endPos(), {.seconds = kSlideSeconds, .ease = Ease::InBack, .onComplete = putAway});
     co_await waitSeconds(0.75);
+    InvokeLabel();
+}
+
+void NERGameLogicTimer::InvokeLabel() {
     table().status.replayArmed = true;
     if (!prompt(AlertType::Prompt)) showAlertBox("Insufficient Balance to Play");
 }
@@ -201,6 +214,11 @@ TimedRoutine NERGameLogicTimer::ResultLabelBlink() {
         view().result.glow.color = bright ? kResultGlow.withAlpha(0.5529) : kResultGlow;
         co_await waitSeconds(0.2);
     }
+    StopBlinkCoroutine();
+}
+
+void NERGameLogicTimer::StopBlinkCoroutine() {
+    blinking_.stop();
     view().result.glow.color = kResultGlow;
 }
 

@@ -15,6 +15,8 @@ struct NERGameLogic final : PlayerStartedRound {
 struct NERGameLogicMiniTimer final : TickTimedRound {
     NERGameLogicMiniTimer(Node& node, TableView& view);
     static const RouletteRoom& data();
+
+    void setMiniTimerValue(int value) { setTimerValue(value); }
 };
 
 /// A flat wheel slides over the table's own, plays the result and reports the stop. The prompt follows when it has
@@ -25,13 +27,16 @@ public:
     static const RouletteRoom& data();
 
     TableAudit audit() const override;
+    void setQorZivra36TimerValue(int value) { setTimerValue(value); }
 
 private:
     void sendBets() override;
     void StartWheelRotation(int pocket) override;
     void CheckIfWheelHasStop() override;
     TimedRoutine WaitForResultShow();
+    void InvokeLabel();
     TimedRoutine ResultLabelBlink();
+    void StopBlinkCoroutine();
     Vec2 endPos() const;
 
     Node& wheelObj_;

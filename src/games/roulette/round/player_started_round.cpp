@@ -19,8 +19,13 @@ PlayerStartedRound::PlayerStartedRound(Node& node, TableView& view, const Player
 
 void PlayerStartedRound::LevelSelect() {
     // A room that does not watch the connection could otherwise never be left once it is lost.
-    if (!server().isConnected()) return failNetwork();
-    RouletteGameManager::LevelSelect();
+    if (checkNetWork()) RouletteGameManager::LevelSelect();
+}
+
+bool PlayerStartedRound::checkNetWork() {
+    if (server().isConnected()) return true;
+    failNetwork();
+    return false;
 }
 
 void PlayerStartedRound::sendBetsInfo() {
@@ -52,7 +57,7 @@ void PlayerStartedRound::quitApplicationHere() {
 }
 
 void PlayerStartedRound::stepRound() {
-    if (rules_.watchesConnection && !server().isConnected()) return failNetwork();
+    if (rules_.watchesConnection && !checkNetWork()) return;
     if (engine().input().enterDown() && view().buttons.spinButton.node().isShown()) sendBetsInfo();
     if (autoplay_) showAutoplay(*autoplay_);
 }

@@ -22,7 +22,10 @@ public:
     void autoSpinPlus();
     void autoSpinMinus();
     void quitApplicationHere();
+    /// Returns to the login screen if the connection is gone, and says whether it still stands.
+    bool checkNetWork();
     bool getIsAutoPlay() const { return isautoplay_; }
+    void setIsAutoPlay(bool flag) { isautoplay_ = flag; }
 
 protected:
     PlayerStartedRound(Node& node, TableView& view, const PlayerRules& rules);

@@ -29,6 +29,7 @@ public:
     void OriginalCamerPositions() { view_.frame.zoom.ResetZoom(); }
     void clearAnim() { table_.results.wipe({.marker = true}); }
     double getDBalance() const { return table_.balance().dBalance; }
+    bool BetAcceptFlag() const { return table_.status.bettingOpen; }
     void EnableClick() { view_.setClickable(true); }
     void DisableClick() { view_.setClickable(false); }
     void RemoveBet(Spot group) { apply(table_.RemoveBet(group)); }

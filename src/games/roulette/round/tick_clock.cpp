@@ -20,6 +20,11 @@ void TickClock::correct(int timer) {
     wrap();
 }
 
+void TickClock::setTimerValue(int value) {
+    if (value >= schedule_.cycle || (value == 0 && tot_ < 0)) tot_ = schedule_.cycle;
+    wrap();
+}
+
 bool TickClock::takeNewCycle() {
     if (newCycle_) spun_ = false;
     return std::exchange(newCycle_, false);

@@ -30,6 +30,8 @@ public:
 
     /// Takes the second of a "TIME" reply.
     void correct(int timer);
+    /// Starts the next cycle if `value` has reached its length, or is 0 while the count is still negative.
+    void setTimerValue(int value);
 
     /// The early result has come, so this cycle is over whatever the count says. One that comes while betting is
     /// open was held up, and belongs to the cycle before.

@@ -23,6 +23,7 @@ protected:
     TickTimedRound(Node& node, TableView& view, const TickRules& rules);
 
     int tot() const override { return clock_.tot(); }
+    void setTimerValue(int value) { clock_.setTimerValue(value); }
     void CheckIfWheelHasStop() override;
     /// Asks for Replay, or for a bet if the player can afford one. Says whether it did.
     bool prompt(AlertType placeTheBetType);
