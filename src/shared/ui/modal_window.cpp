@@ -11,26 +11,28 @@ namespace {
 
 constexpr double kPadding = 24;
 constexpr double kTitleHeight = 60;
+constexpr double kParagraphGap = 14;
 
 void addParagraphs(Node& body, const Rect& area, const std::vector<std::string>& paragraphs) {
     TextStyle style = kBody;
     style.align = Align::Left;
     style.valign = VAlign::Top;
     style.shrink = false;
-    style.lineHeight = 1.4;
+    style.size = 15;
+    style.lineHeight = 1.45;
     Node& content = body.add("text", area).attach<ScrollView>().content();
     double y = 0;
     for (const std::string& paragraph : paragraphs) {
         Label& label = addLabel(content, "paragraph", {0, y, area.w - 12, 0}, paragraph, style);
         label.node().rect.h = label.layout().height();
-        y = label.node().rect.bottom() + 10;
+        y = label.node().rect.bottom() + kParagraphGap;
     }
-    content.rect.h = y - 10;
+    content.rect.h = y - kParagraphGap;
 }
 
 std::vector<Label*> addPayouts(Node& body, const Rect& area, const Rules& rules) {
     Node& panel = addPanel(body, "payouts", area, rules.payoutsCaption);
-    const double step = std::min(34.0, (area.h - 46) / static_cast<double>(rules.payouts.size()));
+    const double step = std::min(48.0, (area.h - 46) / static_cast<double>(rules.payouts.size()));
     std::vector<Label*> labels;
     Rect row{14, 38, area.w - 28, step};
     for (const Rules::Payout& payout : rules.payouts) {

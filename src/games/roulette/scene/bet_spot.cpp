@@ -1,6 +1,7 @@
 #include "games/roulette/scene/bet_spot.h"
 
 #include "platform/widgets/image.h"
+#include "platform/widgets/label.h"
 
 namespace casino::roulette {
 namespace {
@@ -63,6 +64,10 @@ RouletteBetSpot::RouletteBetSpot(Node& node, Spot spot, SpotInput input, SpotEve
                [this](const PointerEvent& event) { startRoutine(PlaceTheBetContinously(event.isTouch)); });
         listen(pointer.released, [this] { stopAllRoutines(); });
     }
+}
+
+void RouletteBetSpot::ChangeLabel() {
+    if (!node().find("label")) addLabel(node(), "label", node().bounds(), node().name, theme::kCaption);
 }
 
 TimedRoutine RouletteBetSpot::PlaceTheBetContinously(bool isTouch) {

@@ -17,6 +17,9 @@ class RouletteBetSpot : public Component {
 public:
     RouletteBetSpot(Node& node, Spot spot, SpotInput input, SpotEvents& events);
 
+    /// Writes the spot's name on it: an aid for laying out a board.
+    void ChangeLabel();
+
 private:
     TimedRoutine PlaceTheBetContinously(bool isTouch);
 

@@ -1,5 +1,6 @@
 #include "games/roulette/scene/board_view.h"
 
+#include "games/roulette/scene/button_script.h"
 #include "games/roulette/scene/cloth_art.h"
 #include "platform/scene/engine.h"
 #include "shared/table/chip_stack.h"
@@ -21,9 +22,7 @@ BoardView::BoardView(Node& node, const RouletteRoom& room, SpotEvents& events)
       lights_(node.add("lights")),
       markers_(node.add("markers")),
       chips_(node.add("BetRegion")) {
-    if (!room.furniture.lightsOutsideBets) return;
-    listen(events.entered, [this](Spot spot) { lightNumbers(spot); });
-    listen(events.exited, [this] { lights_.destroyChildren(); });
+    if (room.furniture.lightsOutsideBets) lights_.attach<ButtonScript>(geometry_, events);
 }
 
 void BoardView::layOut(const Rect& rect) {
@@ -70,13 +69,6 @@ void BoardView::showMarker(std::optional<int> number) {
     if (!number) return;
     const Rect cell = geometry_.cellOf(*number);
     addImage(markers_, "marker", cell, markerSprite(cell.size()));
-}
-
-void BoardView::lightNumbers(Spot hovered) {
-    if (hovered.type != BetType::OTHER || hovered.pos > kOnOdd) return;
-    for (int number : room_.layout->getnos(hovered)) {
-        lights_.add("light", geometry_.cellOf(number).inset(2)).attach<Fill>(theme::kGold.withAlpha(0.5));
-    }
 }
 
 }  // namespace casino::roulette

@@ -18,7 +18,6 @@ private:
     void onUpdate(double frameTime) override;
     void showChips(const std::vector<BetRecord>& bets);
     void showMarker(std::optional<int> number);
-    void lightNumbers(Spot hovered);
 
     const RouletteRoom& room_;
     SpotEvents& events_;
