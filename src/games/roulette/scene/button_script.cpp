@@ -1,11 +1,11 @@
 #include "games/roulette/scene/button_script.h"
 
+#include "games/roulette/scene/cloth_art.h"
 #include "platform/widgets/image.h"
 
 namespace casino::roulette {
 namespace {
 
-constexpr Color kHighlight = theme::kGold.withAlpha(0.5);
 constexpr Color kPressedColor = theme::kGold.withAlpha(0.25);
 
 bool isColourOrParity(Spot spot) {
@@ -23,17 +23,16 @@ ButtonScript::ButtonScript(Node& node, const BoardGeometry& board, SpotEvents& e
 
 void ButtonScript::HoverEnter(Spot spot) {
     if (!isColourOrParity(spot)) return;
-    for (int number : board_.layout().getnos(spot)) light("light", board_.cellOf(number), kHighlight);
+    const Sprite frame = markerSprite(board_.cellOf(1).size());
+    for (int number : board_.layout().getnos(spot)) {
+        addImage(node(), "light", board_.cellOf(number), frame).color = kWhite.withAlpha(0.5);
+    }
 }
 
 void ButtonScript::showPressed(Spot spot) {
     // A finger may have left the spot by the time its click arrives.
     const bool hovered = node().find("light") != nullptr;
-    if (hovered && !node().find("pressed")) light("pressed", board_.areaOf(spot), kPressedColor);
-}
-
-void ButtonScript::light(std::string name, const Rect& area, Color color) {
-    node().add(std::move(name), area.inset(2)).attach<Fill>(color);
+    if (hovered && !node().find("pressed")) node().add("pressed", board_.areaOf(spot)).attach<Fill>(kPressedColor);
 }
 
 }  // namespace casino::roulette

@@ -15,7 +15,6 @@ private:
     void HoverEnter(Spot spot);
     void HoverExit() { node().destroyChildren(); }
     void showPressed(Spot spot);
-    void light(std::string name, const Rect& area, Color color);
 
     const BoardGeometry& board_;
 };

@@ -29,6 +29,10 @@ void planAroundWheel(FloorPlan& plan, const Furniture& furniture) {
     plan.side = {plan.board.right() - inset - kWidth, kTop, kWidth, kPanelHeight};
     plan.result =
         furniture.sidePanel == SidePanel::None ? Rect{plan.side.x, kTop, kWidth, kBottom - kTop} : below(plan.side);
+    // An open menu hangs over the upper panel, and must not hide the clock.
+    if (furniture.slideMenu && furniture.slideMenu->direction == SlideMenuMotion::Direction::Down) {
+        std::swap(plan.side, plan.result);
+    }
     // The countdown is blank while the wheel turns, so the close-up hides nothing there.
     plan.closeUp = furniture.sidePanel == SidePanel::Countdown ? plan.side : plan.result;
     // A close-up that stays on needs a place of its own; those rooms have short strips.
