@@ -50,8 +50,8 @@ void paintRacetrack(Canvas& canvas, const RacetrackGeometry& track, Color felt) 
 
 void paintGroupLight(Canvas& canvas, const RacetrackGeometry& track, int key) {
     for (const int number : NeighbourbetsList(key)) {
-        canvas.fill(track.outlineOf(number), theme::kGoldLight.withAlpha(0.26));
-        canvas.stroke(track.outlineOf(number), theme::kGoldLight, 1.4);
+        canvas.fill(track.outlineOf(number), theme::kGoldLight.withAlpha(0.13));
+        canvas.stroke(track.outlineOf(number), theme::kGoldLight, 1.8);
     }
 }
 

@@ -35,7 +35,7 @@ void paintTileRacetrack(Canvas& canvas, const Furniture& furniture) {
     canvas.shadow(track.oval(0), 16, kBlack.withAlpha(0.8), {0, -6});
     paintRacetrack(canvas, track, furniture.felt);
     if (furniture.racetrack == Racetrack::WithAmounts) {
-        for (const int number : NeighbourbetsList(31)) paintChip(canvas, track.pocketOf(number), 17, chipColor(50), "");
+        for (const int number : NeighbourbetsList(31)) paintChip(canvas, track.pocketOf(number), 12, chipColor(50), "");
     }
     canvas.restore();
 }

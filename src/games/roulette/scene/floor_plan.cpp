@@ -48,11 +48,16 @@ void planWithRacetrack(FloorPlan& plan, const Furniture& furniture) {
     const double left = plan.wheel.right() + 10 + extra / 6;
     const double racetrackTop = kTop + kPanelHeight + kGap;
     plan.racetrack = {left, racetrackTop, plan.board.right() - left, kBottom - racetrackTop};
-    constexpr std::array kWidths{172.0, 132.0, 152.0};
-    plan.panelWings = std::max(0.0, plan.racetrack.w - kWidths[0] - kWidths[1] - kWidths[2] - 2 * kGap) / 6;
-    plan.strip = {left + plan.panelWings, kTop, kWidths[0], kPanelHeight};
-    plan.result = {plan.strip.right() + 2 * plan.panelWings + kGap, kTop, kWidths[1], kPanelHeight};
-    plan.side = {plan.result.right() + 2 * plan.panelWings + kGap, kTop, kWidths[2], kPanelHeight};
+
+    // The strip comes last because the menu slides out over it, and it has nothing to press.
+    constexpr double kSide = 160;
+    constexpr double kResult = 128;
+    constexpr double kStrip = 164;
+    plan.panelWings = std::max(0.0, plan.racetrack.w - kSide - kResult - kStrip - 2 * kGap) / 6;
+    const double between = 2 * plan.panelWings + kGap;
+    plan.side = {left + plan.panelWings, kTop, kSide, kPanelHeight};
+    plan.result = {plan.side.right() + between, kTop, kResult, kPanelHeight};
+    plan.strip = {plan.result.right() + between, kTop, kStrip, kPanelHeight};
     plan.closeUp = furniture.sidePanel == SidePanel::Countdown ? plan.side : plan.result;
 }
 
