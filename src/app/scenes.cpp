@@ -2,10 +2,14 @@
 
 #include <vector>
 
+#include "games/number_wheels/rooms/jqk.h"
+#include "games/number_wheels/rooms/room_scene.h"
+#include "games/number_wheels/rooms/single_chance.h"
 #include "games/roulette/rooms/european.h"
 #include "games/roulette/rooms/neighbours.h"
 #include "games/roulette/rooms/room_scene.h"
 #include "games/roulette/rooms/special.h"
+#include "house/tables/number_wheels.h"
 #include "house/tables/roulette.h"
 
 namespace casino {
@@ -33,6 +37,16 @@ std::span<const RoomScene> roomScenes() {
          house::twelveNumberRoulette},
 
         // Number wheels
+        {"CardRoulette", number_wheels::buildScene<number_wheels::JQKLogic>,
+         number_wheels::tile<number_wheels::JQKLogic>, house::cardRoulette},
+        {"CardRouletteTimer", number_wheels::buildScene<number_wheels::JQKTimerLogic>,
+         number_wheels::tile<number_wheels::JQKTimerLogic>, house::cardRouletteTimer},
+        {"SingleChance", number_wheels::buildScene<number_wheels::SingleChanceLogic>,
+         number_wheels::tile<number_wheels::SingleChanceLogic>, house::singleChance},
+        {"SingleChanceTimer", number_wheels::buildScene<number_wheels::SingleChanceTimerLogic>,
+         number_wheels::tile<number_wheels::SingleChanceTimerLogic>, house::singleChanceTimer},
+        {"KelTargetTimer", number_wheels::buildScene<number_wheels::SingleChanceTimerLogic2>,
+         number_wheels::tile<number_wheels::SingleChanceTimerLogic2>, house::singleChanceTakeWin},
     };
     return scenes;
 }

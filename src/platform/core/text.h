@@ -9,8 +9,9 @@ namespace casino {
 
 std::string trim(std::string_view text);
 
-/// Changes the ASCII letters only.
+/// These change the ASCII letters only.
 std::string toLower(std::string_view text);
+std::string toUpper(std::string_view text);
 
 /// Empty pieces are kept, so an empty text gives one empty piece.
 std::vector<std::string> split(std::string_view text, char separator);

@@ -109,6 +109,7 @@ AudioClip synthesize(Sound sound) {
         case Sound::Tick: return knock("tick", 1700, {0});
         case Sound::BallRoll: return ballRoll();
         case Sound::Win: return chimes("win", {72, 76, 79, 84});
+        case Sound::Try: return chimes("try", {67, 64});
         case Sound::Bell: return chimes("bell", {81, 76});
         case Sound::Music: return music();
     }

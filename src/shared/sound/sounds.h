@@ -13,6 +13,7 @@ enum class Sound {
     Tick,      ///< A peg passing the pointer, or the ball hopping.
     BallRoll,  ///< Loops.
     Win,
+    Try,    ///< A round without a win.
     Bell,   ///< Betting closes.
     Music,  ///< Loops.
 };

@@ -43,13 +43,19 @@ void ChipRack::select(double value) {
     glow_.hide();
     for (const Chip& chip : chips_) {
         const bool selected = chip.value == value;
-        chip.button->setInteractable(!selected);
+        chip.button->setInteractable(interactable_ && !selected);
         chip.button->node().setScale(selected ? selectedScale_ : 1);
         if (selected) {
             glow_.setCenter(chip.button->node().center());
             glow_.show();
         }
     }
+}
+
+void ChipRack::setInteractable(bool interactable) {
+    if (std::exchange(interactable_, interactable) == interactable) return;
+    node().tint = interactable ? kWhite : Color{0.45, 0.45, 0.45};
+    for (const Chip& chip : chips_) chip.button->setInteractable(interactable && chip.value != betAmt_);
 }
 
 ChipRack& addChipRack(Node& bottomBar, std::span<const double> values, double selectedScale, double maxWidth) {

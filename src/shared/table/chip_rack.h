@@ -19,6 +19,8 @@ public:
     /// The selected chip's value, or 0.
     double betAmt() const { return betAmt_; }
     void select(double value);
+    /// Greys the whole rack, and keeps the selection.
+    void setInteractable(bool interactable);
 
 private:
     struct Chip {
@@ -30,6 +32,7 @@ private:
     Node& glow_;
     double selectedScale_;
     double betAmt_ = 0;
+    bool interactable_ = true;
 };
 
 /// Fills the bottom bar from its left, 55 units a chip, or less to stay within `maxWidth`. The chips are

@@ -9,6 +9,7 @@
 namespace casino {
 
 inline constexpr std::string_view kNetworkAlert = "Please Wait Network is not Responding";
+inline constexpr std::string_view kDisconnectedAlert = "Server Disconnected, please close the game !";
 
 /// A table's money as the table believes it, to be checked against the server's books.
 struct TableAudit {

@@ -34,12 +34,12 @@ void paintSlot(Canvas& canvas, int result, double radius) {
 }
 
 void paintCell(Canvas& canvas, int result, const Rect& rect) {
-    canvas.fill(Path::roundRect(rect, kSpotCorner), Paint::vertical(rect, kPrint, rgb(0xE3D7BA)));
+    canvas.fill(Path::roundRect(rect, kCellCorner), Paint::vertical(rect, kPrint, rgb(0xE3D7BA)));
     const Vec2 center = rect.center();
     if (result == kJoker) return paintJokerCap(canvas, center, 0.78 * rect.w);
     const Color ink = suitInk(suitOf(result));
-    canvas.text(courtLetter(courtOf(result)), center - Vec2{0.2 * rect.w, 0}, {.size = 0.42 * rect.w}, ink);
-    paintSuit(canvas, suitOf(result), center + Vec2{0.2 * rect.w, 0}, 0.36 * rect.w, ink);
+    canvas.text(courtLetter(courtOf(result)), center - Vec2{0, 0.22 * rect.h}, {.size = 0.42 * rect.h}, ink);
+    paintSuit(canvas, suitOf(result), center + Vec2{0, 0.2 * rect.h}, 0.36 * rect.h, ink);
 }
 
 Rect gridPlace(int column, int row) {
@@ -54,15 +54,26 @@ Rect parityRect(Parity parity) {
     return gridPlace(4, parity == Parity::Odd ? 1 : 2);
 }
 
+/// A row of keys for each rank, and J for the joker.
+std::vector<Key> spotKeys(int result) {
+    using enum Key;
+    constexpr std::array kKeys{Digit1, Q, U, Digit2, W, I, Digit3, E, O, Digit4, R, P, J};
+    return {kKeys.at(result)};
+}
+
 }  // namespace
 
 const GameArt kCardArt{.game = kJQK,
+                       .introduction =
+                           "The wheel stops on a jack, queen or king of one of the four suits, or on the joker, and a "
+                           "bet on that card wins.",
                        .slotColor = slotColor,
                        .paintSlot = paintSlot,
                        .paintSpot = paintSpot,
                        .paintCell = paintCell,
                        .spotRect = spotRect,
                        .parityRect = parityRect,
-                       .chipPlace = {34, 72}};
+                       .chipPlace = {34, 75},
+                       .spotKeys = spotKeys};
 
 }  // namespace casino::number_wheels

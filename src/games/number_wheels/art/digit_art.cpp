@@ -26,14 +26,14 @@ void paintSlot(Canvas& canvas, int result, double radius) {
                 kPrint.withAlpha(0.55));
 }
 
-void paintTile(Canvas& canvas, int result, const Rect& rect) {
+void paintTile(Canvas& canvas, int result, const Rect& rect, double corner) {
     const Color color = slotColor(result);
-    canvas.fill(Path::roundRect(rect, kSpotCorner), Paint::vertical(rect, color.lighter(0.12), color.darker(0.38)));
-    canvas.stroke(Path::roundRect(rect.inset(0.5), kSpotCorner), kWhite.withAlpha(0.28), 1);
+    canvas.fill(Path::roundRect(rect, corner), Paint::vertical(rect, color.lighter(0.12), color.darker(0.38)));
+    canvas.stroke(Path::roundRect(rect.inset(0.5), corner), kWhite.withAlpha(0.28), 1);
 }
 
 void paintSpot(Canvas& canvas, int result, const Rect& rect) {
-    paintTile(canvas, result, rect);
+    paintTile(canvas, result, rect, kSpotCorner);
     canvas.stroke(Path::roundRect(rect.inset(4), kSpotCorner - 3), kWhite.withAlpha(0.16), 1);
     paintDigit(canvas, result, {rect.center().x, rect.y + 0.28 * rect.h}, 0.62 * rect.w);
     const Path chipPlace = Path::circle(rect.origin() + kDigitArt.chipPlace, 19);
@@ -42,7 +42,7 @@ void paintSpot(Canvas& canvas, int result, const Rect& rect) {
 }
 
 void paintCell(Canvas& canvas, int result, const Rect& rect) {
-    paintTile(canvas, result, rect);
+    paintTile(canvas, result, rect, kCellCorner);
     paintDigit(canvas, result, rect.center(), 0.6 * rect.h);
 }
 
@@ -55,15 +55,22 @@ Rect parityRect(Parity parity) {
     return {parity == Parity::Odd ? 0 : 187.5, 244, 180.5, 58};
 }
 
+std::vector<Key> spotKeys(int result) {
+    const auto from = [result](Key zero) { return static_cast<Key>(static_cast<int>(zero) + result); };
+    return {from(Key::Digit0), from(Key::Keypad0)};
+}
+
 }  // namespace
 
 const GameArt kDigitArt{.game = kSingleChance,
+                        .introduction = "The wheel stops on one of the digits 0 to 9, and a bet on that digit wins.",
                         .slotColor = slotColor,
                         .paintSlot = paintSlot,
                         .paintSpot = paintSpot,
                         .paintCell = paintCell,
                         .spotRect = spotRect,
                         .parityRect = parityRect,
-                        .chipPlace = {34, 84}};
+                        .chipPlace = {34, 84},
+                        .spotKeys = spotKeys};
 
 }  // namespace casino::number_wheels

@@ -3,11 +3,13 @@
 
 #include "games/number_wheels/rules/wheel_game.h"
 #include "platform/graphics/canvas.h"
+#include "platform/input/events.h"
 
 namespace casino::number_wheels {
 
 struct GameArt {
     const WheelGame& game;
+    std::string_view introduction;  ///< the first sentences of the rules
     Color (*slotColor)(int result);
     /// Paints a slot's mark as it stands at the top of a wheel that is centred on 0,0.
     void (*paintSlot)(Canvas& canvas, int result, double radius);
@@ -19,10 +21,13 @@ struct GameArt {
     Rect (*parityRect)(Parity parity);
     /// The middle of a spot's chip, in the spot's own units.
     Vec2 chipPlace;
+    /// The keys that put a chip on a spot.
+    std::vector<Key> (*spotKeys)(int result);
 };
 
 inline constexpr Vec2 kBoardSize{368, 302};
 inline constexpr double kSpotCorner = 7;
+inline constexpr double kCellCorner = 5;
 
 extern const GameArt kCardArt;
 extern const GameArt kDigitArt;

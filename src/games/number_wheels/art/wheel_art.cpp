@@ -24,8 +24,8 @@ void paintStud(Canvas& canvas, Vec2 center, double radius) {
 
 }  // namespace
 
-Vec2 lampPlace(int lamp) {
-    return polar(kLampRadius, (lamp + 0.5) * 360 / kLampCount);
+Vec2 lampPlace(int lamp, int count, double radius) {
+    return polar(radius, (lamp + 0.5) * 360 / count);
 }
 
 void paintWheelFrame(Canvas& canvas) {

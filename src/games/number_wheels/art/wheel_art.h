@@ -14,7 +14,7 @@ inline constexpr int kLampCount = 20;
 /// The middle of the pointer, around which it flicks.
 inline constexpr Vec2 kPointerPivot{0, -kWheelRadius + 2};
 
-Vec2 lampPlace(int lamp);
+Vec2 lampPlace(int lamp, int count = kLampCount, double radius = kLampRadius);
 
 /// The rim with its lamps unlit.
 void paintWheelFrame(Canvas& canvas);

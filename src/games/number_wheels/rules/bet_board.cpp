@@ -92,17 +92,16 @@ Refusals BetBoard::checkOddEvenBet(std::span<const Spot> spots, double chip) con
     return {};
 }
 
-Refusals BetBoard::Rebet() {
-    if (stakes_ != Stakes::Kept) return {};
-    if (totalBet() > balance_.dBalance) return refuse(Reason::ShortOfBalance);
+bool BetBoard::Rebet() {
+    if (stakes_ != Stakes::Kept) return true;
+    if (totalBet() > balance_.dBalance) return false;
     balance_.dBalance -= totalBet();
     stakes_ = Stakes::Paid;
-    return {};
+    return true;
 }
 
 void BetBoard::ClearAllBetOnTable() {
     if (stakes_ == Stakes::Paid) balance_.dBalance += totalBet();
-    prevBetTotal_ = totalBet();
     bets_.clear();
     stakes_ = Stakes::Paid;
 }
@@ -118,7 +117,6 @@ void BetBoard::takeBack() {
 }
 
 void BetBoard::play() {
-    prevBetTotal_ = totalBet();
     if (!bets_.empty()) stakes_ = Stakes::Kept;
 }
 

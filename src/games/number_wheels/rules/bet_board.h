@@ -42,9 +42,6 @@ public:
     double totalBet() const;
     double getBetAmtOnPos(const Spot& spot) const;
 
-    /// The total of the last round, or of the table as it was last cleared.
-    double prevBetTotal() const { return prevBetTotal_; }
-
     /// Puts a whole chip on the spot, or none of it.
     Refusals AddBetRecord(const Spot& spot, double chip);
 
@@ -55,8 +52,8 @@ public:
     /// Whether the odd/even shortcut may go on to put the chip on each of these spots.
     Refusals checkOddEvenBet(std::span<const Spot> spots, double chip) const;
 
-    /// Pays for the kept bets again.
-    Refusals Rebet();
+    /// Pays for the kept bets again. False when the balance is too small.
+    bool Rebet();
 
     /// Only paid stakes go back to the balance.
     void ClearAllBetOnTable();
@@ -78,7 +75,6 @@ private:
     double maxTotalBetLimit_;
     std::vector<Bet> bets_;
     Stakes stakes_ = Stakes::Paid;
-    double prevBetTotal_ = 0;
 };
 
 }  // namespace casino::number_wheels

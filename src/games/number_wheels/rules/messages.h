@@ -23,10 +23,14 @@ enum class RefusedBy { HandId, Comment, Nothing };
 /// What a room does with a result or a bonus that is not a number in a text.
 enum class GarbledOutcome { GiveUp, WarnAndPlayOn };
 
+/// What a past result's multiplier index means when it is none of the three.
+enum class UnknownBonus { ReadAsHighest, Skip };
+
 struct ResultFormat {
     std::string_view resultKey;
     RefusedBy refusedBy;
     GarbledOutcome garbled = GarbledOutcome::GiveUp;
+    UnknownBonus unknownPastBonus = UnknownBonus::ReadAsHighest;
 };
 
 struct RoundResult {
@@ -57,9 +61,6 @@ ParamObject encodeBetSubmission(std::span<const Bet> bets);
 
 /// "TAKE", unless its multiplier is none of the three.
 std::optional<WinTakeResult> decodeWinTake(const ParamObject& params);
-
-/// What a past result's multiplier index means when it is none of the three.
-enum class UnknownBonus { ReadAsHighest, Skip };
 
 /// Reads one entry of the room's past results, such as "7-2".
 std::optional<Outcome> decodePastResult(std::string_view entry, const WheelGame& game, UnknownBonus unknownBonus);

@@ -15,6 +15,7 @@ constexpr RefusalText kFamilyTexts[] = {
     {RoundRunning, Action::Place, "Please Wait!"},
     {RoundRunning, Action::Remove, "Please Wait!"},
     {RoundRunning, Action::Spin, ""},
+    {RoundRunning, Action::Rebet, ""},
     {RoundRunning, {}, "Please Wait"},
     {TopUpPending, {}, "Please Accept Refresh Amount"},
     {BettingClosed, {}, "No More Play Please"},
@@ -29,6 +30,7 @@ constexpr RefusalText kFamilyTexts[] = {
     {NewBetPassesTableMaximum, {}, "Will Reach Max Total Bet Limit With This Chip, So Please Choose Another Chip"},
     {RaisePassesTableMaximum, {}, "Will Reach Total Max Bet Limit With This Chip, So Try With Another Chip!"},
     {RaisePassesSpotMaximum, {}, "Will Reach Max Bet Limit With This Chip, So Try With Another Chip!"},
+    {ShortOfRebet, {}, "Insufficient Balance"},
     {ShortOfBalance, Action::Rebet, "Insufficient Balance"},
     {ShortOfBalance, {}, "Insufficient balance to Double"},
     {PassesTableMaximum, Action::OddEven, "Odd/Even Bet Can't be done, due to Max Bet Limit "},
@@ -45,7 +47,7 @@ std::vector<Reason> orderOfChecks(Action action) {
         case Action::Remove:
         case Action::Double: return {RoundRunning, AutoSpinning, TopUpPending, BettingClosed, RebetWaiting, Confirmed};
         case Action::Clear: return {TopUpPending, BettingClosed, RebetWaiting, Confirmed};
-        case Action::Rebet: return {TopUpPending, BettingClosed};
+        case Action::Rebet: return {TopUpPending, BettingClosed, RoundRunning};
         case Action::Spin: return {TopUpPending, RebetWaiting, RoundRunning};
         case Action::OpenWindow: return {TopUpPending};
     }

@@ -30,6 +30,7 @@ enum class Reason {
     RaisePassesSpotMaximum,
     // The limits of an action on several spots.
     ShortOfBalance,
+    ShortOfRebet,  ///< too little for the last bets, but enough for a chip
     PassesTableMaximum,
     PassesSpotMaximum,
     BelowMinimumTotal,

@@ -28,8 +28,7 @@ const WheelGame kSingleChance{
     .slotOrder = kDigitOrder, .otherBetType = 2, .practiceReturn = 9, .getResultName = digitName};
 
 std::string WheelGame::describe(Outcome outcome) const {
-    const std::string name = getResultName(outcome.result);
-    return outcome.bonus > 0 ? fmt::format("{} ({})", name, bonusText(outcome.bonus)) : name;
+    return withBonus(getResultName(outcome.result), outcome.bonus);
 }
 
 bool isBonusIndex(int index) {
@@ -40,8 +39,8 @@ std::string bonusText(int index) {
     return std::string(kBonusStrings.at(index));
 }
 
-std::string toPastResult(Outcome outcome) {
-    return fmt::format("{}-{}", outcome.result, outcome.bonus);
+std::string withBonus(const std::string& name, int bonus) {
+    return bonus > 0 ? fmt::format("{} ({})", name, bonusText(bonus)) : name;
 }
 
 }  // namespace casino::number_wheels

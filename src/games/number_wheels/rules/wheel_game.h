@@ -47,7 +47,7 @@ extern const WheelGame kSingleChance;
 bool isBonusIndex(int index);
 std::string bonusText(int index);
 
-/// A result and its multiplier as a room's past results list them: "7-2". The house writes what the rooms read.
-std::string toPastResult(Outcome outcome);
+/// The name of a result, followed by its multiplier in brackets if it had one.
+std::string withBonus(const std::string& name, int bonus);
 
 }  // namespace casino::number_wheels

@@ -13,7 +13,7 @@ TickTimedRound::TickTimedRound(Node& node, TableView& view, const TickRules& rul
 
 void TickTimedRound::LevelSelect() {
     if (rules_.testsConnectionOnLeave && !server().isConnected()) {
-        showAlertBox("Server Disconnected, please close the game !", AlertType::Network);
+        showAlertBox(kDisconnectedAlert, AlertType::Network);
     } else {
         TimedRound::LevelSelect();
     }

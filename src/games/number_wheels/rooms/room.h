@@ -1,0 +1,115 @@
+// Everything in which one number-wheel room differs from another, but for the way its rounds run.
+#pragma once
+
+#include <optional>
+
+#include "games/number_wheels/art/game_art.h"
+#include "games/number_wheels/rules/limits.h"
+#include "games/number_wheels/rules/messages.h"
+#include "shared/number_wheel_spin.h"
+#include "shared/table/slide_menu.h"
+
+namespace casino::number_wheels {
+
+struct AlertRules {
+    enum class Winner { First, Last };
+
+    Winner winner = Winner::First;
+    double seconds = 2;
+    bool chipDismissesAny = false;  ///< and not only the messages about a chip's limits
+    bool yieldsToWin = true;        ///< a win screen takes the place of a message
+};
+
+enum class SpotInput {
+    OnClick,
+    OnPress,  ///< and again every half second while the spot is held
+};
+
+enum class ButtonStyle {
+    ComeAndGo,  ///< a button that would do nothing is hidden
+    LightUp,    ///< all stay, and those that would do something are lit
+};
+
+/// From this aspect on, the wheel is that much larger than on the narrowest screen.
+struct WheelFit {
+    double aspect;
+    double scale;
+};
+
+struct BlinkStep {
+    Color color;
+    double seconds;
+};
+
+/// How the spot of a result draws the eye. Without steps it does not.
+struct SpotBlink {
+    std::span<const BlinkStep> steps;
+    bool endless = false;
+};
+
+struct MultiplierLook {
+    double cycleSeconds = 0.2;
+    bool picture = true;      ///< a ball takes the label's place when there is a multiplier
+    bool staysAtStop = true;  ///< or else gives the hub to the result
+};
+
+/// The win screens, and with them the lights around the wheel.
+struct WinDisplay {
+    std::string_view totalPrefix;
+    double seconds = 2;
+    double fadeSeconds = 0.2;  ///< the round waits this much longer
+};
+
+struct ResultLook {
+    std::optional<MultiplierLook> multiplier = MultiplierLook{};
+    std::optional<WinDisplay> win;
+    SpotBlink blink;
+    bool lightsNewestCell = false;
+    double hubResultSeconds = 0;  ///< how long the hub names the result
+    bool chipClearsWin = false;
+};
+
+struct Furniture {
+    Color felt;
+    SpotInput spotInput = SpotInput::OnClick;
+    ButtonStyle buttons = ButtonStyle::ComeAndGo;
+    std::string_view rebetCaption = "Rebet";
+    SlideMenuMotion menu;
+    std::span<const WheelFit> fits;  ///< from the widest aspect down
+    bool doublePulses = false;
+    bool stakeTooltip = false;
+    bool welcomesPlayer = false;
+    bool spinResetsZoom = true;
+    bool doubleSounds = true;
+    bool rebetSounds = true;
+};
+
+struct ConnectionRules {
+    /// Seconds from losing the connection to the login screen. None: the room does not watch it.
+    std::optional<double> watch;
+    bool leaveNeedsConnection = false;
+};
+
+/// Short enough for the wheel to be at rest when the next round opens.
+inline constexpr double kTimedFreeSpin = 2;
+inline constexpr SlideMenuMotion kUnhurriedMenu{.openSeconds = {0.55, 0.75, 1}, .closeSeconds = {0.3, 0.45, 0.55}};
+
+struct WheelRoom {
+    std::string_view title;
+    std::string_view badge;
+    std::string_view howToPlay;
+    const GameArt* art;
+    Limits limits;
+    ResultFormat format;
+    std::span<const RefusalText> refusalTexts;
+    AlertRules alerts;
+    NumberWheelSpinSettings spin;
+    bool settlesWhenNear = false;  ///< without waiting for the wheel's last creep
+    ResultLook results;
+    Furniture furniture;
+    ConnectionRules connection;
+
+    const WheelGame& game() const { return art->game; }
+};
+
+}  // namespace casino::number_wheels

@@ -1,0 +1,51 @@
+// Player-started rounds that can repeat themselves, with the same bets, for a count chosen beforehand.
+#pragma once
+
+#include "games/number_wheels/round/player_started_round.h"
+#include "shared/table/auto_play.h"
+
+namespace casino::number_wheels {
+
+struct AutoSpinRules {
+    enum class Interference {
+        /// The count is locked from Spin until Rebet and reset by Clear, and Stop works only while a result is shown.
+        BetweenRounds,
+        /// Stop works at any time, the count whenever no round runs, and the board is covered during a run.
+        AnyTime,
+    };
+
+    double waitSeconds;  ///< from the end of the win display to the next round
+    std::string_view shortOfBalance;
+    Interference interference;
+};
+
+class AutoSpinRound : public PlayerStartedRound {
+protected:
+    AutoSpinRound(Node& node, TableView& view, const PlayerStartedRules& rules, const AutoSpinRules& autoRules);
+
+private:
+    bool SendBetInfo() override;
+    bool isSpinReplaced() const override { return stopShown_; }
+    void onRefused(const RoundRefused& refusal) override;
+    void StartWheelRotation(RoundResult round) override;
+    void ActivateMainWindow() override;
+    void amendControls(Controls& controls) const override;
+    bool apply(const Verdict& verdict) override;
+    void showOwnControls(const Controls& controls) override;
+
+    bool isStrict() const { return rules_.interference == AutoSpinRules::Interference::BetweenRounds; }
+    void changeCount(bool up);
+    void StopAutoSpin();
+    TimedRoutine StartAutoSpin(AutoPlayCycle remaining);
+    void endRun();
+
+    AutoSpinRules rules_;
+    AutoPlayCycle cycle_{{1, 3, 5, 10, 25, 50, 100, 200}};  ///< during a run, the rounds to play with this one
+    AutoPlayStepper stepper_;
+    Button& stopAutoSpinButton_;
+    bool stopShown_ = false;
+    bool isAutoSpinOn_ = false;  ///< from the wait before a run's second round until its last is sent
+    RoutineHandle nextRound_;
+};
+
+}  // namespace casino::number_wheels

@@ -1,0 +1,151 @@
+#include "games/number_wheels/round/clock_timed_round.h"
+
+#include "games/number_wheels/art/wheel_art.h"
+
+namespace casino::number_wheels {
+namespace {
+
+/// A halo in the ring's hollow, under the text.
+BlinkEffect& addTimerBackground(const CountdownRing& countdown) {
+    Node& track = *countdown.ring.node().parent();
+    const Vec2 size = track.rect.size();
+    const auto paint = [size](Canvas& canvas) {
+        const double radius = size.x * 0.415;
+        canvas.fill(
+            Path::circle(size / 2, radius),
+            Paint::radial(size / 2, radius, {{0.3, theme::kGold.withAlpha(0)}, {1, theme::kGold.withAlpha(0.5)}}));
+    };
+    auto& blink =
+        addImage(track, "timerBg", track.bounds(), nullptr).node().attach<BlinkEffect>(makeSprite(size, paint));
+    countdown.text.node().setParent(track);
+    return blink;
+}
+
+/// In the corner between the wheel and the strip.
+MultiplierBall& addBall(Node& wheelPanel) {
+    const Vec2 size{54, 54};
+    const Sprite setting = centredSprite(
+        size,
+        [](Canvas& canvas) {
+            canvas.scale(0.52);
+            paintHub(canvas);
+        },
+        5);
+    Node& cup = addImage(wheelPanel, "ballCup", Rect::around({154, -158}, size), setting).node();
+    return cup.add("ballRollingAnimation", cup.bounds().inset(5)).attach<MultiplierBall>();
+}
+
+}  // namespace
+
+ClockTimedRound::ClockTimedRound(Node& node, TableView& view, const ClockSchedule& schedule)
+    : NumberWheelGameManager(node, view),
+      schedule_(schedule),
+      clock_(session(), schedule.cycle),
+      countdown_(view.addCountdown(18)),
+      timerBg_(addTimerBackground(countdown_)),
+      ball_(addBall(view.wheelPanel)),
+      betButton_(view.buttons.addLeadButton("betButton", "OK")) {
+    pastResult();
+    listen(betButton_.clicked, [this] { OnClickBet(); });
+    listen(view.wheel.spin.settling, [this] { ball_.ToMultiplier(round().outcome.bonus); });
+    for (Button* close : {&view.history.window.closeButton, &view.rules.closeButton})
+        listen(close->clicked, [this] { doubleAfterWindow_ = !table().status.rebetWaiting; });
+}
+
+void ClockTimedRound::stepRound() {
+    if (clock_.step()) {
+        sentStatusFlag_ = false;
+        zone_.reset();
+    }
+    const int tot = clock_.tot();
+    if (tot == 0) alerts().ShowAlert(table().topUp.waits() ? kAcceptTopUpPrompt : prompt());
+    if (const Zone zone = schedule_.zones.zoneAt(tot); std::exchange(zone_, zone) != zone) enterZone(zone);
+    showCountdown();
+    if ((tot == schedule_.sendsAt || table().status.betsPlaced) && !std::exchange(sentStatusFlag_, true)) sendBets();
+}
+
+std::string_view ClockTimedRound::prompt() const {
+    if (table().status.rebetWaiting) return kPrevPrompt;
+    return table().betAmt != 0 ? kPlaceBetPrompt : kSelectChipPrompt;
+}
+
+void ClockTimedRound::enterZone(Zone zone) {
+    table().status.bettingOpen = isOpen(zone);
+    if (zone != Zone::Over) menuLocked_ = zone == Zone::Red;
+    if (zone == Zone::Yellow) {
+        timerBg_.StartBlinkEffect();
+        view().wheel.cursor().StopBlinkEffect();
+    } else {
+        timerBg_.StopBlinkEffect();
+    }
+    if (zone == Zone::Green && !table().status.wheelTurns) view().results.dimWheel();
+    if (zone == Zone::Red) {
+        view().closeMenu();
+        view().closeWindows();
+    }
+    if (!isOpen(zone)) doubleAfterWindow_ = false;
+}
+
+void ClockTimedRound::showCountdown() {
+    const int window = schedule_.zones.window;
+    const bool over = zone_ == Zone::Over;
+    countdown_.ring.color = ringColor(*zone_);
+    countdown_.ring.fillAmount = over ? 0 : 1 - static_cast<double>(clock_.tot()) / window;
+    countdown_.text.setColor(ringColor(*zone_));
+    countdown_.text.setText(over ? " " : "00:" + formatTwoDigits(window - clock_.tot()));
+}
+
+void ClockTimedRound::OnClickBet() {
+    if (controls().staked) table().status.betsPlaced = true;
+    doubleAfterWindow_ = false;
+}
+
+void ClockTimedRound::sendBets() {
+    if (table().board().stakes() == Stakes::Kept) ClearAllBetOnTable();
+    if (table().paidNotSent() > 0) table().status.betsPlaced = true;
+    SendBetDetails();
+}
+
+void ClockTimedRound::onRefused(const RoundRefused& refusal) {
+    NumberWheelGameManager::onRefused(refusal);
+    table().status.betsPlaced = false;
+    if (table().status.bettingOpen) sentStatusFlag_ = false;
+}
+
+void ClockTimedRound::StartWheelRotation(RoundResult round) {
+    const bool garbled = round.garbled;
+    table().status.betsPlaced = false;
+    view().closeMenu();
+    ball_.roll();
+    NumberWheelGameManager::StartWheelRotation(std::move(round));
+    if (garbled) alerts().ShowAlert(kNetworkAlert);
+}
+
+void ClockTimedRound::onSettled(const RoundResult&) {
+    table().status.hidesKeptChips = true;
+    doubleAfterWindow_ = false;
+    checkNclearRebet();
+    view().wheel.cursor().StartBlinkEffect();
+}
+
+void ClockTimedRound::checkNclearRebet() {
+    table().checkNclearRebet();
+    table().status.rebetWaiting = table().board().stakes() == Stakes::Kept;
+}
+
+bool ClockTimedRound::apply(const Verdict& verdict) {
+    if (verdict.done) doubleAfterWindow_ = false;
+    return NumberWheelGameManager::apply(verdict);
+}
+
+void ClockTimedRound::amendControls(Controls& controls) const {
+    controls.rebet = table().status.bettingOpen;
+    controls.doubling = controls.doubling || (doubleAfterWindow_ && !view().IsWindowOpened());
+    controls.menuLocked = menuLocked_ || table().status.wheelTurns;
+}
+
+void ClockTimedRound::showOwnControls(const Controls& controls) {
+    betButton_.node().setActive(controls.staked);
+}
+
+}  // namespace casino::number_wheels

@@ -1,0 +1,56 @@
+// The server's rounds, followed on the session's clock. The bets go out at a fixed second, or as soon as the player
+// confirms them with OK; the wheel spins whenever the result comes.
+#pragma once
+
+#include "games/number_wheels/round/number_wheel_game_manager.h"
+#include "shared/timer/session_clock.h"
+#include "shared/timer/zones.h"
+
+namespace casino::number_wheels {
+
+struct ClockSchedule {
+    int cycle;
+    ZoneTimes zones;
+    int sendsAt;
+};
+
+class ClockTimedRound : public NumberWheelGameManager {
+public:
+    static constexpr bool kHasLeadButton = true;
+
+protected:
+    ClockTimedRound(Node& node, TableView& view, const ClockSchedule& schedule);
+
+    /// What the table says at the start of a round, unless a top-up waits.
+    virtual std::string_view prompt() const;
+    /// Offers the kept bets again if the balance covers them, and drops them if not.
+    void checkNclearRebet();
+
+    void StartWheelRotation(RoundResult round) override;
+    void onSettled(const RoundResult& round) override;
+    void amendControls(Controls& controls) const override;
+    void showOwnControls(const Controls& controls) override;
+
+private:
+    void stepRound() override;
+    void onRefused(const RoundRefused& refusal) override;
+    bool apply(const Verdict& verdict) override;
+
+    void enterZone(Zone zone);
+    void showCountdown();
+    void sendBets();
+    void OnClickBet();
+
+    ClockSchedule schedule_;
+    SessionClock clock_;
+    CountdownRing countdown_;
+    BlinkEffect& timerBg_;
+    MultiplierBall& ball_;
+    Button& betButton_;
+    std::optional<Zone> zone_;
+    bool sentStatusFlag_ = false;  ///< this round's "MD" is out
+    bool menuLocked_ = false;
+    bool doubleAfterWindow_ = false;  ///< closing a window brings Double up, stakes or not
+};
+
+}  // namespace casino::number_wheels

@@ -1,0 +1,283 @@
+#include "games/number_wheels/round/number_wheel_game_manager.h"
+
+#include "platform/scene/engine.h"
+#include "shared/sound/sounds.h"
+
+namespace casino::number_wheels {
+namespace {
+
+constexpr double kFarewellSeconds = 3;
+
+}  // namespace
+
+NumberWheelGameManager::NumberWheelGameManager(Node& node, TableView& view)
+    : GameRoom(node),
+      view_(view),
+      table_(room().game(), room().limits, session().dRealChips),
+      round_{.outcome = {.result = view.wheel.spin.NumberToStop()}},
+      audioSrc_(engine().device().audio) {
+    bindBoard();
+    bindButtons();
+    listen(room().settlesWhenNear ? view.wheel.spin.near : view.wheel.spin.stopped, [this] { stopRound(); });
+}
+
+TableAudit NumberWheelGameManager::audit() const {
+    const bool rests = hasSpun_ && !table_.status.wheelTurns;
+    return {.balance = table_.balance().total(),
+            .unsentStakes = table_.paidNotSent(),
+            .offeredCredit = table_.topUp.offered.value_or(0) + table_.topUp.heldAmount(),
+            .awaitsResult = table_.board().stakes() == Stakes::Sent || table_.status.wheelTurns,
+            .restingOn = rests ? std::optional(std::to_string(view_.wheel.spin.numberAtPointer())) : std::nullopt};
+}
+
+void NumberWheelGameManager::LevelSelect() {
+    if (room().connection.leaveNeedsConnection && !server().isConnected())
+        return alerts().ShowAlert(kDisconnectedAlert);
+    if (!hasExited()) exitRoom();
+}
+
+void NumberWheelGameManager::WaitAndClear() {
+    after(0, [this] { ClearAllBetOnTable(); });
+}
+
+void NumberWheelGameManager::reLoadLoginScreen() {
+    after(kFarewellSeconds, [this] {
+        alerts().showLast("ReLogin Again");
+        returnToLogin();
+    });
+}
+
+void NumberWheelGameManager::onUpdate(double) {
+    if (!view_.IsWindowOpened()) readTableKeys();
+    show();
+}
+
+void NumberWheelGameManager::show() {
+    const Controls now = controls();
+    view_.show(table_, now);
+    showOwnControls(now);
+}
+
+void NumberWheelGameManager::onPhysicsStep() {
+    if (const auto seconds = room().connection.watch; seconds && !server().isConnected()) {
+        alerts().showLast(kNetworkAlert);
+        returnToLoginAfter(*seconds);
+    }
+    stepRound();
+}
+
+// The player
+
+void NumberWheelGameManager::bindBoard() {
+    BoardView& board = view_.board;
+    listen(board.placed, [this](int result, bool held) { PlaceBet(result, held); });
+    listen(board.rightClicked, [this](int result) {
+        apply(table_.RemoveBet(result));
+        showStakeTip(result);
+    });
+    listen(board.shortcutClicked, [this](Parity parity) { apply(table_.OddEvenBet(parity)); });
+    listen(board.entered, [this](int result) { showStakeTip(result); });
+    listen(board.exited, [this] { view_.frame.tooltip.hideToolTip(); });
+}
+
+void NumberWheelGameManager::bindButtons() {
+    listen(view_.chipRack.picked, [this](double value) { table_.betAmt = value; });
+    listen(view_.buttons.clearButton.clicked, [this] { apply(table_.ClearAllBet()); });
+    listen(view_.buttons.doubleButton.clicked, [this] { apply(table_.DoubleBet()); });
+    listen(view_.buttons.rebetButton.clicked, [this] { apply(table_.Rebet()); });
+    listen(view_.frame.refreshButton.clicked, [this] { table_.RefreshChips(); });
+    listen(view_.menu.closebtn.clicked, [this] { LevelSelect(); });
+    listen(view_.menu.historybtn.clicked, [this] { openWindow(view_.history.window.node); });
+    listen(view_.menu.rulesbtn.clicked, [this] { openWindow(view_.rules.node); });
+}
+
+void NumberWheelGameManager::PlaceBet(int result, bool held) {
+    if (apply(table_.PlaceBet(result, held))) showStakeTip(result);
+}
+
+void NumberWheelGameManager::openWindow(Node& window) {
+    const Verdict verdict = table_.admit(Action::OpenWindow);
+    apply(verdict);
+    if (verdict.admitted && !view_.IsWindowOpened()) window.show();
+}
+
+void NumberWheelGameManager::showStakeTip(int result) {
+    if (!room().furniture.stakeTooltip) return;
+    view_.frame.tooltip.hideToolTip();
+    if (table_.showsChips()) view_.frame.tooltip.showToolTip(table_.stakeOn(result));
+}
+
+void NumberWheelGameManager::readTableKeys() {
+    const Input& input = engine().input();
+    const Controls now = controls();
+    if (const auto result = view_.board.keyedSpot(); result && now.spotKeys && !now.boardBlocked)
+        apply(table_.PlaceBet(*result, false));
+    if (input.keyDown(Key::C)) {
+        if (view_.buttons.clearButton.node().isActive()) apply(table_.ClearAllBet());
+    } else if (input.keyDown(Key::D)) {
+        if (controls().doubling) apply(table_.DoubleBet());
+    } else if (input.keyDown(Key::KeypadPeriod)) {
+        if (controls().rebet) apply(table_.Rebet());
+    } else {
+        readKeys();
+    }
+}
+
+bool NumberWheelGameManager::apply(const Verdict& verdict) {
+    if (verdict.action == Action::Place && verdict.admitted) alerts().makeWayForChip();
+    for (const Refusal& refusal : verdict.refusals) {
+        alerts().ShowAlert(refusalText(room().refusalTexts, verdict.action, refusal),
+                           isChipLimit(refusal.reason) ? TableAlerts::Kind::ChipLimit : TableAlerts::Kind::Prompt);
+    }
+    if (verdict.action == Action::Rebet && verdict.admitted) {
+        view_.results.dimWheel();
+        view_.results.dimBoard();
+        view_.results.clearWin();
+        view_.results.clearHandId();
+        view_.wheel.cursor().StopBlinkEffect();
+    }
+    if (verdict.done) showAction(verdict);
+    return verdict.done;
+}
+
+void NumberWheelGameManager::showAction(const Verdict& verdict) {
+    const Action action = verdict.action;
+    const bool places = action == Action::Place || action == Action::OddEven;
+    if (places || action == Action::Clear) {
+        view_.results.dimBoard();
+        view_.wheel.highlightBG().hide();
+    }
+    if (action == Action::Place ? room().results.chipClearsWin : action != Action::Remove) view_.results.clearWin();
+    if (action == Action::Clear) view_.closeMenu();
+    if (action != Action::Remove) doublePulses_ = action != Action::Double;
+    if (places || (action == Action::Double && room().furniture.doubleSounds) ||
+        (action == Action::Rebet && room().furniture.rebetSounds)) {
+        audioSrc_.play(soundClip(Sound::Chip));
+    }
+}
+
+Controls NumberWheelGameManager::controls() const {
+    const TableStatus& status = table_.status;
+    const bool staked = table_.paidNotSent() > 0 && status.bettingOpen && !status.betsPlaced && !view_.IsWindowOpened();
+    Controls controls{
+        .staked = staked, .doubling = staked, .doublePulses = staked && doublePulses_ && room().furniture.doublePulses};
+    amendControls(controls);
+    controls.rebet = controls.rebet && status.rebetWaiting && !view_.IsWindowOpened();
+    return controls;
+}
+
+void NumberWheelGameManager::ClearAllBetOnTable() {
+    table_.ClearAllBetOnTable();
+    view_.results.clearWin();
+}
+
+// The server
+
+void NumberWheelGameManager::SendBetDetails() {
+    if (!hasExited()) server().sendToRoom("MD", encodeBetSubmission(table_.board().send()));
+}
+
+void NumberWheelGameManager::OnGameMoveResponse(const CommandResponse& reply) {
+    if (reply.cmd == "MR") return onRoundReply(reply.params);
+    if (reply.cmd != "refreshChips") return onReply(reply);
+    if (const auto push = readChipTopUp(reply.params)) onTopUp(*push);
+}
+
+void NumberWheelGameManager::onRoundReply(const ParamObject& params) {
+    const RoundReply reply = decodeRoundReply(params, room().format, room().game(), round_.outcome.result);
+    if (const auto* refusal = std::get_if<RoundRefused>(&reply)) return onRefused(*refusal);
+    const auto* round = std::get_if<RoundResult>(&reply);
+    if (!round) return failNetwork();
+    // Results pile up while the app is away. The one on the wheel is cut short, but its win still counts.
+    stopRound();
+    StartWheelRotation(*round);
+}
+
+void NumberWheelGameManager::onTopUp(const ChipTopUp& push) {
+    if (table_.status.wheelTurns) {
+        table_.topUp.hold(push);
+    } else {
+        table_.topUp.offer(push.refreshAmount);
+    }
+}
+
+void NumberWheelGameManager::onRefused(const RoundRefused& refusal) {
+    logDebug("server res is :" + refusal.comment);
+    table_.board().takeBack();
+    alerts().HideAlertBox();
+    alerts().ShowAlert("ERROR - Server response: " + refusal.comment);
+}
+
+void NumberWheelGameManager::failNetwork() {
+    alerts().showLast(kNetworkAlert);
+    returnToLoginAfter(kFarewellSeconds);
+}
+
+void NumberWheelGameManager::pastResult() {
+    for (const std::string& entry : session().gamePastResult) {
+        if (const auto outcome = decodePastResult(entry, room().game(), room().format.unknownPastBonus)) {
+            view_.strip.UpdateHistoryBar(*outcome);
+        } else {
+            logDebug("exception came in pastresult");
+        }
+    }
+}
+
+// The round
+
+void NumberWheelGameManager::StartWheelRotation(RoundResult round) {
+    // Stakes that never went out had no part in this round.
+    if (table_.paidNotSent() > 0) table_.ClearAllBetOnTable();
+    BetBoard& board = table_.board();
+    playedStake_ = board.stakes() == Stakes::Sent ? board.totalBet() : round.totalBet.value_or(0);
+    if (board.stakes() == Stakes::Sent) table_.status.hidesKeptChips = false;
+    board.play();
+    round_ = std::move(round);
+    table_.status.wheelTurns = hasSpun_ = true;
+
+    winDisplay_.stop();
+    alerts().HideAlertBox();
+    if (room().furniture.spinResetsZoom) view_.frame.zoom.ResetZoom();
+    view_.results.showSpin(round_.outcome);
+    view_.wheel.spin.StartRotating();
+    view_.wheel.spin.setNumberToStop(round_.outcome.result);
+}
+
+void NumberWheelGameManager::stopRound() {
+    if (!table_.status.wheelTurns) return;
+    view_.results.showStop(round_.outcome);
+    CheckIfWheelHasStop();
+}
+
+void NumberWheelGameManager::SetWinAmount() {
+    table_.status.wheelTurns = false;
+    view_.results.showWin(round_.winText);
+    view_.results.showHandId(round_.handId);
+    if (round_.handId != kNoHand)
+        HistoryContent(round_.handId, room().game().describe(round_.outcome), playedStake_, round_.winText);
+    audioSrc_.play(soundClip(round_.win > 0 ? Sound::Win : Sound::Try));
+    takeSettledBalance(round_);
+    if (const auto& display = room().results.win) winDisplay_ = startRoutine(ResetWinScreen(*display));
+    onSettled(round_);
+}
+
+void NumberWheelGameManager::takeSettledBalance(const RoundResult& round) {
+    table_.SetBalanceAmout(table_.topUp.held ? table_.topUp.held->realchips : round.balance);
+}
+
+void NumberWheelGameManager::HistoryContent(const std::string& handId, const std::string& result, double stake,
+                                            const std::string& win) {
+    view_.history.addRow({std::to_string(view_.history.rows().size() + 1), handId, result, formatPlain(stake), win});
+}
+
+TimedRoutine NumberWheelGameManager::ResetWinScreen(WinDisplay display) {
+    if (round_.win > 0) alerts().makeWayForWin();
+    view_.results.ShowTweenLabel(round_);
+    co_await waitSeconds(display.seconds);
+    view_.results.hideWinScreen();
+    co_await waitSeconds(display.fadeSeconds);
+    ActivateMainWindow();
+    alerts().release();
+}
+
+}  // namespace casino::number_wheels

@@ -1,0 +1,99 @@
+// The base of every number wheel's controller: it joins the table to its scene and to the server. When bets go out, and
+// what follows a result, is left to the round drivers that derive from it.
+#pragma once
+
+#include "games/number_wheels/scene/table_view.h"
+#include "shared/table/game_room.h"
+
+namespace casino::number_wheels {
+
+inline constexpr std::string_view kPlaceBetPrompt = "Please Place The Bet";
+inline constexpr std::string_view kSelectChipPrompt = "Please select a Chip before placing bets!";
+inline constexpr std::string_view kAcceptTopUpPrompt = "Accept Refresh Amount";
+
+class NumberWheelGameManager : public GameRoom {
+public:
+    TableAudit audit() const override;
+
+    void LevelSelect();
+
+    // For a scene to bind; no room's own scene does.
+    void WaitAndClear();
+    void reLoadLoginScreen();
+
+protected:
+    NumberWheelGameManager(Node& node, TableView& view);
+
+    const WheelRoom& room() const { return view_.room; }
+    TableView& view() const { return view_; }
+    TableAlerts& alerts() const { return view_.alerts; }
+    WheelTable& table() { return table_; }
+    const WheelTable& table() const { return table_; }
+
+    virtual void stepRound() {}
+    /// Every reply but "MR" and the top-up.
+    virtual void onReply(const CommandResponse& /*reply*/) {}
+    /// Offers it; during a spin, holds it for the settlement.
+    virtual void onTopUp(const ChipTopUp& push);
+    /// Shows the server's comment and gives the stakes back to the player.
+    virtual void onRefused(const RoundRefused& refusal);
+    /// The bets become the played round's, and the wheel makes for the result.
+    virtual void StartWheelRotation(RoundResult round);
+    /// The wheel is at rest. Settles at once; a game with more to show first calls `SetWinAmount` later.
+    virtual void CheckIfWheelHasStop() { SetWinAmount(); }
+    /// A top-up that came during the spin has the newer balance; any earlier one is already in the result's.
+    virtual void takeSettledBalance(const RoundResult& round);
+    virtual void onSettled(const RoundResult& round) = 0;
+    /// In a room with win screens, once they have had their time, won or not.
+    virtual void ActivateMainWindow() {}
+    virtual void amendControls(Controls& controls) const = 0;
+    /// For the buttons and labels that the driver has added.
+    virtual void showOwnControls(const Controls& /*controls*/) {}
+    /// Plays out what an action of the player did; returns whether it was carried out.
+    virtual bool apply(const Verdict& verdict);
+    /// Keys that the driver adds; asked only when none of the table's went down.
+    virtual void readKeys() {}
+
+    /// Sends the paid bets, or else an "MD" without any.
+    void SendBetDetails();
+    /// Shows the win, takes the balance and frees the table.
+    void SetWinAmount();
+    void HistoryContent(const std::string& handId, const std::string& result, double stake, const std::string& win);
+    /// Fills the strip from the room's state.
+    void pastResult();
+    /// Removes the bets and the last win.
+    void ClearAllBetOnTable();
+    /// For a reply that the table cannot go on from.
+    void failNetwork();
+    const RoundResult& round() const { return round_; }
+    Controls controls() const;
+
+private:
+    void onStart() override { show(); }
+    void onUpdate(double frameTime) override;
+    void onPhysicsStep() override;
+    void OnGameMoveResponse(const CommandResponse& reply) final;
+
+    void show();
+    void bindBoard();
+    void bindButtons();
+    void PlaceBet(int result, bool held);
+    void openWindow(Node& window);
+    void showStakeTip(int result);
+    void readTableKeys();
+    void showAction(const Verdict& verdict);
+    void onRoundReply(const ParamObject& params);
+    void stopRound();
+    TimedRoutine ResetWinScreen(WinDisplay display);
+
+    TableView& view_;
+    WheelTable table_;
+    RoundResult round_;  ///< on the wheel, or the last that was
+    double playedStake_ = 0;
+    bool hasSpun_ = false;
+    bool doublePulses_ = false;
+    RoutineHandle winDisplay_;
+    AudioSource audioSrc_;
+};
+
+}  // namespace casino::number_wheels

@@ -1,0 +1,57 @@
+// Rounds that begin when the player presses Spin.
+#pragma once
+
+#include "games/number_wheels/round/number_wheel_game_manager.h"
+
+namespace casino::number_wheels {
+
+struct PlayerStartedRules {
+    enum class MenuLock {
+        FromResultUntilRebet,
+        FromSpinUntilStop,  ///< the result also closes any window
+    };
+
+    std::string_view rebetPrompt;
+    MenuLock menuLock = MenuLock::FromResultUntilRebet;
+    bool hidesChipsAtStop = true;  ///< or else with the rebet prompt
+    bool greysChipsUntilRebet = false;
+};
+
+class PlayerStartedRound : public NumberWheelGameManager {
+public:
+    static constexpr bool kHasLeadButton = true;
+
+protected:
+    enum class Phase { Betting, Sent, Spinning, WinDisplay, RebetOffered };
+
+    PlayerStartedRound(Node& node, TableView& view, const PlayerStartedRules& rules);
+
+    Phase phase() const { return phase_; }
+    /// Spin. False when nothing was sent.
+    virtual bool SendBetInfo();
+    void ActivateRebet();
+    /// Back to an open table, with or without bets on it.
+    void resumeBetting();
+    /// Whether another button has taken Spin's place.
+    virtual bool isSpinReplaced() const { return false; }
+
+    void onRefused(const RoundRefused& refusal) override;
+    void StartWheelRotation(RoundResult round) override;
+    void ActivateMainWindow() override { ActivateRebet(); }
+    void amendControls(Controls& controls) const override;
+    bool apply(const Verdict& verdict) override;
+    void showOwnControls(const Controls& controls) override;
+
+private:
+    void onTopUp(const ChipTopUp& push) override;
+    void onSettled(const RoundResult& round) override;
+    void readKeys() override;
+    bool offersSpin(const Controls& controls) const;
+
+    PlayerStartedRules rules_;
+    Phase phase_ = Phase::Betting;
+    Button& spinButton_;
+    SpinButtonTween& spinTween_;
+};
+
+}  // namespace casino::number_wheels

@@ -1,0 +1,29 @@
+// Clock-timed rounds whose wins wait for the player to take them. No result's balance is ever shown: only "TAKE" brings
+// a win in, so the table keeps its own count of stakes and top-ups.
+#pragma once
+
+#include "games/number_wheels/round/clock_timed_round.h"
+
+namespace casino::number_wheels {
+
+class TakeWinRound : public ClockTimedRound {
+protected:
+    TakeWinRound(Node& node, TableView& view, const ClockSchedule& schedule);
+
+private:
+    std::string_view prompt() const override;
+    void onReply(const CommandResponse& reply) override;
+    void onTopUp(const ChipTopUp& push) override;
+    void StartWheelRotation(RoundResult round) override;
+    void takeSettledBalance(const RoundResult& round) override;
+    void amendControls(Controls& controls) const override;
+    void showOwnControls(const Controls& controls) override;
+
+    void OnWinTaken();
+    void UpdateWinAmount(const WinTakeResult& take);
+
+    TakeWin win_{session()};
+    Node& offer_;
+};
+
+}  // namespace casino::number_wheels

@@ -1,0 +1,126 @@
+#include "games/number_wheels/rules/wheel_table.h"
+
+namespace casino::number_wheels {
+
+WheelTable::WheelTable(const WheelGame& game, const Limits& limits, double balance)
+    : game_(game), limits_(limits), balance_(SplitBalance::of(balance)), board_(balance_, limits.maxTotalBetLimit) {}
+
+std::string WheelTable::totalBetText() const {
+    return cleared_ ? "" : formatPlain(board_.totalBet());
+}
+
+Verdict WheelTable::admit(Action action) const {
+    const auto obstacle = firstObstacle(action, {.roundRunning = status.roundRunning(),
+                                                 .autoSpinning = status.autoSpinning,
+                                                 .topUpPending = topUp.waits(),
+                                                 .bettingClosed = !status.bettingOpen,
+                                                 .rebetWaiting = status.rebetWaiting,
+                                                 .noChip = betAmt == 0,
+                                                 .confirmed = status.betsPlaced});
+    if (obstacle) return {.action = action, .refusals = {{*obstacle}}};
+    return {.action = action, .admitted = true};
+}
+
+Verdict WheelTable::PlaceBet(int result, bool held) {
+    const Verdict verdict = admit(Action::Place);
+    if (held && (verdict.admitted || verdict.refusals.front().reason == Reason::Confirmed)) return RemoveBet(result);
+    return verdict.admitted ? changed(Action::Place, board_.AddBetRecord(spotOf(result), betAmt)) : verdict;
+}
+
+Verdict WheelTable::RemoveBet(int result) {
+    const Verdict verdict = admit(Action::Remove);
+    return verdict.admitted && board_.RemoveBet(spotOf(result)) ? changed(Action::Remove, {}) : verdict;
+}
+
+Verdict WheelTable::DoubleBet() {
+    const Verdict verdict = admit(Action::Double);
+    return verdict.admitted && !board_.allBets().empty() ? changed(Action::Double, board_.DoubleBet()) : verdict;
+}
+
+Verdict WheelTable::OddEvenBet(Parity parity) {
+    Verdict verdict = admit(Action::OddEven);
+    if (!verdict.admitted) return verdict;
+    std::vector<Spot> spots;
+    for (int result = static_cast<int>(parity); result < game_.resultCount(); result += 2)
+        spots.push_back(spotOf(result));
+    verdict.refusals = board_.checkOddEvenBet(spots, betAmt);
+    if (!verdict.refusals.empty()) return verdict;
+
+    for (const Spot& spot : spots) {
+        const Verdict chip = changed(Action::OddEven, board_.AddBetRecord(spot, betAmt));
+        verdict.done = verdict.done || chip.done;
+        verdict.refusals.insert(verdict.refusals.end(), chip.refusals.begin(), chip.refusals.end());
+    }
+    return verdict;
+}
+
+Verdict WheelTable::Rebet() {
+    Verdict verdict = admit(Action::Rebet);
+    if (!verdict.admitted) return verdict;
+    status.rebetWaiting = false;
+    verdict.done = board_.Rebet();
+    if (verdict.done) {
+        balanceFormat_ = formatPaddedMoney;
+    } else {
+        verdict.refusals = {
+            {balance_.dBalance >= limits_.minBetLimit() ? Reason::ShortOfRebet : Reason::ShortOfBalance}};
+        ClearAllBetOnTable();
+    }
+    return verdict;
+}
+
+Verdict WheelTable::ClearAllBet() {
+    Verdict verdict = admit(Action::Clear);
+    verdict.done = verdict.admitted && board_.stakes() != Stakes::Sent;
+    if (verdict.done) ClearAllBetOnTable();
+    return verdict;
+}
+
+Verdict WheelTable::checkSpin() const {
+    Verdict verdict = admit(Action::Spin);
+    if (!verdict.admitted) return verdict;
+    const double minBetAmount = limits_.minBetLimit();
+    if (board_.totalBet() < minBetAmount) verdict.refusals = {{Reason::BelowMinimumTotal, minBetAmount}};
+    verdict.done = paidNotSent() >= minBetAmount;
+    return verdict;
+}
+
+void WheelTable::ClearAllBetOnTable() {
+    if (paidNotSent() > 0) balanceFormat_ = formatMoney;
+    board_.ClearAllBetOnTable();
+    status.rebetWaiting = false;
+    cleared_ = true;
+}
+
+bool WheelTable::checkNclearRebet() {
+    if (board_.stakes() != Stakes::Kept || canAffordRebet()) return true;
+    ClearAllBetOnTable();
+    return false;
+}
+
+void WheelTable::SetBalanceAmout(double serverBalance, double unknownStakes) {
+    balance_ = SplitBalance::of(serverBalance - unknownStakes);
+    balanceFormat_ = formatMoney;
+    topUp = {};
+}
+
+void WheelTable::RefreshChips() {
+    balance_ = SplitBalance::of(balance_.total() + topUp.offered.value_or(0));
+    balanceFormat_ = formatMoney;
+    topUp.offered.reset();
+}
+
+Spot WheelTable::spotOf(int result) const {
+    return {kStraightBet, std::to_string(result), limits_.minBetLimit(), limits_.maxBetLimit};
+}
+
+Verdict WheelTable::changed(Action action, Refusals refusals) {
+    const bool done = refusals.empty();
+    if (done) {
+        balanceFormat_ = formatMoney;
+        cleared_ = false;
+    }
+    return {.action = action, .refusals = std::move(refusals), .admitted = true, .done = done};
+}
+
+}  // namespace casino::number_wheels

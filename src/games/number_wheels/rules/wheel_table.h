@@ -1,0 +1,89 @@
+// A player's seat at a number wheel: the board, the balance, and what the round allows at the moment. No nodes, no
+// clock.
+#pragma once
+
+#include "games/number_wheels/rules/bet_board.h"
+#include "games/number_wheels/rules/limits.h"
+#include "games/number_wheels/rules/wheel_game.h"
+#include "platform/core/numbers.h"
+#include "shared/table/top_up.h"
+
+namespace casino::number_wheels {
+
+/// Kept by the round driver.
+struct TableStatus {
+    bool isWaitingForResponse = false;
+    bool wheelTurns = false;
+    bool autoSpinning = false;  ///< between two rounds of an automatic run
+    bool bettingOpen = false;
+    bool rebetWaiting = false;  ///< nothing but a rebet will do
+    bool betsPlaced = false;    ///< confirmed, or sent ahead of the result
+    bool hidesKeptChips = false;
+
+    bool roundRunning() const { return isWaitingForResponse || wheelTurns; }
+};
+
+/// What came of an action of the player.
+struct Verdict {
+    Action action;
+    Refusals refusals;
+    bool admitted = false;  ///< the round allowed it, though a limit may not have
+    bool done = false;      ///< wholly, or for some of its spots
+};
+
+class WheelTable {
+public:
+    WheelTable(const WheelGame& game, const Limits& limits, double balance);
+    WheelTable(const WheelTable&) = delete;
+    WheelTable& operator=(const WheelTable&) = delete;
+
+    TableStatus status;
+    TopUp topUp;
+    double betAmt = 0;  ///< the selected chip
+
+    BetBoard& board() { return board_; }
+    const BetBoard& board() const { return board_; }
+    const SplitBalance& balance() const { return balance_; }
+    double stakeOn(int result) const { return board_.getBetAmtOnPos(spotOf(result)); }
+    double paidNotSent() const { return board_.stakes() == Stakes::Paid ? board_.totalBet() : 0; }
+    bool showsChips() const { return board_.stakes() != Stakes::Kept || !status.hidesKeptChips; }
+    bool canAffordRebet() const { return board_.totalBet() <= balance_.dBalance; }
+    std::string balanceText() const { return balanceFormat_(balance_.total()); }
+    std::string totalBetText() const;
+
+    /// Only asks whether the round allows the action.
+    Verdict admit(Action action) const;
+    /// A touch that was `held` takes the spot's bet off instead.
+    Verdict PlaceBet(int result, bool held);
+    Verdict RemoveBet(int result);
+    Verdict DoubleBet();
+    Verdict OddEvenBet(Parity parity);
+    /// A balance that is too small clears the table.
+    Verdict Rebet();
+    Verdict ClearAllBet();
+    /// Done when there are bets that may be sent.
+    Verdict checkSpin() const;
+
+    void ClearAllBetOnTable();
+    /// Drops the kept bets if the balance could not pay for them again, and says whether it did not.
+    bool checkNclearRebet();
+
+    /// The server's balance has every top-up in it, but knows nothing of stakes that were not sent.
+    void SetBalanceAmout(double serverBalance, double unknownStakes = 0);
+    /// Accepts the top-up on offer.
+    void RefreshChips();
+    void writeBalanceWith(std::string (*format)(double)) { balanceFormat_ = format; }
+
+private:
+    Spot spotOf(int result) const;
+    Verdict changed(Action action, Refusals refusals);
+
+    const WheelGame& game_;
+    Limits limits_;
+    SplitBalance balance_;
+    BetBoard board_;
+    std::string (*balanceFormat_)(double) = formatMoney;
+    bool cleared_ = true;
+};
+
+}  // namespace casino::number_wheels

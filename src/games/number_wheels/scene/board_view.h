@@ -1,0 +1,36 @@
+// The betting board: a spot for each result, and the odd and even shortcuts.
+#pragma once
+
+#include "games/number_wheels/rules/wheel_table.h"
+#include "games/number_wheels/scene/bet_region.h"
+
+namespace casino::number_wheels {
+
+class BoardView : public Component {
+public:
+    /// `node` is `kBoardSize` large.
+    BoardView(Node& node, const GameArt& art, SpotInput input);
+
+    // The first three tell the spot's result.
+    Signal<int, bool> placed;
+    Signal<int> rightClicked;
+    Signal<int> entered;
+    Signal<> exited;
+    Signal<Parity> shortcutClicked;
+
+    NumberWheelBetRegion& spot(int result) const { return *betRegions_.at(result); }
+    /// The result whose key went down in this frame.
+    std::optional<int> keyedSpot() const;
+    void show(const WheelTable& table);
+    void stopBlinkResult();
+
+private:
+    void addSpot(Node& group, int result, SpotInput input);
+    void addShortcut(Node& group, Parity parity);
+    void OnHover(Parity parity, bool lit);
+
+    const GameArt& art_;
+    std::vector<NumberWheelBetRegion*> betRegions_;
+};
+
+}  // namespace casino::number_wheels

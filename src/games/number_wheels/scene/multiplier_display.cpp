@@ -1,0 +1,77 @@
+#include "games/number_wheels/scene/multiplier_display.h"
+
+#include "games/number_wheels/art/wheel_art.h"
+#include "shared/art/theme.h"
+
+namespace casino::number_wheels {
+namespace {
+
+constexpr int kBonusCount = kBonusStrings.size();
+
+Sprite ballSprite(int bonus, Vec2 size) {
+    return centredSprite(size, [=](Canvas& canvas) { paintBonusBall(canvas, bonus, size.x / 2 - 0.5); });
+}
+
+}  // namespace
+
+MultiplierDisplay::MultiplierDisplay(Node& node, const MultiplierLook& look)
+    : Component(node),
+      look_(look),
+      txtBonus_(addLabel(node, "txtBonus", node.bounds(), "", {.size = 38, .color = theme::kGoldLight})),
+      imageBonus_(addImage(node, "imageBonus", node.bounds().inset(9), nullptr)) {
+    hide();
+}
+
+void MultiplierDisplay::StartBonusUpdating(int bonus) {
+    hide();
+    updateBonus_ = true;
+    txtBonus_.node().show();
+    cycle_ = startRoutine(cycle(bonus));
+}
+
+void MultiplierDisplay::hide() {
+    cycle_.stop();
+    txtBonus_.node().hide();
+    imageBonus_.node().hide();
+}
+
+TimedRoutine MultiplierDisplay::cycle(int bonus) {
+    for (int shown = 0; updateBonus_; shown = (shown + 1) % kBonusCount) {
+        txtBonus_.setText(bonusText(shown));
+        co_await waitSeconds(look_.cycleSeconds);
+    }
+    txtBonus_.setText(bonusText(bonus));
+    if (!look_.picture || bonus == 0) co_return;
+    imageBonus_.sprite = ballSprite(bonus, imageBonus_.node().rect.size());
+    imageBonus_.node().show();
+}
+
+MultiplierBall::MultiplierBall(Node& node) : Component(node), image_(node.attach<Image>(nullptr)) {
+    for (int bonus = 0; bonus < kBonusCount; ++bonus) bonusImgs_.push_back(ballSprite(bonus, node.rect.size()));
+    image_.sprite = bonusImgs_.front();
+}
+
+void MultiplierBall::roll() {
+    stopAllRoutines();
+    rolling_ = startRoutine(tumble());
+}
+
+void MultiplierBall::ToMultiplier(int bonus) {
+    after(1.2, [this, bonus] {
+        rolling_.stop();
+        node().rotation = 0;
+        image_.sprite = bonusImgs_.at(bonus);
+    });
+}
+
+TimedRoutine MultiplierBall::tumble() {
+    constexpr double kDegreesASecond = 900;
+    double angle = 0;
+    while (true) {
+        angle += kDegreesASecond * co_await nextFrame();
+        node().rotation = wrapDegrees(angle);
+        image_.sprite = bonusImgs_.at(static_cast<std::size_t>(angle / 180) % bonusImgs_.size());
+    }
+}
+
+}  // namespace casino::number_wheels

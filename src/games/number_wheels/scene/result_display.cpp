@@ -1,0 +1,74 @@
+#include "games/number_wheels/scene/result_display.h"
+
+#include "shared/art/theme.h"
+
+namespace casino::number_wheels {
+
+ResultDisplay::ResultDisplay(Node& node, const WheelRoom& room, const Parts& parts)
+    : Component(node),
+      room_(room),
+      parts_(parts),
+      finalResultnum_(addLabel(parts.wheel.hub(), "finalResultnum", parts.wheel.hub().bounds(), "",
+                               {.size = 60, .color = theme::kIvory})) {
+    finalResultnum_.node().hide();
+    if (const auto& look = room.results.multiplier) {
+        multiplier_ = &parts.wheel.hub().add("multiplier").attach<MultiplierDisplay>(*look);
+        listen(parts.wheel.spin.freeSpinEnded, [this] { multiplier_->StopUpdatingBonus(); });
+    }
+    if (const auto& win = room.results.win) {
+        winScreen_ = &addWinScreen(node, {}, win->totalPrefix, false);
+        bonusWinScreen_ = &addWinScreen(node, {}, win->totalPrefix, true);
+    }
+}
+
+void ResultDisplay::showSpin(Outcome outcome) {
+    dimWheel();
+    dimBoard();
+    hideWinScreen();
+    finalResultnum_.node().hide();
+    if (multiplier_) multiplier_->StartBonusUpdating(outcome.bonus);
+}
+
+void ResultDisplay::showStop(Outcome outcome) {
+    const ResultLook& look = room_.results;
+    parts_.wheel.highlightBG().show();
+    parts_.strip.UpdateHistoryBar(outcome);
+    parts_.strip.resetPrevResultHighlight(look.lightsNewestCell);
+    parts_.board.spot(outcome.result).blinkResult(look.blink);
+    if (multiplier_ && !look.multiplier->staysAtStop) multiplier_->hide();
+    if (look.hubResultSeconds == 0) return;
+    finalResultnum_.setText(room_.game().getResultName(outcome.result));
+    finalResultnum_.node().show();
+    resultShow_.stop();
+    resultShow_ = after(look.hubResultSeconds, [this] { finalResultnum_.node().hide(); });
+}
+
+void ResultDisplay::showHandId(const std::string& handId) {
+    parts_.handIdLabel.setText(handId == kNoHand ? "-----" : handId);
+}
+
+void ResultDisplay::ShowTweenLabel(const RoundResult& round) {
+    const bool withBonus = round.outcome.bonus > 0;
+    parts_.wheel.PlayResultAnimation(withBonus);
+    if (round.win <= 0) return;
+    currentWinScreen_ = withBonus ? bonusWinScreen_ : winScreen_;
+    currentWinScreen_->SetWinAmount(round);
+    currentWinScreen_->setPlay(true);
+}
+
+void ResultDisplay::hideWinScreen() {
+    if (WinScreen* screen = std::exchange(currentWinScreen_, nullptr)) screen->setPlay(false);
+}
+
+void ResultDisplay::dimWheel() {
+    parts_.wheel.highlightBG().hide();
+    parts_.wheel.stopResultAnimation();
+    if (multiplier_) multiplier_->hide();
+}
+
+void ResultDisplay::dimBoard() {
+    parts_.board.stopBlinkResult();
+    parts_.strip.resetPrevResultHighlight(false);
+}
+
+}  // namespace casino::number_wheels

@@ -1,0 +1,51 @@
+// Everything that tells the player how a round ended: on the wheel, on the board, in the strip and in the labels.
+#pragma once
+
+#include "games/number_wheels/scene/board_view.h"
+#include "games/number_wheels/scene/multiplier_display.h"
+#include "games/number_wheels/scene/results_strip.h"
+#include "games/number_wheels/scene/wheel_view.h"
+#include "games/number_wheels/scene/win_screen.h"
+
+namespace casino::number_wheels {
+
+class ResultDisplay : public Component {
+public:
+    struct Parts {
+        WheelView& wheel;
+        BoardView& board;
+        PastResultsStrip& strip;
+        Label& lastWin;
+        Label& handIdLabel;
+    };
+
+    /// The win screens are put around the origin of `node`.
+    ResultDisplay(Node& node, const WheelRoom& room, const Parts& parts);
+
+    void showSpin(Outcome outcome);
+    void showStop(Outcome outcome);
+    void showWin(const std::string& winText) { parts_.lastWin.setText(winText); }
+    void showHandId(const std::string& handId);
+    /// The lights and, for a win, its screen.
+    void ShowTweenLabel(const RoundResult& round);
+    void hideWinScreen();
+
+    /// Takes the result off the wheel: highlight, multiplier and lights.
+    void dimWheel();
+    /// Takes it off the board and the strip's newest cell.
+    void dimBoard();
+    void clearWin() { parts_.lastWin.setText(""); }
+    void clearHandId() { parts_.handIdLabel.setText(""); }
+
+private:
+    const WheelRoom& room_;
+    Parts parts_;
+    MultiplierDisplay* multiplier_ = nullptr;
+    Label& finalResultnum_;
+    WinScreen* winScreen_ = nullptr;
+    WinScreen* bonusWinScreen_ = nullptr;
+    WinScreen* currentWinScreen_ = nullptr;
+    RoutineHandle resultShow_;
+};
+
+}  // namespace casino::number_wheels

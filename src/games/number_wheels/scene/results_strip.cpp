@@ -1,0 +1,62 @@
+#include "games/number_wheels/scene/results_strip.h"
+
+#include "platform/widgets/label.h"
+#include "shared/art/theme.h"
+
+namespace casino::number_wheels {
+namespace {
+
+constexpr Vec2 kCellSize{26, 36};
+constexpr double kCellsTop = 29;
+
+void addBonusBadge(Node& cell, int bonus) {
+    const Rect place = Rect::around({kCellSize.x / 2, kCellSize.y + 4}, {24, 14});
+    Node& badge = addArt(cell, "bonusTextBg", place, [area = Rect::ofSize(place.size())](Canvas& canvas) {
+                      canvas.fill(Path::roundRect(area, 6), theme::goldPaint(area));
+                  }).node();
+    addLabel(badge, "textBonusResult", badge.bounds(), bonusText(bonus),
+             {.size = 12, .color = theme::kInk, .lineHeight = 1});
+}
+
+}  // namespace
+
+PastResultsStrip::PastResultsStrip(Node& panel, const GameArt& art) : Component(panel), art_(art) {
+    Path sockets;
+    for (std::size_t i = 0; i < kCells; ++i) sockets.add(Path::roundRect(cellPlace(i), kCellCorner));
+    addArt(panel, "sockets", panel.bounds(),
+           [sockets](Canvas& canvas) { canvas.fill(sockets, kBlack.withAlpha(0.22)); });
+    const auto paintHighlight = [](Canvas& canvas) {
+        canvas.stroke(Path::roundRect(Rect::ofSize(kCellSize), kCellCorner), rgb(0x2BF06A), 5);
+    };
+    highlight_ = &addArt(panel, "newest", Rect::ofSize(kCellSize), paintHighlight, 3).node();
+    highlight_->hide();
+}
+
+void PastResultsStrip::UpdateHistoryBar(Outcome outcome) {
+    if (cells_.size() == kCells) {
+        cells_.front()->destroy();
+        cells_.pop_front();
+        outcomes_.pop_front();
+    }
+    const auto paint = [paintCell = art_.paintCell, outcome](Canvas& canvas) {
+        paintCell(canvas, outcome.result, Rect::ofSize(kCellSize));
+    };
+    Node& cell = addArt(node(), "Bet" + std::to_string(outcome.result), Rect::ofSize(kCellSize), paint).node();
+    if (outcome.bonus > 0) addBonusBadge(cell, outcome.bonus);
+    cells_.push_back(&cell);
+    outcomes_.push_back(outcome);
+    for (std::size_t i = 0; i < cells_.size(); ++i) cells_[i]->rect = cellPlace(i);
+    highlight_->rect = cell.rect;
+}
+
+void PastResultsStrip::resetPrevResultHighlight(bool lit) {
+    highlight_->setActive(lit && !cells_.empty());
+}
+
+Rect PastResultsStrip::cellPlace(std::size_t index) const {
+    constexpr double kMargin = 8;
+    const double step = (node().rect.w - 2 * kMargin) / kCells;
+    return Rect::around({kMargin + (static_cast<double>(index) + 0.5) * step, kCellsTop + kCellSize.y / 2}, kCellSize);
+}
+
+}  // namespace casino::number_wheels

@@ -1,0 +1,32 @@
+// The last results with their multipliers, the newest on the right.
+#pragma once
+
+#include <deque>
+
+#include "games/number_wheels/art/game_art.h"
+#include "platform/widgets/image.h"
+
+namespace casino::number_wheels {
+
+class PastResultsStrip : public Component {
+public:
+    static constexpr std::size_t kCells = 12;
+
+    PastResultsStrip(Node& panel, const GameArt& art);
+
+    /// When all cells are in use, the oldest result goes.
+    void UpdateHistoryBar(Outcome outcome);
+    /// Lights or unlights the newest cell.
+    void resetPrevResultHighlight(bool lit);
+    const std::deque<Outcome>& outcomes() const { return outcomes_; }
+
+private:
+    Rect cellPlace(std::size_t index) const;
+
+    const GameArt& art_;
+    std::deque<Outcome> outcomes_;
+    std::deque<Node*> cells_;
+    Node* highlight_;
+};
+
+}  // namespace casino::number_wheels

@@ -1,0 +1,27 @@
+#include "games/number_wheels/scene/rules_text.h"
+
+#include <fmt/core.h>
+
+#include "platform/core/numbers.h"
+
+namespace casino::number_wheels {
+
+Rules rulesOf(const WheelRoom& room) {
+    Rules rules{.title = std::string(room.title)};
+    rules.paragraphs = {
+        fmt::format("{} The middle of the wheel draws a multiplier for the round: N for none, 2X or 3X.",
+                    room.art->introduction),
+        "Pick a chip and tap a spot; tap again to add a chip. ODD and EVEN each put a chip on every second spot. Hold "
+        "a spot, or right-click it, to take its bet off.",
+        std::string(room.howToPlay),
+        fmt::format("A spot takes {} to {}, and the table {}.", room.limits.minBetLimit(), room.limits.maxBetLimit,
+                    formatPlain(room.limits.maxTotalBetLimit)),
+    };
+    for (int bonus = 0; isBonusIndex(bonus); ++bonus) {
+        rules.payouts.push_back({bonus == 0 ? "Winning spot" : "Winning spot with " + bonusText(bonus),
+                                 fmt::format("{} x", room.game().practiceReturn * (bonus + 1))});
+    }
+    return rules;
+}
+
+}  // namespace casino::number_wheels

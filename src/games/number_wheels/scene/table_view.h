@@ -1,0 +1,53 @@
+// The scene of a number-wheel room: the wheel on the left; the strip, the board and two panels on the right.
+#pragma once
+
+#include "games/number_wheels/scene/button_row.h"
+#include "games/number_wheels/scene/result_display.h"
+#include "games/number_wheels/scene/table_alerts.h"
+#include "shared/table/chip_rack.h"
+#include "shared/table/room_frame.h"
+#include "shared/table/round_history.h"
+#include "shared/timer/countdown_ring.h"
+
+namespace casino::number_wheels {
+
+class TableView : public Component {
+public:
+    TableView(Node& root, const WheelRoom& room, bool withLeadButton);
+
+    const WheelRoom& room;
+    const RoomFrame frame;
+    Node& wheelPanel;
+    WheelView& wheel;
+    Node& boardColumn;
+    PastResultsStrip& strip;
+    BoardView& board;
+    Node& boardBlocker;
+    Node& sidePanel;  ///< empty, for the round driver's clock or count
+    Node& winPanel;
+    ResultDisplay& results;
+    ChipRack& chipRack;
+    ButtonRow buttons;
+    SlideMenu& menu;
+    RoundHistory& history;
+    const RulesWindow rules;
+    AlertBox& alertBox;
+    TableAlerts alerts;
+
+    void show(const WheelTable& table, const Controls& controls);
+
+    /// Fills the side panel.
+    CountdownRing addCountdown(double textSize);
+    bool IsWindowOpened() const { return history.window.node.isActive() || rules.node.isActive(); }
+    void closeWindows();
+    void closeMenu();
+
+private:
+    void onUpdate(double frameTime) override;
+    void SetWheelPosition();
+
+    Node& nameplate_;
+    double aspect_ = 0;
+};
+
+}  // namespace casino::number_wheels

@@ -1,0 +1,47 @@
+// The wheel on the screen: its rotor, pointer, result highlight and lights.
+#pragma once
+
+#include "games/number_wheels/art/game_art.h"
+#include "platform/device/audio.h"
+#include "shared/effects/button_effects.h"
+#include "shared/number_wheel_spin.h"
+
+namespace casino::number_wheels {
+
+/// It is built around the origin of its node.
+class WheelView : public Component {
+public:
+    WheelView(Node& node, const GameArt& art, const NumberWheelSpinSettings& settings);
+
+    NumberWheelSpin spin;
+
+    /// The still disc in the middle, for whatever a room shows there.
+    Node& hub() const { return hub_; }
+    BlinkEffect& cursor() const { return cursor_; }
+    Node& highlightBG() const { return highlightBG_; }
+
+    /// The lamps run through their colours until `stopResultAnimation`; a multiplier lights the hub's too.
+    void PlayResultAnimation(bool withBonus);
+    void stopResultAnimation();
+
+private:
+    void onPhysicsStep() override;
+    void onUpdate(double frameTime) override;
+    void flickPointer();
+    TimedRoutine cycleLights();
+
+    AudioSource ticks_;
+    Node& rotor_;
+    Node& highlightBG_;
+    Node& lights_;
+    Node& hub_;
+    Node& bonusLights_;
+    BlinkEffect& cursor_;
+    double flickAngle_;
+    double turnedInStep_ = 0;
+    double steppedUntil_ = 0;
+    RoutineHandle lightCycle_;
+    ValueTween flick_;
+};
+
+}  // namespace casino::number_wheels

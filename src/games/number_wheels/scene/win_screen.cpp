@@ -1,0 +1,68 @@
+#include "games/number_wheels/scene/win_screen.h"
+
+#include "platform/core/numbers.h"
+#include "platform/scene/node_tweens.h"
+#include "shared/ui/controls.h"
+
+namespace casino::number_wheels {
+namespace {
+
+constexpr double kWidth = 292;
+
+void paintPlate(Canvas& canvas, const Rect& area) {
+    const Path outline = Path::roundRect(area.inset(1.5), 18);
+    canvas.shadow(outline, 12, theme::kGold.withAlpha(0.75));
+    canvas.fill(outline, Paint::vertical(area, theme::kSlate, theme::kInk));
+    canvas.save();
+    canvas.clip(outline);
+    const Vec2 source{area.w / 2, 54};
+    const Paint light = Paint::radial(source, 150, {{0, theme::kGold.withAlpha(0.3)}, {1, theme::kGold.withAlpha(0)}});
+    for (int ray = 0; ray < 18; ++ray) canvas.fill(Path::sector(source, 0, 170, ray * 20 - 5, ray * 20 + 5), light);
+    canvas.restore();
+    canvas.stroke(outline, theme::goldPaint(area), 3);
+}
+
+}  // namespace
+
+WinScreen::WinScreen(Node& node, std::string totalPrefix, bool withBonus)
+    : Component(node),
+      totalPrefix_(std::move(totalPrefix)),
+      m_winAmountLabel(&addLabel(node, "winLabel", {16, 34, kWidth - 32, 46}, "",
+                                 {.size = 34, .color = theme::kGoldLight, .markup = false})) {
+    addLabel(node, "title", {16, 13, kWidth - 32, 20}, "YOU WIN", {.size = 14, .color = theme::kIvory});
+    node.hide();
+    if (!withBonus) return;
+    constexpr TextStyle kPart{.size = 14, .weight = Weight::SemiBold, .color = theme::kIvory, .align = Align::Left};
+    m_bonusLabel = &addLabel(node, "bonusLabel", {44, 82, 64, 42}, "", {.size = 32, .color = theme::kGold});
+    m_gameWinAmountLabel = &addLabel(node, "gameWinAmountLabel", {122, 84, 156, 19}, "", kPart);
+    m_bonusWinLabel = &addLabel(node, "bonusWinLabel", {122, 103, 156, 19}, "", kPart);
+}
+
+void WinScreen::SetWinAmount(const RoundResult& round) {
+    m_winAmountLabel->setText(totalPrefix_ + round.winText);
+    if (!m_bonusLabel) return;
+    m_bonusLabel->setText(bonusText(round.outcome.bonus));
+    m_gameWinAmountLabel->setText("Game Win: " + formatPlain(round.win - round.bonusWin));
+    m_bonusWinLabel->setText("Bonus Win: " + std::to_string(round.bonusWin));
+}
+
+void WinScreen::setPlay(bool play) {
+    if (!play) {
+        animation_ = tweenOpacity(node(), 0, {.seconds = 0.18, .onComplete = [this] { node().hide(); }});
+        return;
+    }
+    node().tint = kWhite;
+    node().setScale(0.6);
+    node().show();
+    animation_ = tweenScale(node(), {1, 1}, {.seconds = 0.35, .ease = Ease::OutExpo});
+}
+
+WinScreen& addWinScreen(Node& parent, Vec2 center, std::string_view totalPrefix, bool withBonus) {
+    const Rect place = Rect::around(center, {kWidth, withBonus ? 138.0 : 94.0});
+    const auto paint = [area = Rect::ofSize(place.size())](Canvas& canvas) { paintPlate(canvas, area); };
+    return addArt(parent, withBonus ? "bonusWinScreen" : "winScreen", place, paint, 14)
+        .node()
+        .attach<WinScreen>(std::string(totalPrefix), withBonus);
+}
+
+}  // namespace casino::number_wheels

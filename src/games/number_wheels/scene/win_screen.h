@@ -1,0 +1,30 @@
+// The popup that announces a win. The form for a round with a multiplier also shows what that added.
+#pragma once
+
+#include "games/number_wheels/rules/messages.h"
+#include "platform/widgets/label.h"
+
+namespace casino::number_wheels {
+
+class WinScreen : public Component {
+public:
+    /// `totalPrefix` goes in front of the win.
+    WinScreen(Node& node, std::string totalPrefix, bool withBonus);
+
+    void SetWinAmount(const RoundResult& round);
+    /// Pops up, or fades away.
+    void setPlay(bool play);
+
+private:
+    std::string totalPrefix_;
+    Label* m_winAmountLabel;
+    Label* m_bonusLabel = nullptr;
+    Label* m_gameWinAmountLabel = nullptr;
+    Label* m_bonusWinLabel = nullptr;
+    ValueTween animation_;
+};
+
+/// Named "winScreen" or "bonusWinScreen", and hidden.
+WinScreen& addWinScreen(Node& parent, Vec2 center, std::string_view totalPrefix, bool withBonus);
+
+}  // namespace casino::number_wheels

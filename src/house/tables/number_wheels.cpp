@@ -1,0 +1,93 @@
+#include "house/tables/number_wheels.h"
+
+#include <cmath>
+
+#include "games/number_wheels/rules/limits.h"
+#include "games/number_wheels/rules/wheel_game.h"
+#include "platform/core/numbers.h"
+
+namespace casino::house {
+namespace {
+
+using number_wheels::kEightChips;
+using number_wheels::kFiveChips;
+using number_wheels::kJQK;
+using number_wheels::kSingleChance;
+
+constexpr Schedule kTimed{.cycle = 49, .resultAt = 40};
+
+class NumberWheel final : public Game {
+public:
+    struct Options {
+        const number_wheels::WheelGame& game;
+        number_wheels::Limits limits;
+        std::string_view resultKey;
+        bool tellsTotalBet = false;
+    };
+
+    explicit NumberWheel(const Options& options) : options_(options) {}
+
+    bool accepts(const Stake& stake) const override {
+        return stake.type == number_wheels::kStraightBet &&
+               options_.game.hasResult(parseInt(stake.position).value_or(-1)) &&
+               stake.amount >= options_.limits.minBetLimit() && stake.amount <= options_.limits.maxBetLimit;
+    }
+
+    Outcome draw(Random& random) const override {
+        const int result = random.below(options_.game.resultCount());
+        // 2X in 4 rounds of a hundred and 3X in 2: rare enough to leave the house its edge.
+        const int roll = random.below(100);
+        return {std::to_string(result), roll < 2 ? 2 : roll < 6 ? 1 : 0};
+    }
+
+    double payout(const Stake& stake, const Outcome& outcome) const override {
+        const bool wins = parseInt(stake.position) == parseInt(outcome.result);
+        return wins ? stake.amount * options_.game.practiceReturn * (outcome.bonus + 1) : 0;
+    }
+
+    void describe(const Settlement& settlement, ParamObject& result) const override {
+        const int bonus = settlement.outcome.bonus;
+        result.put(options_.resultKey, settlement.outcome.result)
+            .put("bonus", std::to_string(bonus))
+            .put("bonusamount", formatPlain(std::floor(settlement.win * bonus / (bonus + 1))))
+            .put("bonuscomboamount", "0");
+        if (options_.tellsTotalBet) result.put("totalbet", formatPlain(settlement.staked));
+    }
+
+    std::string pastResult(const Outcome& outcome) const override {
+        return outcome.result + "-" + std::to_string(outcome.bonus);
+    }
+
+private:
+    Options options_;
+};
+
+TablePlan table(const NumberWheel::Options& options, std::optional<Schedule> schedule = std::nullopt) {
+    return {std::make_unique<NumberWheel>(options), schedule};
+}
+
+}  // namespace
+
+TablePlan cardRoulette() {
+    return table({kJQK, {kEightChips}, "innerwheelresult"});
+}
+
+TablePlan cardRouletteTimer() {
+    return table({kJQK, {kEightChips}, "result"}, kTimed);
+}
+
+TablePlan singleChance() {
+    return table({kSingleChance, {kFiveChips}, "innerwheelresult"});
+}
+
+TablePlan singleChanceTimer() {
+    return table({kSingleChance, {kFiveChips}, "wheelresult"}, kTimed);
+}
+
+TablePlan singleChanceTakeWin() {
+    Schedule schedule = kTimed;
+    schedule.holdsWins = true;
+    return table({kSingleChance, {kEightChips}, "wheelresult", true}, schedule);
+}
+
+}  // namespace casino::house
