@@ -7,6 +7,7 @@ namespace {
 
 /// Across a line that takes a bet: wide enough for a finger, and still most of each cell is the number's.
 constexpr Vec2 kLineReach{22, 18};
+constexpr double kWidestZero = 76;
 
 bool isZero(int number) {
     return number == 0 || number == kDoubleZero;
@@ -27,9 +28,13 @@ int layerOf(Spot spot, const Numbers& numbers) {
 
 BoardGeometry::BoardGeometry(const Layout& layout, Vec2 size)
     : layout_(&layout),
-      zeroWidth_(size.x / (layout.streets + 2) * 0.9),
+      zeroWidth_(std::min(kWidestZero, size.x / (layout.streets + 2) * 0.9)),
       cell_{(size.x - 2 * zeroWidth_) / layout.streets, size.y * 0.22},
       outsideHeight_((size.y - 3 * cell_.y) / 2) {}
+
+double BoardGeometry::scale() const {
+    return std::clamp(std::min(cell_.x / 55, cell_.y / 44), 1.0, 1.4);
+}
 
 Rect BoardGeometry::cellOf(int number) const {
     if (isZero(number)) {
@@ -55,8 +60,11 @@ Rect BoardGeometry::areaOf(Spot spot) const {
 
 Vec2 BoardGeometry::chipPlaceOf(Spot spot) const {
     const Rect area = areaOf(spot);
+    if (spot.type == BetType::ZERO && isCrowded(layout_->getnos(spot))) {
+        return area.center() + Vec2{layout_->getnos(spot).size() == 2 ? -13.0 : 9.0, 0};
+    }
     if (spot.type != BetType::OTHER && spot.type != BetType::DOZEN) return area.center();
-    return area.center() + Vec2{std::min(44.0, area.w / 2 - 17), 0};
+    return area.center() + Vec2{std::min(44 * scale(), area.w / 2 - 17 * scale()), 0};
 }
 
 std::vector<Spot> BoardGeometry::spots() const {
@@ -85,7 +93,12 @@ Rect BoardGeometry::between(const Numbers& numbers) const {
     const bool high = cells.h > 1.5 * cell_.y;
     const bool wholeStreets = cells.h > 2.5 * cell_.y;
     return Rect::around({cells.center().x, wholeStreets ? cells.bottom() : cells.center().y},
-                        {wide ? kLineReach.x : cell_.x, high ? kLineReach.y : cell_.y});
+                        {wide ? kLineReach.x * scale() : cell_.x, high ? kLineReach.y * scale() : cell_.y});
+}
+
+/// With two zeros, the edge of the 2 carries five bets side by side. Their chips lie in a zigzag, to stay readable.
+bool BoardGeometry::isCrowded(const Numbers& numbers) const {
+    return layout_->hasPocket(kDoubleZero) && numbers.size() <= 3 && std::ranges::count(numbers, 2) > 0;
 }
 
 /// On the edge between the zeros and the first street, level with the numbers it shares with them.
@@ -94,14 +107,12 @@ Rect BoardGeometry::besideZero(const Numbers& numbers) const {
     for (int number : numbers) {
         if (!isZero(number)) cells = cells.united(cellOf(number));
     }
-    if (cells.empty()) return Rect::around({zeroWidth_ / 2, grid().h / 2}, {zeroWidth_, kLineReach.y});
-    if (cells.h > 2.5 * cell_.y) return Rect::around({zeroWidth_, grid().h}, kLineReach);
+    if (cells.empty()) return Rect::around({zeroWidth_ / 4, grid().h / 2}, {zeroWidth_ / 2, kLineReach.y + 6});
+    if (cells.h > 2.5 * cell_.y) return Rect::around({zeroWidth_, grid().h}, kLineReach * scale());
 
-    // With two zeros, the edge of the 2 carries five bets side by side.
-    const bool crowded = layout_->hasPocket(kDoubleZero) && cells.contains(cellOf(2).center());
-    if (!crowded)
+    if (!isCrowded(numbers))
         return Rect::around({zeroWidth_, cells.center().y},
-                            {kLineReach.x, kLineReach.y + (numbers.size() == 2 ? 8 : 0)});
+                            Vec2{kLineReach.x, kLineReach.y + (numbers.size() == 2 ? 8 : 0)} * scale());
     const double step = cell_.y * 0.29;
     const auto towardsZero = std::ranges::count(numbers, 0) - std::ranges::count(numbers, kDoubleZero);
     const double steps = static_cast<double>(towardsZero) * (cells.h > 1.5 * cell_.y ? 2 : 1);

@@ -15,6 +15,8 @@ public:
     BoardGeometry(const Layout& layout, Vec2 size);
 
     const Layout& layout() const { return *layout_; }
+    /// Of the print, the chips and the lines' reach: above 1 where few numbers leave room for large cells.
+    double scale() const;
 
     /// What takes the spot's clicks.
     Rect areaOf(Spot spot) const;
@@ -31,6 +33,7 @@ private:
     Rect outside(int row, int slot, int slots) const;
     Rect evenChance(int pos) const;
     Rect between(const Numbers& numbers) const;
+    bool isCrowded(const Numbers& numbers) const;
     Rect besideZero(const Numbers& numbers) const;
 
     const Layout* layout_;

@@ -9,7 +9,7 @@ namespace casino::roulette {
 namespace {
 
 constexpr Vec2 kStackSize{31, 31};
-constexpr Vec2 kAmountChipSize{34, 34};
+constexpr Vec2 kAmountChipSize{32, 32};
 
 }  // namespace
 
@@ -58,7 +58,7 @@ void BoardView::showChips(const std::vector<BetRecord>& bets) {
                 .attach<ChipStack>()
                 .setChips(FindChips(bet.amount, kChipValues));
         } else {
-            chips_.add("chip", Rect::around(centre, kAmountChipSize)).attach<AmountChip>().setAmount(bet.amount);
+            chips_.add("chip", Rect::around(centre, kAmountChipSize * geometry_.scale())).attach<AmountChip>().setAmount(bet.amount);
         }
     }
 }

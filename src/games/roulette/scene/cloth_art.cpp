@@ -16,16 +16,23 @@ Paint inlay(const Rect& over, PocketColour colour) {
     return Paint::vertical(over, pocketColor(colour).lighter(0.07), pocketColor(colour).darker(0.16));
 }
 
-void paintZero(Canvas& canvas, const Rect& cell, int number) {
-    const double shoulder = cell.x + cell.w * 0.36;
+/// The zeros make one arrowhead, which two of them share.
+void paintZero(Canvas& canvas, const BoardGeometry& board, int number) {
+    const Rect cell = board.cellOf(number);
+    const bool halved = board.layout().hasPocket(kDoubleZero);
+    const Rect head = halved ? board.cellOf(0).united(board.cellOf(kDoubleZero)) : cell;
+    const auto leftAt = [&](double y) {
+        return Vec2{std::lerp(head.x + 1, head.x + head.w * 0.36, std::abs(y - head.center().y) / (head.h / 2)), y};
+    };
     const Path shape = Path::polygon({{cell.right(), cell.y},
                                       {cell.right(), cell.bottom()},
-                                      {shoulder, cell.bottom()},
-                                      {cell.x + 1, cell.center().y},
-                                      {shoulder, cell.y}});
+                                      leftAt(cell.bottom()),
+                                      leftAt(cell.center().y),
+                                      leftAt(cell.y)});
     canvas.fill(shape, inlay(cell, PocketColour::Green));
     canvas.stroke(shape, kLine, kLineWidth);
-    canvas.text(pocketText(number), cell.center(), {.size = 20}, kPrint);
+    const Vec2 middle{(leftAt(cell.center().y).x + cell.right()) / 2, cell.center().y};
+    canvas.text(pocketText(number), middle, {.size = 20 * board.scale()}, kPrint);
 }
 
 void paintBox(Canvas& canvas, const Rect& box) {
@@ -33,16 +40,16 @@ void paintBox(Canvas& canvas, const Rect& box) {
     canvas.stroke(Path::rect(box), kLine, kLineWidth);
 }
 
-void paintNumber(Canvas& canvas, const Rect& cell, int number, PocketColour colour) {
+void paintNumber(Canvas& canvas, const Rect& cell, int number, PocketColour colour, double scale) {
     paintBox(canvas, cell);
-    const Path plate = Path::roundRect(cell.inset(cell.w * 0.12, 5), 7);
+    const Path plate = Path::roundRect(cell.inset(cell.w * 0.12, 5 * scale * scale), 7 * scale);
     canvas.fill(plate, inlay(cell, colour));
     canvas.stroke(plate, kWhite.withAlpha(0.1), 0.8);
-    canvas.text(pocketText(number), cell.center(), {.size = 20}, kPrint);
+    canvas.text(pocketText(number), cell.center(), {.size = 20 * scale}, kPrint);
 }
 
-void paintDiamond(Canvas& canvas, const Rect& box, PocketColour colour) {
-    const Rect in = Rect::around(box.center(), {50, box.h - 9});
+void paintDiamond(Canvas& canvas, const Rect& box, PocketColour colour, double scale) {
+    const Rect in = Rect::around(box.center(), Vec2{std::min(50 * scale, box.w - 14), std::min(25 * scale, box.h - 9)});
     const Vec2 middle = in.center();
     const Path shape =
         Path::polygon({{in.x, middle.y}, {middle.x, in.y}, {in.right(), middle.y}, {middle.x, in.bottom()}});
@@ -60,12 +67,12 @@ std::string captionOf(Spot spot, const Numbers& numbers) {
     return fmt::format("{}-{}", numbers.front(), numbers.back());
 }
 
-void paintOutside(Canvas& canvas, const Rect& box, Spot spot, const Numbers& numbers) {
+void paintOutside(Canvas& canvas, const Rect& box, Spot spot, const Numbers& numbers, double scale) {
     paintBox(canvas, box);
     if (spot.type == BetType::OTHER && (spot.pos == kOnRed || spot.pos == kOnBlack)) {
-        paintDiamond(canvas, box, spot.pos == kOnRed ? PocketColour::Red : PocketColour::Black);
+        paintDiamond(canvas, box, spot.pos == kOnRed ? PocketColour::Red : PocketColour::Black, scale);
     } else {
-        canvas.text(captionOf(spot, numbers), box.center(), {.size = 15.5}, kPrint);
+        canvas.text(captionOf(spot, numbers), box.center(), {.size = 15.5 * std::sqrt(scale)}, kPrint);
     }
 }
 
@@ -76,11 +83,11 @@ void paintBoard(Canvas& canvas, const BoardGeometry& board) {
         const Rect area = board.areaOf(spot);
         const PocketColour colour = board.layout().colourOf(spot.pos);
         if (spot.type == BetType::STRAIGHT && colour == PocketColour::Green) {
-            paintZero(canvas, area, spot.pos);
+            paintZero(canvas, board, spot.pos);
         } else if (spot.type == BetType::STRAIGHT) {
-            paintNumber(canvas, area, spot.pos, colour);
+            paintNumber(canvas, area, spot.pos, colour, board.scale());
         } else if (spot.type == BetType::OTHER || spot.type == BetType::DOZEN || spot.type == BetType::COLUMN) {
-            paintOutside(canvas, area, spot, numbers);
+            paintOutside(canvas, area, spot, numbers, board.scale());
         }
     }
 }

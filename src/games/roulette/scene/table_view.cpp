@@ -65,6 +65,7 @@ void TableView::show(const Table& table, const Controls& controls) {
     board.show(table.bets().allBets(), table.showsChips(), table.results.marker());
     if (racetrack) racetrack->show(table.bets().allBets(), table.showsChips());
     boardBlocker.setActive(controls.boardBlocked);
+    board.node().tint = controls.takeWin ? kWhite.darker(0.35) : kWhite;
     buttons.show(controls);
     menu.lock(controls.locked);
 }
