@@ -34,6 +34,11 @@ Sprite cachedChip(double value, const std::string& text) {
     if (!sprite) {
         const auto paint = [=](Canvas& canvas) {
             paintChip(canvas, {kRadius, kRadius}, kRadius, chipColor(value), text);
+            if (!text.empty()) return;
+            // A wider and darker middle, on which four digits can still be read.
+            const Path middle = Path::circle({kRadius, kRadius}, kRadius * 0.8);
+            canvas.fill(middle, chipColor(value).darker(0.42));
+            canvas.stroke(middle, chipColor(value).lighter(0.35), 1);
         };
         sprite = makeSprite({2 * kRadius, 2 * kRadius}, paint, kRadius / 5);
     }

@@ -34,7 +34,7 @@ void ChipStack::onDraw(const DrawContext& context) {
 AmountChip::AmountChip(Node& node)
     : Component(node),
       image_(node.attach<Image>(nullptr)),
-      label_(addLabel(node, "amount", node.bounds().inset(node.rect.w * 0.13), "",
+      label_(addLabel(node, "amount", node.bounds().inset(node.rect.w * 0.11), "",
                       {.size = node.rect.h * 0.4, .color = theme::kIvory})) {}
 
 void AmountChip::setAmount(double amount) {

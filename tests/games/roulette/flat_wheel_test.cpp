@@ -1,6 +1,7 @@
 // The flat wheel and its three drivers, each in a scene of its own.
 #include <gtest/gtest.h>
 
+#include "games/roulette/overlay/close_ups.h"
 #include "games/roulette/overlay/ner_ball_manager.h"
 #include "games/roulette/overlay/rotate_coroutine.h"
 #include "support/log_capture.h"
@@ -114,6 +115,19 @@ TEST(TestScript, FollowsItsRampsAndStandsAfterAReset) {
     EXPECT_EQ(scene.stops, 0);
     EXPECT_EQ(scene.wheel.innerWheel().rotation, 0);
     EXPECT_EQ(scene.wheel.ballCircle().scale.x, 1.3);
+}
+
+TEST(CloseCamLineTwoD, TurnsUntilTheNumberMeetsTheBallAndThenWritesIt) {
+    TestStage stage;
+    stage.fps = 7;
+    auto& wheel = stage.scene->add("wheel", {0, 0, 300, 300}).attach<FlatWheel>(DoubleZero());
+    Label& resultText = addLabel(*stage.scene, "resultText", {0, 300, 100, 30}, "", {});
+    stage.scene->attach<CloseCamLineTwoD>(wheel, resultText).SetNumberToStop(kDoubleZero);
+    stage.wait(1);
+    EXPECT_EQ(resultText.text(), "");
+    stage.wait(1);
+    EXPECT_EQ(resultText.text(), "00");
+    EXPECT_NEAR(wheel.degreesBetween(kDoubleZero), 0, 0.5);
 }
 
 TEST(Rotate, ShrinksAfterASecond) {

@@ -100,24 +100,6 @@ constexpr TickRules kTimer{.timed = {.schedule = {.cycle = 59,
 constexpr double kSlideSeconds = 0.5;
 constexpr Color kResultGlow{0.2826, 0.8679, 0.1268, 0.0705};
 
-/// Stands before a win label that holds the bare amount, for as long as there is one.
-class WinCaption : public Component {
-public:
-    WinCaption(Node& panel, Label& winLabel)
-        : Component(panel), winLabel_(winLabel), caption_(addLabel(panel, "winCaption", {}, "", theme::kCaption)) {
-        constexpr double kWidth = 40;
-        Rect& amount = winLabel.node().rect;
-        caption_.node().rect = {amount.x + 10, amount.y, kWidth, amount.h};
-        amount = {amount.x + 10 + kWidth, amount.y, amount.w - 10 - kWidth, amount.h};
-    }
-
-private:
-    void onUpdate(double) override { caption_.setText(winLabel_.text().empty() ? "" : "WIN"); }
-
-    Label& winLabel_;
-    Label& caption_;
-};
-
 }  // namespace
 
 NERGameLogic::NERGameLogic(Node& node, TableView& view)
@@ -140,7 +122,7 @@ NERGameLogicTimer::NERGameLogicTimer(Node& node, TableView& view)
       newWheelBallManager_(wheelObj_.attach<RotateCoroutine>(flatWheel_)) {
     ignoreWheel();
     wheelObj_.hide();
-    view.result.node.attach<WinCaption>(view.result.winLabel);
+    view.result.captionWin();
     StopBlinkCoroutine();
     listen(flatWheel_.rolling, [this] { wheelSound().play(soundClip(Sound::BallRoll), true); });
     listen(newWheelBallManager_.stopped, [this] { finishSpin(); });

@@ -2,6 +2,8 @@
 
 #include "games/roulette/rooms/gates.h"
 #include "games/roulette/wheel/wheel_art.h"
+#include "shared/art/chips.h"
+#include "shared/art/lobby_tile.h"
 
 namespace casino::roulette {
 namespace {
@@ -19,6 +21,17 @@ constexpr Furniture kFurniture{.felt = theme::kWineFelt,
                                .closeUpOffAfter = std::nullopt,
                                .locksZoom = false,
                                .payoutsFromServer = true};
+
+void paintZeros(Canvas& canvas) {
+    paintChip(canvas, {30, 84}, 19, theme::kGreen, "0");
+    paintChip(canvas, {48, 108}, 21, theme::kGreen, "00");
+}
+
+void paintDiamond(Canvas& canvas) {
+    const Rect place = Rect::around({kTileSize.x / 2, 88}, {58, 50});
+    canvas.shadow(Path::circle(place.center(), 22), 14, rgb(0xBDEBFF, 0.7));
+    canvas.draw(diamondSprite(place.size()), place);
+}
 
 RouletteRoom american() {
     RouletteRoom room{
@@ -50,7 +63,8 @@ RouletteRoom american() {
         .furniture = kFurniture,
         .howToPlay =
             "Bet while the ring is green or yellow. When it turns red your bets are played by themselves. After "
-            "a round, press Rebet to stake the same bets again; then you can change or clear them."};
+            "a round, press Rebet to stake the same bets again; then you can change or clear them.",
+.tileMotif = paintZeros};
     room.results.label.black = " {}";
     room.results.label.doubleZero = "<color=#11F02EFF>    {}</color>\n";
     return room;
@@ -61,6 +75,7 @@ RouletteRoom takeWin() {
     RouletteRoom room = american();
     room.loadLevelLabel = "KelRouletteTimer";
     room.badge = "TAKE WIN";
+    room.tileMotif = paintDiamond;
     room.table.gates.click = {
         kWheelTurns, {When::ClicksNotYetAllowed}, kTopUpWaits, kClosed, {When::ReplayShown, kClickPrev}};
     room.table.gates.place = {{When::BetsConfirmed, "Bet are confirmed, cant change now !"},
@@ -116,7 +131,7 @@ RouletteRoom twelveNumbers() {
                   .middleSpeed = 40},
         .furniture = kFurniture,
         .howToPlay =
-            "Spin plays your bets. After a round, press Rebet to stake them again; then you can change or clear them."};
+            "The three blocks under the numbers overlap: 1 to 6, 4 to 9 and 7 to 12. Spin plays your bets. After a round, press Rebet to stake them again; then you can change or clear them."};
     room.results.strip.entry.green = room.results.strip.entry.doubleZero = "         {}\n";
     room.furniture.felt = theme::kBlueFelt;
     room.furniture.finish = {.bowl = rgb(0xE2B06E), .cone = rgb(0xC48F4C)};
@@ -128,7 +143,7 @@ constexpr Schedule kSchedule{.cycle = 59, .window = 50, .yellowAt = 25, .closesA
 constexpr Locks kLockWindows{.history = true, .rules = true};
 
 Node& addInset(Node& panel) {
-    return panel.add("closeCamManager", {8, panel.rect.h - 56, panel.rect.w - 16, 48});
+    return panel.add("closeCamManager", {10, panel.rect.h - 62, panel.rect.w - 20, 52});
 }
 
 }  // namespace
@@ -141,7 +156,9 @@ SpAmGameLogicTimer::SpAmGameLogicTimer(Node& node, TableView& view)
                        .countdownSize = 36,
                        .showsZeroLeft = true,
                        .emptySendTotal = ""}),
-      closeCamManager_(addInset(view.closeUpPanel).attach<CloseCamera>(*room().layout)) {}
+      closeCamManager_(addInset(view.closeUpPanel).attach<CloseCamera>(*room().layout)) {
+view.result.captionWin();
+}
 
 const RouletteRoom& SpAmGameLogicTimer::data() {
     return described<american>();
@@ -160,7 +177,9 @@ void SpAmGameLogicTimer::sendBets() {
 
 SpAmGameLogicTimer2::SpAmGameLogicTimer2(Node& node, TableView& view)
     : TakeWinRound(node, view, {.schedule = kSchedule, .showsZeroLeft = true, .emptySendTotal = std::nullopt}),
-      diamond_(addCentred(view.wheelPanel, "diamond", diamondSprite({38, 32}))) {}
+      diamond_(addCentred(view.wheelPanel, "diamond", diamondSprite({38, 32}))) {
+view.result.captionWin();
+}
 
 const RouletteRoom& SpAmGameLogicTimer2::data() {
     return described<takeWin>();
@@ -189,7 +208,9 @@ Roulette12GameLogic::Roulette12GameLogic(Node& node, TableView& view)
                          {.lockedInRound = kLockWindows,
                           .quitsOnMissingResult = false,
                           .anyWinText = true,
-                          .topUpReplacesInReplay = false}) {}
+                          .topUpReplacesInReplay = false}) {
+view.result.captionWin();
+}
 
 const RouletteRoom& Roulette12GameLogic::data() {
     return described<twelveNumbers>();

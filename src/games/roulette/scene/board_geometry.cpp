@@ -63,7 +63,8 @@ Vec2 BoardGeometry::chipPlaceOf(Spot spot) const {
     if (spot.type == BetType::ZERO && isCrowded(layout_->getnos(spot))) {
         return area.center() + Vec2{layout_->getnos(spot).size() == 2 ? -13.0 : 9.0, 0};
     }
-    if (spot.type != BetType::OTHER && spot.type != BetType::DOZEN) return area.center();
+    const bool isBox = spot.type == BetType::OTHER || spot.type == BetType::DOZEN;
+    if (!isBox || area.w < 105 * scale()) return area.center();
     return area.center() + Vec2{std::min(44 * scale(), area.w / 2 - 17 * scale()), 0};
 }
 

@@ -10,6 +10,7 @@ constexpr double kBottom = 348;  ///< of what stands above the board
 constexpr double kPanelHeight = 136;
 constexpr double kWheelSize = 286;
 constexpr double kLargestWheel = 294;
+constexpr int kFewStreets = 4;
 constexpr Rect kBoard{kMargin, 360, kStage.w - 2 * kMargin, 198};
 
 Rect wheelAt(double x) {
@@ -27,8 +28,7 @@ void planAroundWheel(FloorPlan& plan, const Furniture& furniture) {
     plan.wheel = wheelAt(kStage.center().x);
     plan.strip = {plan.board.x + inset, kTop, kWidth, kBottom - kTop};
     plan.side = {plan.board.right() - inset - kWidth, kTop, kWidth, kPanelHeight};
-    plan.result =
-        furniture.sidePanel == SidePanel::None ? Rect{plan.side.x, kTop, kWidth, kBottom - kTop} : below(plan.side);
+    plan.result = below(plan.side);
     // An open menu hangs over the upper panel, and must not hide the clock.
     if (furniture.slideMenu && furniture.slideMenu->direction == SlideMenuMotion::Direction::Down) {
         std::swap(plan.side, plan.result);
@@ -61,6 +61,23 @@ void planWithRacetrack(FloorPlan& plan, const Furniture& furniture) {
     plan.closeUp = furniture.sidePanel == SidePanel::Countdown ? plan.side : plan.result;
 }
 
+/// A board of few numbers stands beside a larger wheel, under the panels.
+void planBesideWheel(FloorPlan& plan) {
+    constexpr double kSize = 332;
+    const Rect area{plan.board.x, kTop, plan.board.w, plan.board.bottom() - kTop};
+    const double extra = area.w - kBoard.w;
+    plan.wheel = {area.x + extra / 10, kTop, kSize, kSize};
+    plan.closeUp = {plan.wheel.x + 16, area.bottom() - kPanelHeight - kGap, kSize - 32, kPanelHeight + kGap};
+
+    const double left = plan.wheel.right() + 2 * kGap + extra / 8;
+    const double boardTop = kTop + kPanelHeight + 2 * kGap;
+    plan.board = {left, boardTop, area.right() - left, area.bottom() - boardTop};
+    constexpr double kWidth = 200;
+    plan.panelWings = std::max(0.0, plan.board.w - 2 * kWidth - kGap) / 4;
+    plan.strip = {left + plan.panelWings, kTop, kWidth, kPanelHeight};
+    plan.result = {plan.strip.right() + 2 * plan.panelWings + kGap, kTop, kWidth, kPanelHeight};
+}
+
 }  // namespace
 
 FloorPlan floorPlan(const RouletteRoom& room, const ScreenFit& fit, double visibleWidth) {
@@ -68,13 +85,15 @@ FloorPlan floorPlan(const RouletteRoom& room, const ScreenFit& fit, double visib
     const double width = std::min(kBoard.w * fit.tableScale, visibleWidth - 2 * kMargin);
     FloorPlan plan{.wheelScale = std::min(fit.wheelScale, kLargestWheel / kWheelSize),
                    .board = Rect::around(kBoard.center(), {width, kBoard.h})};
-    if (room.furniture.racetrack == Racetrack::None) {
+    if (room.layout->streets <= kFewStreets) {
+planBesideWheel(plan);
+} else if (room.furniture.racetrack == Racetrack::None) {
         planAroundWheel(plan, room.furniture);
     } else {
         planWithRacetrack(plan, room.furniture);
         plan.wheel.x += fit.wheelShift * kWheelSize / 2;
     }
-    plan.alert = Rect::around({plan.wheel.center().x, kBottom - 32}, {kWheelSize + 6, 72});
+    plan.alert = Rect::around({plan.wheel.center().x, plan.wheel.bottom() - 35}, {kWheelSize + 6, 72});
     return plan;
 }
 

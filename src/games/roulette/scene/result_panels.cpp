@@ -70,6 +70,19 @@ void ResultPanel::showColour(std::optional<int> pocket, const Layout& layout) co
     placeholder.setActive(!pocket);
 }
 
+void ResultPanel::captionWin() const {
+    Rect& amount = winLabel.node().rect;
+    const double left = std::max(amount.x, amount.center().x - 58);
+    winCaption.node().rect = {left, amount.y, 40, amount.h};
+    winCaption.setText("WIN");
+    amount = {left + 40, amount.y, 76, amount.h};
+}
+
+void ResultPanel::showWin(std::string_view text) const {
+    winLabel.setText(text);
+    winCaption.node().setActive(!text.empty());
+}
+
 ResultPanel addResultPanel(Node& parent, const Rect& rect, const BetLimits& limits) {
     Node& panel = addPanel(parent, "resultPanel", rect);
     const double size = std::min(120.0, rect.h - 66);
@@ -99,7 +112,8 @@ ResultPanel addResultPanel(Node& parent, const Rect& rect, const BetLimits& limi
         .resultsLabel = addLabel(field, "resultsLabel", field.bounds(), "",
                                  {.size = size * 0.48, .color = theme::kIvory, .markupColors = false, .trim = true}),
         .winLabel = addLabel(panel, "winLabel", {6, place.bottom() + 3, rect.w - 12, 28}, "",
-                             {.size = 18, .color = theme::kIvory, .trim = true})};
+                             {.size = 18, .color = theme::kIvory, .trim = true}),
+.winCaption = addLabel(panel, "winCaption", {}, "", theme::kCaption)};
 }
 
 }  // namespace casino::roulette

@@ -27,9 +27,13 @@ struct ResultPanel {
     Node& placeholder;  ///< stands where the number will be
     Label& resultsLabel;
     Label& winLabel;
+    Label& winCaption;
 
     /// Gives the plate the pocket's colour, or brings the placeholder back.
     void showColour(std::optional<int> pocket, const Layout& layout) const;
+    /// For a room whose win label holds the bare amount.
+    void captionWin() const;
+    void showWin(std::string_view text) const;
 };
 
 ResultPanel addResultPanel(Node& parent, const Rect& rect, const BetLimits& limits);

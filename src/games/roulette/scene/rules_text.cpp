@@ -24,6 +24,7 @@ std::vector<BetKind> betKinds(const Layout& layout) {
                                {"Corner", {CORNER, 1}, &Details::carnorBet}};
     if (layout.hasPocket(kDoubleZero)) kinds.push_back({"Top line", {ZERO, 9}, &Details::doublezeroonerowBet});
     if (layout.getnos({LINE, 1}).empty()) {
+        kinds.back().name = "Corner, column";
         kinds.push_back({"Block", {DOZEN, 1}, &Details::dozenBet});
     } else {
         kinds.push_back({"Line", {LINE, 1}, &Details::sixBet});

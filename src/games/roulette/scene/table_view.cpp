@@ -60,7 +60,7 @@ void TableView::show(const Table& table, const Controls& controls) {
     frame.refreshButton.node().setActive(table.topUp.offered.has_value());
     result.showColour(table.results.marker(), *room.layout);
     result.resultsLabel.setText(table.results.resultsLabel());
-    result.winLabel.setText(table.results.winLabel());
+    result.showWin(table.results.winLabel());
     strip.show(table.results.strip());
     board.show(table.bets().allBets(), table.showsChips(), table.results.marker());
     if (racetrack) racetrack->show(table.bets().allBets(), table.showsChips());
