@@ -52,8 +52,9 @@ CloseCamera::CloseCamera(Node& node, const Layout& layout)
     : Component(node),
       layout_(layout),
       currentImage_(addImage(node, "currentImage", node.bounds(), nullptr)),
-      resultText_(
-          addLabel(node, "resultText", {node.rect.w * kPictureShare, 0, node.rect.w * (1 - kPictureShare), node.rect.h}, "", {.size = 28})) {
+      resultText_(addLabel(node, "resultText",
+                           {node.rect.w * kPictureShare, 0, node.rect.w * (1 - kPictureShare), node.rect.h}, "",
+                           {.size = 28})) {
     node.hide();
 }
 

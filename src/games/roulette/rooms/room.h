@@ -61,7 +61,7 @@ struct RouletteRoom {
     WheelSettings wheel;
     Furniture furniture;
     std::string_view howToPlay;  ///< the rules window's paragraph on the course of a round
-    Painter tileMotif;  ///< what its lobby tile shows beside the wheel, in place of the chips
+    Painter tileMotif;           ///< what its lobby tile shows beside the wheel, in place of the chips
 };
 
 /// The room that `describe` makes, made once and kept.

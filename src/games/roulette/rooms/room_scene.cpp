@@ -44,11 +44,11 @@ void paintEmblem(Canvas& canvas, const RouletteRoom& room) {
     if (room.furniture.racetrack == Racetrack::None) {
         paintTileWheel(canvas, room, 86, 80);
         if (room.tileMotif) {
-room.tileMotif(canvas);
-} else {
-        paintChip(canvas, {166, 112}, 17, chipColor(10), "10");
-        paintChip(canvas, {176, 88}, 17, chipColor(50), "50");
-}
+            room.tileMotif(canvas);
+        } else {
+            paintChip(canvas, {166, 112}, 17, chipColor(10), "10");
+            paintChip(canvas, {176, 88}, 17, chipColor(50), "50");
+        }
     } else {
         paintTileWheel(canvas, room, 68, 62);
         paintTileRacetrack(canvas, room.furniture);

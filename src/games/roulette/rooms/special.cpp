@@ -64,7 +64,7 @@ RouletteRoom american() {
         .howToPlay =
             "Bet while the ring is green or yellow. When it turns red your bets are played by themselves. After "
             "a round, press Rebet to stake the same bets again; then you can change or clear them.",
-.tileMotif = paintZeros};
+        .tileMotif = paintZeros};
     room.results.label.black = " {}";
     room.results.label.doubleZero = "<color=#11F02EFF>    {}</color>\n";
     return room;
@@ -105,33 +105,33 @@ RouletteRoom takeWin() {
 }
 
 RouletteRoom twelveNumbers() {
-    RouletteRoom room{
-        .loadLevelLabel = "SpecialRoulette12",
-        .title = "Roulette 12",
-        .layout = &TwelveNumber(),
-        .limits = {.maxBetLimit = 3000, .STRAIGHTMAX = 3000},
-        .table = {.gates = {.click = {kWheelTurns, kTopUpWaits, kRebetShown},
-                            .rightClick = {kWheelTurns, kTopUpWaits, kRebetShown},
-                            .clear = {kWheelTurns, kTopUpWaits},
-                            .doubling = {kWheelTurns, kTopUpWaits, kSomeBets, kExposure, kBalance},
-                            .replay = {kTopUpWaits, kWheelTurnsSilently},
-                            .spin = {kTopUpWaits, kWheelTurnsSilently},
-                            .window = {kTopUpWaits}},
-                  .wipes = {.clear = {.win = true, .marker = true, .toStrip = true}},
-                  .exposureText = kMaxStraight},
-        .results = {.label = {"{}", "{}", "{}"},
-                    .won = "{}",
-                    .lost = "{}",
-                    .strip = {.length = 6, .newestFirst = true, .deferred = true}},
-        .wheel = {.speed = 30,
-                  .firstReleaseDelay = 3,
-                  .releaseDelay = 4,
-                  .settleTime = 5,
-                  .settleRate = 0.6,
-                  .middleSpeed = 40},
-        .furniture = kFurniture,
-        .howToPlay =
-            "The three blocks under the numbers overlap: 1 to 6, 4 to 9 and 7 to 12. Spin plays your bets. After a round, press Rebet to stake them again; then you can change or clear them."};
+    RouletteRoom room{.loadLevelLabel = "SpecialRoulette12",
+                      .title = "Roulette 12",
+                      .layout = &TwelveNumber(),
+                      .limits = {.maxBetLimit = 3000, .STRAIGHTMAX = 3000},
+                      .table = {.gates = {.click = {kWheelTurns, kTopUpWaits, kRebetShown},
+                                          .rightClick = {kWheelTurns, kTopUpWaits, kRebetShown},
+                                          .clear = {kWheelTurns, kTopUpWaits},
+                                          .doubling = {kWheelTurns, kTopUpWaits, kSomeBets, kExposure, kBalance},
+                                          .replay = {kTopUpWaits, kWheelTurnsSilently},
+                                          .spin = {kTopUpWaits, kWheelTurnsSilently},
+                                          .window = {kTopUpWaits}},
+                                .wipes = {.clear = {.win = true, .marker = true, .toStrip = true}},
+                                .exposureText = kMaxStraight},
+                      .results = {.label = {"{}", "{}", "{}"},
+                                  .won = "{}",
+                                  .lost = "{}",
+                                  .strip = {.length = 6, .newestFirst = true, .deferred = true}},
+                      .wheel = {.speed = 30,
+                                .firstReleaseDelay = 3,
+                                .releaseDelay = 4,
+                                .settleTime = 5,
+                                .settleRate = 0.6,
+                                .middleSpeed = 40},
+                      .furniture = kFurniture,
+                      .howToPlay =
+                          "The three blocks under the numbers overlap: 1 to 6, 4 to 9 and 7 to 12. Spin plays your "
+                          "bets. After a round, press Rebet to stake them again; then you can change or clear them."};
     room.results.strip.entry.green = room.results.strip.entry.doubleZero = "         {}\n";
     room.furniture.felt = theme::kBlueFelt;
     room.furniture.finish = {.bowl = rgb(0xE2B06E), .cone = rgb(0xC48F4C)};
@@ -157,7 +157,7 @@ SpAmGameLogicTimer::SpAmGameLogicTimer(Node& node, TableView& view)
                        .showsZeroLeft = true,
                        .emptySendTotal = ""}),
       closeCamManager_(addInset(view.closeUpPanel).attach<CloseCamera>(*room().layout)) {
-view.result.captionWin();
+    view.result.captionWin();
 }
 
 const RouletteRoom& SpAmGameLogicTimer::data() {
@@ -178,7 +178,7 @@ void SpAmGameLogicTimer::sendBets() {
 SpAmGameLogicTimer2::SpAmGameLogicTimer2(Node& node, TableView& view)
     : TakeWinRound(node, view, {.schedule = kSchedule, .showsZeroLeft = true, .emptySendTotal = std::nullopt}),
       diamond_(addCentred(view.wheelPanel, "diamond", diamondSprite({38, 32}))) {
-view.result.captionWin();
+    view.result.captionWin();
 }
 
 const RouletteRoom& SpAmGameLogicTimer2::data() {
@@ -209,7 +209,7 @@ Roulette12GameLogic::Roulette12GameLogic(Node& node, TableView& view)
                           .quitsOnMissingResult = false,
                           .anyWinText = true,
                           .topUpReplacesInReplay = false}) {
-view.result.captionWin();
+    view.result.captionWin();
 }
 
 const RouletteRoom& Roulette12GameLogic::data() {

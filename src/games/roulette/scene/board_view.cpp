@@ -58,7 +58,9 @@ void BoardView::showChips(const std::vector<BetRecord>& bets) {
                 .attach<ChipStack>()
                 .setChips(FindChips(bet.amount, kChipValues));
         } else {
-            chips_.add("chip", Rect::around(centre, kAmountChipSize * geometry_.scale())).attach<AmountChip>().setAmount(bet.amount);
+            chips_.add("chip", Rect::around(centre, kAmountChipSize * geometry_.scale()))
+                .attach<AmountChip>()
+                .setAmount(bet.amount);
         }
     }
 }

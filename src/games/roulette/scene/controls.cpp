@@ -25,7 +25,8 @@ void makeBlink(Node& button) {
 ButtonRow::ButtonRow(Node& bottomBar, const Furniture& furniture)
     : clearButton(addButton(bottomBar, "clearButton", place(0), "Clear")),
       doubleButton(addButton(bottomBar, "doubleButton", place(1), "Double")),
-      takeWinButton(addButton(bottomBar, "takeWinButton", place(1).united(place(2)).inset(24, 1), "Take Win", ButtonLook::Primary)),
+      takeWinButton(addButton(bottomBar, "takeWinButton", place(1).united(place(2)).inset(24, 1), "Take Win",
+                              ButtonLook::Primary)),
       spinButton(addButton(bottomBar, "spinButton", place(2), "Spin", ButtonLook::Primary)),
       betOkButton(addButton(bottomBar, "betOkButton", place(2), "OK", ButtonLook::Primary)),
       rebetButton(

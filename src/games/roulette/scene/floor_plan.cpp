@@ -86,8 +86,8 @@ FloorPlan floorPlan(const RouletteRoom& room, const ScreenFit& fit, double visib
     FloorPlan plan{.wheelScale = std::min(fit.wheelScale, kLargestWheel / kWheelSize),
                    .board = Rect::around(kBoard.center(), {width, kBoard.h})};
     if (room.layout->streets <= kFewStreets) {
-planBesideWheel(plan);
-} else if (room.furniture.racetrack == Racetrack::None) {
+        planBesideWheel(plan);
+    } else if (room.furniture.racetrack == Racetrack::None) {
         planAroundWheel(plan, room.furniture);
     } else {
         planWithRacetrack(plan, room.furniture);
