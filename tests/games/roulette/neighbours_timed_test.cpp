@@ -159,7 +159,7 @@ TEST(NeighboursMiniTimer, DropsAReplayThatTheBalanceNoLongerCovers) {
 TEST(NeighboursTimer, AHeldMouseRepeatsAndAHeldFingerRemoves) {
     auto table = RouletteTable::scripted(kTimer);
     table.click("chips/10");
-    const Vec2 at = *table.reach(*table.find("spots/1/17"));
+    const Vec2 at = table.engine().toPixels(table.find("spots/1/17")->stageCenter());
     table.engine().input().post(PointerAction{PointerAction::Kind::Down, at});
     table.wait(1.2);
     EXPECT_EQ(table.text("totalBetLabel"), "30");
@@ -216,6 +216,12 @@ TEST(NeighboursTimer, DropsAnUnaffordableReplaySilentlyAndKeepsItsLabels) {
     EXPECT_FALSE(table.shows("NeighbourbetTable/17"));
     EXPECT_EQ(table.text("totalBetLabel"), "1000");
     EXPECT_EQ(table.text("winLabel"), "0");
+
+    table.pushTopUp(100, 100);
+    table.click("RefreshButton");
+    table.bet(10, {"1/5"});
+    EXPECT_EQ(table.text("winLabel"), "");
+    EXPECT_EQ(table.text("handIdLabel"), "101");
 }
 
 }  // namespace

@@ -52,7 +52,8 @@ TimedRoutine NERBallManager::CheckFinalRotation() {
     const Handle onWindow = spin.settling.connect([&] { inWindow = true; });
 
     spin.StartRotating();
-    for (double shown = 0; !inWindow;) {
+    double shown = 0;
+    while (!inWindow) {
         wheel_.innerWheel().rotation += std::remainder(spin.angle() - shown, 360);
         shown = spin.angle();
         if (free) {
