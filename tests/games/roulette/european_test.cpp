@@ -64,9 +64,10 @@ TEST(ERouletteAtTheHouse, AChipOnEverySpotReturns36TimesTheShareOfTheNumber) {
     EXPECT_EQ(table.sentBets().at(0).size(), 157u);
     table.awaitStop();
 
+    const auto pocket = parseInt(table.audit().restingOn.value_or(""));
     double win = 0;
     for (const auto& [spot, numbers] : SingleZero().coverage) {
-        if (std::ranges::count(numbers, parseInt(*table.audit().restingOn)) > 0) win += 72.0 / numbers.size();
+        if (std::ranges::count(numbers, pocket) > 0) win += 72 / static_cast<double>(numbers.size());
     }
     EXPECT_EQ(table.account().balance, 10000 - 314 + win);
 }

@@ -14,7 +14,8 @@ constexpr double kCaptionHeight = 32;
 std::vector<Rect> discPlaces(const Rect& area, int count) {
     int columns = 1;
     const auto cellWith = [&](int across) {
-        return Vec2{area.w / across, area.h / ((count + across - 1) / across * 1.0)};
+        const int rows = (count + across - 1) / across;
+        return Vec2{area.w / across, area.h / rows};
     };
     const auto sizeWith = [&](int across) { return std::min(cellWith(across).x, cellWith(across).y); };
     for (int across = 2; across <= count; ++across) {

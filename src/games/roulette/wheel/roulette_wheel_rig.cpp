@@ -50,14 +50,13 @@ void RouletteWheelRig::onUpdate(double frameTime) {
     // The middle part turns on its own from the settle on.
     if (m_bkeepRotating_) middleTurn_ += settings_.middleSpeed * frameTime;
     if (path_) {
-        advance(frameTime);
+        advance(*path_, frameTime);
     } else {
         show(pose_);
     }
 }
 
-void RouletteWheelRig::advance(double frameTime) {
-    const SpinPath path = *path_;
+void RouletteWheelRig::advance(SpinPath path, double frameTime) {
     const double before = mRunningTime_;
     mRunningTime_ += frameTime;
     pose_ = path.at(mRunningTime_);

@@ -28,7 +28,8 @@ public:
 
 private:
     void onUpdate(double frameTime) override;
-    void advance(double frameTime);
+    /// Takes a copy, since a listener may launch the next spin.
+    void advance(SpinPath path, double frameTime);
     /// `earlier` is the pose of a moment ago: what has moved far since is smeared.
     void show(const WheelPose& earlier);
 
