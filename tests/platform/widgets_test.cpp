@@ -114,7 +114,7 @@ TEST_F(Widgets, TextKeepsBlanksAndColoursAndWrapsOrShrinksToFit) {
     const auto layOut = [&](std::string_view text, TextStyle style, Vec2 box) {
         return layOutText(text, style, box, stage.device.painter);
     };
-    const TextLayout marked = layOut("\n  a<color=#ff000080>b</color><color=red>", {}, {500, 100});
+    const TextLayout marked = layOut("\n\t a<color=#ff000080>b</color><color=red>", {}, {500, 100});
     ASSERT_EQ(marked.lines.size(), 2u);
     EXPECT_THAT(marked.lines[1].runs, ElementsAre(TextRun{"  a", kWhite}, TextRun{"b", rgb(0xFF0000, 128 / 255.0)},
                                                   TextRun{"<color=red>", kWhite}));
@@ -123,6 +123,7 @@ TEST_F(Widgets, TextKeepsBlanksAndColoursAndWrapsOrShrinksToFit) {
     const TextLayout shrunk = layOut("several short words in a row", {}, {110, 100});
     EXPECT_EQ(wrapped.lines.size(), 2u);
     EXPECT_EQ(wrapped.font.size, 14);
+    EXPECT_EQ(layOut("stop it now !", {.wrap = true}, {80, 100}).lines.back().runs.at(0).text, "now !");
     EXPECT_EQ(shrunk.lines.size(), 1u);
     EXPECT_LE(shrunk.lines[0].width, 110);
 }

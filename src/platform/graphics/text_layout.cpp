@@ -43,7 +43,9 @@ std::vector<Glyph> readGlyphs(std::string_view utf8, const TextStyle& style, con
             colors.pop_back();
             text.remove_prefix(kClose.size());
         } else {
-            glyphs.push_back({text[0], colors.back(), metrics.width(encodeUtf8(text.substr(0, 1)), {1, style.weight})});
+            // The font has no picture for a tab.
+            const char32_t code = text[0] == U'\t' ? U' ' : text[0];
+            glyphs.push_back({code, colors.back(), metrics.width(encodeUtf8({&code, 1}), {1, style.weight})});
             text.remove_prefix(1);
         }
     }
@@ -73,7 +75,9 @@ TextLayout breakLines(std::span<const Glyph> glyphs, const TextStyle& style, dou
         std::size_t end = 0;
         std::size_t lastBlank = 0;
         for (double width = 0; end < glyphs.size() && glyphs[end].code != U'\n'; ++end) {
-            if (glyphs[end].code == U' ') lastBlank = end;
+            // A "!" that is set off by a blank stays with its word.
+            const bool beforeMark = end + 1 < glyphs.size() && glyphs[end + 1].code == U'!';
+            if (glyphs[end].code == U' ' && !beforeMark) lastBlank = end;
             width += glyphs[end].advance * size;
             if (style.wrap && width > boxWidth && lastBlank > 0) {
                 end = lastBlank;

@@ -126,6 +126,13 @@ TEST(TakeWin, AWinFromAnEarlierVisitIsRecordedWhenItIsTaken) {
                 ElementsAre(ElementsAre("00", "12", "432", "1", "77")));
 }
 
+TEST(TakeWin, AnUnreadableTakeReturnsToLogin) {
+    auto table = RouletteTable::scripted(kTakeWin, {{"takebtnflag", "1"}});
+    table.click("takeWinButton");
+    table.push("TAKE", {{"realchips", "1432"}, {"winamt", 432.0}});
+    EXPECT_NE(table.scene(), kTakeWin);
+}
+
 TEST(TakeWin, JoinedWithBetsSentItSendsNoEmptyLists) {
     auto table = RouletteTable::scripted(kTakeWin, {{"betssent", "1"}});
     table.bet(10, {"1/1"});

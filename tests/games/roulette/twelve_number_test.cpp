@@ -1,5 +1,6 @@
 // The player-spun table with the numbers 0 to 12.
 #include "games/roulette/roulette_table.h"
+#include "games/roulette/scene/bet_spot.h"
 
 namespace casino::roulette {
 namespace {
@@ -60,6 +61,17 @@ TEST(Roulette12, ARebetThatTheBalanceDoesNotCoverClearsTheTableWithoutARefund) {
     EXPECT_EQ(table.balance(), "03.00");
     EXPECT_FALSE(table.shows("spinButton"));
     EXPECT_TRUE(table.says("         0\n")) << "the result joins the strip with the player's next action";
+}
+
+TEST(Roulette12, ASpotThatIsTurnedOffComesBackWithClear) {
+    auto table = RouletteTable::scripted(kRoom);
+    table.find("spots/1/7")->component<RouletteBetSpot>()->TurnOffCollider();
+    table.bet(10, {"1/7", "1/1"});
+    table.wait(1);
+    EXPECT_FALSE(table.shows("spots/1/7"));
+    table.click("clearButton");
+    table.click("spots/1/7");
+    EXPECT_EQ(table.balance(), "990.00");
 }
 
 TEST(Roulette12, ASecondHandIdOfZeroCountsAsRepeated) {

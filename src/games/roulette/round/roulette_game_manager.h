@@ -27,6 +27,7 @@ public:
     // For a scene to bind; no room's own scene does.
     void ShowTweenLabel(std::string_view label, AlertType type = AlertType::Prompt) { showAlertBox(label, type); }
     void OriginalCamerPositions() { view_.frame.zoom.ResetZoom(); }
+    void ZoomPositions() { view_.frame.zoom.ResetZoom(); }
     void clearAnim() { table_.results.wipe({.marker = true}); }
     double getDBalance() const { return table_.balance().dBalance; }
     bool BetAcceptFlag() const { return table_.status.bettingOpen; }

@@ -59,7 +59,10 @@ void TakeWinRound::prompt() {
 
 void TakeWinRound::onReply(const CommandResponse& reply) {
     if (reply.cmd != "TAKE") return ClockTimedRound::onReply(reply);
-    if (const auto take = readWinTakeResult(reply.params)) onWinTakeResult(*take);
+    // Without a readable answer the win would never reach the balance on this visit.
+    const auto take = readWinTakeResult(reply.params);
+    if (!take) return failNetwork();
+    onWinTakeResult(*take);
 }
 
 void TakeWinRound::onRoundResult(RoundResult result, const ParamObject& params) {

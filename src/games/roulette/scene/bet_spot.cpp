@@ -70,6 +70,12 @@ void RouletteBetSpot::ChangeLabel() {
     if (!node().find("label")) addLabel(node(), "label", node().bounds(), node().name, theme::kCaption);
 }
 
+void RouletteBetSpot::TurnOffCollider() {
+    // Not a routine of this component, which stops them all when the pointer leaves.
+    ownerOf(node()).after(1, [this] { node().hide(); });
+    turningOn_ = events_.cleared.connect([this] { node().show(); });
+}
+
 TimedRoutine RouletteBetSpot::PlaceTheBetContinously(bool isTouch) {
     for (bool held = false;; held = true) {
         events_.clicked.emit(spot_, isTouch && held);

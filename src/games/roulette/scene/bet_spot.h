@@ -11,6 +11,7 @@ struct SpotEvents {
     Signal<Spot> rightClicked;
     Signal<Spot> entered;
     Signal<> exited;
+    Signal<> cleared;  ///< told to the spots: the last bet has left the board
 };
 
 class RouletteBetSpot : public Component {
@@ -19,6 +20,8 @@ public:
 
     /// Writes the spot's name on it: an aid for laying out a board.
     void ChangeLabel();
+    /// A second later the spot stops taking clicks, until the board is next cleared. For a scene to bind.
+    void TurnOffCollider();
 
 private:
     TimedRoutine PlaceTheBetContinously(bool isTouch);
@@ -26,6 +29,7 @@ private:
     Spot spot_;
     SpotEvents& events_;
     Node& glow_;
+    Handle turningOn_;
 };
 
 /// Adds "spots/<bettype>/<betpos>" below `parent`. `outline`, in the parent's units, takes the clicks.

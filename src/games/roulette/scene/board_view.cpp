@@ -39,6 +39,7 @@ void BoardView::layOut(const Rect& rect) {
 }
 
 void BoardView::show(const std::vector<BetRecord>& bets, bool chipsVisible, std::optional<int> marker) {
+    if (bets.empty() && !shownBets_.empty()) events_.cleared.emit();
     if (bets != shownBets_) showChips(bets);
     if (marker != shownMarker_) showMarker(marker);
     chips_.setActive(chipsVisible);

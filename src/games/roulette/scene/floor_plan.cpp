@@ -67,7 +67,7 @@ void planBesideWheel(FloorPlan& plan) {
     const Rect area{plan.board.x, kTop, plan.board.w, plan.board.bottom() - kTop};
     const double extra = area.w - kBoard.w;
     plan.wheel = {area.x + extra / 10, kTop, kSize, kSize};
-    plan.closeUp = {plan.wheel.x + 16, area.bottom() - kPanelHeight - kGap, kSize - 32, kPanelHeight + kGap};
+    plan.closeUp = {plan.wheel.x + 34, area.bottom() - kPanelHeight - kGap, kSize - 68, kPanelHeight + kGap};
 
     const double left = plan.wheel.right() + 2 * kGap + extra / 8;
     const double boardTop = kTop + kPanelHeight + 2 * kGap;
