@@ -5,9 +5,19 @@
 #include "lobby/lobby_art.h"
 #include "lobby/lobby_scene.h"
 #include "lobby/login_scene.h"
+#include "lobby/rule_player.h"
 #include "shared/sound/sfx_scene.h"
 
 namespace casino {
+namespace {
+
+/// The scene that the session loads on top of every room.
+void buildOverRoom(Node& root) {
+    buildSfxScene(root);
+    addRoomRulePlayer(root);
+}
+
+}  // namespace
 
 void installApp(Engine& engine, const Settings& settings) {
     auto& session = engine.shared<SessionSettings>() = settings.session;
@@ -24,7 +34,7 @@ void installApp(Engine& engine, const Settings& settings) {
     engine.addScene({kBootScene, buildBootScene});
     engine.addScene({"Login", buildLoginScene});
     engine.addScene({kLobbyScene, buildLobbyScene});
-    engine.addScene({kSoundPanelScene, buildSfxScene});
+    engine.addScene({kSoundPanelScene, buildOverRoom});
     for (const RoomScene& scene : roomScenes()) {
         engine.addScene({scene.room, scene.build});
         if (scene.tile) assets.sprites[tileImagePath(scene.room)] = scene.tile;

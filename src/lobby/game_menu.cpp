@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "lobby/lobby_art.h"
+#include "lobby/rule_player.h"
 #include "platform/device/preference_store.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/node_tweens.h"
@@ -16,6 +17,7 @@ namespace {
 constexpr Vec2 kCategorySize{126, 122};
 constexpr double kGap = 12;
 constexpr double kSlideDistance = 350;
+constexpr std::string_view kWebRooms[] = {"RanvikraSlots", "TeenPatti"};
 
 void logRooms(const std::string& heading, const std::vector<CategoryInfo>& categories) {
     logDebug(heading);
@@ -32,9 +34,19 @@ JoinRoom::JoinRoom(Node& node, std::string roomName) : Component(node), roomName
 }
 
 void JoinRoom::OnClick() {
+    if (isRuleIcon) {
+        logDebug("Opening rule scene");
+        if (auto* player = GlobalRulePlayer::instance(engine())) player->playMenuRule(roomName_);
+        return;
+    }
     NetworkManager& session = NetworkManager::of(engine());
     if (!session.sfxServer->isConnected()) logDebug("Server not connected");
-    logDebug("Join Room request: " + roomName_ + " test room:");
+    logDebug("Join Room request: " + roomName_ + " test room:" + testRoomName);
+    if (std::ranges::count(kWebRooms, roomName_) > 0) {
+        session.JoinGameRoom(roomName_, testRoomName);
+        session.openTeenPatiGame();
+        return;
+    }
     session.JoinGameRoom(roomName_);
     logDebug("room name :" + roomName_);
 }
@@ -95,6 +107,11 @@ Node& GameMenu::addTile(const RoomInfo& room) {
     Image& picture = addImage(gameGrid_.node(), room.stringID, Rect::ofSize(kTileSize), blankTile());
     loadPicture(picture, room.imgPath);
     picture.node().attach<JoinRoom>(room.stringID);
+    if (offersRuleVideos(engine())) {
+        const Rect corner{kTileSize.x - kIconButtonSize.x, 0, kIconButtonSize.x, kIconButtonSize.y};
+        addImage(picture.node(), "ruleIcon", corner, playMark()).node().attach<JoinRoom>(room.stringID).isRuleIcon =
+            true;
+    }
     return picture.node();
 }
 

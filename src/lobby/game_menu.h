@@ -11,10 +11,13 @@
 
 namespace casino {
 
-/// A click on this node joins a room.
+/// A click on this node joins a room, and for a web room opens its game as well.
 class JoinRoom : public Component {
 public:
     JoinRoom(Node& node, std::string roomName);
+
+    std::string testRoomName;  ///< The scene that is loaded for a web room.
+    bool isRuleIcon = false;   ///< The click plays the room's rule video instead.
 
     void OnClick();
 

@@ -3,7 +3,7 @@
 #include "lobby/catalogue.h"
 #include "shared/art/chips.h"
 #include "shared/art/lobby_tile.h"
-#include "shared/art/theme.h"
+#include "shared/ui/controls.h"
 
 namespace casino {
 
@@ -81,6 +81,19 @@ Sprite categoryFrame(Vec2 size, bool selected) {
         canvas.fill(outline,
                     selected ? Paint::vertical(area, kGold.mixed(kInk, 0.62), kSlate) : Paint(kInk.mixed(kSlate, 0.3)));
         canvas.stroke(outline, kGold.withAlpha(selected ? 1 : 0.3), selected ? 2 : 1);
+    });
+}
+
+Sprite playMark() {
+    return makeSprite(kIconButtonSize, [](Canvas& canvas) {
+        canvas.translate(kIconButtonSize / 2);
+        const Path disc = Path::circle({}, 15);
+        canvas.shadow(disc, 4, kBlack.withAlpha(0.5), {0, 1});
+        canvas.fill(disc, kInk.withAlpha(0.9));
+        canvas.stroke(disc, kGold, 1.2);
+        const Path triangle = Path::polygon({{-3.5, -6}, {6.5, 0}, {-3.5, 6}});
+        canvas.fill(triangle, kGold);
+        canvas.stroke(triangle, kGold, 1.5);
     });
 }
 

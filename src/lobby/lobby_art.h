@@ -13,6 +13,9 @@ Sprite blankTile();
 
 Sprite categoryFrame(Vec2 size, bool selected);
 
+/// A play triangle on a dark disc, 44 units across with the room around it.
+Sprite playMark();
+
 /// A wheel between chips, 220 x 120 units.
 Sprite emblem();
 

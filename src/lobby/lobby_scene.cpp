@@ -3,6 +3,7 @@
 #include "lobby/game_menu.h"
 #include "lobby/lobby_sfx_manager.h"
 #include "lobby/password_panel.h"
+#include "lobby/rule_player.h"
 #include "platform/core/numbers.h"
 #include "shared/effects/pointer_effects.h"
 #include "shared/ui/controls.h"
@@ -10,6 +11,17 @@
 #include "shared/ui/tooltips.h"
 
 namespace casino {
+namespace {
+
+void addRulePlayer(Node& root, LobbySfxManager& sound) {
+    auto& player = root.add("rulePlayer").attach<GlobalRulePlayer>();
+    player.listen(player.shown, [&player, &sound](bool isShown) {
+        sound.holdMusic(isShown);
+        player.setVolume(player.engine().shared<SystemAudio>().isMutedForAll ? 0 : 1);
+    });
+}
+
+}  // namespace
 
 LobbyHeader::LobbyHeader(Node& node, Label& playerName, Label& realChips)
     : Component(node), networkManager(NetworkManager::of(engine())) {
@@ -55,6 +67,7 @@ void buildLobbyScene(Node& root) {
     Button& exit = addButton(bar, "Exit", {716, 6, 66, 44}, "Exit", ButtonLook::Bare);
     lobby.listen(exit.clicked, [&lobby] { lobby.Exit(); });
     exit.node().attach<PointerTooltip>(*addTooltip(root, {76, 28}, "Log out").node().parent());
+    if (offersRuleVideos(root.engine())) addRulePlayer(root, sound);
     root.attach<InputNavigator>();
 }
 

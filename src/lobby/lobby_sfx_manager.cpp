@@ -52,7 +52,12 @@ void LobbySfxManager::setMuted(bool muted) {
     button_.node().component<Image>()->sprite =
         iconButtonSprite(muted ? Icon::SoundOff : Icon::SoundOn, ButtonLook::Plain);
     state_.setText(muted ? "Sound off" : "Sound on");
-    muted ? maineMenuAudioSource_.stop() : maineMenuAudioSource_.play(soundClip(Sound::Music), true);
+    holdMusic(false);
+}
+
+void LobbySfxManager::holdMusic(bool held) {
+    const bool silent = held || engine().shared<SystemAudio>().isMutedForAll;
+    silent ? maineMenuAudioSource_.stop() : maineMenuAudioSource_.play(soundClip(Sound::Music), true);
 }
 
 }  // namespace casino

@@ -13,6 +13,8 @@ public:
     LobbySfxManager(Node& node, double x);
 
     void OpenAndClosedPanel();
+    /// Keeps the music off while something else is to be heard.
+    void holdMusic(bool held);
 
 private:
     void onStart() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "platform/core/numbers.h"
@@ -15,3 +16,14 @@ inline double getCustomRoundedNumber(double num, int nplaces) {
 }
 
 }  // namespace casino::Utils
+
+namespace casino::Extensions {
+
+/// Sets every element, and gives the array back.
+template <class Array, class Value>
+Array& Populate(Array& arr, const Value& value) {
+    std::ranges::fill(arr, value);
+    return arr;
+}
+
+}  // namespace casino::Extensions

@@ -19,6 +19,7 @@ struct RecordingAudio final : AudioDevice {
     std::vector<std::string> played;  ///< Clip names, in order.
     std::set<Voice> looping;
     double listenerVolume = 1;
+    double queueVolume = 0;
     std::shared_ptr<AudioQueue> queue;  ///< The last one played; its voice counts as looping.
 
     Voice play(const AudioClip& clip, bool loop, double) override {
@@ -26,7 +27,8 @@ struct RecordingAudio final : AudioDevice {
         if (loop) looping.insert(++lastVoice_);
         return loop ? lastVoice_ : 0;
     }
-    Voice playQueue(std::shared_ptr<AudioQueue> playing, double) override {
+    Voice playQueue(std::shared_ptr<AudioQueue> playing, double volume) override {
+        queueVolume = volume;
         queue = std::move(playing);
         return *looping.insert(++lastVoice_).first;
     }

@@ -12,8 +12,8 @@ class VideoPlayer : public Component {
 public:
     explicit VideoPlayer(Node& node);
 
-    std::string url;  ///< These two are read when a video starts.
-    double volume = 1;
+    std::string url;    ///< Read when a video starts.
+    double volume = 1;  ///< Read when its sound starts or goes on.
     Signal<> ended;
     Signal<const std::string&> failed;
 

@@ -40,6 +40,9 @@ public:
     /// Leaves the player time to read why. Counts from the first call, so a watch may repeat it in every step.
     void returnToLoginAfter(double seconds);
 
+    /// The room's rule video has come over the table, or has gone. A table may count it as an open window.
+    virtual void onRuleVideo(bool /*shown*/) {}
+
 protected:
     /// Every reply, after the session has seen it.
     virtual void OnGameMoveResponse(const CommandResponse& reply) = 0;

@@ -66,6 +66,7 @@ ModalWindow addModalWindow(Node& parent, std::string name, std::string title, Ve
 RulesWindow addRulesWindow(Node& parent, const Rules& rules) {
     constexpr double kPayoutsWidth = 270;
     const ModalWindow window = addModalWindow(parent, "RulesWindow", rules.title, {720, 490});
+    window.body.parent()->add("videoSlot", {522, 10, 128, 44}).tag = kRuleVideoSlotTag;
     const Rect area = window.body.bounds();
     addParagraphs(window.body, {0, 0, area.w - kPayoutsWidth - 12, area.h}, rules.paragraphs);
     return {window, addPayouts(window.body, {area.w - kPayoutsWidth, 0, kPayoutsWidth, area.h}, rules)};

@@ -35,6 +35,9 @@ struct RulesWindow : ModalWindow {
     std::vector<Label*> payoutLabels;  ///< For a room whose server tells the payouts.
 };
 
+/// Marks the place in a rules window's title bar that is kept for the button of the room's rule video.
+inline constexpr const char* kRuleVideoSlotTag = "RuleVideoSlot";
+
 /// Named "RulesWindow".
 RulesWindow addRulesWindow(Node& parent, const Rules& rules);
 

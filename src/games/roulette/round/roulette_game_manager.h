@@ -16,6 +16,7 @@ inline constexpr double kMinBetAmount = 2;
 class RouletteGameManager : public GameRoom {
 public:
     TableAudit audit() const override;
+    void onRuleVideo(bool shown) override { view_.menu.setVideoShown(shown); }
 
     virtual void LevelSelect() { exitRoom(); }
     void showAlertBox(std::string_view message, AlertType type = AlertType::Prompt);

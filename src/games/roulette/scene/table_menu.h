@@ -21,7 +21,8 @@ public:
     void HideHistory() { history_.window.node.hide(); }
     void HideRules() { rules_.node.hide(); }
     void closeWindows();
-    bool isWindowopend() const { return history_.window.node.isActive() || rules_.node.isActive(); }
+    void setVideoShown(bool shown) { videoShown_ = shown; }
+    bool isWindowopend() const { return history_.window.node.isActive() || rules_.node.isActive() || videoShown_; }
 
     /// Slides the menu shut, where the room has one.
     void close();
@@ -34,6 +35,7 @@ private:
     std::array<Button*, 3> buttons_;
     RoundHistory& history_;
     RulesWindow rules_;
+    bool videoShown_ = false;
 };
 
 }  // namespace casino::roulette
