@@ -109,7 +109,7 @@ Node& GameMenu::addTile(const RoomInfo& room) {
     picture.node().attach<JoinRoom>(room.stringID);
     if (offersRuleVideos(engine())) {
         const Rect corner{kTileSize.x - kIconButtonSize.x, 0, kIconButtonSize.x, kIconButtonSize.y};
-        addImage(picture.node(), "ruleIcon", corner, playMark()).node().attach<JoinRoom>(room.stringID).isRuleIcon =
+        addImage(picture.node(), "ruleIcon", corner, ruleIcon()).node().attach<JoinRoom>(room.stringID).isRuleIcon =
             true;
     }
     return picture.node();

@@ -58,6 +58,18 @@ void paintChipPair(Canvas& canvas) {
     paintChip(canvas, {41, 39}, 26, chipColor(500), "500");
 }
 
+/// `paintSign` paints around 0,0.
+Sprite onDisc(Painter paintSign) {
+    return makeSprite(kIconButtonSize, [paintSign = std::move(paintSign)](Canvas& canvas) {
+        canvas.translate(kIconButtonSize / 2);
+        const Path disc = Path::circle({}, 15);
+        canvas.shadow(disc, 4, kBlack.withAlpha(0.5), {0, 1});
+        canvas.fill(disc, kInk.withAlpha(0.9));
+        canvas.stroke(disc, kGold, 1.2);
+        paintSign(canvas);
+    });
+}
+
 }  // namespace
 
 void addCategoryIcons(BuiltInAssets& assets) {
@@ -84,13 +96,12 @@ Sprite categoryFrame(Vec2 size, bool selected) {
     });
 }
 
+Sprite ruleIcon() {
+    return onDisc([](Canvas& canvas) { canvas.text("?", {}, {19}, kGold); });
+}
+
 Sprite playMark() {
-    return makeSprite(kIconButtonSize, [](Canvas& canvas) {
-        canvas.translate(kIconButtonSize / 2);
-        const Path disc = Path::circle({}, 15);
-        canvas.shadow(disc, 4, kBlack.withAlpha(0.5), {0, 1});
-        canvas.fill(disc, kInk.withAlpha(0.9));
-        canvas.stroke(disc, kGold, 1.2);
+    return onDisc([](Canvas& canvas) {
         const Path triangle = Path::polygon({{-3.5, -6}, {6.5, 0}, {-3.5, 6}});
         canvas.fill(triangle, kGold);
         canvas.stroke(triangle, kGold, 1.5);

@@ -13,7 +13,8 @@ Sprite blankTile();
 
 Sprite categoryFrame(Vec2 size, bool selected);
 
-/// A play triangle on a dark disc, 44 units across with the room around it.
+/// A question mark and a play triangle, each on a dark disc within the size of an icon button.
+Sprite ruleIcon();
 Sprite playMark();
 
 /// A wheel between chips, 220 x 120 units.

@@ -44,7 +44,10 @@ GlobalRulePlayer::GlobalRulePlayer(Node& node)
     screen_.hide();
     videoPlayer_.node().attach<Bleed>();
     listen(backdrop_.pointer().pressed, [this] { setPlaying(!isVideoPlaying_); });
-    listen(addIconButton(screen_, "closeVideo", {766, 34}, Icon::Close).clicked, [this] { stopRuleVideo(); });
+    // In the screen's left corner: on the right, a tap too many would land on Exit.
+    Node& controls = screen_.add("controls");
+    controls.attach<Bleed>();
+    listen(addIconButton(controls, "closeVideo", {34, 34}, Icon::Close).clicked, [this] { stopRuleVideo(); });
     listen(videoPlayer_.ended, [this] { stopRuleVideo(); });
     listen(videoPlayer_.failed, [this](const std::string& error) {
         logError("The rule video cannot be played: " + error);

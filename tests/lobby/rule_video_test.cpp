@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <climits>
+
 #include "drive/driver.h"
 #include "lobby/game_menu.h"
 #include "lobby/rule_player.h"
@@ -29,14 +31,8 @@ struct RuleVideo : testing::Test {
     }
 
     GlobalRulePlayer& player() { return *GlobalRulePlayer::instance(driver.engine()); }
-    bool runUntil(const std::function<bool()>& done) {
-        return eventually([&] {
-            driver.step();
-            return done();
-        });
-    }
     bool playsWithSound() {
-        return runUntil([&] { return driver.device().audio.queue != nullptr; });
+        return driver.await([&] { return driver.device().audio.queue != nullptr; });
     }
     bool awaitLog(std::string_view part) {
         return driver.await([&] { return log.contains(part); });
@@ -73,7 +69,11 @@ TEST_F(RuleVideo, FollowsTheLobbysMuteAndClosesAtItsEnd) {
     player().playMenuRule("ERoulette");
     ASSERT_TRUE(playsWithSound());
     EXPECT_EQ(driver.device().audio.queueVolume, 0);
-    EXPECT_TRUE(runUntil([&] { return !driver.shows("ruleVideo"); }));
+    driver.engine().shared<SessionSettings>().htbt = INT_MAX;  // Virtual time runs on while the decoder works.
+    EXPECT_TRUE(eventually([&] {
+        driver.step();
+        return !driver.shows("ruleVideo");
+    }));
     EXPECT_TRUE(driver.device().audio.looping.empty());
 }
 

@@ -16,6 +16,11 @@ constexpr Vec2 kMarkSize{32, 32};
 constexpr Vec2 kFirstStep{52, 96};
 constexpr double kStepDistance = 188;
 
+Node& addCardOverBackdrop(Node& parent) {
+    addBackdrop(parent, "backdrop", kBlack.withAlpha(0.62));
+    return addCard(parent, "updateCard", Rect::around(kStage.center(), kCardSize));
+}
+
 Sprite stepMark(bool reached) {
     return makeSprite(kMarkSize, [reached](Canvas& canvas) {
         const Path disc = Path::circle(kMarkSize / 2, 15);
@@ -78,7 +83,7 @@ void emptyBar(Verification& verification) {
 
 ToggleUpdateDialogBox::ToggleUpdateDialogBox(Node& node)
     : Component(node),
-      card_(addCard(node, "updateCard", Rect::around(kStage.center(), kCardSize))),
+      card_(addCardOverBackdrop(node)),
       verifications_{addVerification(card_, 0), addVerification(card_, 1)},
       stepSuccessImage_(stepMark(true)),
       stepResetImage_(stepMark(false)) {
