@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/backend/graphics/turned_bitmap.h"
 #include "platform/backend/owned.h"
 
 namespace casino {
@@ -23,6 +24,7 @@ struct Size {
 /// A picture's pixels at one size.
 struct Raster {
     Owned<SDL_Texture, SDL_DestroyTexture> texture;
+    std::unique_ptr<const Bitmap> toTurn;  ///< Kept only without a GPU, and only for cut-out shapes.
     Size size;
     bool opaque = false;
     std::uint64_t serial = 0;
@@ -31,7 +33,8 @@ struct Raster {
 
 class RasterCache {
 public:
-    RasterCache(SDL_Renderer* renderer, const CairoPainter& painter) : renderer_(renderer), painter_(painter) {}
+    RasterCache(SDL_Renderer* renderer, const CairoPainter& painter, bool software)
+        : renderer_(renderer), painter_(painter), software_(software) {}
 
     /// While a node's scale is changing, its largest raster is stretched; once the size holds, it is painted sharp.
     const Raster& rasterOf(const Sprite& sprite, Size size) {
@@ -77,7 +80,7 @@ private:
         std::uint64_t lastUsed = 0;
     };
 
-    Raster upload(const Bitmap& bitmap) {
+    Raster upload(Bitmap bitmap) {
         Raster raster{.size = {bitmap.width, bitmap.height}, .serial = ++serial_};
         raster.opaque = std::ranges::all_of(bitmap.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 255; });
         raster.texture.reset(SDL_CreateTexture(renderer_,
@@ -85,11 +88,13 @@ private:
                                                SDL_TEXTUREACCESS_STREAMING, bitmap.width, bitmap.height));
         SDL_UpdateTexture(raster.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
         SDL_SetTextureScaleMode(raster.texture.get(), SDL_ScaleModeLinear);
+        if (software_ && !raster.opaque) raster.toTurn = std::make_unique<Bitmap>(std::move(bitmap));
         return raster;
     }
 
     SDL_Renderer* renderer_;
     const CairoPainter& painter_;
+    bool software_;
     std::unordered_map<const Picture*, Entry> entries_;
     std::uint64_t frame_ = 0;
     std::uint64_t serial_ = 0;
@@ -99,7 +104,7 @@ private:
 struct Blit {
     SDL_Texture* texture = nullptr;
     std::uint64_t serial = 0;
-    Size source;
+    const Bitmap* toTurn = nullptr;
     Rect rect;
     double rotation = 0;
     Rect clip;
@@ -144,15 +149,35 @@ Blit resolve(const DrawCommand& command, RasterCache& cache) {
                                                                static_cast<int>(std::min(size.y, kLargestTexture))});
         blit.texture = raster.texture.get();
         blit.serial = raster.serial;
-        blit.source = raster.size;
+        blit.toTurn = raster.toTurn.get();
         opaque = opaque && raster.opaque && blit.rotation == 0;
     }
     blit.blend = command.blend == Blend::Add ? SDL_BLENDMODE_ADD : opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     return blit;
 }
 
-/// A rectangle that holds every pixel in which the two frames can differ.
-Rect damageBetween(const std::vector<Blit>& before, const std::vector<Blit>& now) {
+/// Rectangles that do not overlap.
+using Damage = std::vector<Rect>;
+
+/// Near neighbours are joined, since each rectangle costs a pass over the whole frame's blits.
+void addDamage(Damage& damage, Rect rect) {
+    constexpr double kNear = 8;
+    constexpr std::size_t kMost = 8;
+    if (rect.empty()) return;
+    for (auto other = damage.begin(); other != damage.end();) {
+        if (damage.size() < kMost && other->intersection(rect.inset(-kNear)).empty()) {
+            ++other;
+            continue;
+        }
+        rect = rect.united(*other);
+        damage.erase(other);
+        other = damage.begin();
+    }
+    damage.push_back(rect);
+}
+
+/// Holds every pixel in which the two frames can differ.
+Damage damageBetween(const std::vector<Blit>& before, const std::vector<Blit>& now) {
     auto [oldFirst, newFirst] = std::ranges::mismatch(before, now);
     auto oldLast = before.end();
     auto newLast = now.end();
@@ -160,7 +185,7 @@ Rect damageBetween(const std::vector<Blit>& before, const std::vector<Blit>& now
         --oldLast;
         --newLast;
     }
-    Rect damage;
+    Damage damage;
     while (oldFirst != oldLast || newFirst != newLast) {
         if (oldFirst != oldLast && newFirst != newLast && *oldFirst == *newFirst) {
             ++oldFirst;
@@ -169,67 +194,88 @@ Rect damageBetween(const std::vector<Blit>& before, const std::vector<Blit>& now
         }
         // Stepping through the longer rest first brings the two back in line after an insertion or a removal.
         const auto surplus = (oldLast - oldFirst) - (newLast - newFirst);
-        if (surplus >= 0) damage = damage.united(oldFirst++->bounds());
-        if (surplus <= 0) damage = damage.united(newFirst++->bounds());
+        if (surplus >= 0) addDamage(damage, oldFirst++->bounds());
+        if (surplus <= 0) addDamage(damage, newFirst++->bounds());
     }
     return damage;
 }
 
-/// The software renderer turns a whole texture before it clips, so only the part that the clip shows is handed over.
-void drawTurned(SDL_Renderer* renderer, const Blit& blit) {
-    const Rect whole = Rect::around({}, blit.rect.size());
-    const Rect seen = blit.placement().inverse().bounds(blit.clip).inset(-2).intersection(whole);
-    if (seen.empty()) return;
-    const Vec2 texels{blit.source.w / whole.w, blit.source.h / whole.h};
-    const Vec2 corner = seen.origin() - whole.origin();
-    const SDL_Rect source = toSdl({corner.x * texels.x, corner.y * texels.y, seen.w * texels.x, seen.h * texels.y});
-    const SDL_Rect target = toSdl({blit.rect.x + source.x / texels.x, blit.rect.y + source.y / texels.y,
-                                   source.w / texels.x, source.h / texels.y});
-    const SDL_FRect place{static_cast<float>(target.x), static_cast<float>(target.y), static_cast<float>(target.w),
-                          static_cast<float>(target.h)};
-    const SDL_FPoint pivot{static_cast<float>(blit.rect.center().x - target.x),
-                           static_cast<float>(blit.rect.center().y - target.y)};
-    SDL_RenderCopyExF(renderer, blit.texture, &source, &place, blit.rotation, &pivot, SDL_FLIP_NONE);
-}
+class BlitDrawer {
+public:
+    explicit BlitDrawer(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-void drawBlit(SDL_Renderer* renderer, const Blit& blit, const Rect& damage) {
-    if (blit.bounds().intersection(damage).empty()) return;
-    const SDL_Rect clip = toSdl(blit.clip.intersection(damage));
-    const SDL_Rect target = toSdl(blit.rect);
-    const auto [r, g, b, a] = blit.color;
-    SDL_RenderSetClipRect(renderer, &clip);
-    if (blit.serial == 0) {
-        SDL_SetRenderDrawBlendMode(renderer, blit.blend);
-        SDL_SetRenderDrawColor(renderer, r, g, b, a);
-        SDL_RenderFillRect(renderer, &target);
-        return;
+    void draw(const Blit& blit, const Rect& damage) {
+        const SDL_Rect seen = toSdl(blit.bounds().intersection(damage));
+        if (SDL_RectEmpty(&seen)) return;
+        const SDL_Rect target = toSdl(blit.rect);
+        const auto [r, g, b, a] = blit.color;
+        const SDL_Rect clip = toSdl(blit.clip.intersection(damage));
+        SDL_RenderSetClipRect(renderer_, &clip);
+        if (blit.serial == 0) {
+            SDL_SetRenderDrawBlendMode(renderer_, blit.blend);
+            SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+            SDL_RenderFillRect(renderer_, &target);
+        } else if (blit.rotation != 0 && blit.toTurn) {
+            drawTurned(blit, seen);
+        } else {
+            SDL_SetTextureBlendMode(blit.texture, blit.blend);
+            SDL_SetTextureColorMod(blit.texture, r, g, b);
+            SDL_SetTextureAlphaMod(blit.texture, a);
+            SDL_RenderCopyEx(renderer_, blit.texture, nullptr, &target, blit.rotation, nullptr, SDL_FLIP_NONE);
+        }
     }
-    SDL_SetTextureBlendMode(blit.texture, blit.blend);
-    SDL_SetTextureColorMod(blit.texture, r, g, b);
-    SDL_SetTextureAlphaMod(blit.texture, a);
-    if (blit.rotation == 0) {
-        SDL_RenderCopy(renderer, blit.texture, nullptr, &target);
-    } else {
-        drawTurned(renderer, blit);
+
+private:
+    void drawTurned(const Blit& blit, const SDL_Rect& seen) {
+        if (seen.w > scratchSize_.w || seen.h > scratchSize_.h) {
+            scratchSize_ = {std::max(seen.w, scratchSize_.w), std::max(seen.h, scratchSize_.h)};
+            scratch_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                             scratchSize_.w, scratchSize_.h));
+        }
+        const SDL_Rect used{0, 0, seen.w, seen.h};
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(scratch_.get(), &used, &pixels, &pitch) != 0) return;
+        const Bitmap& source = *blit.toTurn;
+        const Transform toSource = Transform::scaling({source.width / blit.rect.w, source.height / blit.rect.h}) *
+                                   Transform::translation(blit.rect.size() / 2) * blit.placement().inverse();
+        resample(source, toSource, blit.color,
+                 {static_cast<std::uint32_t*>(pixels), pitch / 4, seen.x, seen.y, seen.w, seen.h});
+        SDL_UnlockTexture(scratch_.get());
+        SDL_SetTextureBlendMode(scratch_.get(), blit.blend);
+        SDL_RenderCopy(renderer_, scratch_.get(), &used, &seen);
     }
+
+    SDL_Renderer* renderer_;
+    Owned<SDL_Texture, SDL_DestroyTexture> scratch_;
+    Size scratchSize_;
+};
+
+bool isSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 }  // namespace
 
 struct SdlCompositor::State {
+    State(SDL_Renderer* renderer, const CairoPainter& painter)
+        : renderer(renderer),
+          keepsPixels(isSoftware(renderer)),
+          cache(renderer, painter, isSoftware(renderer)),
+          drawer(renderer) {}
+
     SDL_Renderer* renderer;
+    bool keepsPixels;  ///< A GPU's back buffer holds nothing after it has been presented.
     RasterCache cache;
-    bool keepsPixels = false;  ///< A GPU's back buffer holds nothing after it has been presented.
+    BlitDrawer drawer;
     std::vector<Blit> shown;
     std::vector<Blit> next;
     Size shownSize;
 };
 
 SdlCompositor::SdlCompositor(SDL_Renderer* renderer, const CairoPainter& painter)
-    : state_(std::make_unique<State>(State{renderer, {renderer, painter}})) {
-    SDL_RendererInfo info;
-    state_->keepsPixels = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
+    : state_(std::make_unique<State>(renderer, painter)) {}
 
 SdlCompositor::~SdlCompositor() = default;
 
@@ -241,17 +287,16 @@ bool SdlCompositor::draw(const DrawList& list) {
 
     state.next.clear();
     for (const DrawCommand& command : list) state.next.push_back(resolve(command, state.cache));
-    Rect damage = size == state.shownSize ? damageBetween(state.shown, state.next) : screen;
-    if (!damage.empty()) {
-        if (!state.keepsPixels) damage = screen;
-        const bool covered =
-            !state.next.empty() && state.next[0].blend == SDL_BLENDMODE_NONE && state.next[0].bounds() == screen;
-        if (!covered)
-            drawBlit(state.renderer,
-                     {.rect = screen, .clip = screen, .color = {0, 0, 0, 255}, .blend = SDL_BLENDMODE_NONE}, damage);
-        for (const Blit& blit : state.next) drawBlit(state.renderer, blit, damage);
-        SDL_RenderFlush(state.renderer);
+    Damage damage = size == state.shownSize ? damageBetween(state.shown, state.next) : Damage{screen};
+    if (!damage.empty() && !state.keepsPixels) damage = {screen};
+    const bool covered =
+        !state.next.empty() && state.next[0].blend == SDL_BLENDMODE_NONE && state.next[0].bounds() == screen;
+    const Blit black{.rect = screen, .clip = screen, .color = {0, 0, 0, 255}, .blend = SDL_BLENDMODE_NONE};
+    for (const Rect& part : damage) {
+        if (!covered) state.drawer.draw(black, part);
+        for (const Blit& blit : state.next) state.drawer.draw(blit, part);
     }
+    SDL_RenderFlush(state.renderer);
     std::swap(state.shown, state.next);
     state.shownSize = size;
     state.cache.endFrame();

@@ -1,0 +1,89 @@
+#include "platform/backend/graphics/turned_bitmap.h"
+
+#include <cmath>
+#include <cstddef>
+
+namespace casino {
+namespace {
+
+/// A pixel's four channels with a byte of room above each, so that one multiplication weighs them all.
+using Spread = std::uint64_t;
+constexpr Spread kChannels = 0x00FF00FF00FF00FF;
+
+Spread spread(std::uint32_t pixel) {
+    return (pixel | Spread{pixel} << 24) & kChannels;
+}
+
+std::uint32_t packed(Spread pixel) {
+    return static_cast<std::uint32_t>(pixel | pixel >> 24);
+}
+
+/// `weight` is in 256ths.
+Spread mix(Spread from, Spread to, std::uint64_t weight) {
+    return (from * (256 - weight) + to * weight) >> 8 & kChannels;
+}
+
+std::uint32_t tinted(std::uint32_t pixel, std::array<std::uint8_t, 4> tint) {
+    const auto channel = [pixel](int shift, std::uint32_t factor) {
+        return ((pixel >> shift & 255) * (factor + 1) >> 8) << shift;
+    };
+    return channel(16, tint[0]) | channel(8, tint[1]) | channel(0, tint[2]) | channel(24, tint[3]);
+}
+
+/// The four texels from x,y to x+1,y+1.
+std::array<std::uint32_t, 4> texelsAt(const Bitmap& bitmap, std::int64_t x, std::int64_t y) {
+    const std::int64_t width = bitmap.width;
+    const std::int64_t height = bitmap.height;
+    if (x >= 0 && y >= 0 && x + 1 < width && y + 1 < height) {
+        const std::uint32_t* corner = bitmap.pixels.data() + y * width + x;
+        return {corner[0], corner[1], corner[width], corner[width + 1]};
+    }
+    if (x < -1 || y < -1 || x >= width || y >= height) return {};
+    const auto at = [&](std::int64_t column, std::int64_t row) {
+        return column >= 0 && row >= 0 && column < width && row < height ? bitmap.pixels[row * width + column] : 0;
+    };
+    return {at(x, y), at(x + 1, y), at(x, y + 1), at(x + 1, y + 1)};
+}
+
+/// A place with 32 bits of fraction. Its steps are exact, so a pixel comes out the same in whichever part it is drawn.
+struct Fixed {
+    explicit Fixed(Vec2 place) : x(std::llround(place.x * 0x1p32)), y(std::llround(place.y * 0x1p32)) {}
+
+    void advance(Fixed step, int times = 1) {
+        x += step.x * times;
+        y += step.y * times;
+    }
+
+    std::int64_t x;
+    std::int64_t y;
+};
+
+}  // namespace
+
+void resample(const Bitmap& source, const Transform& toSource, std::array<std::uint8_t, 4> tint, PixelRows target) {
+    const bool plain = tint == std::array<std::uint8_t, 4>{255, 255, 255, 255};
+    const Fixed right(toSource.xAxis);
+    const Fixed down(toSource.yAxis);
+    // Pixels and texels are both sampled at their centres.
+    Fixed rowStart(toSource.apply({0.5, 0.5}) - Vec2{0.5, 0.5});
+    rowStart.advance(right, target.x);
+    rowStart.advance(down, target.y);
+    for (int row = 0; row < target.height; ++row, rowStart.advance(down)) {
+        std::uint32_t* out = target.first + std::ptrdiff_t{row} * target.stride;
+        Fixed at = rowStart;
+        for (int column = 0; column < target.width; ++column, at.advance(right)) {
+            const auto [a, b, c, d] = texelsAt(source, at.x >> 32, at.y >> 32);
+            if ((a | b | c | d) >> 24 == 0) {
+                out[column] = 0;
+                continue;
+            }
+            const std::uint64_t across = at.x >> 24 & 255;
+            const Spread upper = mix(spread(a), spread(b), across);
+            const Spread lower = mix(spread(c), spread(d), across);
+            const std::uint32_t pixel = packed(mix(upper, lower, at.y >> 24 & 255));
+            out[column] = plain ? pixel : tinted(pixel, tint);
+        }
+    }
+}
+
+}  // namespace casino
