@@ -13,7 +13,8 @@ struct TileArt {
     std::string title;
     std::string badge;  ///< "TIMER", "TAKE WIN"; empty for a player-spun room.
     Color felt;
-    Painter emblem;  ///< Paints the game, within `kTileSize`; the lowest third fades out behind the title.
+    Painter emblem;      ///< Paints the game, within `kTileSize`; the lowest third fades out behind the title.
+    bool timed = false;  ///< Adds a stopwatch.
 };
 
 Sprite lobbyTile(TileArt art);

@@ -33,7 +33,8 @@ Sprite roomTile(const WheelRoom& room) {
     return lobbyTile({.title = std::string(room.title),
                       .badge = std::string(room.badge),
                       .felt = room.furniture.felt,
-                      .emblem = [art = room.art](Canvas& canvas) { paintEmblem(canvas, *art); }});
+                      .emblem = [art = room.art](Canvas& canvas) { paintEmblem(canvas, *art); },
+                      .timed = !room.badge.empty()});
 }
 
 }  // namespace casino::number_wheels

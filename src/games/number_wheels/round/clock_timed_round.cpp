@@ -59,8 +59,9 @@ void ClockTimedRound::stepRound() {
     }
     const int tot = clock_.tot();
     if (tot == 0) alerts().ShowAlert(table().topUp.waits() ? kAcceptTopUpPrompt : prompt());
-    if (const Zone zone = schedule_.zones.zoneAt(tot); std::exchange(zone_, zone) != zone) enterZone(zone);
-    showCountdown();
+    const Zone zone = schedule_.zones.zoneAt(tot);
+    if (std::exchange(zone_, zone) != zone) enterZone(zone);
+    showCountdown(zone);
     if ((tot == schedule_.sendsAt || table().status.betsPlaced) && !std::exchange(sentStatusFlag_, true)) sendBets();
 }
 
@@ -86,12 +87,12 @@ void ClockTimedRound::enterZone(Zone zone) {
     if (!isOpen(zone)) doubleAfterWindow_ = false;
 }
 
-void ClockTimedRound::showCountdown() {
+void ClockTimedRound::showCountdown(Zone zone) {
     const int window = schedule_.zones.window;
-    const bool over = zone_ == Zone::Over;
-    countdown_.ring.color = ringColor(*zone_);
+    const bool over = zone == Zone::Over;
+    countdown_.ring.color = ringColor(zone);
     countdown_.ring.fillAmount = over ? 0 : 1 - static_cast<double>(clock_.tot()) / window;
-    countdown_.text.setColor(ringColor(*zone_));
+    countdown_.text.setColor(ringColor(zone));
     countdown_.text.setText(over ? " " : "00:" + formatTwoDigits(window - clock_.tot()));
 }
 

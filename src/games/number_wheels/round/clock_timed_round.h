@@ -37,7 +37,7 @@ private:
     bool apply(const Verdict& verdict) override;
 
     void enterZone(Zone zone);
-    void showCountdown();
+    void showCountdown(Zone zone);
     void sendBets();
     void OnClickBet();
 

@@ -35,7 +35,7 @@ void ResultDisplay::showStop(Outcome outcome) {
     parts_.strip.UpdateHistoryBar(outcome);
     parts_.strip.resetPrevResultHighlight(look.lightsNewestCell);
     parts_.board.spot(outcome.result).blinkResult(look.blink);
-    if (multiplier_ && !look.multiplier->staysAtStop) multiplier_->hide();
+    if (look.multiplier && !look.multiplier->staysAtStop) multiplier_->hide();
     if (look.hubResultSeconds == 0) return;
     finalResultnum_.setText(room_.game().getResultName(outcome.result));
     finalResultnum_.node().show();

@@ -10,7 +10,7 @@ namespace casino::number_wheels {
 namespace {
 
 constexpr Vec2 kWheelCenter{208, 283};
-constexpr Vec2 kWinScreenFromHub{0, 132};
+constexpr Vec2 kWinScreenFromHub{0, 120};
 constexpr Rect kAlert{20, 502, 376, 56};
 constexpr Rect kBoardColumn{416, 66, kBoardSize.x, 494};
 // Within that column.

@@ -9,15 +9,6 @@
 namespace casino::roulette {
 namespace {
 
-void paintStopwatch(Canvas& canvas, Vec2 at) {
-    canvas.shadow(Path::circle(at, 21), 5, kBlack.withAlpha(0.6), {0, 2});
-    canvas.fill(Path::roundRect(Rect::around(at - Vec2{0, 24}, {12, 7}), 2), theme::kGold);
-    canvas.fill(Path::circle(at, 21), theme::kInk);
-    canvas.fill(Path::sector(at, 0, 16, 0, 235), theme::kGreen.lighter(0.15));
-    canvas.stroke(Path::circle(at, 20), theme::goldPaint(Rect::around(at, {42, 42})), 3);
-    canvas.stroke(Path().moveTo(at + polar(15, 0)).lineTo(at).lineTo(at + polar(15, 235)), theme::kIvory, 2);
-}
-
 void paintTileWheel(Canvas& canvas, const RouletteRoom& room, double y, double radius) {
     canvas.save();
     canvas.translate({kTileSize.x / 2, y});
@@ -53,7 +44,6 @@ void paintEmblem(Canvas& canvas, const RouletteRoom& room) {
         paintTileWheel(canvas, room, 68, 62);
         paintTileRacetrack(canvas, room.furniture);
     }
-    if (room.furniture.sidePanel == SidePanel::Countdown) paintStopwatch(canvas, {170, 38});
 }
 
 }  // namespace
@@ -62,7 +52,8 @@ Sprite roomTile(const RouletteRoom& room) {
     return lobbyTile({.title = std::string(room.title),
                       .badge = std::string(room.badge),
                       .felt = room.furniture.felt,
-                      .emblem = [&room](Canvas& canvas) { paintEmblem(canvas, room); }});
+                      .emblem = [&room](Canvas& canvas) { paintEmblem(canvas, room); },
+                      .timed = room.furniture.sidePanel == SidePanel::Countdown});
 }
 
 }  // namespace casino::roulette
