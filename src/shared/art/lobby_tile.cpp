@@ -41,7 +41,7 @@ Sprite lobbyTile(TileArt art) {
                           {{0, theme::kInk.withAlpha(0)}, {0.6, theme::kInk.withAlpha(0.88)}, {1, theme::kInk}}));
         canvas.restore();
         theme::paintFittedText(canvas, art.title, {area.w / 2, area.h - 20}, area.w - 20, {17}, theme::kIvory);
-        if (art.timed) paintStopwatch(canvas, {170, 38});
+        if (art.timed) paintStopwatch(canvas, {30, 64});
         if (!art.badge.empty()) paintBadge(canvas, art.badge);
         canvas.stroke(outline, theme::kGold.withAlpha(0.55), 1);
     });

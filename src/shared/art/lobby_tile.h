@@ -7,6 +7,7 @@
 
 namespace casino {
 
+/// The lobby may put the rule icon over the top right corner.
 inline constexpr Vec2 kTileSize{200, 172};
 
 struct TileArt {

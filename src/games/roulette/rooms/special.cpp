@@ -23,8 +23,8 @@ constexpr Furniture kFurniture{.felt = theme::kWineFelt,
                                .payoutsFromServer = true};
 
 void paintZeros(Canvas& canvas) {
-    paintChip(canvas, {30, 84}, 19, theme::kGreen, "0");
-    paintChip(canvas, {48, 108}, 21, theme::kGreen, "00");
+    paintChip(canvas, {170, 84}, 19, theme::kGreen, "0");
+    paintChip(canvas, {152, 108}, 21, theme::kGreen, "00");
 }
 
 void paintDiamond(Canvas& canvas) {
