@@ -14,12 +14,12 @@ void paintBadge(Canvas& canvas, const std::string& text) {
 }
 
 void paintStopwatch(Canvas& canvas, Vec2 at) {
-    canvas.shadow(Path::circle(at, 21), 5, kBlack.withAlpha(0.6), {0, 2});
-    canvas.fill(Path::roundRect(Rect::around(at - Vec2{0, 24}, {12, 7}), 2), theme::kGold);
-    canvas.fill(Path::circle(at, 21), theme::kInk);
-    canvas.fill(Path::sector(at, 0, 16, 0, 235), theme::kGreen.lighter(0.15));
-    canvas.stroke(Path::circle(at, 20), theme::goldPaint(Rect::around(at, {42, 42})), 3);
-    canvas.stroke(Path().moveTo(at + polar(15, 0)).lineTo(at).lineTo(at + polar(15, 235)), theme::kIvory, 2);
+    canvas.shadow(Path::circle(at, 15), 4, kBlack.withAlpha(0.6), {0, 2});
+    canvas.fill(Path::roundRect(Rect::around(at - Vec2{0, 17}, {9, 5}), 1.5), theme::kGold);
+    canvas.fill(Path::circle(at, 15), theme::kInk);
+    canvas.fill(Path::sector(at, 0, 11, 0, 235), theme::kGreen.lighter(0.15));
+    canvas.stroke(Path::circle(at, 14), theme::goldPaint(Rect::around(at, {30, 30})), 2.2);
+    canvas.stroke(Path().moveTo(at + polar(10, 0)).lineTo(at).lineTo(at + polar(10, 235)), theme::kIvory, 1.6);
 }
 
 }  // namespace
@@ -41,7 +41,7 @@ Sprite lobbyTile(TileArt art) {
                           {{0, theme::kInk.withAlpha(0)}, {0.6, theme::kInk.withAlpha(0.88)}, {1, theme::kInk}}));
         canvas.restore();
         theme::paintFittedText(canvas, art.title, {area.w / 2, area.h - 20}, area.w - 20, {17}, theme::kIvory);
-        if (art.timed) paintStopwatch(canvas, {30, 64});
+        if (art.timed) paintStopwatch(canvas, {24, 53});
         if (!art.badge.empty()) paintBadge(canvas, art.badge);
         canvas.stroke(outline, theme::kGold.withAlpha(0.55), 1);
     });
