@@ -71,7 +71,11 @@ void House::topUp(Account& account, double amount) {
 bool House::serve(Guest& guest) {
     const auto [bytes, state] = guest.stream->poll();
     guest.reader.append(bytes);
-    while (const auto message = guest.reader.next()) handle(guest, *message);
+    for (;;) {
+        const auto message = guest.reader.next();
+        if (!message) break;
+        handle(guest, *message);
+    }
 
     if (state == ByteStream::State::Closed || state == ByteStream::State::Failed || guest.reader.broken()) {
         leave(guest);

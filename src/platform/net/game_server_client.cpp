@@ -66,7 +66,11 @@ void GameServerClient::DispatchEvents() {
         connection.emit(connected_);
     }
     // A listener may disconnect, which empties the reader.
-    while (const auto message = reader_.next()) dispatch(*message);
+    for (;;) {
+        const auto message = reader_.next();
+        if (!message) break;
+        dispatch(*message);
+    }
 
     if (connected_ && (state != State::Open || reader_.broken())) {
         logError(reader_.broken() ? "The server sent a malformed frame" : "The connection to the server was lost");

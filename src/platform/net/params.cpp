@@ -55,7 +55,9 @@ ParamValue::ParamValue(ParamValue&&) noexcept = default;
 ParamValue& ParamValue::operator=(const ParamValue&) = default;
 ParamValue& ParamValue::operator=(ParamValue&&) noexcept = default;
 ParamValue::~ParamValue() = default;
-bool ParamValue::operator==(const ParamValue&) const = default;
+bool ParamValue::operator==(const ParamValue& other) const {
+    return value_ == other.value_;
+}
 
 const ParamObject& ParamValue::object() const {
     const auto* found = as<ParamObject>();
