@@ -56,6 +56,7 @@ Auditor::~Auditor() {
 }
 
 void Auditor::onSend(const ParamObject& message) {
+    if (message.findString("type") == "join") drawnBeforeVisit_.clear();
     if (message.findString("cmd") != "MD") return;
     if (const ParamArray* records = message.getObject("params").findArray("MDOS")) {
         for (const ParamValue& record : *records) sentThisFrame_ += record.object().getDouble("betamount");
@@ -80,7 +81,10 @@ void Auditor::onReply(const ParamObject& message) {
 
 void Auditor::onSettled(const house::Settlement& settlement) {
     if (settlement.staked > 0) ++roundsPlayed_;
-    if (!visit_.room) return;
+    if (!visit_.room) {
+        drawnBeforeVisit_.push_back(settlement.outcome.result);
+        return;
+    }
     visit_.drawn.push_back(settlement.outcome.result);
     if (schedule_ && !visit_.pausedThisRound && visit_.last.unsentStakes > 0) {
         doubt(fmt::format("{} were paid for, and neither sent nor refunded by the result", visit_.last.unsentStakes));
@@ -100,6 +104,7 @@ void Auditor::afterStep() {
         GameRoom* room = driver_.scene() == room_ ? roomOf(driver_) : nullptr;
         if (!room) return;
         visit_ = {room, driver_.find("balanceLabel")->findComponent<Label>(), room->audit(), now(), now()};
+        visit_.drawn = std::exchange(drawnBeforeVisit_, {});
     }
     const TableAudit audit = visit_.room->audit();
     if (visit_.room->hasExited()) {
@@ -136,7 +141,9 @@ void Auditor::checkBalance(const TableAudit& audit) {
     const double missing = books - worthOf(audit);
     const auto excusable = std::span(visit_.topUps).subspan(visit_.topUpsInLastResult);
     const std::string& shown = visit_.balanceLabel->text();
-    const bool agrees = someAddUpTo(excusable, missing) && same(parseDouble(shown).value_or(-1), audit.balance);
+    // A top-up's notice may show the house's own figure, stakes on the table included.
+    const double shownValue = parseDouble(shown).value_or(-1);
+    const bool agrees = someAddUpTo(excusable, missing) && (same(shownValue, audit.balance) || same(shownValue, books));
     if (agrees || audit.awaitsResult) {
         visit_.restingSince = now();
     } else if (now() - visit_.restingSince > kSettlingSeconds) {

@@ -66,6 +66,8 @@ private:
     const std::optional<house::Schedule> schedule_;
     Handle settled_;
     Visit visit_;
+    /// The house may settle a round in the frame that answers the join, before the room's scene is up.
+    std::deque<std::string> drawnBeforeVisit_;
     std::optional<Doubt> doubt_;
     std::optional<double> lobbyBalance_;
     double sentThisFrame_ = 0;
