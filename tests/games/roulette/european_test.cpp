@@ -187,6 +187,21 @@ TEST_F(ERoulette, TopUpsWaitForRefreshAndAddUpExceptBeforeReplay) {
     EXPECT_EQ(table.balance(), "1250.00");
 }
 
+TEST_F(ERoulette, TheStopTakesTheNewerOfResultAndTopUp) {
+    stakeAndSpin();
+    table.pushTopUp(500, 1490);
+    settle(17, 360, 1850);
+    EXPECT_EQ(table.balance(), "1850.00");
+    EXPECT_FALSE(table.shows("RefreshButton"));
+
+    table.click("rebetButton");
+    table.click("spinButton");
+    table.push("MR", table.result(17, 360, 2200));
+    table.pushTopUp(500, 2700);
+    table.awaitStop();
+    EXPECT_EQ(table.balance(), "2700.00");
+}
+
 TEST_F(ERoulette, ARefusedRoundReturnsTheStakesAndFreesTheTableEvenAfterATopUp) {
     stakeAndSpin();
     table.push("MR", {{"comment", "1"}});

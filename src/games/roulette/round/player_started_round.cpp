@@ -80,6 +80,8 @@ void PlayerStartedRound::resultAction(const ParamObject& params) {
         return missing && rules_.quitsOnMissingResult ? quitApplicationHere() : failNetwork();
     }
     result_ = *result;
+    // The result's balance already holds a top-up that came before it; only a later one is newer.
+    table().topUp.held.reset();
     phase_ = Phase::Spinning;
     StartWheelRotation(*pocket);
 }
