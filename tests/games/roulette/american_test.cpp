@@ -197,6 +197,15 @@ TEST_P(BothAmericanRooms, LeaveForAPauseInTheResultPhase) {
     EXPECT_EQ(table.balance(), "690.00");
 }
 
+TEST_P(BothAmericanRooms, AnEarlierVisitThatEndedLateDoesNotCloseBetting) {
+    table.session().totflag = true;
+    table.push("LR", {{"realchips", 1000.0}, {"resultToCome", "1"}, {"timer", 5}, {"pastresults", ""}});
+    table.bet(10, {"1/1"});
+    EXPECT_EQ(table.balance(), "990.00");
+    runTo(table, 45);
+    EXPECT_EQ(table.sentBets(), (std::vector<Bets>{{"1/1:10"}}));
+}
+
 TEST_P(BothAmericanRooms, ComeBackFromAPauseThatLeftTheFocusAlone) {
     table.engine().setPaused(true);
     table.wait(2);

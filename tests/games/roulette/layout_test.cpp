@@ -68,7 +68,7 @@ TEST(Racetrack, ListsNeighboursAcrossTheZeroAndSectorsInTheirOwnOrder) {
 }
 
 TEST(BoardGeometry, AnInsideSpotTouchesExactlyTheCellsItCovers) {
-    for (const Layout* layout : {&SingleZero(), &TwelveNumber()}) {
+    for (const Layout* layout : {&SingleZero(), &DoubleZero(), &TwelveNumber()}) {
         const BoardGeometry board(*layout, {768, 198});
         for (const auto& [spot, numbers] : layout->coverage) {
             if (spot.type != SPLIT && spot.type != CORNER && (spot.type != ZERO || spot.pos == 9)) continue;
