@@ -6,6 +6,7 @@
 #include "lobby/game_menu.h"
 #include "lobby/rule_player.h"
 #include "platform/core/files.h"
+#include "session/web/web_settings.h"
 #include "support/log_capture.h"
 #include "support/web_host.h"
 
@@ -99,6 +100,13 @@ TEST_F(RuleVideo, AMissingVideoOrBadConfigurationLeavesThePlayerInTheLobby) {
         EXPECT_TRUE(awaitLog(logged));
         EXPECT_FALSE(driver.shows("ruleVideo")) << text;
     }
+
+    const SilentHost silent;
+    driver.engine().shared<WebSettings>() = {.requestTimeout = 1, .ruleVideoUrl = silent.url()};
+    driver.click("ERoulette/ruleIcon");
+    driver.wait(60);
+    EXPECT_TRUE(awaitLog("Timeout"));
+    EXPECT_FALSE(driver.shows("ruleVideo"));
 }
 
 TEST_F(RuleVideo, ARoomOffersItInTheRulesAndCountsItAsAnOpenWindow) {

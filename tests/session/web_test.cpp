@@ -78,6 +78,12 @@ TEST_F(Web, AFailedLaunchOpensNothingAndLogsNoTicket) {
     settings.gameLaunchUrl = WebHost::kUnreachable;
     driver.session().openTeenPatiGame();
     EXPECT_TRUE(awaitLog("\ngameLaunch: Error: "));
+    const SilentHost silent;
+    settings.gameLaunchUrl = silent.url();
+    settings.requestTimeout = 1;
+    driver.session().openTeenPatiGame();
+    driver.wait(60);  // The app goes on meanwhile.
+    EXPECT_TRUE(awaitLog("gameLaunch: Error: Timeout"));
 
     settings.gameLaunchUrl = host.url();
     host.serve(kLaunch, "<html>", WebHost::Delivery::AsErrorPage);
@@ -92,6 +98,10 @@ TEST_F(Web, AFailedLaunchOpensNothingAndLogsNoTicket) {
 
     EXPECT_THAT(opened, IsEmpty());
     EXPECT_FALSE(log.contains("ticket99"));
+
+    host.serve(kLaunch, R"({"gameUrl":"https://g/p?clientParams="})");
+    driver.session().openTeenPatiGame();
+    EXPECT_TRUE(driver.await([&] { return !opened.empty(); })) << "a refused link is not the session's game";
 }
 
 TEST(LaunchHost, GetsTheDefaultPortOnlyWhenItNamesNone) {
