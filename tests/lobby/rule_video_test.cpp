@@ -94,7 +94,8 @@ TEST_F(RuleVideo, AMissingVideoOrBadConfigurationLeavesThePlayerInTheLobby) {
 
     for (const auto& [text, delivery, logged] : {std::tuple{R"({"games":[)", WebHost::Delivery::Whole, "not JSON"},
                                                  {R"({"games":7})", WebHost::Delivery::Whole, "\"games\""},
-                                                 {R"({"games":[]})", WebHost::Delivery::AsErrorPage, "HTTP 500"}}) {
+                                                 {R"({"games":[]})", WebHost::Delivery::AsErrorPage, "HTTP 500"},
+                                                 {R"({"games":[]})", WebHost::Delivery::BreaksOff, "partial"}}) {
         host.serve(kConfiguration, text, delivery);
         driver.click("ERoulette/ruleIcon");
         EXPECT_TRUE(awaitLog(logged));

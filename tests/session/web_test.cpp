@@ -89,6 +89,9 @@ TEST_F(Web, AFailedLaunchOpensNothingAndLogsNoTicket) {
     host.serve(kLaunch, "<html>", WebHost::Delivery::AsErrorPage);
     driver.session().openTeenPatiGame();
     EXPECT_TRUE(awaitLog("(HTTP 500) names no game"));
+    host.serve(kLaunch, R"({"gameUrl":"https://g/p?clientParams="})", WebHost::Delivery::BreaksOff);
+    driver.session().openTeenPatiGame();
+    EXPECT_TRUE(awaitLog("gameLaunch: Error: Transferred a partial file"));
     host.serve(kLaunch, R"({"gameUrl":"https://g/p"})");
     driver.session().openTeenPatiGame();
     EXPECT_TRUE(awaitLog("(HTTP 200) names no game"));
