@@ -115,6 +115,19 @@ TEST_F(Bundles, TheCheckerShowsAMissingVersionOrItsProgress) {
     EXPECT_THAT(host.requests(), ElementsAre("/lobbyDetails.xml"));
 
     checker.AssetName = "Banner";
+    using enum WebHost::Delivery;
+    for (const auto& [xml, delivery] : {std::pair{R"(<v><game name="Banner" version="1")", Whole},
+                                        {R"(<v><game name="Banner" version="one"/></v>)", Whole},
+                                        {R"(<v><game name="Banner" version="1"/></v>)", AsErrorPage},
+                                        {R"(<v><game name="Banner" version="1"/></v>)", BreaksOff}}) {
+        host.serve("/lobbyDetails.xml", xml, delivery);
+        checker.loadThis();
+        checker.startDownload();
+        EXPECT_EQ(percent.text(), "Game Version not found at Server") << xml;
+    }
+    EXPECT_THAT(host.requests(), testing::Each("/lobbyDetails.xml"));
+
+    setVersion(1);
     checker.startDownload();
     ASSERT_TRUE(awaitNode("Banner"));
     EXPECT_EQ(percent.text(), "100 %");
