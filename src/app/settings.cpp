@@ -90,6 +90,8 @@ void Settings::declareWeb(CommandLine& options) {
                 checkWebAddress);
     options.add("bundle-url", web.bundleFolderUrl, "The folder of the content bundles", checkWebAddress);
     options.add("bundle-cache", web.bundleCache, "Where downloaded bundles are kept");
+    options.add("web-timeout", web.requestTimeout, 1, kLargest,
+                "Seconds that a launch, a configuration, a bundle or a module may take to download");
 
     options.group("Module update");
     options.add("module-url", web.moduleFolderUrl, "The folder of the program modules", checkWebAddress);

@@ -74,8 +74,10 @@ void GlobalRulePlayer::playMenuRule(const std::string& sceneName) {
 }
 
 RoutineHandle GlobalRulePlayer::fetchConfiguration(std::function<void(const HttpResponse&)> onResponse) {
-    const std::string url = joinUrl(engine().shared<WebSettings>().ruleVideoUrl, kConfigurationFile);
-    return startRoutine(fetch(engine().device().http, {.url = url}, std::move(onResponse)));
+    const auto& settings = engine().shared<WebSettings>();
+    const HttpOptions get{.url = joinUrl(settings.ruleVideoUrl, kConfigurationFile),
+                          .timeoutSeconds = settings.timeoutSeconds()};
+    return startRoutine(fetch(engine().device().http, get, std::move(onResponse)));
 }
 
 bool GlobalRulePlayer::prepareVideoPlayer(const HttpResponse& configuration, const std::string& sceneName,

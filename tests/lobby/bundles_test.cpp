@@ -36,8 +36,9 @@ struct Bundles : testing::Test {
         stage->engine.shared<SessionSettings>().xmlFileNamePath = host.url("/lobbyDetails.xml");
         stage->engine.shared<WebSettings>() = {.bundleFolderUrl = host.url(), .bundleCache = cache.path()};
     }
-    ContentBundleLoad& load(const std::string& asset) {
-        return scene().attach<ContentBundleLoad>(host.url("/b"), asset, scene().add("Loading"),
+    ContentBundleLoad& load(const std::string& asset) { return load(asset, host.url("/b")); }
+    ContentBundleLoad& load(const std::string& asset, const std::string& bundleUrl) {
+        return scene().attach<ContentBundleLoad>(bundleUrl, asset, scene().add("Loading"),
                                                  addLabel(scene(), "lable", {}, "", {}));
     }
     /// How often a fresh run of the app downloads the bundle to show its banner.
@@ -90,6 +91,16 @@ TEST_F(Bundles, ABadDownloadShowsNothingAndLeavesNoFile) {
         EXPECT_TRUE(scene().find("Loading")->isShown() && !scene().find("Banner"));
         EXPECT_TRUE(fs::is_empty(cache.path()));
     }
+
+    LogCapture log;
+    const SilentHost silent;
+    restart();
+    stage->engine.shared<WebSettings>().requestTimeout = 1;
+    load("Banner", silent.url("/b"));
+    stage->wait(60);
+    EXPECT_TRUE(stage->await([&] { return log.contains("Web download had an error:Timeout"); }));
+    EXPECT_TRUE(scene().find("Loading")->isShown() && !scene().find("Banner"));
+    EXPECT_TRUE(fs::is_empty(cache.path()));
 }
 
 TEST_F(Bundles, TheCheckerShowsAMissingVersionOrItsProgress) {
@@ -104,6 +115,19 @@ TEST_F(Bundles, TheCheckerShowsAMissingVersionOrItsProgress) {
     EXPECT_THAT(host.requests(), ElementsAre("/lobbyDetails.xml"));
 
     checker.AssetName = "Banner";
+    using enum WebHost::Delivery;
+    for (const auto& [xml, delivery] : {std::pair{R"(<v><game name="Banner" version="1")", Whole},
+                                        {R"(<v><game name="Banner" version="one"/></v>)", Whole},
+                                        {R"(<v><game name="Banner" version="1"/></v>)", AsErrorPage},
+                                        {R"(<v><game name="Banner" version="1"/></v>)", BreaksOff}}) {
+        host.serve("/lobbyDetails.xml", xml, delivery);
+        checker.loadThis();
+        checker.startDownload();
+        EXPECT_EQ(percent.text(), "Game Version not found at Server") << xml;
+    }
+    EXPECT_THAT(host.requests(), testing::Each("/lobbyDetails.xml"));
+
+    setVersion(1);
     checker.startDownload();
     ASSERT_TRUE(awaitNode("Banner"));
     EXPECT_EQ(percent.text(), "100 %");

@@ -6,6 +6,7 @@
 #include "lobby/game_menu.h"
 #include "lobby/rule_player.h"
 #include "platform/core/files.h"
+#include "session/web/web_settings.h"
 #include "support/log_capture.h"
 #include "support/web_host.h"
 
@@ -93,12 +94,20 @@ TEST_F(RuleVideo, AMissingVideoOrBadConfigurationLeavesThePlayerInTheLobby) {
 
     for (const auto& [text, delivery, logged] : {std::tuple{R"({"games":[)", WebHost::Delivery::Whole, "not JSON"},
                                                  {R"({"games":7})", WebHost::Delivery::Whole, "\"games\""},
-                                                 {R"({"games":[]})", WebHost::Delivery::AsErrorPage, "HTTP 500"}}) {
+                                                 {R"({"games":[]})", WebHost::Delivery::AsErrorPage, "HTTP 500"},
+                                                 {R"({"games":[]})", WebHost::Delivery::BreaksOff, "partial"}}) {
         host.serve(kConfiguration, text, delivery);
         driver.click("ERoulette/ruleIcon");
         EXPECT_TRUE(awaitLog(logged));
         EXPECT_FALSE(driver.shows("ruleVideo")) << text;
     }
+
+    const SilentHost silent;
+    driver.engine().shared<WebSettings>() = {.requestTimeout = 1, .ruleVideoUrl = silent.url()};
+    driver.click("ERoulette/ruleIcon");
+    driver.wait(60);
+    EXPECT_TRUE(awaitLog("Timeout"));
+    EXPECT_FALSE(driver.shows("ruleVideo"));
 }
 
 TEST_F(RuleVideo, ARoomOffersItInTheRulesAndCountsItAsAnOpenWindow) {

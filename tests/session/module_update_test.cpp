@@ -61,6 +61,7 @@ struct Modules : testing::Test {
     Publisher publisher;
     TempFolder app;
     WebHost host;
+    SilentHost silent;
     Driver driver;
     WebSettings& settings = driver.engine().shared<WebSettings>();
     ModuleUpdate& update = driver.session().moduleUpdate;
@@ -86,6 +87,13 @@ TEST_F(Modules, AnyFailureLeavesBothAsTheyWere) {
         {"error page", [&] { host.serve("/main.so", "new2", WebHost::Delivery::AsErrorPage); }},
         {"bad key", [&] { settings.moduleKey = "abcd"; }},
         {"no key", [&] { settings.moduleKey = ""; }},
+        {"never answers",
+         [&] {
+             settings = {.requestTimeout = 1,
+                         .moduleFolderUrl = silent.url(),
+                         .moduleKey = publisher.publicKey(),
+                         .installedModules = app.path()};
+         }},
     };
     for (const auto& [name, cause] : faults) {
         publish("/main.so", "new2");

@@ -78,11 +78,20 @@ TEST_F(Web, AFailedLaunchOpensNothingAndLogsNoTicket) {
     settings.gameLaunchUrl = WebHost::kUnreachable;
     driver.session().openTeenPatiGame();
     EXPECT_TRUE(awaitLog("\ngameLaunch: Error: "));
+    const SilentHost silent;
+    settings.gameLaunchUrl = silent.url();
+    settings.requestTimeout = 1;
+    driver.session().openTeenPatiGame();
+    driver.wait(60);  // The app goes on meanwhile.
+    EXPECT_TRUE(awaitLog("gameLaunch: Error: Timeout"));
 
     settings.gameLaunchUrl = host.url();
     host.serve(kLaunch, "<html>", WebHost::Delivery::AsErrorPage);
     driver.session().openTeenPatiGame();
     EXPECT_TRUE(awaitLog("(HTTP 500) names no game"));
+    host.serve(kLaunch, R"({"gameUrl":"https://g/p?clientParams="})", WebHost::Delivery::BreaksOff);
+    driver.session().openTeenPatiGame();
+    EXPECT_TRUE(awaitLog("gameLaunch: Error: Transferred a partial file"));
     host.serve(kLaunch, R"({"gameUrl":"https://g/p"})");
     driver.session().openTeenPatiGame();
     EXPECT_TRUE(awaitLog("(HTTP 200) names no game"));
@@ -92,6 +101,10 @@ TEST_F(Web, AFailedLaunchOpensNothingAndLogsNoTicket) {
 
     EXPECT_THAT(opened, IsEmpty());
     EXPECT_FALSE(log.contains("ticket99"));
+
+    host.serve(kLaunch, R"({"gameUrl":"https://g/p?clientParams="})");
+    driver.session().openTeenPatiGame();
+    EXPECT_TRUE(driver.await([&] { return !opened.empty(); })) << "a refused link is not the session's game";
 }
 
 TEST(LaunchHost, GetsTheDefaultPortOnlyWhenItNamesNone) {

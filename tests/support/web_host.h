@@ -1,6 +1,11 @@
 // Stands in for the operator's web hosts.
 #pragma once
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <map>
 #include <mutex>
 
@@ -66,6 +71,30 @@ private:
     std::vector<std::string> requests_;
     httplib::Server server_;
     Serving serving_{routed()};
+};
+
+/// A host that takes connections on loopback and never answers: the system accepts them, and nobody reads.
+class SilentHost {
+public:
+    SilentHost() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        socklen_t length = sizeof address;
+        auto* generic = reinterpret_cast<sockaddr*>(&address);
+        if (bind(socket_, generic, length) != 0 || listen(socket_, 64) != 0 ||
+            getsockname(socket_, generic, &length) != 0) {
+            throw std::runtime_error("cannot listen on loopback");
+        }
+        port_ = ntohs(address.sin_port);
+    }
+    SilentHost(const SilentHost&) = delete;
+    SilentHost& operator=(const SilentHost&) = delete;
+    ~SilentHost() { close(socket_); }
+
+    std::string url(const std::string& path = "") const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+
+private:
+    int socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    int port_ = 0;
 };
 
 }  // namespace casino

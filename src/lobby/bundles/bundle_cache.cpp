@@ -38,7 +38,8 @@ void loadBundle(Component& owner, const BundleRequest& request) {
         if (!file.empty() && !writeFileAtomically(file, response.body)) logError("Cannot write " + file.string());
         request.onLoaded(bundle);
     };
-    owner.startRoutine(fetch(owner.engine().device().http, {.url = request.url}, onResponse, request.onProgress));
+    const HttpOptions get{.url = request.url, .timeoutSeconds = owner.engine().shared<WebSettings>().timeoutSeconds()};
+    owner.startRoutine(fetch(owner.engine().device().http, get, onResponse, request.onProgress));
 }
 
 bool isBundleCached(Engine& engine, const std::string& url, int version) {

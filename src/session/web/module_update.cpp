@@ -92,7 +92,8 @@ bool ModuleUpdate::revertCopy() {
 }
 
 std::optional<std::string> ModuleUpdate::download(const std::string& file) {
-    const auto request = engine().device().http.send({.url = joinUrl(settings_.moduleFolderUrl, file)});
+    const auto request = engine().device().http.send(
+        {.url = joinUrl(settings_.moduleFolderUrl, file), .timeoutSeconds = settings_.timeoutSeconds()});
     if (request->response().ok()) return request->response().body;
     refuse(file, request->response().errorText());
     return std::nullopt;

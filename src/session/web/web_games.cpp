@@ -1,5 +1,6 @@
 #include "session/web/web_games.h"
 
+#include "platform/device/device.h"
 #include "platform/net/fetch.h"
 #include "platform/net/params.h"
 #include "platform/net/url.h"
@@ -41,7 +42,8 @@ void WebGames::launch(const std::string& ticket) {
 }
 
 void WebGames::GetRequest(const std::string& uri) {
-    startRoutine(fetch(engine().device().http, {.url = uri}, [this, uri](const HttpResponse& reply) {
+    const HttpOptions get{.url = uri, .timeoutSeconds = engine().shared<WebSettings>().timeoutSeconds()};
+    startRoutine(fetch(engine().device().http, get, [this, uri](const HttpResponse& reply) {
         reply.networkError.empty() ? openGameOf(reply) : logError(lastPartOf(uri) + ": Error: " + reply.networkError);
     }));
 }
@@ -58,14 +60,18 @@ void WebGames::openGameOf(const HttpResponse& reply) {
 }
 
 void WebGames::finalGameLunch(const std::string& url) {
-    if (!std::exchange(launched_, true)) engine().device().browser.open(url);
+    if (launched_) return;
+    // A link that the browser refuses has opened nothing, and leaves the session its game.
+    launched_ = isWebAddress(url);
+    engine().device().browser.open(url);
 }
 
 void WebGames::Upload() {
     const auto& settings = engine().shared<WebSettings>();
     const HttpOptions post{
         .url = launchAddress(settings.testUploadUrl, sessionTicket(settings.testSessionId, settings.testPlayerId)),
-        .form = "myField=myData"};
+        .form = "myField=myData",
+        .timeoutSeconds = settings.timeoutSeconds()};
     startRoutine(fetch(engine().device().http, post, [](const HttpResponse& reply) {
         if (!reply.ok()) return logError(reply.errorText());
         logDebug("Form upload complete!");

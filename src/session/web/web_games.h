@@ -33,7 +33,7 @@ public:
 
     /// Asks the endpoint for the game of a `sessionTicket`, and opens it.
     void launch(const std::string& ticket);
-    /// Only the session's first game opens.
+    /// Only the session's first web address opens.
     void finalGameLunch(const std::string& url);
     /// Posts a test form to the test endpoint, and logs how that went.
     void Upload();

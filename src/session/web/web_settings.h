@@ -9,6 +9,9 @@ namespace casino {
 inline constexpr int kGameLaunchPort = 8083;
 
 struct WebSettings {
+    int requestTimeout = 30;  ///< Seconds that a download may take. The probes and the version file wait less.
+    double timeoutSeconds() const { return requestTimeout; }
+
     std::string gameLaunchUrl;  ///< On `kGameLaunchPort`, unless it names a port.
 
     std::string testUploadUrl;
