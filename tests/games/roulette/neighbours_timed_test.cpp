@@ -77,6 +77,19 @@ TEST_P(NeighboursTimed, ClosesSendsAndAsksTheTimeAtItsSeconds) {
               (decltype(commands){{room.syncsAt[0], "GET_TIME"}, {room.sendsAt, "MD"}, {room.syncsAt[1], "GET_TIME"}}));
 }
 
+TEST_P(NeighboursTimed, AsksTheTimeAgainOnlyOnceItWasAnswered) {
+    auto table = RouletteTable::scripted(room.name);
+    table.sent();
+    table.wait(room.syncsAt[1]);
+    EXPECT_EQ(table.sent("GET_TIME").size(), 1u) << "the ask at the first second is still unanswered";
+
+    const std::string countdown = table.text("TimerLabel");
+    table.pushTime(room.syncsAt[0]);
+    EXPECT_EQ(table.text("TimerLabel"), countdown) << "an answer that repeats the second it was asked at is stale";
+    table.wait(room.cycle);
+    EXPECT_EQ(table.sent("GET_TIME").size(), 1u);
+}
+
 TEST_P(NeighboursTimed, TakesTheTimeUnderBothItsNamesAndNoOther) {
     auto table = RouletteTable::scripted(room.name);
     table.push("TIME", {{"game_name", std::string(" ") + room.otherName}, {"timer", 10}});
