@@ -156,6 +156,26 @@ TEST(NeighboursTimedRooms, OnlyTheMiniTimerLeavesOnResumeAndWatchesTheConnection
     }
 }
 
+TEST(NeighboursTimer, StaysThroughAPauseAndRefundsTheStakesWhoseSendItMissed) {
+    RouletteTable table(kTimer);
+    table.bet(10, {"1/17"});
+    table.wait(30);
+    table.pause();
+    table.wait(30);
+    table.resume();
+    table.wait(0.5);
+    EXPECT_EQ(table.scene(), kTimer);
+    EXPECT_TRUE(table.sentBets().empty());
+    EXPECT_EQ(table.balance(), "10000.00");
+
+    ASSERT_TRUE(awaitAlert(table, "Please click on Replay button"));
+    table.click("rebetButton");
+    ASSERT_TRUE(table.waitUntil([&] { return table.audit().awaitsResult; }, 70));
+    table.awaitStop();
+    EXPECT_EQ(table.sentBets(), (std::vector<Bets>{{"1/17:10"}}));
+    EXPECT_EQ(table.balance(), formatPaddedMoney(table.account().balance));
+}
+
 TEST(NeighboursMiniTimer, DropsAReplayThatTheBalanceNoLongerCovers) {
     auto table = RouletteTable::scripted(kMini);
     table.bet(500, {"1/17", "1/5"});
