@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "house/tables/roulette.h"
 #include "platform/net/wire.h"
 
 namespace casino::house {
@@ -143,6 +144,21 @@ TEST_F(TheHouse, HoldsAWinAcrossLeavingAndPaysItOnce) {
     EXPECT_EQ(ann.last.getDouble("winamt"), 100);
     ann.command("REQ_TAKE");
     EXPECT_EQ(ann.last.getDouble("realchips"), 10050);
+}
+
+TEST(HouseRoulette, TheNeighboursTablesAnnounceAndSettleAtTheirSeconds) {
+    for (const auto& [plan, early, settled] :
+         {std::tuple{&neighboursMiniTimer, 37, 38}, std::tuple{&neighboursTimer, 52, 53}}) {
+        House house{1};
+        house.addTable("Timed", plan(), true);
+        Visitor ann{house};
+        ann.login();
+        ann.join("Timed");
+        EXPECT_TRUE(ann.at(early - 0.01).empty()) << early;
+        EXPECT_THAT(ann.at(early), ElementsAre("PMR"));
+        EXPECT_TRUE(ann.at(settled - 0.01).empty()) << settled;
+        EXPECT_THAT(ann.at(settled), ElementsAre("MR"));
+    }
 }
 
 }  // namespace

@@ -77,6 +77,19 @@ TEST_P(NeighboursTimed, ClosesSendsAndAsksTheTimeAtItsSeconds) {
               (decltype(commands){{room.syncsAt[0], "GET_TIME"}, {room.sendsAt, "MD"}, {room.syncsAt[1], "GET_TIME"}}));
 }
 
+TEST_P(NeighboursTimed, AsksTheTimeAgainOnlyOnceItWasAnswered) {
+    auto table = RouletteTable::scripted(room.name);
+    table.sent();
+    table.wait(room.syncsAt[1]);
+    EXPECT_EQ(table.sent("GET_TIME").size(), 1u) << "the ask at the first second is still unanswered";
+
+    const std::string countdown = table.text("TimerLabel");
+    table.pushTime(room.syncsAt[0]);
+    EXPECT_EQ(table.text("TimerLabel"), countdown) << "an answer that repeats the second it was asked at is stale";
+    table.wait(room.cycle);
+    EXPECT_EQ(table.sent("GET_TIME").size(), 1u);
+}
+
 TEST_P(NeighboursTimed, TakesTheTimeUnderBothItsNamesAndNoOther) {
     auto table = RouletteTable::scripted(room.name);
     table.push("TIME", {{"game_name", std::string(" ") + room.otherName}, {"timer", 10}});
@@ -141,6 +154,26 @@ TEST(NeighboursTimedRooms, OnlyTheMiniTimerLeavesOnResumeAndWatchesTheConnection
         cutOff.click("closebtn");
         EXPECT_EQ(cutOff.alert(), "Server Disconnected, please close the game !");
     }
+}
+
+TEST(NeighboursTimer, StaysThroughAPauseAndRefundsTheStakesWhoseSendItMissed) {
+    RouletteTable table(kTimer);
+    table.bet(10, {"1/17"});
+    table.wait(30);
+    table.pause();
+    table.wait(30);
+    table.resume();
+    table.wait(0.5);
+    EXPECT_EQ(table.scene(), kTimer);
+    EXPECT_TRUE(table.sentBets().empty());
+    EXPECT_EQ(table.balance(), "10000.00");
+
+    ASSERT_TRUE(awaitAlert(table, "Please click on Replay button"));
+    table.click("rebetButton");
+    ASSERT_TRUE(table.waitUntil([&] { return table.audit().awaitsResult; }, 70));
+    table.awaitStop();
+    EXPECT_EQ(table.sentBets(), (std::vector<Bets>{{"1/17:10"}}));
+    EXPECT_EQ(table.balance(), formatPaddedMoney(table.account().balance));
 }
 
 TEST(NeighboursMiniTimer, DropsAReplayThatTheBalanceNoLongerCovers) {
