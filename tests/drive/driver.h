@@ -46,9 +46,10 @@ public:
 
     /// Runs until the lobby or a refusal.
     void login(const std::string& user = "ann", const std::string& password = "secret");
-    /// Clicks the room's category and tile, and runs until the join has been answered.
+    /// Clicks the room's category and tile, and runs until the join has been answered and the scene of any "LR" that
+    /// came with it has loaded.
     void enter(const std::string& room);
-    /// Asks the session to join, for a room without a tile.
+    /// Asks the session to join, for a room without a tile, and runs as long as `enter`.
     void join(const std::string& room);
 
     void click(std::string_view node) { mouseClick(pointOn(node), PointerButton::Left); }

@@ -79,6 +79,22 @@ TEST(GameServerClient, ABadFrameEndsTheConnectionAfterTheRepliesBeforeIt) {
     }
 }
 
+TEST(GameServerClient, TakesFramesRightAtTheLimits) {
+    const std::string deepest =
+        R"({"type":"response","cmd":"deep","params":{"a":)" + std::string(30, '[') + std::string(30, ']') + "}}";
+    const std::string head = R"({"type":"response","cmd":"large","params":{"s":")";
+    const std::string largest = head + std::string(kMaxFrameBytes - head.size() - 3, 'x') + "\"}}";
+    ASSERT_EQ(largest.size(), kMaxFrameBytes);
+    PipeNetwork network;
+    Client c(network);
+    c.client.connect({});
+    c.client.DispatchEvents();
+    network.server->send(frameOf(deepest) + std::string{0, 0x10, 0, 0} + largest);
+    c.client.DispatchEvents();
+    EXPECT_THAT(c.events, ElementsAre("connected", "deep", "large"));
+    EXPECT_TRUE(c.client.isConnected());
+}
+
 TEST(GameServerClient, TalksOverTcpAndNoticesTheServerGoing) {
     SocketNetwork network;
     const auto listener = network.listen(0);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <locale>
+
 #include "platform/core/text.h"
 
 namespace casino {
@@ -44,6 +46,22 @@ TEST(Numbers, ParsingRefusesJunk) {
     }
     EXPECT_FALSE(parseInt("1.0"));
     EXPECT_FALSE(parseInt("2147483648"));
+}
+
+TEST(Numbers, IgnoreTheLocale) {
+    struct CommaDecimals : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+        char do_thousands_sep() const override { return '.'; }
+        std::string do_grouping() const override { return "\3"; }
+    };
+    const std::locale before = std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
+    EXPECT_EQ(formatMoney(1234.5), "1234.50");
+    EXPECT_EQ(formatPaddedMoney(2.5), "02.50");
+    EXPECT_EQ(formatPlain(1234.5), "1234.5");
+    EXPECT_EQ(parseDouble("1234.5"), 1234.5);
+    EXPECT_FALSE(parseDouble("1234,5"));
+    EXPECT_FALSE(parseDouble("1.234,5"));
+    std::locale::global(before);
 }
 
 TEST(Text, Utf8SurvivesARoundTripAndBrokenBytesAreReplaced) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "platform/scene/node_tweens.h"
 #include "support/log_capture.h"
 #include "support/test_stage.h"
@@ -171,6 +173,31 @@ TEST_F(Scenes, TweensLoopPauseCompleteAndDieWithTheirHandle) {
     stage.wait(5);
     EXPECT_NEAR(value, 0.5, 1e-6);
     EXPECT_EQ(completions, 1);
+}
+
+TEST_F(Scenes, AnEndlessTweenStartsEachPassAfreshUntilKilled) {
+    double value = -1;
+    bool completed = false;
+    ValueTween tween = stage.engine.scheduler().tween(
+        {.seconds = 1, .ease = Ease::OutExpo, .loops = kEndless, .onComplete = [&] { completed = true; }},
+        [&](double t) { value = t; });
+    stage.wait(10.5);
+    EXPECT_NEAR(value, 0.96875, 1e-3);
+    EXPECT_TRUE(tween.active());
+    tween.kill();
+    EXPECT_FALSE(tween.active());
+    stage.wait(0.25);
+    EXPECT_NEAR(value, 0.96875, 1e-3);
+    EXPECT_FALSE(completed);
+}
+
+TEST(Eases, HaveTheirUsualShapes) {
+    EXPECT_DOUBLE_EQ(eased(Ease::Linear, 0.25), 0.25);
+    EXPECT_DOUBLE_EQ(eased(Ease::OutBounce, 0.5), 0.765625);
+    EXPECT_NEAR(eased(Ease::OutBounce, 0.8), 0.94, 1e-12);
+    EXPECT_NEAR(eased(Ease::InBack, 0.5), -0.0876975, 1e-7);
+    EXPECT_NEAR(eased(Ease::OutSine, 0.5), std::sqrt(0.5), 1e-12);
+    EXPECT_DOUBLE_EQ(eased(Ease::OutExpo, 0.5), 0.96875);
 }
 
 TEST(Eases, RunFromZeroToOneWithoutJumps) {

@@ -81,6 +81,25 @@ TEST_F(Widgets, PointerEventsTellClicksHoldsAndPinchesApart) {
     EXPECT_THAT(seen, ElementsAre("click1", "click2", "right", "held", "long"));
 }
 
+TEST_F(Widgets, ThePointerEntersAndLeavesTheTopmostNodeUnderIt) {
+    std::vector<std::string> seen;
+    Node& left = stage.scene->add("left", {0, 0, 100, 100});
+    Node& right = stage.scene->add("right", {100, 0, 100, 100});
+    Node& over = left.add("over", {0, 0, 50, 50});
+    for (Node* node : {&left, &right, &over}) {
+        Component& owner = ownerOf(*node);
+        owner.listen(node->pointer().entered, [&seen, node] { seen.push_back("enter " + node->name); });
+        owner.listen(node->pointer().exited, [&seen, node] { seen.push_back("exit " + node->name); });
+    }
+    for (const Vec2 at : {Vec2{75, 50}, Vec2{25, 25}, Vec2{150, 50}, Vec2{400, 400}}) {
+        stage.post(PointerAction{Kind::Move, at});
+    }
+    stage.post(PointerAction{Kind::Down, {150, 50}, 0});
+    stage.post(PointerAction{Kind::Up, {150, 50}, 0});
+    EXPECT_THAT(seen, ElementsAre("enter left", "exit left", "enter over", "exit over", "enter right", "exit right",
+                                  "enter right", "exit right"));
+}
+
 TEST_F(Widgets, DraggingAListScrollsItInsteadOfClicking) {
     ScrollView& list = stage.scene->add("list", {0, 0, 100, 100}).attach<ScrollView>();
     list.content().attach<ColumnLayout>(50, 0);

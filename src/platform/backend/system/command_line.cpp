@@ -1,10 +1,29 @@
 #include "platform/backend/system/command_line.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <csignal>
 #include <iostream>
+#include <limits>
 
 namespace casino {
+namespace {
+
+/// CLI11 alone would take "-1" as the largest unsigned number, and say of a word that it is "not in range".
+template <class Number>
+std::function<std::string(const std::string&)> wholeNumber(Number min, Number max) {
+    return [min, max](const std::string& text) {
+        Number number = 0;
+        const char* last = text.data() + text.size();
+        const auto [end, error] = std::from_chars(text.data(), last, number);
+        if (error == std::errc{} && end == last && number >= min && number <= max) return std::string();
+        return "expected a whole number " + (max == std::numeric_limits<Number>::max()
+                                                 ? "of " + std::to_string(min) + " or more"
+                                                 : "from " + std::to_string(min) + " to " + std::to_string(max));
+    };
+}
+
+}  // namespace
 
 struct CommandLine::Parser : CLI::App {
     using App::App;
@@ -24,11 +43,13 @@ void CommandLine::add(const std::string& name, bool& value, const std::string& h
 }
 
 void CommandLine::add(const std::string& name, int& value, int min, int max, const std::string& help) {
-    parser_->add_option("--" + name, value, help)->check(CLI::Range(min, max).description(""))->group(group_);
+    parser_->add_option("--" + name, value, help)->check(wholeNumber(min, max))->group(group_);
 }
 
 void CommandLine::add(const std::string& name, std::uint64_t& value, const std::string& help) {
-    parser_->add_option("--" + name, value, help)->group(group_);
+    parser_->add_option("--" + name, value, help)
+        ->check(wholeNumber<std::uint64_t>(0, std::numeric_limits<std::uint64_t>::max()))
+        ->group(group_);
 }
 
 void CommandLine::add(const std::string& name, std::vector<std::string>& values, const std::string& help) {
