@@ -57,8 +57,8 @@ void buildLobbyScene(Node& root) {
     auto& sound = root.add("sound").attach<LobbySfxManager>(666);
 
     Node& bar = addTopBar(root);
-    Label& playerName = addStat(bar, "playerName", "PLAYER", 16, 130);
-    auto& lobby = root.attach<LobbyScript>(playerName, addStat(bar, "realChips", "BALANCE", 158, 200, theme::kGold));
+    Label& playerName = addStat(bar, "playerName", "PLAYER", 16, 200);
+    auto& lobby = root.attach<LobbyScript>(playerName, addStat(bar, "realChips", "BALANCE", 228, 240, theme::kGold));
     auto& password = root.add("password").attach<PasswordPanel>(session);
     lobby.listen(addButton(bar, "changePassword", {510, 6, 106, 44}, "Password", ButtonLook::Bare).clicked,
                  [&password] { password.changePassword(); });

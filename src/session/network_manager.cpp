@@ -14,6 +14,9 @@ namespace casino {
 namespace {
 
 constexpr const char* kTag = "NetworkManager";
+/// Most rooms return to login 3 s after they notice a lost connection; this also ends the rooms that only tell the
+/// player so, or never notice.
+constexpr double kLostConnectionGrace = 10;
 
 /// Carries a line from a session that has failed to the login screen of the next.
 struct LoginNotice {
@@ -56,6 +59,7 @@ NetworkManager::NetworkManager(Node& node, LoginForm& form)
       st(engine().clock()),
       form_(&form),
       sinceHeartbeat_(engine().clock()),
+      sinceConnectionLost_(engine().clock()),
       st2_(engine().clock()) {
     Screen& screen = engine().device().screen;
     screen.enterFullScreen();
@@ -154,6 +158,7 @@ void NetworkManager::OnConnection(bool success) {
 void NetworkManager::OnConnectionLost() {
     gamePlayState = false;
     reset(true);
+    if (loginFlag_) sinceConnectionLost_.start();
 }
 
 void NetworkManager::OnLogin() {
@@ -218,7 +223,8 @@ void NetworkManager::onUpdate(double) {
 }
 
 void NetworkManager::onPhysicsStep() {
-    if (loginFlag_ && sinceHeartbeat_.wholeSeconds() >= settings.htbt) {
+    const bool heartbeatMissed = sinceHeartbeat_.wholeSeconds() >= settings.htbt;
+    if (loginFlag_ && (heartbeatMissed || sinceConnectionLost_.seconds() >= kLostConnectionGrace)) {
         reLoadLoginScreen();
     } else if (!updateFlag_) {
         const auto client = sfxServer;  // A listener may replace it.

@@ -160,6 +160,7 @@ private:
     bool updateFlag_ = false;
     bool loginFlag_ = false;
     Stopwatch sinceHeartbeat_;
+    Stopwatch sinceConnectionLost_;  ///< Runs from a loss after login; a room that misses it is left after a while.
     Stopwatch st2_;
     Handle countdown_;
     Handle muteListener_;

@@ -29,6 +29,23 @@ TEST(Login, SendsTheNameTrimmedAndLowerCasedAndShowsItAsTyped) {
     EXPECT_TRUE(driver.sent().empty());
 }
 
+TEST(Login, TabMovesTheFocusDownAndShiftTabUpOrElseToTheFirstField) {
+    Driver driver;
+    const auto tab = [&driver](bool shift) {
+        driver.engine().input().post(KeyPress{Key::Tab, shift});
+        driver.wait(0.1);
+        return driver.engine().input().selected();
+    };
+    LoginForm& form = formOf(driver);
+    EXPECT_EQ(tab(false), &form.password);
+    EXPECT_EQ(tab(false), &form.loginbutton);  // The toggle waits for both fields.
+    EXPECT_EQ(tab(true), &form.password);
+    EXPECT_EQ(tab(true), &form.userName);
+    EXPECT_EQ(tab(true), &form.userName);
+    driver.engine().input().select(nullptr);
+    EXPECT_EQ(tab(false), &form.userName);
+}
+
 TEST(Login, ABlankPasswordIsNeverSent) {
     Driver driver;
     driver.login("ann", "  ");

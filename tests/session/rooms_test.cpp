@@ -41,6 +41,15 @@ TEST_F(Session, TheJoinStateLoadsTheRoomAndLeavingLoadsTheLobby) {
     EXPECT_EQ(driver.text("realChips"), "1000");
 }
 
+TEST_F(Session, ARoomThatMissesALostConnectionIsLeftForTheLoginScreen) {
+    joinTimed("Room");
+    driver.drop();
+    driver.wait(9.5);
+    EXPECT_EQ(driver.scene(), "Room");
+    driver.wait(1);
+    EXPECT_EQ(driver.text("errorLabel"), "Network is not Responded Properly..Please try to login Again");
+}
+
 TEST_F(Session, TheCountdownRunsOnceFromTheJoinUntilTheFirstResult) {
     joinTimed("Room");
     driver.wait(0.25);

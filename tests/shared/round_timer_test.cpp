@@ -69,5 +69,18 @@ TEST_F(RoundTimer, StartsFromWhatTheJoinStateSays) {
     EXPECT_THAT(callsDuring(0.1), ElementsAre("CloseApp", "NormalZone 39", "normal"));
 }
 
+TEST_F(RoundTimer, ReportsEveryZoneOnceASecondAndTakesTheLastMatchingColour) {
+    const Color yellow = rgb(0xFFFF00);
+    const Color red = rgb(0xFF0000);
+    auto& zoned = driver.engine().root().add("zoned").attach<TimerControllerModule>(
+        TimerControllerModule::Look{&view.text, &view.ring, "", {{"Yellow", 15, yellow}, {"RedZone", 5, red}}});
+    zoned.StartTimer(30, false, 40, *this);
+    EXPECT_THAT(callsDuring(0.5), ElementsAre("Yellow 10", "NormalZone 10"));
+    EXPECT_EQ(view.ring.color, yellow);
+    callsDuring(4);
+    EXPECT_THAT(callsDuring(1), ElementsAre("Yellow 5", "RedZone 5"));
+    EXPECT_EQ(view.ring.color, red);
+}
+
 }  // namespace
 }  // namespace casino

@@ -9,6 +9,7 @@
 #include "shared/table/chip_stack.h"
 #include "shared/table/split_balance.h"
 #include "shared/ui/controls.h"
+#include "shared/ui/tooltips.h"
 #include "shared/utils.h"
 #include "support/test_stage.h"
 
@@ -24,6 +25,28 @@ TEST(Utils, CutsTheNumberAsItIsWritten) {
     EXPECT_EQ(Utils::getCustomRoundedNumber(2.77e-16, 2), 0);
     EXPECT_EQ(Utils::getCustomRoundedNumber(5.5, 3), 5.5);
     EXPECT_EQ(Utils::getCustomRoundedNumber(10, 2), 10);
+}
+
+TEST(GlobalToolTip, ShowsOnlyAStakeAboveOne) {
+    struct Spot final : IBetRegion {
+        double total = 0;
+        double getTotalBetAmount() const override { return total; }
+    } spot;
+    TestStage stage;
+    auto& tooltip = stage.scene->attach<GlobalToolTip>();
+    const Label& label = *stage.scene->find("label")->component<Label>();
+    for (const double total : {0.5, 1.0}) {
+        spot.total = total;
+        tooltip.showToolTip(spot);
+        EXPECT_FALSE(tooltip.isShown()) << total;
+    }
+    spot.total = 1.5;
+    tooltip.showToolTip(spot);
+    EXPECT_TRUE(tooltip.isShown());
+    EXPECT_EQ(label.text(), "1.5");
+    tooltip.hideToolTip();
+    EXPECT_FALSE(tooltip.isShown());
+    EXPECT_EQ(label.text(), "");
 }
 
 TEST(Money, BalancesSplitBeyond32BitsAndStakesIntoChips) {
