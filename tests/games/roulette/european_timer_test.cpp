@@ -244,6 +244,13 @@ TEST_P(EuropeanTimer, TheRedZoneClosesAnOpenWindow) {
     EXPECT_FALSE(table.shows("rulesbtn"));
 }
 
+TEST_P(EuropeanTimer, OnlyTheMiniRoomsCloseUpComesOnWithAnUnreadableEarlyResult) {
+    table.pushTime(room.window + 1);
+    ASSERT_FALSE(table.shows("closeCam"));
+    table.push("PMR", {{"result", "x"}});
+    EXPECT_EQ(table.shows("closeCam"), room.isMini);
+}
+
 TEST_P(EuropeanTimer, LateBetsLeadToTheLobbyAndUnreadableRepliesToTheLogin) {
     constexpr const char* kLate = "Play request did not reach the server in time,Play amount not deducted";
     const struct {

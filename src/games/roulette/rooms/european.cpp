@@ -101,7 +101,8 @@ constexpr TickRules kMiniTimer{.timed = {.schedule = {.cycle = 49,
                                                       .checksAt = 47,
                                                       .syncsAt = {20, 34}}},
                                .placeTheBetPrompt = AlertType::Limit,
-                               .leavesOnResume = false};
+                               .leavesOnResume = false,
+                               .closeUpOnEarlyResult = true};
 
 }  // namespace
 
