@@ -90,7 +90,8 @@ constexpr TickRules kTimer{.timed = {.schedule = {.cycle = 69,
                                                   .closesAt = 50,
                                                   .sendsAt = 52,
                                                   .checksAt = 67,
-                                                  .syncsAt = {30, 49}}},
+                                                  .syncsAt = {30, 49}},
+                                     .replayFreesMenu = true},
                            .testsConnectionOnLeave = true};
 
 constexpr TickRules kMiniTimer{.timed = {.schedule = {.cycle = 49,
