@@ -244,6 +244,25 @@ TEST_P(EuropeanTimer, TheRedZoneClosesAnOpenWindow) {
     EXPECT_FALSE(table.shows("rulesbtn"));
 }
 
+TEST_P(EuropeanTimer, OnlyTheTimerRoomsReplayFreesTheMenuInTheRedZone) {
+    table.bet(10, {"1/5"});
+    finishRound(table.result(1, 0, 990));
+    table.pushTime(room.closesAt);
+    table.wait(0.1);
+    EXPECT_EQ(Driver::isClickable(*table.find("menuButton")), !room.isMini);
+    table.pushTime(room.window);
+    table.wait(0.1);
+    EXPECT_FALSE(table.shows("rebetButton"));
+    EXPECT_EQ(Driver::isClickable(*table.find("menuButton")), !room.isMini);
+}
+
+TEST_P(EuropeanTimer, OnlyTheMiniRoomsCloseUpComesOnWithAnUnreadableEarlyResult) {
+    table.pushTime(room.window + 1);
+    ASSERT_FALSE(table.shows("closeCam"));
+    table.push("PMR", {{"result", "x"}});
+    EXPECT_EQ(table.shows("closeCam"), room.isMini);
+}
+
 TEST_P(EuropeanTimer, LateBetsLeadToTheLobbyAndUnreadableRepliesToTheLogin) {
     constexpr const char* kLate = "Play request did not reach the server in time,Play amount not deducted";
     const struct {

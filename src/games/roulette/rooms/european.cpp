@@ -90,7 +90,8 @@ constexpr TickRules kTimer{.timed = {.schedule = {.cycle = 69,
                                                   .closesAt = 50,
                                                   .sendsAt = 52,
                                                   .checksAt = 67,
-                                                  .syncsAt = {30, 49}}},
+                                                  .syncsAt = {30, 49}},
+                                     .replayFreesMenu = true},
                            .testsConnectionOnLeave = true};
 
 constexpr TickRules kMiniTimer{.timed = {.schedule = {.cycle = 49,
@@ -101,7 +102,8 @@ constexpr TickRules kMiniTimer{.timed = {.schedule = {.cycle = 49,
                                                       .checksAt = 47,
                                                       .syncsAt = {20, 34}}},
                                .placeTheBetPrompt = AlertType::Limit,
-                               .leavesOnResume = false};
+                               .leavesOnResume = false,
+                               .closeUpOnEarlyResult = true};
 
 }  // namespace
 

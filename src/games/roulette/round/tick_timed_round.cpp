@@ -75,6 +75,7 @@ void TickTimedRound::onTime(const ParamObject& params) {
 }
 
 void TickTimedRound::wheelResults(const ParamObject& params) {
+    if (rules_.closeUpOnEarlyResult) view().closeCam.switchOn();
     const auto pocket = readPocket(params, "result", *room().layout);
     if (!pocket) {
         isinvalidres_ = true;

@@ -13,6 +13,7 @@ struct TickRules {
     bool watchesConnection = true;
     bool leavesOnResume = true;
     bool testsConnectionOnLeave = false;
+    bool closeUpOnEarlyResult = false;  ///< the close-up comes on with the "PMR" itself, readable or not
 };
 
 class TickTimedRound : public TimedRound {

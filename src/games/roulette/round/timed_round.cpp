@@ -32,12 +32,14 @@ void TimedRound::runZone() {
     // A clock that is put back must not reopen a round whose bets have gone out.
     table().status.bettingOpen = isOpen(zone_) && (!sentStatusFlag_ || table().status.betsConfirmed);
     if (isOpen(zone_)) locked_ = false;
+    if (rules_.replayFreesMenu && zone_ != Zone::Over && table().replay() == Replay::Shown) locked_ = false;
     if (zone_ == Zone::Red && before != Zone::Red) {
         if (isOpen(before)) table().results.wipe(kWipeAll);
         locked_ = true;
         view().menu.close();
     }
-    if (zone_ == Zone::Red) view().menu.closeWindows();
+    // A window that the freed menu opened may stay.
+    if (zone_ == Zone::Red && locked_) view().menu.closeWindows();
     showCountdown();
 }
 
