@@ -12,6 +12,7 @@ void spin(WheelSeat& seat, int rounds = 1) {
     while (seat.text("autospinvalue") != std::to_string(rounds)) seat.click("autoIncreaseButton");
     seat.click("spinButton");
     EXPECT_EQ(seat.sentBets(), Messages{{"1/3:10"}});
+    EXPECT_FALSE(seat.isLit("spinButton"));
 }
 
 void lose(WheelSeat& seat, double balance) {
