@@ -12,6 +12,7 @@ void spin(WheelSeat& seat, int rounds = 1) {
     while (seat.text("autospinvalue") != std::to_string(rounds)) seat.click("autoIncreaseButton");
     seat.click("spinButton");
     EXPECT_EQ(seat.sentBets(), Messages{{"1/3:10"}});
+    EXPECT_FALSE(seat.isLit("spinButton"));
 }
 
 void lose(WheelSeat& seat, double balance) {
@@ -158,6 +159,23 @@ TEST(SingleChance, ClearDuringTheSpinRefundsNothingAndTheHistoryKeepsTheStake) {
     seat.awaitStop();
     EXPECT_EQ(seat.text("finalResultnum"), "4");
     EXPECT_EQ(seat.history(), (Rows{{"1", "101", "4", "10", "0"}}));
+}
+
+TEST(SingleChance, AStopBeforeAnAutomaticRoundMakesItTheLast) {
+    auto seat = WheelSeat::scripted("SingleChance");
+    spin(seat, 5);
+    lose(seat, 990);
+    seat.wait(2.3);
+    seat.click("stopAutoSpinButton");
+    ASSERT_TRUE(seat.awaitCommand("MD", 1));
+    EXPECT_EQ(seat.sentBets(), Messages{{"1/3:10"}});
+    EXPECT_EQ(seat.text("autospinvalue"), "1");
+    EXPECT_FALSE(seat.shows("stopAutoSpinButton"));
+    lose(seat, 980);
+    EXPECT_TRUE(seat.awaitAlert("Please Click on Repeat Button", 2.3));
+    seat.wait(3);
+    EXPECT_THAT(seat.sentBets(), IsEmpty());
+    EXPECT_EQ(seat.balance(), "980.00");
 }
 
 TEST(SingleChance, AHeldMouseButtonPlacesAChipEveryHalfSecond) {

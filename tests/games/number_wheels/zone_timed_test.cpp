@@ -80,6 +80,17 @@ TEST_P(ZoneTimed, BetsThatAreNotRepeatedAreDroppedWithoutARefund) {
     }
 }
 
+TEST_P(ZoneTimed, BetsOfNoHandThatTheBalanceCannotRepeatAreClearedWithoutARefund) {
+    auto seat = sitAt(25);
+    stakeAndSend(seat);
+    seat.pushResult(5, 0, 5, {{"handid", "0"}});
+    startNextRound(seat);
+    EXPECT_EQ(seat.alert(), "Please Place The Bet");
+    EXPECT_EQ(seat.balance(), "5.00");
+    EXPECT_FALSE(seat.shows("1/3/BetPos") || seat.isLit("rebetButton") || seat.isLit("clearButton"));
+    EXPECT_EQ(seat.audit().balance, 5);
+}
+
 TEST_P(ZoneTimed, ABalanceThatJustCoversTheLastStakeMayRepeatItOnce) {
     auto seat = sitAt(25);
     stakeAndSend(seat);

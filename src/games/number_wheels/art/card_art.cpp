@@ -33,10 +33,21 @@ void paintSlot(Canvas& canvas, int result, double radius) {
     paintSuit(canvas, suitOf(result), mark, 0.115 * radius, kPrint);
 }
 
+/// Too small for the figure: the cap over a star, in the joker's colour, where a court card has its letter and suit.
+void paintJokerCell(Canvas& canvas, const Rect& rect) {
+    const Vec2 center = rect.center();
+    paintJokerCap(canvas, center - Vec2{0, 0.2 * rect.h}, 0.94 * rect.w);
+    std::vector<Vec2> points;
+    for (int corner = 0; corner < 10; ++corner)
+        points.push_back(center + Vec2{0, 0.17 * rect.h} +
+                         polar(corner % 2 == 0 ? 0.36 * rect.w : 0.15 * rect.w, corner * 36.0));
+    canvas.fill(Path::polygon(std::move(points)), kJokerColor);
+}
+
 void paintCell(Canvas& canvas, int result, const Rect& rect) {
     canvas.fill(Path::roundRect(rect, kCellCorner), Paint::vertical(rect, kPrint, rgb(0xE3D7BA)));
     const Vec2 center = rect.center();
-    if (result == kJoker) return paintJokerCap(canvas, center, 0.78 * rect.w);
+    if (result == kJoker) return paintJokerCell(canvas, rect);
     const Color ink = suitInk(suitOf(result));
     canvas.text(courtLetter(courtOf(result)), center - Vec2{0, 0.22 * rect.h}, {.size = 0.42 * rect.h}, ink);
     paintSuit(canvas, suitOf(result), center + Vec2{0, 0.2 * rect.h}, 0.36 * rect.h, ink);

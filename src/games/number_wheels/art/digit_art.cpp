@@ -18,7 +18,15 @@ void paintDigit(Canvas& canvas, int digit, Vec2 center, double size) {
 }
 
 void paintSlot(Canvas& canvas, int result, double radius) {
-    paintDigit(canvas, result, {0, -0.74 * radius}, 0.31 * radius);
+    const Vec2 center{0, -0.74 * radius};
+    const double size = 0.31 * radius;
+    paintDigit(canvas, result, center, size);
+    // Upside down at the foot of the wheel, a 6 and a 9 would pass for each other.
+    if (result == 6 || result == 9) {
+        const Rect bar = Rect::around(center + Vec2{0, 0.6 * size}, {0.56 * size, 0.075 * size});
+        canvas.fill(Path::roundRect(bar.moved({0, size / 24}), bar.h / 2), kBlack.withAlpha(0.4));
+        canvas.fill(Path::roundRect(bar, bar.h / 2), kPrint);
+    }
     const Vec2 gem{0, -0.47 * radius};
     const double reach = 0.04 * radius;
     canvas.fill(Path::polygon({gem + Vec2{0, -reach}, gem + Vec2{reach * 0.7, 0}, gem + Vec2{0, reach},

@@ -77,8 +77,11 @@ TimedRoutine AutoSpinRound::StartAutoSpin(AutoPlayCycle remaining) {
     stopShown_ = isAutoSpinOn_ = table().status.autoSpinning = true;
     co_await waitSeconds(rules_.waitSeconds);
     table().status.autoSpinning = false;
-    cycle_ = std::move(remaining);
-    cycle_.takeRound();
+    // A Stop during the wait makes this round the run's last; it must not come back with the count.
+    if (stopShown_) {
+        cycle_ = std::move(remaining);
+        cycle_.takeRound();
+    }
     isAutoSpinOn_ = cycle_.count() > 1;
     if (apply(table().Rebet()) && SendBetInfo()) co_return;
 

@@ -83,6 +83,8 @@ void PlayerStartedRound::amendControls(Controls& controls) const {
 
 void PlayerStartedRound::showOwnControls(const Controls& controls) {
     spinButton_.node().setActive(offersSpin(controls));
+    // A Spin that stays on screen is not lit while it would do nothing.
+    spinButton_.setInteractable(!table().status.roundRunning());
 }
 
 bool PlayerStartedRound::offersSpin(const Controls& controls) const {
