@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <ranges>
+
 #include "platform/scene/camera.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
@@ -192,6 +194,46 @@ TEST_F(Widgets, RedrawingOnlyWhatChangedGivesTheSamePixelsAsDrawingAll) {
         const auto sameColor = [](std::uint32_t a, std::uint32_t b) { return (a ^ b) << 8 == 0; };
         ASSERT_TRUE(std::ranges::equal(stage.render().pixels, fresh.pixels().pixels, sameColor)) << "step " << step;
     }
+}
+
+TEST_F(Widgets, AClippedLayerPaintsAsAClipDoesSaveOnItsEdge) {
+    const auto paint = [this](bool layered) {
+        const Sprite sprite = makeSprite({100, 100}, [layered](Canvas& canvas) {
+            const auto clipTo = [&](const Path& path) {
+                if (layered) return canvas.saveClipped(path);
+                canvas.save();
+                canvas.clip(path);
+            };
+            canvas.fill(Path::rect({0, 0, 100, 100}), rgb(0x204080));
+            canvas.save();
+            canvas.rotate(10);
+            clipTo(Path::circle({50, 50}, 40));
+            canvas.fill(Path::rect({0, 0, 60, 100}), rgb(0xFF0000).withAlpha(0.5));
+            clipTo(Path::rect({30, 30, 50, 50}));
+            canvas.fill(Path::circle({50, 50}, 30), kWhite.withAlpha(0.8));
+            canvas.restore();
+            clipTo(Path::rect({300, 300, 10, 10}));
+            canvas.fill(Path::rect({0, 0, 100, 100}), kBlack);
+            canvas.restore();
+            canvas.restore();
+            canvas.restore();
+            canvas.fill(Path::rect({90, 0, 10, 10}), kWhite);
+        });
+        return stage.device.painter.paint(*sprite, 100, 100).pixels;
+    };
+    const std::vector<std::uint32_t> clipped = paint(false);
+    const std::vector<std::uint32_t> layered = paint(true);
+    const auto near = [](std::uint32_t a, std::uint32_t b) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            if (std::abs(static_cast<int>(a >> shift & 0xFF) - static_cast<int>(b >> shift & 0xFF)) > 1) return false;
+        }
+        return true;
+    };
+    EXPECT_LT(std::ranges::count(std::views::iota(0u, 10000u), false,
+                                 [&](unsigned i) { return near(clipped[i], layered[i]); }),
+              100);
+    EXPECT_EQ(layered[5 * 100 + 95], 0xFFFFFFFFu);
+    EXPECT_EQ(layered[50 * 100 + 45], clipped[50 * 100 + 45]);
 }
 
 }  // namespace

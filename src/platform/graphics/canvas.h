@@ -84,6 +84,9 @@ public:
     virtual void restore() = 0;
     virtual void transform(const Transform& transform) = 0;
     virtual void clip(const Path& path) = 0;
+    /// `save` and `clip` in one, for a clip over many shapes: they are painted apart and cut out together on
+    /// `restore`, which is much cheaper than clipping each. Only pixels on the clip's edge can differ, and by little.
+    virtual void saveClipped(const Path& path) = 0;
 
     void translate(Vec2 by) { transform(Transform::translation(by)); }
     void rotate(double degrees) { transform(Transform::rotation(degrees)); }

@@ -245,8 +245,7 @@ void paintCard(Canvas& canvas, const Rect& card, const std::function<void(double
     canvas.scale(unit);
     const Rect face{0, 0, 100, height};
     canvas.fill(Path::roundRect(face, 9), Paint::vertical(face, kLinen, rgb(0xEADFC4)));
-    canvas.save();
-    canvas.clip(Path::roundRect(face.inset(4), 6));
+    canvas.saveClipped(Path::roundRect(face.inset(4), 6));
     paintPrint(height);
     canvas.restore();
     canvas.stroke(Path::roundRect(face.inset(4), 6), kGoldDark.withAlpha(0.7), 1);

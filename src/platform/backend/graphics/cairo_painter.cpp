@@ -4,6 +4,8 @@
 #include <ft2build.h>
 
 #include <array>
+#include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -205,8 +207,51 @@ public:
         restore();
     }
 
-    void save() override { cairo_save(cr()); }
-    void restore() override { cairo_restore(cr()); }
+    void save() override {
+        cairo_save(cr());
+        layers_.emplace_back();
+    }
+
+    void restore() override {
+        if (!layers_.empty()) {
+            const std::optional<Path> layer = std::move(layers_.back());
+            layers_.pop_back();
+            if (layer) {
+                cairo_pop_group_to_source(cr());
+                cairo_set_operator(cr(), CAIRO_OPERATOR_SOURCE);
+                trace(cr(), *layer);
+                cairo_fill(cr());
+            }
+        }
+        cairo_restore(cr());
+    }
+
+    void saveClipped(const Path& path) override {
+        save();
+        // The layer covers the whole pixels around the path: a clip on pixel edges costs nothing.
+        cairo_matrix_t matrix;
+        cairo_get_matrix(cr(), &matrix);
+        trace(cr(), path);
+        cairo_identity_matrix(cr());
+        Vec2 from, to;
+        cairo_path_extents(cr(), &from.x, &from.y, &to.x, &to.y);
+        cairo_new_path(cr());
+        cairo_rectangle(cr(), std::floor(from.x), std::floor(from.y), std::ceil(to.x) - std::floor(from.x),
+                        std::ceil(to.y) - std::floor(from.y));
+        cairo_clip(cr());
+        cairo_set_matrix(cr(), &matrix);
+        // The layer starts as a copy of what lies below, so that within the clip it ends as if painted directly, and
+        // replaces it through the clip's edge.
+        cairo_surface_t* below = cairo_get_group_target(cr());
+        cairo_push_group(cr());
+        cairo_save(cr());
+        cairo_identity_matrix(cr());
+        cairo_set_source_surface(cr(), below, 0, 0);
+        cairo_set_operator(cr(), CAIRO_OPERATOR_SOURCE);
+        cairo_paint(cr());
+        cairo_restore(cr());
+        layers_.back() = path;
+    }
 
     void transform(const Transform& t) override {
         const cairo_matrix_t matrix{t.xAxis.x, t.xAxis.y, t.yAxis.x, t.yAxis.y, t.origin.x, t.origin.y};
@@ -239,6 +284,7 @@ private:
 
     Context context_;
     CairoPainter::Faces& faces_;
+    std::vector<std::optional<Path>> layers_;  ///< For each `save`, the clip of the layer it began, if it began one.
 };
 
 Surface surfaceOver(Bitmap& bitmap, cairo_format_t format) {
