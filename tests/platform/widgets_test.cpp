@@ -236,5 +236,17 @@ TEST_F(Widgets, AClippedLayerPaintsAsAClipDoesSaveOnItsEdge) {
     EXPECT_EQ(layered[50 * 100 + 45], clipped[50 * 100 + 45]);
 }
 
+TEST_F(Widgets, AShadowOfAShapeBlurredBeforeTakesItsOwnColourAndOffset) {
+    const auto shadowed = [](Color color, Vec2 offset) {
+        return makeSprite({100, 100}, [=](Canvas& canvas) {
+            canvas.shadow(Path::roundRect({20, 20, 60, 60}, 8), 6, color, offset);
+        });
+    };
+    const Sprite later = shadowed(rgb(0x3060FF), {4, 7});
+    stage.device.painter.paint(*shadowed(kBlack.withAlpha(0.5), {}), 100, 100);
+    EXPECT_EQ(stage.device.painter.paint(*later, 100, 100).pixels,
+              CairoPainter(kDefaultFontFolder).paint(*later, 100, 100).pixels);
+}
+
 }  // namespace
 }  // namespace casino

@@ -13,6 +13,8 @@ public:
     struct Contour {
         std::vector<Vec2> points;
         bool closed = false;
+
+        bool operator==(const Contour&) const = default;
     };
 
     static Path line(Vec2 from, Vec2 to);
@@ -34,6 +36,8 @@ public:
     Path transformed(const Transform& transform) const;
     bool contains(Vec2 point) const;
     const std::vector<Contour>& contours() const { return contours_; }
+
+    bool operator==(const Path&) const = default;
 
 private:
     std::vector<Contour> contours_;

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cmath>
+#include <deque>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <unordered_map>
@@ -135,9 +137,47 @@ void blurLine(unsigned char* line, std::ptrdiff_t count, std::ptrdiff_t step, st
     }
 }
 
+/// A blurred shape, in its own pixels over `area`.
+struct ShadowMask {
+    Path path;
+    double blur = 0;
+    Rect area;
+    Surface surface;
+};
+
+}  // namespace
+
+/// The last masks blurred, which depend on the shape alone: a row of equal cards blurs one.
+class CairoPainter::ShadowMasks {
+public:
+    Surface of(const Path& path, double blur, const Rect& area, const std::function<Surface()>& makeSurface) {
+        constexpr std::size_t kMost = 16;
+        constexpr int kLargestKept = 256 * 1024;
+        const auto same = [&](const ShadowMask& mask) {
+            return mask.blur == blur && mask.area == area && mask.path == path;
+        };
+        auto found = std::ranges::find_if(masks_, same);
+        if (found == masks_.end()) {
+            Surface surface = makeSurface();
+            if (cairo_image_surface_get_stride(surface.get()) * cairo_image_surface_get_height(surface.get()) >
+                kLargestKept)
+                return surface;
+            if (masks_.size() == kMost) masks_.pop_front();
+            found = masks_.insert(masks_.end(), ShadowMask{path, blur, area, std::move(surface)});
+        }
+        return Surface(cairo_surface_reference(found->surface.get()));
+    }
+
+private:
+    std::deque<ShadowMask> masks_;
+};
+
+namespace {
+
 class CairoCanvas final : public Canvas {
 public:
-    CairoCanvas(cairo_surface_t* surface, CairoPainter::Faces& faces) : context_(cairo_create(surface)), faces_(faces) {
+    CairoCanvas(cairo_surface_t* surface, CairoPainter::Faces& faces, CairoPainter::ShadowMasks& shadows)
+        : context_(cairo_create(surface)), faces_(faces), shadows_(shadows) {
         cairo_set_fill_rule(cr(), CAIRO_FILL_RULE_EVEN_ODD);
         cairo_set_line_cap(cr(), CAIRO_LINE_CAP_ROUND);
         cairo_set_line_join(cr(), CAIRO_LINE_JOIN_ROUND);
@@ -180,22 +220,24 @@ public:
         trace(cr(), path);
         cairo_path_extents(cr(), &from.x, &from.y, &to.x, &to.y);
         const Rect area = Rect{from.x, from.y, to.x - from.x, to.y - from.y}.inset(-std::max(blur, 1.0));
-        const int width = static_cast<int>(area.w * pixelsPerUnit) + 1;
-        const int height = static_cast<int>(area.h * pixelsPerUnit) + 1;
-
-        const Surface mask(cairo_image_surface_create(CAIRO_FORMAT_A8, width, height));
-        CairoCanvas small(mask.get(), faces_);
-        small.scale(pixelsPerUnit);
-        small.translate(area.origin() * -1);
-        small.fill(path, kBlack);
-        cairo_surface_flush(mask.get());
-        unsigned char* pixels = cairo_image_surface_get_data(mask.get());
-        const std::ptrdiff_t stride = cairo_image_surface_get_stride(mask.get());
-        for (int pass = 0; pixels && pass < kPasses; ++pass) {
-            for (int y = 0; y < height; ++y) blurLine(pixels + y * stride, width, 1, kRadius);
-            for (int x = 0; x < width; ++x) blurLine(pixels + x, height, stride, kRadius);
-        }
-        cairo_surface_mark_dirty(mask.get());
+        const Surface mask = shadows_.of(path, blur, area, [&] {
+            const int width = static_cast<int>(area.w * pixelsPerUnit) + 1;
+            const int height = static_cast<int>(area.h * pixelsPerUnit) + 1;
+            Surface surface(cairo_image_surface_create(CAIRO_FORMAT_A8, width, height));
+            CairoCanvas small(surface.get(), faces_, shadows_);
+            small.scale(pixelsPerUnit);
+            small.translate(area.origin() * -1);
+            small.fill(path, kBlack);
+            cairo_surface_flush(surface.get());
+            unsigned char* pixels = cairo_image_surface_get_data(surface.get());
+            const std::ptrdiff_t stride = cairo_image_surface_get_stride(surface.get());
+            for (int pass = 0; pixels && pass < kPasses; ++pass) {
+                for (int y = 0; y < height; ++y) blurLine(pixels + y * stride, width, 1, kRadius);
+                for (int x = 0; x < width; ++x) blurLine(pixels + x, height, stride, kRadius);
+            }
+            cairo_surface_mark_dirty(surface.get());
+            return surface;
+        });
 
         save();
         translate(area.origin() + offset);
@@ -284,6 +326,7 @@ private:
 
     Context context_;
     CairoPainter::Faces& faces_;
+    CairoPainter::ShadowMasks& shadows_;
     std::vector<std::optional<Path>> layers_;  ///< For each `save`, the clip of the layer it began, if it began one.
 };
 
@@ -307,7 +350,8 @@ void unpremultiply(Bitmap& bitmap) {
 
 }  // namespace
 
-CairoPainter::CairoPainter(const std::filesystem::path& fontFolder) : faces_(std::make_unique<Faces>(fontFolder)) {}
+CairoPainter::CairoPainter(const std::filesystem::path& fontFolder)
+    : faces_(std::make_unique<Faces>(fontFolder)), shadows_(std::make_unique<ShadowMasks>()) {}
 CairoPainter::~CairoPainter() = default;
 
 double CairoPainter::width(std::string_view text, const Font& font) const {
@@ -317,7 +361,7 @@ double CairoPainter::width(std::string_view text, const Font& font) const {
 Bitmap CairoPainter::paint(const Picture& picture, int width, int height) const {
     Bitmap bitmap{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
     const Surface surface = surfaceOver(bitmap, CAIRO_FORMAT_ARGB32);
-    CairoCanvas canvas(surface.get(), *faces_);
+    CairoCanvas canvas(surface.get(), *faces_, *shadows_);
     const Rect area = Rect::ofSize(picture.size).inset(-picture.margin);
     canvas.transform(Transform::scaling({width / area.w, height / area.h}) *
                      Transform::translation(area.origin() * -1));

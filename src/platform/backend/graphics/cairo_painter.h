@@ -13,6 +13,7 @@ inline constexpr const char* kDefaultFontFolder = "/usr/share/fonts/opentype/int
 class CairoPainter final : public FontMetrics {
 public:
     class Faces;
+    class ShadowMasks;
 
     /// Throws when the folder lacks the Inter fonts.
     explicit CairoPainter(const std::filesystem::path& fontFolder);
@@ -25,6 +26,7 @@ public:
 
 private:
     std::unique_ptr<Faces> faces_;
+    std::unique_ptr<ShadowMasks> shadows_;
 };
 
 /// False when the file cannot be written.
