@@ -1,7 +1,7 @@
 // One spot of the board: it turns the pointer and its keys into wishes, and shows its chip.
 #pragma once
 
-#include "games/number_wheels/rooms/room.h"
+#include "games/number_wheels/room.h"
 #include "shared/table/chip_stack.h"
 
 namespace casino::number_wheels {

@@ -1,7 +1,7 @@
 // The table's buttons, and which of them the round allows at the moment.
 #pragma once
 
-#include "games/number_wheels/rooms/room.h"
+#include "games/number_wheels/room.h"
 #include "shared/effects/button_effects.h"
 
 namespace casino::number_wheels {

@@ -2,7 +2,7 @@
 // drawn.
 #pragma once
 
-#include "games/number_wheels/rooms/room.h"
+#include "games/number_wheels/room.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
 

@@ -1,7 +1,7 @@
 // What a room's rules window says.
 #pragma once
 
-#include "games/number_wheels/rooms/room.h"
+#include "games/number_wheels/room.h"
 #include "shared/ui/modal_window.h"
 
 namespace casino::number_wheels {

@@ -1,7 +1,7 @@
 // Which of a table's messages is shown, and for how long.
 #pragma once
 
-#include "games/number_wheels/rooms/room.h"
+#include "games/number_wheels/room.h"
 #include "shared/table/alert_box.h"
 
 namespace casino::number_wheels {

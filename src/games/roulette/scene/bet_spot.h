@@ -1,7 +1,7 @@
 // A place on the cloth that takes bets.
 #pragma once
 
-#include "games/roulette/rooms/room.h"
+#include "games/roulette/room.h"
 
 namespace casino::roulette {
 

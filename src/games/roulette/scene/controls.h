@@ -1,7 +1,7 @@
 // The table's buttons, and which of them the round allows at the moment.
 #pragma once
 
-#include "games/roulette/rooms/room.h"
+#include "games/roulette/room.h"
 #include "shared/effects/button_effects.h"
 #include "shared/table/auto_play.h"
 

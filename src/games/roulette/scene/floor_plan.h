@@ -1,7 +1,7 @@
 // Where the parts of a roulette table stand.
 #pragma once
 
-#include "games/roulette/rooms/room.h"
+#include "games/roulette/room.h"
 #include "games/roulette/scene/screen_fit.h"
 
 namespace casino::roulette {

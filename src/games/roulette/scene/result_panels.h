@@ -1,7 +1,7 @@
 // The panels that show this round's result and those before it.
 #pragma once
 
-#include "games/roulette/rooms/room.h"
+#include "games/roulette/room.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
 

@@ -1,7 +1,7 @@
 // What the rules window of a roulette says.
 #pragma once
 
-#include "games/roulette/rooms/room.h"
+#include "games/roulette/room.h"
 #include "session/payout_details.h"
 #include "shared/ui/modal_window.h"
 
