@@ -14,14 +14,13 @@ Spot spot(int number) {
 
 /// A table whose maximum is 100, with these stakes on the spots from 0 on.
 struct Table {
-    explicit Table(double money, const std::vector<double>& stakes = {}) {
-        balance = SplitBalance::of(money);
+    explicit Table(double money, const std::vector<double>& stakes = {}) : board(money, 100) {
         int number = 0;
         for (const double stake : stakes) EXPECT_THAT(board.AddBetRecord(spot(number++), stake), IsEmpty());
     }
 
-    SplitBalance balance;
-    BetBoard board{balance, 100};
+    BetBoard board;
+    const SplitBalance& balance = board.balance();
 };
 
 TEST(BetBoard, ARefusedChipTellsEveryFailedCheckAndChangesNothing) {

@@ -4,8 +4,8 @@ namespace casino::number_wheels {
 namespace {
 
 constexpr RefusalText kTexts[] = {
-    {Reason::AutoSpinning, Action::Place, "Please Wait! "},
-    {Reason::AutoSpinning, Action::OddEven, "Please Wait! "},
+    {Reason::AutoPlayWaits, Action::Place, "Please Wait! "},
+    {Reason::AutoPlayWaits, Action::GroupBet, "Please Wait! "},
 };
 constexpr BlinkStep kResultBlink[] = {{rgb(0x00FF00), 0.4}, {kTransparent, 0.3}};
 constexpr WheelFit kFits[] = {{1.5, 1.12}};

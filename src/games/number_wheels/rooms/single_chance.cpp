@@ -12,7 +12,7 @@ constexpr RefusalText kTexts[] = {
     {ShortOfRebet, {}, "Please Place the Bet!"},
     {RebetWaiting, Action::Place, "Please click on Rebet button"},
     {RebetWaiting, {}, kRepeatPrompt},
-    {ShortOfBalance, Action::OddEven, "Insufficient balance to Bet on multiple Numbers at a Time!"},
+    {ShortOfBalance, Action::GroupBet, "Insufficient balance to Bet on multiple Numbers at a Time!"},
 };
 constexpr RefusalText kTakeWinTexts[] = {{RebetWaiting, Action::Place, kPrevPrompt}};
 

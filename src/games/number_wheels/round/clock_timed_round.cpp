@@ -58,7 +58,7 @@ void ClockTimedRound::stepRound() {
         zone_.reset();
     }
     const int tot = clock_.tot();
-    if (tot == 0) alerts().ShowAlert(table().topUp.waits() ? kAcceptTopUpPrompt : prompt());
+    if (tot == 0) alerts().ShowAlert(table().topUp().waits() ? kAcceptTopUpPrompt : prompt());
     const Zone zone = schedule_.zones.zoneAt(tot);
     if (std::exchange(zone_, zone) != zone) enterZone(zone);
     showCountdown(zone);

@@ -25,7 +25,7 @@ TableAudit NumberWheelGameManager::audit() const {
     const bool rests = hasSpun_ && !table_.status.wheelTurns;
     return {.balance = table_.balance().total(),
             .unsentStakes = table_.paidNotSent(),
-            .offeredCredit = table_.topUp.offered.value_or(0) + table_.topUp.heldAmount(),
+            .offeredCredit = table_.topUp().offered.value_or(0) + table_.topUp().heldAmount(),
             .awaitsResult = table_.board().stakes() == Stakes::Sent || table_.status.wheelTurns,
             .restingOn = rests ? std::optional(std::to_string(view_.wheel.spin.numberAtPointer())) : std::nullopt};
 }
@@ -142,7 +142,7 @@ bool NumberWheelGameManager::apply(const Verdict& verdict) {
 
 void NumberWheelGameManager::showAction(const Verdict& verdict) {
     const Action action = verdict.action;
-    const bool places = action == Action::Place || action == Action::OddEven;
+    const bool places = action == Action::Place || action == Action::GroupBet;
     if (places || action == Action::Clear) {
         view_.results.dimBoard();
         view_.wheel.highlightBG().hide();
@@ -195,9 +195,9 @@ void NumberWheelGameManager::onRoundReply(const ParamObject& params) {
 
 void NumberWheelGameManager::onTopUp(const ChipTopUp& push) {
     if (table_.status.wheelTurns) {
-        table_.topUp.hold(push);
+        table_.topUp().hold(push);
     } else {
-        table_.topUp.offer(push.refreshAmount);
+        table_.topUp().offer(push.refreshAmount);
     }
 }
 
@@ -262,7 +262,7 @@ void NumberWheelGameManager::SetWinAmount() {
 }
 
 void NumberWheelGameManager::takeSettledBalance(const RoundResult& round) {
-    table_.SetBalanceAmout(table_.topUp.held ? table_.topUp.held->realchips : round.balance);
+    table_.settle(round.balance);
 }
 
 void NumberWheelGameManager::HistoryContent(const std::string& handId, const std::string& result, double stake,

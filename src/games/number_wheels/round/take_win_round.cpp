@@ -54,7 +54,7 @@ void TakeWinRound::UpdateWinAmount(const WinTakeResult& take) {
 }
 
 void TakeWinRound::onTopUp(const ChipTopUp& push) {
-    table().topUp.offer(push.refreshAmount);
+    table().topUp().offer(push.refreshAmount);
     if (!table().status.wheelTurns) return;
     table().RefreshChips();
     table().writeBalanceWith(formatPlain);

@@ -147,7 +147,7 @@ TimedRoutine ZoneTimedRound::promptForNextRound() {
     while (!std::exchange(isEvaluated_, false)) co_await nextFrame();
     if (!table().checkNclearRebet()) view().results.clearWin();
     rebetOffered_ = true;
-    if (table().topUp.waits()) {
+    if (table().topUp().waits()) {
         alerts().ShowAlert(kAcceptTopUpPrompt);
     } else if (table().status.rebetWaiting) {
         alerts().ShowAlert(rules_.rebetPrompt);

@@ -1,4 +1,5 @@
-// The bets on a number wheel's table and the balance that pays for them. No nodes, no clock, any number of spots.
+// The bets on a number wheel's table: the seat's ledger, with the family's limits and its odd/even shortcut. No nodes,
+// no clock, any number of spots.
 #pragma once
 
 #include <span>
@@ -6,7 +7,7 @@
 #include <vector>
 
 #include "games/number_wheels/rules/refusals.h"
-#include "shared/table/split_balance.h"
+#include "shared/seat/stake_ledger.h"
 
 namespace casino::number_wheels {
 
@@ -19,62 +20,54 @@ struct Spot {
     bool operator==(const Spot&) const = default;
 };
 
-struct Bet {
-    Spot spot;
-    double amount = 0;
-};
-
-/// The bets on a table are all in the same one of these states.
-enum class Stakes {
-    Paid,  ///< taken from the balance and still the player's to change; an empty table counts as paid
-    Sent,  ///< with the server
-    Kept,  ///< played, and remembered for a rebet that would pay for them again
-};
+using Bet = Stake<Spot>;
+using Ledger = StakeLedger<Spot>;
 
 /// The operations that change bets leave stakes alone unless they are paid.
 class BetBoard {
 public:
-    BetBoard(SplitBalance& balance, double maxTotalBetLimit);
+    BetBoard(double balance, double maxTotalBetLimit);
+
+    Ledger& ledger() { return ledger_; }
+    const Ledger& ledger() const { return ledger_; }
+    const SplitBalance& balance() const { return ledger_.balance(); }
 
     /// One record a spot, in the order of placing.
-    std::span<const Bet> allBets() const { return bets_; }
-    Stakes stakes() const { return stakes_; }
-    double totalBet() const;
-    double getBetAmtOnPos(const Spot& spot) const;
+    std::span<const Bet> allBets() const { return ledger_.records(); }
+    Stakes stakes() const { return ledger_.stakes(); }
+    double totalBet() const { return ledger_.total(); }
+    double getBetAmtOnPos(const Spot& spot) const { return ledger_.on(spot); }
 
     /// Puts a whole chip on the spot, or none of it.
     Refusals AddBetRecord(const Spot& spot, double chip);
 
     /// Takes the spot's whole bet back. False when there was none.
-    bool RemoveBet(const Spot& spot);
+    bool RemoveBet(const Spot& spot) { return ledger_.remove(spot).has_value(); }
     Refusals DoubleBet();
 
     /// Whether the odd/even shortcut may go on to put the chip on each of these spots.
     Refusals checkOddEvenBet(std::span<const Spot> spots, double chip) const;
 
     /// Pays for the kept bets again. False when the balance is too small.
-    bool Rebet();
+    bool Rebet() { return ledger_.rebet(); }
 
     /// Only paid stakes go back to the balance.
-    void ClearAllBetOnTable();
+    void ClearAllBetOnTable() { ledger_.clear(); }
 
     /// The paid bets, which from now on count as sent.
-    std::span<const Bet> send();
+    std::span<const Bet> send() { return ledger_.handOver(); }
 
     /// The server did not play the sent bets: they are the player's again.
-    void takeBack();
+    void takeBack() { ledger_.takeBack(); }
 
     /// A round's result has come. Whatever lies on the table is from now on only kept.
-    void play();
+    void play() { ledger_.keep(); }
 
 private:
     Refusals checkValidness(const Spot& spot, double chip) const;
-    void pay(Bet& bet, double amount);
 
-    SplitBalance& balance_;
+    Ledger ledger_;
     double maxTotalBetLimit_;
-    std::vector<Bet> bets_;
-    Stakes stakes_ = Stakes::Paid;
 };
 
 }  // namespace casino::number_wheels

@@ -1,10 +1,6 @@
 #include "games/number_wheels/rules/refusals.h"
 
-#include <fmt/format.h>
-
-#include <algorithm>
-
-#include "platform/core/numbers.h"
+#include <array>
 
 namespace casino::number_wheels {
 namespace {
@@ -17,7 +13,7 @@ constexpr RefusalText kFamilyTexts[] = {
     {RoundRunning, Action::Spin, ""},
     {RoundRunning, Action::Rebet, ""},
     {RoundRunning, {}, "Please Wait"},
-    {TopUpPending, {}, "Please Accept Refresh Amount"},
+    {TopUpWaits, {}, "Please Accept Refresh Amount"},
     {BettingClosed, {}, "No More Play Please"},
     {RebetWaiting, {}, "Please click on Rebet button"},
     {NoChip, {}, "Please select a Chip before placing bets!"},
@@ -33,7 +29,7 @@ constexpr RefusalText kFamilyTexts[] = {
     {ShortOfRebet, {}, "Insufficient Balance"},
     {ShortOfBalance, Action::Rebet, "Insufficient Balance"},
     {ShortOfBalance, {}, "Insufficient balance to Double"},
-    {PassesTableMaximum, Action::OddEven, "Odd/Even Bet Can't be done, due to Max Bet Limit "},
+    {PassesTableMaximum, Action::GroupBet, "Odd/Even Bet Can't be done, due to Max Bet Limit "},
     {PassesTableMaximum, {}, "Double Bet Can't be done, due to Max Bet Limit "},
     {PassesSpotMaximum, {}, "Max Bet limit would be exceeded for one or more bets"},
     {BelowMinimumTotal, {}, "Minimum bet amount is: {}"},
@@ -41,15 +37,17 @@ constexpr RefusalText kFamilyTexts[] = {
 
 std::vector<Reason> orderOfChecks(Action action) {
     switch (action) {
+        case Action::Click:
+        case Action::RightClick:
         case Action::Place:
-        case Action::OddEven:
-            return {RoundRunning, TopUpPending, BettingClosed, RebetWaiting, NoChip, Confirmed, AutoSpinning};
+        case Action::GroupBet:
+            return {RoundRunning, TopUpWaits, BettingClosed, RebetWaiting, NoChip, Confirmed, AutoPlayWaits};
         case Action::Remove:
-        case Action::Double: return {RoundRunning, AutoSpinning, TopUpPending, BettingClosed, RebetWaiting, Confirmed};
-        case Action::Clear: return {TopUpPending, BettingClosed, RebetWaiting, Confirmed};
-        case Action::Rebet: return {TopUpPending, BettingClosed, RoundRunning};
-        case Action::Spin: return {TopUpPending, RebetWaiting, RoundRunning};
-        case Action::OpenWindow: return {TopUpPending};
+        case Action::Double: return {RoundRunning, AutoPlayWaits, TopUpWaits, BettingClosed, RebetWaiting, Confirmed};
+        case Action::Clear: return {TopUpWaits, BettingClosed, RebetWaiting, Confirmed};
+        case Action::Rebet: return {TopUpWaits, BettingClosed, RoundRunning};
+        case Action::Spin: return {TopUpWaits, RebetWaiting, RoundRunning};
+        case Action::OpenWindow: return {TopUpWaits};
     }
     return {};
 }
@@ -57,8 +55,8 @@ std::vector<Reason> orderOfChecks(Action action) {
 bool holds(Reason reason, const Obstacles& obstacles) {
     switch (reason) {
         case RoundRunning: return obstacles.roundRunning;
-        case AutoSpinning: return obstacles.autoSpinning;
-        case TopUpPending: return obstacles.topUpPending;
+        case AutoPlayWaits: return obstacles.autoSpinning;
+        case TopUpWaits: return obstacles.topUpPending;
         case BettingClosed: return obstacles.bettingClosed;
         case RebetWaiting: return obstacles.rebetWaiting;
         case NoChip: return obstacles.noChip;
@@ -67,19 +65,7 @@ bool holds(Reason reason, const Obstacles& obstacles) {
     }
 }
 
-std::optional<std::string_view> lookUp(std::span<const RefusalText> texts, Action action, Reason reason) {
-    const auto line = std::ranges::find_if(texts, [&](const RefusalText& text) {
-        return text.reason == reason && text.action.value_or(action) == action;
-    });
-    if (line == texts.end()) return std::nullopt;
-    return line->text;
-}
-
 }  // namespace
-
-bool isChipLimit(Reason reason) {
-    return reason >= TableFull && reason <= RaisePassesSpotMaximum;
-}
 
 std::optional<Reason> firstObstacle(Action action, const Obstacles& obstacles) {
     for (const Reason reason : orderOfChecks(action)) {
@@ -89,9 +75,8 @@ std::optional<Reason> firstObstacle(Action action, const Obstacles& obstacles) {
 }
 
 std::string refusalText(std::span<const RefusalText> roomTexts, Action action, Refusal refusal) {
-    auto text = lookUp(roomTexts, action, refusal.reason);
-    if (!text) text = lookUp(kFamilyTexts, action, refusal.reason);
-    return fmt::format(fmt::runtime(text.value_or("")), formatPlain(refusal.limit));
+    const std::array<std::span<const RefusalText>, 2> tables{roomTexts, kFamilyTexts};
+    return wordRefusal(tables, action, refusal).value_or("");
 }
 
 }  // namespace casino::number_wheels

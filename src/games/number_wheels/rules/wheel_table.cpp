@@ -3,7 +3,7 @@
 namespace casino::number_wheels {
 
 WheelTable::WheelTable(const WheelGame& game, const Limits& limits, double balance)
-    : game_(game), limits_(limits), balance_(SplitBalance::of(balance)), board_(balance_, limits.maxTotalBetLimit) {}
+    : game_(game), limits_(limits), board_(balance, limits.maxTotalBetLimit) {}
 
 std::string WheelTable::totalBetText() const {
     return cleared_ ? "" : formatPlain(board_.totalBet());
@@ -12,7 +12,7 @@ std::string WheelTable::totalBetText() const {
 Verdict WheelTable::admit(Action action) const {
     const auto obstacle = firstObstacle(action, {.roundRunning = status.roundRunning(),
                                                  .autoSpinning = status.autoSpinning,
-                                                 .topUpPending = topUp.waits(),
+                                                 .topUpPending = topUp().waits(),
                                                  .bettingClosed = !status.bettingOpen,
                                                  .rebetWaiting = status.rebetWaiting,
                                                  .noChip = betAmt == 0,
@@ -38,7 +38,7 @@ Verdict WheelTable::DoubleBet() {
 }
 
 Verdict WheelTable::OddEvenBet(Parity parity) {
-    Verdict verdict = admit(Action::OddEven);
+    Verdict verdict = admit(Action::GroupBet);
     if (!verdict.admitted) return verdict;
     std::vector<Spot> spots;
     for (int result = static_cast<int>(parity); result < game_.resultCount(); result += 2)
@@ -47,7 +47,7 @@ Verdict WheelTable::OddEvenBet(Parity parity) {
     if (!verdict.refusals.empty()) return verdict;
 
     for (const Spot& spot : spots) {
-        const Verdict chip = changed(Action::OddEven, board_.AddBetRecord(spot, betAmt));
+        const Verdict chip = changed(Action::GroupBet, board_.AddBetRecord(spot, betAmt));
         verdict.done = verdict.done || chip.done;
         verdict.refusals.insert(verdict.refusals.end(), chip.refusals.begin(), chip.refusals.end());
     }
@@ -63,7 +63,7 @@ Verdict WheelTable::Rebet() {
         balanceFormat_ = formatPaddedMoney;
     } else {
         verdict.refusals = {
-            {balance_.dBalance >= limits_.minBetLimit() ? Reason::ShortOfRebet : Reason::ShortOfBalance}};
+            {balance().dBalance >= limits_.minBetLimit() ? Reason::ShortOfRebet : Reason::ShortOfBalance}};
         ClearAllBetOnTable();
     }
     return verdict;
@@ -99,15 +99,18 @@ bool WheelTable::checkNclearRebet() {
 }
 
 void WheelTable::SetBalanceAmout(double serverBalance, double unknownStakes) {
-    balance_ = SplitBalance::of(serverBalance - unknownStakes);
+    board_.ledger().takeBalance(serverBalance, unknownStakes);
     balanceFormat_ = formatMoney;
-    topUp = {};
+}
+
+void WheelTable::settle(double resultBalance) {
+    board_.ledger().settle(resultBalance);
+    balanceFormat_ = formatMoney;
 }
 
 void WheelTable::RefreshChips() {
-    balance_ = SplitBalance::of(balance_.total() + topUp.offered.value_or(0));
+    board_.ledger().acceptTopUp();
     balanceFormat_ = formatMoney;
-    topUp.offered.reset();
 }
 
 Spot WheelTable::spotOf(int result) const {

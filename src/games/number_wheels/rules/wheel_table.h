@@ -6,7 +6,6 @@
 #include "games/number_wheels/rules/limits.h"
 #include "games/number_wheels/rules/wheel_game.h"
 #include "platform/core/numbers.h"
-#include "shared/table/top_up.h"
 
 namespace casino::number_wheels {
 
@@ -38,17 +37,18 @@ public:
     WheelTable& operator=(const WheelTable&) = delete;
 
     TableStatus status;
-    TopUp topUp;
     double betAmt = 0;  ///< the selected chip
 
     BetBoard& board() { return board_; }
     const BetBoard& board() const { return board_; }
-    const SplitBalance& balance() const { return balance_; }
+    TopUp& topUp() { return board_.ledger().topUp; }
+    const TopUp& topUp() const { return board_.ledger().topUp; }
+    const SplitBalance& balance() const { return board_.balance(); }
     double stakeOn(int result) const { return board_.getBetAmtOnPos(spotOf(result)); }
-    double paidNotSent() const { return board_.stakes() == Stakes::Paid ? board_.totalBet() : 0; }
+    double paidNotSent() const { return board_.ledger().paidNotSent(); }
     bool showsChips() const { return board_.stakes() != Stakes::Kept || !status.hidesKeptChips; }
-    bool canAffordRebet() const { return board_.totalBet() <= balance_.dBalance; }
-    std::string balanceText() const { return balanceFormat_(balance_.total()); }
+    bool canAffordRebet() const { return board_.ledger().coversRebet(); }
+    std::string balanceText() const { return balanceFormat_(balance().total()); }
     std::string totalBetText() const;
 
     /// Only asks whether the round allows the action.
@@ -70,6 +70,8 @@ public:
 
     /// The server's balance has every top-up in it, but knows nothing of stakes that were not sent.
     void SetBalanceAmout(double serverBalance, double unknownStakes = 0);
+    /// The balance that settles a round: a top-up held since the result has the newer one.
+    void settle(double resultBalance);
     /// Accepts the top-up on offer.
     void RefreshChips();
     void writeBalanceWith(std::string (*format)(double)) { balanceFormat_ = format; }
@@ -80,7 +82,6 @@ private:
 
     const WheelGame& game_;
     Limits limits_;
-    SplitBalance balance_;
     BetBoard board_;
     std::string (*balanceFormat_)(double) = formatMoney;
     bool cleared_ = true;

@@ -75,7 +75,7 @@ TableView::TableView(Node& root, const WheelRoom& room, bool withLeadButton)
 void TableView::show(const WheelTable& table, const Controls& controls) {
     frame.balanceLabel.setText(table.balanceText());
     frame.totalBetLabel.setText(table.totalBetText());
-    frame.refreshButton.node().setActive(table.topUp.offered.has_value());
+    frame.refreshButton.node().setActive(table.topUp().offered.has_value());
     board.show(table);
     boardBlocker.setActive(controls.boardBlocked);
     chipRack.setInteractable(controls.chips);

@@ -11,20 +11,20 @@ RouletteRoom playerSpun() {
     return {
         .loadLevelLabel = "ERoulette",
         .title = "European Roulette",
-        .table = {.gates = {.click = {kAutoplayWaits, kWheelTurns, kTopUpWaits},
-                            .rightClick = {kAutoplayWaits, kWheelTurns, kTopUpWaits, {When::ReplayShown, kClickReplay}},
-                            .clear = {kWheelTurns, kTopUpWaits},
-                            .doubling = {kAutoplayWaits,
-                                         kWheelTurns,
-                                         kTopUpWaits,
-                                         kExposure,
-                                         {When::DoubleReachesTable, kTableMaximum},
-                                         {When::DoublePassesSpot,
-                                          "SomeBets Will Reach MaxBet Limit, While Doing Double"},
-                                         kBalance},
-                            .replay = {kAutoplayWaits, kTopUpWaits, kWheelTurnsSilently},
-                            .spin = {kTopUpWaits, kWheelTurnsSilently},
-                            .window = {kTopUpWaits}}},
+        .table =
+            {.gates = {.click = {kAutoplayWaits, kWheelTurns, kTopUpWaits},
+                       .rightClick = {kAutoplayWaits, kWheelTurns, kTopUpWaits, {Reason::RebetWaiting, kClickReplay}},
+                       .clear = {kWheelTurns, kTopUpWaits},
+                       .doubling = {kAutoplayWaits,
+                                    kWheelTurns,
+                                    kTopUpWaits,
+                                    kExposure,
+                                    {Reason::ReachesTableMaximum, kTableMaximum},
+                                    {Reason::PassesSpotMaximum, "SomeBets Will Reach MaxBet Limit, While Doing Double"},
+                                    kBalance},
+                       .replay = {kAutoplayWaits, kTopUpWaits, kWheelTurnsSilently},
+                       .spin = {kTopUpWaits, kWheelTurnsSilently},
+                       .window = {kTopUpWaits}}},
         .furniture = {.stakeTip = {.onHover = true, .onRaise = true, .whileReplayShown = true},
                       .doubleButton = DoubleButton::Pulses},
         .howToPlay =
@@ -33,43 +33,44 @@ RouletteRoom playerSpun() {
 }
 
 RouletteRoom timer() {
-    return {.loadLevelLabel = "ERouletteTimer",
-            .title = "European Roulette",
-            .badge = "TIMER",
-            .table =
-                {.gates = {.click = {kWheelTurns, kTopUpWaits, kClosed},
-                           .rightClick = {kWheelTurns, kTopUpWaits, kClosedSilently, {When::ReplayShown, kClickReplay}},
-                           .place = {{When::ReplayShown, kSmallClickReplay}, {When::ReplayOffered, kClickReplay}},
-                           .clear = {kWheelTurns, kTopUpWaits, kClosed},
-                           .doubling = {kWheelTurns, kClosed, kTopUpWaits, kExposure, kSomeBets, kBalance},
-                           .replay = {kClosed, kTopUpWaits, kWheelTurnsSilently},
-                           .window = {kTopUpWaits}},
-                 .limitType = AlertType::Limit,
-                 .chipSoundOnRepeat = true,
-                 .hidesKeptChips = true,
-                 .hidesButtonsWhenClosed = true},
-            .wheel = {.speed = 20},
-            .furniture = {.sidePanel = SidePanel::Countdown,
-                          .selectedChipScale = 1.32,
-                          .stakeTip = {.onHover = true, .onRaise = true},
-                          .doubleButton = DoubleButton::PulsesUntilUsed,
-                          .slideMenu = SlideMenuMotion{},
-                          .closeUpOffAfter = 1},
-            .howToPlay =
-                "Bet while the ring is green or yellow. When it turns red your bets are played by themselves. "
-                "Replay stakes the last round's bets again."};
+    return {
+        .loadLevelLabel = "ERouletteTimer",
+        .title = "European Roulette",
+        .badge = "TIMER",
+        .table =
+            {.gates = {.click = {kWheelTurns, kTopUpWaits, kClosed},
+                       .rightClick = {kWheelTurns, kTopUpWaits, kClosedSilently, {Reason::RebetWaiting, kClickReplay}},
+                       .place = {{Reason::RebetWaiting, kSmallClickReplay}, {Reason::RebetOffered, kClickReplay}},
+                       .clear = {kWheelTurns, kTopUpWaits, kClosed},
+                       .doubling = {kWheelTurns, kClosed, kTopUpWaits, kExposure, kSomeBets, kBalance},
+                       .replay = {kClosed, kTopUpWaits, kWheelTurnsSilently},
+                       .window = {kTopUpWaits}},
+             .limitKind = AlertKind::ChipLimit,
+             .chipSoundOnRepeat = true,
+             .hidesKeptChips = true,
+             .hidesButtonsWhenClosed = true},
+        .wheel = {.speed = 20},
+        .furniture = {.sidePanel = SidePanel::Countdown,
+                      .selectedChipScale = 1.32,
+                      .stakeTip = {.onHover = true, .onRaise = true},
+                      .doubleButton = DoubleButton::PulsesUntilUsed,
+                      .slideMenu = SlideMenuMotion{},
+                      .closeUpOffAfter = 1},
+        .howToPlay =
+            "Bet while the ring is green or yellow. When it turns red your bets are played by themselves. "
+            "Replay stakes the last round's bets again."};
 }
 
 RouletteRoom miniTimer() {
-    constexpr Gate kTopUpLimit{kTopUpWaits.when, kTopUpWaits.text, AlertType::Limit};
+    constexpr Gate kTopUpLimit{kTopUpWaits.reason, kTopUpWaits.text, AlertKind::ChipLimit};
     RouletteRoom room = timer();
     room.loadLevelLabel = "ERouletteMiniTimer";
     room.badge = "MINI TIMER";
     room.table.gates.rightClick.back().text = kSmallClickReplay;
-    room.table.gates.place = {{When::ReplayOffered, kSmallClickReplay}};
+    room.table.gates.place = {{Reason::RebetOffered, kSmallClickReplay}};
     room.table.gates.replay = {kClosed, kTopUpLimit, kWheelTurnsSilently};
     room.table.gates.window = {kTopUpLimit};
-    room.table.shortReplayType = AlertType::Limit;
+    room.table.shortReplayKind = AlertKind::ChipLimit;
     return room;
 }
 
@@ -101,7 +102,7 @@ constexpr TickRules kMiniTimer{.timed = {.schedule = {.cycle = 49,
                                                       .sendsAt = 36,
                                                       .checksAt = 47,
                                                       .syncsAt = {20, 34}}},
-                               .placeTheBetPrompt = AlertType::Limit,
+                               .placeTheBetPrompt = AlertKind::ChipLimit,
                                .leavesOnResume = false,
                                .closeUpOnEarlyResult = true};
 

@@ -25,7 +25,7 @@ RouletteRoom withRacetrack(RouletteRoom room, std::string_view name) {
 
 RouletteRoom playerSpun() {
     RouletteRoom room = withRacetrack(ERGameLogic::data(), "RouletteNeighbours");
-    room.table.limitType = AlertType::Limit;
+    room.table.limitKind = AlertKind::ChipLimit;
     room.table.chipSoundOnRepeat = true;
     room.table.hidesKeptChips = true;
     room.furniture.selectedChipScale = 1.32;
@@ -47,8 +47,8 @@ RouletteRoom miniTimer() {
     RouletteRoom room = timed("RouletteNeighboursMiniTimer");
     room.badge = "MINI TIMER";
     room.table.gates.rightClick.back().text = gate::kSmallClickReplay;
-    room.table.gates.place = {{When::ReplayOffered, gate::kSmallClickReplay}};
-    room.table.limitType = AlertType::Prompt;
+    room.table.gates.place = {{Reason::RebetOffered, gate::kSmallClickReplay}};
+    room.table.limitKind = AlertKind::Prompt;
     room.table.chipSoundOnRepeat = false;
     room.table.hidesButtonsWhenClosed = false;
     room.furniture.slideMenu.reset();
@@ -80,7 +80,7 @@ constexpr TickRules kMiniTimer{.timed = {.schedule = {.cycle = 49,
                                                       .syncsAt = {20, 34}},
                                          .lockedFromRedZone = {.rules = true}},
                                .otherLabel = "ERouletteMiniTimer",
-                               .unaffordableAlert = AlertType::Prompt};
+                               .unaffordableAlert = AlertKind::Prompt};
 
 constexpr TickRules kTimer{.timed = {.schedule = {.cycle = 59,
                                                   .window = 50,
@@ -188,7 +188,7 @@ TimedRoutine NERGameLogicTimer::WaitForResultShow() {
 
 void NERGameLogicTimer::InvokeLabel() {
     table().status.replayArmed = true;
-    if (!prompt(AlertType::Prompt)) showAlertBox("Insufficient Balance to Play");
+    if (!prompt(AlertKind::Prompt)) showAlertBox("Insufficient Balance to Play");
 }
 
 TimedRoutine NERGameLogicTimer::ResultLabelBlink() {

@@ -10,7 +10,7 @@ namespace {
 
 using namespace gate;
 
-constexpr Gate kRebetShown{When::ReplayShown, kClickRebet};
+constexpr Gate kRebetShown{Reason::RebetWaiting, kClickRebet};
 constexpr std::string_view kMaxStraight = "Max straight bet is ";
 
 constexpr Furniture kFurniture{.felt = theme::kWineFelt,
@@ -48,7 +48,7 @@ RouletteRoom american() {
                                          kTopUpWaits,
                                          kSomeBets,
                                          kExposure,
-                                         {When::DoublePassesTable, kTableMaximum},
+                                         {Reason::PassesTableMaximum, kTableMaximum},
                                          kBalance},
                             .replay = {kClosed, kTopUpWaits, kWheelTurnsSilently},
                             .window = {kTopUpWaits}},
@@ -77,10 +77,10 @@ RouletteRoom takeWin() {
     room.badge = "TAKE WIN";
     room.tileMotif = paintDiamond;
     room.table.gates.click = {
-        kWheelTurns, {When::ClicksNotYetAllowed}, kTopUpWaits, kClosed, {When::ReplayShown, kClickPrev}};
-    room.table.gates.place = {{When::BetsConfirmed, "Bet are confirmed, cant change now !"},
-                              {When::ReplayOffered, kClickPrev}};
-    room.table.gates.remove = {{When::BetsConfirmed, "Bet are confirmed, cant cancel now !"}};
+        kWheelTurns, {Reason::ClicksNotYetAllowed}, kTopUpWaits, kClosed, {Reason::RebetWaiting, kClickPrev}};
+    room.table.gates.place = {{Reason::Confirmed, "Bet are confirmed, cant change now !"},
+                              {Reason::RebetOffered, kClickPrev}};
+    room.table.gates.remove = {{Reason::Confirmed, "Bet are confirmed, cant cancel now !"}};
     room.table.wipes = {.clear = {.win = true, .marker = true}, .unaffordable = {}};
     room.table.chipSoundOnRepeat = false;
     room.table.keepsTotalWhenUnaffordable = false;

@@ -81,7 +81,7 @@ void PlayerStartedRound::resultAction(const ParamObject& params) {
     }
     result_ = *result;
     // The result's balance already holds a top-up that came before it; only a later one is newer.
-    table().topUp.held.reset();
+    table().topUp().held.reset();
     phase_ = Phase::Spinning;
     StartWheelRotation(*pocket);
 }
@@ -93,7 +93,7 @@ void PlayerStartedRound::giveUpRound() {
     table().status.wheelTurns = false;
     table().takeBack();
     table().ClearAllBetOnTable();
-    if (const auto held = table().topUp.held) table().takeBalance(held->realchips);
+    if (const auto held = table().topUp().held) table().takeBalance(held->realchips);
     view().frame.zoom.iswheelstopped = true;
 }
 
@@ -116,9 +116,9 @@ void PlayerStartedRound::CheckIfWheelHasStop() {
 
 void PlayerStartedRound::onTopUp(const ChipTopUp& push) {
     if (isautoplay_) return;
-    if (phase_ != Phase::Betting) return table().topUp.hold(push);
-    if (rules_.topUpReplacesInReplay && table().replay() != Replay::None) table().topUp.offered.reset();
-    table().topUp.offer(push.refreshAmount);
+    if (phase_ != Phase::Betting) return table().topUp().hold(push);
+    if (rules_.topUpReplacesInReplay && table().replay() != Replay::None) table().topUp().offered.reset();
+    table().topUp().offer(push.refreshAmount);
 }
 
 void PlayerStartedRound::amendControls(Controls& controls) const {

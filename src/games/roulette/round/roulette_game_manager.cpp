@@ -28,20 +28,20 @@ TableAudit RouletteGameManager::audit() const {
     const auto pocket = played_.pocket && !table_.status.wheelTurns ? view_.wheel.numberUnderBall() : std::nullopt;
     return {.balance = table_.balance().total(),
             .unsentStakes = table_.paidNotSent(),
-            .offeredCredit = table_.topUp.offered.value_or(0) + table_.topUp.heldAmount(),
+            .offeredCredit = table_.topUp().offered.value_or(0) + table_.topUp().heldAmount(),
             .awaitsResult = table_.stakes() == Stakes::Sent || table_.status.wheelTurns,
             .restingOn = pocket ? std::optional(std::to_string(*pocket)) : std::nullopt};
 }
 
-void RouletteGameManager::showAlertBox(std::string_view message, AlertType type) {
+void RouletteGameManager::showAlertBox(std::string_view message, AlertKind type) {
     AlertBox& box = view_.alertBox;
     // A prompt that the clock repeats in every step is timed from its first showing.
     const bool repeated = box.message() == message && alertBoxHiding_.running();
     box.show(message);
     alertType_ = type;
-    if (type == AlertType::Network) {
+    if (type == AlertKind::Network) {
         returnToLoginAfter(kFarewellSeconds);
-    } else if (type == AlertType::Leave) {
+    } else if (type == AlertKind::Leave) {
         if (!toLobby_.running()) toLobby_ = box.hideAfter(kFarewellSeconds, [this] { LevelSelect(); });
     } else if (!repeated) {
         alertBoxHiding_ = box.hideAfter(kPromptSeconds);
@@ -63,8 +63,8 @@ void RouletteGameManager::reLoadLoginScreen() {
 }
 
 bool RouletteGameManager::apply(const Outcome& outcome) {
-    if (outcome.hidesLimitAlert && alertType_ == AlertType::Limit) HideAlertBoxDirectly();
-    if (outcome.alert) showAlertBox(outcome.alert->text, outcome.alert->type);
+    if (outcome.hidesLimitAlert && alertType_ == AlertKind::ChipLimit) HideAlertBoxDirectly();
+    if (outcome.alert) showAlertBox(outcome.alert->text, outcome.alert->kind);
     if (outcome.chipSound) effects_.playOneShot(soundClip(Sound::Chip));
     if (outcome.cleared) view_.menu.close();
     return outcome.done;
@@ -111,7 +111,7 @@ void RouletteGameManager::HistoryContent(const RoundResult& result, const Played
 }
 
 void RouletteGameManager::takeSettledBalance(const RoundResult& result) {
-    table_.takeBalance(table_.topUp.held ? table_.topUp.held->realchips : result.balance);
+    table_.settle(result.balance);
 }
 
 void RouletteGameManager::failNetwork() {
@@ -139,7 +139,7 @@ void RouletteGameManager::onPhysicsStep() {
 void RouletteGameManager::OnGameMoveResponse(const CommandResponse& reply) {
     if (reply.cmd != "refreshChips") return onReply(reply);
     if (const auto push = readChipTopUp(reply.params)) onTopUp(*push);
-    if (table_.topUp.offered && !blinking_.running()) blinking_ = startRoutine(blinkButton());
+    if (table_.topUp().offered && !blinking_.running()) blinking_ = startRoutine(blinkButton());
 }
 
 void RouletteGameManager::bindSpots() {
@@ -219,7 +219,7 @@ void RouletteGameManager::show() {
 }
 
 TimedRoutine RouletteGameManager::blinkButton() {
-    while (table_.topUp.offered) {
+    while (table_.topUp().offered) {
         co_await waitSeconds(kBlinkSeconds);
         onRefreshBlinked();
     }

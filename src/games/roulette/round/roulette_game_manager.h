@@ -19,14 +19,14 @@ public:
     void onRuleVideo(bool shown) override { view_.menu.setVideoShown(shown); }
 
     virtual void LevelSelect() { exitRoom(); }
-    void showAlertBox(std::string_view message, AlertType type = AlertType::Prompt);
+    void showAlertBox(std::string_view message, AlertKind type = AlertKind::Prompt);
 
     void hideAlertBox() { view_.alertBox.hide(); }
     /// Also drops the wait that would have hidden it.
     void HideAlertBoxDirectly();
 
     // For a scene to bind; no room's own scene does.
-    void ShowTweenLabel(std::string_view label, AlertType type = AlertType::Prompt) { showAlertBox(label, type); }
+    void ShowTweenLabel(std::string_view label, AlertKind type = AlertKind::Prompt) { showAlertBox(label, type); }
     void OriginalCamerPositions() { view_.frame.zoom.ResetZoom(); }
     void ZoomPositions() { view_.frame.zoom.ResetZoom(); }
     void clearAnim() { table_.results.wipe({.marker = true}); }
@@ -105,7 +105,7 @@ private:
     Played played_;
     std::set<std::string> handslist_;
     bool doubled_ = false;  ///< since the Double button last came up
-    AlertType alertType_ = AlertType::Prompt;
+    AlertKind alertType_ = AlertKind::Prompt;
     RoutineHandle alertBoxHiding_;
     RoutineHandle toLobby_;
     RoutineHandle blinking_;

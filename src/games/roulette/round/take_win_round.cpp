@@ -101,7 +101,7 @@ void TakeWinRound::onWinTakeResult(const WinTakeResult& take) {
 
 /// No result would bring this push in, so it cannot be dropped.
 void TakeWinRound::onTopUpWhileClosed(const ChipTopUp& push) {
-    if (tot() >= schedule().window) return table().topUp.offer(push.refreshAmount);
+    if (tot() >= schedule().window) return table().topUp().offer(push.refreshAmount);
     table().credit(push.refreshAmount);
     releaseHeldTopUp();
     table().RefreshChips();
@@ -114,8 +114,7 @@ void TakeWinRound::onRefreshBlinked() {
 }
 
 void TakeWinRound::releaseHeldTopUp() {
-    table().credit(table().topUp.heldAmount());
-    table().topUp.held.reset();
+    table().releaseHeldTopUp();
 }
 
 void TakeWinRound::amendControls(Controls& controls) const {

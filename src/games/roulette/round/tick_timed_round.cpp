@@ -13,7 +13,7 @@ TickTimedRound::TickTimedRound(Node& node, TableView& view, const TickRules& rul
 
 void TickTimedRound::LevelSelect() {
     if (rules_.testsConnectionOnLeave && !server().isConnected()) {
-        showAlertBox(kDisconnectedAlert, AlertType::Network);
+        showAlertBox(kDisconnectedAlert, AlertKind::Network);
     } else {
         TimedRound::LevelSelect();
     }
@@ -30,11 +30,11 @@ void TickTimedRound::stepRound() {
     if (!hasSent() && tot() >= schedule().sendsAt && tot() <= schedule().window) sendBets();
     if (clock_.takeSync()) getTime();
     if (isinvalidres_ || (rules_.watchesConnection && !server().isConnected())) {
-        showAlertBox(kNetworkAlert, AlertType::Network);
+        showAlertBox(kNetworkAlert, AlertKind::Network);
     }
 }
 
-bool TickTimedRound::prompt(AlertType placeTheBetType) {
+bool TickTimedRound::prompt(AlertKind placeTheBetType) {
     if (table().replay() == Replay::Shown) {
         showAlertBox("Please click on Replay button");
     } else if (table().balance().dBalance >= kMinBetAmount) {
@@ -96,11 +96,11 @@ void TickTimedRound::resultAction(const ParamObject& params) {
 }
 
 void TickTimedRound::leaveForLateBets() {
-    showAlertBox("Play request did not reach the server in time,Play amount not deducted", AlertType::Leave);
+    showAlertBox("Play request did not reach the server in time,Play amount not deducted", AlertKind::Leave);
 }
 
 void TickTimedRound::CheckIfWheelHasStop() {
-    if (!settle()) showAlertBox("Network Is Unstable To Fetch Results", AlertType::Leave);
+    if (!settle()) showAlertBox("Network Is Unstable To Fetch Results", AlertKind::Leave);
 }
 
 }  // namespace casino::roulette

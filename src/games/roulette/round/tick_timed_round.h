@@ -8,8 +8,8 @@ namespace casino::roulette {
 struct TickRules {
     TimedRules timed;
     std::string_view otherLabel;                                     ///< a second room name under which "TIME" is taken
-    std::optional<AlertType> placeTheBetPrompt = AlertType::Prompt;  ///< none: no prompts at second 0
-    std::optional<AlertType> unaffordableAlert = AlertType::Limit;
+    std::optional<AlertKind> placeTheBetPrompt = AlertKind::Prompt;  ///< none: no prompts at second 0
+    std::optional<AlertKind> unaffordableAlert = AlertKind::ChipLimit;
     bool watchesConnection = true;
     bool leavesOnResume = true;
     bool testsConnectionOnLeave = false;
@@ -27,7 +27,7 @@ protected:
     void setTimerValue(int value) { clock_.setTimerValue(value); }
     void CheckIfWheelHasStop() override;
     /// Asks for Replay, or for a bet if the player can afford one. Says whether it did.
-    bool prompt(AlertType placeTheBetType);
+    bool prompt(AlertKind placeTheBetType);
 
 private:
     void stepRound() override;

@@ -76,9 +76,9 @@ bool TimedRound::settle() {
 
 void TimedRound::onTopUp(const ChipTopUp& push) {
     if (result_ && (table().status.wheelTurns || tot() >= schedule().window)) {
-        table().topUp.hold(push);
+        table().topUp().hold(push);
     } else if (tot() <= schedule().closesAt || (tot() > schedule().window && refreshatend_)) {
-        table().topUp.offer(push.refreshAmount);
+        table().topUp().offer(push.refreshAmount);
     } else {
         onTopUpWhileClosed(push);
     }

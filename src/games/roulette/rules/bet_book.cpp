@@ -5,70 +5,56 @@
 #include "shared/utils.h"
 
 namespace casino::roulette {
+namespace {
 
-double BetBook::totalBet() const {
-    double total = 0;
-    for (const BetRecord& bet : allBets_) total += bet.amount;
-    return total;
-}
+/// Where several limits apply, the player is told the first of this list. A raise counts its spot twice against the
+/// table's maximum, and a chip above a spot's maximum goes down cut to it.
+const ChipRules kChipRules{
+    .order = {Reason::AboveSpotMaximum, Reason::BelowSpotMinimum, Reason::ChipAboveBalance, Reason::TableFull},
+    .cutsToSpotMaximum = true,
+    .raiseCountsSpotTwice = true};
 
-double BetBook::getBetAmtOnPos(Spot spot) const {
-    const auto bet = std::ranges::find(allBets_, spot, &BetRecord::spot);
-    return bet == allBets_.end() ? 0 : bet->amount;
-}
+}  // namespace
 
 double BetBook::exposure(int number) const {
     double sum = 0;
-    for (const BetRecord& bet : allBets_) {
+    for (const BetRecord& bet : allBets()) {
         const Numbers& numbers = layout_->getnos(bet.spot);
         if (std::ranges::count(numbers, number) > 0) sum += bet.amount / static_cast<double>(numbers.size());
     }
     return sum;
 }
 
-Placement BetBook::AddBetRecord(Spot spot, double chip, double balance) {
+Placement BetBook::AddBetRecord(Spot spot, double chip) {
     const Numbers& numbers = layout_->getnos(spot);
     if (numbers.empty()) return {};
     // The whole chip counts here, even if the spot's maximum then cuts it.
-    if (checkMaxBetForStraightBets(numbers, chip)) return {.limit = Limit::Exposure};
-    if (const auto limit = checkValidness(getBetAmtOnPos(spot), chip, balance)) return {.limit = limit};
-
-    Placement placement{.staked = chip};
-    if (chip > limits_.maxBetLimit) placement = {static_cast<double>(limits_.maxBetLimit), Limit::CutToSpotMaximum};
-
-    if (const auto bet = std::ranges::find(allBets_, spot, &BetRecord::spot); bet != allBets_.end()) {
-        if (const auto limit = CheckForOverrideBet(bet->amount + placement.staked)) return {.limit = limit};
-        bet->amount += placement.staked;
-    } else {
-        if (totalBet() + placement.staked > limits_.maxTotalBetLimit) return {.limit = Limit::NewSpotPassesTable};
-        allBets_.push_back({spot, placement.staked});
-    }
+    if (checkMaxBetForStraightBets(numbers, chip)) return {.limit = Reason::Exposure};
+    const ChipVerdict verdict =
+        checkChip(getBetAmtOnPos(spot), chip, totalBet(), ledger_.balance().dBalance, stakeLimits(), kChipRules);
+    const Placement placement{
+        .staked = verdict.staked,
+        .limit = verdict.refusals.empty() ? std::nullopt : std::optional(verdict.refusals.front().reason)};
+    if (placement.staked > 0) ledger_.pay(spot, placement.staked);
     return placement;
 }
 
 double BetBook::RemoveBet(Spot spot) {
-    const double stake = getBetAmtOnPos(spot);
-    if (std::erase_if(allBets_, [&](const BetRecord& bet) { return bet.spot == spot; }) > 0) {
-        bIsTableMaxBetLimit_ = false;
-    }
-    return stake;
+    const auto stake = ledger_.remove(spot);
+    if (stake) bIsTableMaxBetLimit_ = false;
+    return stake.value_or(0);
 }
 
 void BetBook::clear() {
-    allBets_.clear();
+    ledger_.clear();
     bIsTableMaxBetLimit_ = false;
 }
 
 double BetBook::doubleAll() {
     const double before = totalBet();
-    double room = limits_.maxTotalBetLimit - before;
+    const double room = limits_.maxTotalBetLimit - before;
     bIsTableMaxBetLimit_ = before > room;
-    for (BetRecord& bet : allBets_) {
-        const double added = std::min(bet.amount, room);
-        bet.amount += added;
-        room -= added;
-    }
-    return totalBet() - before;
+    return ledger_.doubleAll(room);
 }
 
 bool BetBook::isStriaghtPlayReached() const {
@@ -78,8 +64,11 @@ bool BetBook::isStriaghtPlayReached() const {
                                 [&](int number) { return 2 * exposure(number) > limits_.STRAIGHTMAX + kTolerance; });
 }
 
-bool BetBook::isAnyBetReachedMaxBet() const {
-    return std::ranges::any_of(allBets_, [&](const BetRecord& bet) { return 2 * bet.amount > limits_.maxBetLimit; });
+bool BetBook::doubleRunsInto(Reason reason) const {
+    if (reason == Reason::PassesExposure) return !isStriaghtPlayReached();
+    double largest = 0;
+    for (const BetRecord& bet : allBets()) largest = std::max(largest, bet.amount);
+    return casino::doubleRunsInto(reason, totalBet(), largest, ledger_.balance().dBalance, stakeLimits());
 }
 
 bool BetBook::checkMaxBetForStraightBets(const Numbers& numbers, double amount) const {
@@ -89,20 +78,10 @@ bool BetBook::checkMaxBetForStraightBets(const Numbers& numbers, double amount) 
     });
 }
 
-/// Where several limits apply, the player is told the first of this list.
-std::optional<Limit> BetBook::checkValidness(double onSpot, double chip, double balance) const {
-    if (onSpot >= limits_.maxBetLimit) return Limit::SpotFull;
-    if (onSpot + chip < limits_.minBetLimit) return balance < limits_.minBetLimit ? Limit::Balance : Limit::SpotMinimum;
-    if (balance <= 0 || chip > balance) return Limit::Balance;
-    if (totalBet() >= limits_.maxTotalBetLimit) return Limit::TableFull;
-    return std::nullopt;
-}
-
-std::optional<Limit> BetBook::CheckForOverrideBet(double raisedTo) const {
-    // The spot's present stake counts twice against the table's maximum.
-    if (totalBet() + raisedTo > limits_.maxTotalBetLimit) return Limit::RaisePassesTable;
-    if (raisedTo > limits_.maxBetLimit) return Limit::RaisePassesSpot;
-    return std::nullopt;
+StakeLimits BetBook::stakeLimits() const {
+    return {.spotMinimum = static_cast<double>(limits_.minBetLimit),
+            .spotMaximum = static_cast<double>(limits_.maxBetLimit),
+            .tableMaximum = limits_.maxTotalBetLimit};
 }
 
 }  // namespace casino::roulette

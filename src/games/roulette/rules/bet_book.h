@@ -1,10 +1,13 @@
-// The bets on a table and the limits they keep to. It knows nothing of rounds, and never touches the balance.
+// The stakes on a roulette table and the limits they keep to: the seat's ledger, with what only roulette has, the
+// share of every stake that falls on one number. It knows nothing of rounds.
 #pragma once
 
 #include <optional>
 #include <vector>
 
 #include "games/roulette/rules/layout.h"
+#include "shared/seat/refusals.h"
+#include "shared/seat/stake_ledger.h"
 
 namespace casino::roulette {
 
@@ -15,68 +18,56 @@ struct BetLimits {
     double maxTotalBetLimit = 1'000'000;
 };
 
-struct BetRecord {
-    Spot spot;
-    double amount;
-
-    bool operator==(const BetRecord&) const = default;
-};
-
-/// What a chip ran into.
-enum class Limit {
-    Exposure,
-    TableFull,
-    Balance,
-    SpotMinimum,
-    SpotFull,
-    CutToSpotMaximum,  ///< the only one with which the chip is still placed
-    RaisePassesTable,
-    RaisePassesSpot,
-    NewSpotPassesTable,
-};
+using BetRecord = Stake<Spot>;
+using Ledger = StakeLedger<Spot>;
 
 struct Placement {
     double staked = 0;
-    std::optional<Limit> limit;
+    /// The first limit that the chip ran into; `CutToSpotMaximum` is the only one with which it still went down.
+    std::optional<Reason> limit;
 };
 
 class BetBook {
 public:
-    BetBook(const Layout& layout, BetLimits limits) : layout_(&layout), limits_(limits) {}
+    BetBook(const Layout& layout, BetLimits limits, double balance = 0)
+        : layout_(&layout), limits_(limits), ledger_(balance) {}
+
+    Ledger& ledger() { return ledger_; }
+    const Ledger& ledger() const { return ledger_; }
 
     /// One record a spot, in the order the spots were first played.
-    const std::vector<BetRecord>& allBets() const { return allBets_; }
-    bool empty() const { return allBets_.empty(); }
-    double totalBet() const;
-    double getBetAmtOnPos(Spot spot) const;
+    const std::vector<BetRecord>& allBets() const { return ledger_.records(); }
+    bool empty() const { return ledger_.empty(); }
+    double totalBet() const { return ledger_.total(); }
+    double getBetAmtOnPos(Spot spot) const { return ledger_.on(spot); }
 
     /// The part of all stakes that falls on one number.
     double exposure(int number) const;
 
-    Placement AddBetRecord(Spot spot, double chip, double balance);
+    /// Pays for what goes down out of the balance.
+    Placement AddBetRecord(Spot spot, double chip);
 
-    /// Returns the stake that was on the spot.
+    /// Refunds the spot's stake, and returns it.
     double RemoveBet(Spot spot);
     void clear();
 
-    /// Returns what was added, which is less than the total only where the table's maximum cuts in.
+    /// Pays for the double, and returns what was added: less than the total only where the table's maximum cuts in.
     double doubleAll();
 
     /// A double was cut at the table's maximum, and nothing has been taken off since.
     bool BIsTableMaxBetLimit() const { return bIsTableMaxBetLimit_; }
     /// True while every exposure can still be doubled.
     bool isStriaghtPlayReached() const;
-    /// Some stake would pass its maximum if it were doubled.
-    bool isAnyBetReachedMaxBet() const;
+    /// Whether a double of all bets runs into this limit.
+    bool doubleRunsInto(Reason reason) const;
 
 private:
     bool checkMaxBetForStraightBets(const Numbers& numbers, double amount) const;
-    std::optional<Limit> checkValidness(double onSpot, double chip, double balance) const;
-    std::optional<Limit> CheckForOverrideBet(double raisedTo) const;
+    StakeLimits stakeLimits() const;
 
     const Layout* layout_;
     BetLimits limits_;
-    std::vector<BetRecord> allBets_;
+    Ledger ledger_;
     bool bIsTableMaxBetLimit_ = false;
 };
 

@@ -57,7 +57,7 @@ void TableView::show(const Table& table, const Controls& controls) {
     showBalance(table);
     frame.totalBetLabel.setText(table.totalBetLabel());
     frame.handIdLabel.setText(table.results.hid());
-    frame.refreshButton.node().setActive(table.topUp.offered.has_value());
+    frame.refreshButton.node().setActive(table.topUp().offered.has_value());
     result.showColour(table.results.marker(), *room.layout);
     result.resultsLabel.setText(table.results.resultsLabel());
     result.showWin(table.results.winLabel());

@@ -46,10 +46,10 @@ Outcome Table::OnClick(Spot spot, bool removeMode) {
         RemoveBet(spot, outcome);
         return outcome;
     }
-    if (bets_.BIsTableMaxBetLimit() || stopped(rules_.gates.place, outcome) || stakes_ != Stakes::Paid) return outcome;
+    if (bets_.BIsTableMaxBetLimit() || stopped(rules_.gates.place, outcome) || stakes() != Stakes::Paid) return outcome;
 
     outcome.hidesLimitAlert = true;
-    if (outcome.alert && outcome.alert->type == AlertType::Limit) outcome.alert.reset();
+    if (outcome.alert && outcome.alert->kind == AlertKind::ChipLimit) outcome.alert.reset();
     for (Spot played : spotsBehind(spot)) AddBetRecord(played, outcome);
     return outcome;
 }
@@ -69,9 +69,9 @@ Outcome Table::RemoveBet(Spot group) {
 
 Outcome Table::DoubleBet() {
     Outcome outcome;
-    if (stopped(rules_.gates.doubling, outcome) || stakes_ != Stakes::Paid) return outcome;
+    if (stopped(rules_.gates.doubling, outcome) || stakes() != Stakes::Paid) return outcome;
     results.wipe(rules_.wipes.doubling);
-    balance_.dBalance -= bets_.doubleAll();
+    bets_.doubleAll();
     showTotal();
     return {.done = true, .chipSound = rules_.chipSoundOnRepeat};
 }
@@ -89,7 +89,7 @@ Outcome Table::Rebet() {
 }
 
 void Table::RefreshChips() {
-    credit(std::exchange(topUp.offered, std::nullopt).value_or(0));
+    bets_.ledger().acceptTopUp();
 }
 
 Outcome Table::pass(const Gates& gates) const {
@@ -99,32 +99,30 @@ Outcome Table::pass(const Gates& gates) const {
 }
 
 void Table::takeBalance(double balance) {
-    balance_ = SplitBalance::of(balance - paidNotSent());
-    topUp = {};
+    bets_.ledger().takeBalance(balance);
 }
 
 std::vector<BetRecord> Table::handOver() {
-    if (stakes_ != Stakes::Paid) ClearAllBetOnTable();
-    if (!bets_.empty()) stakes_ = Stakes::Sent;
-    return bets_.allBets();
+    if (stakes() != Stakes::Paid) ClearAllBetOnTable();
+    const auto sent = bets_.ledger().handOver();
+    return {sent.begin(), sent.end()};
 }
 
 void Table::takeBack() {
-    if (stakes_ == Stakes::Sent) stakes_ = Stakes::Paid;
+    bets_.ledger().takeBack();
 }
 
 void Table::keepBets() {
-    balance_.dBalance += paidNotSent();
-    if (!bets_.empty()) stakes_ = Stakes::Kept;
+    bets_.ledger().keep();
     replay_ = Replay::None;
 }
 
 void Table::offerReplay(Replay how) {
-    if (stakes_ == Stakes::Kept) replay_ = how;
+    if (stakes() == Stakes::Kept) replay_ = how;
 }
 
 bool Table::checkNclearReBet() {
-    if (stakes_ != Stakes::Kept || bets_.totalBet() <= balance_.dBalance) return false;
+    if (stakes() != Stakes::Kept || ledger().coversRebet()) return false;
     const std::string total = totalBetLabel_;
     clear(rules_.wipes.unaffordable);
     insuff_ = rules_.keepsTotalWhenUnaffordable;
@@ -132,72 +130,63 @@ bool Table::checkNclearReBet() {
     return true;
 }
 
-bool Table::holds(When when) const {
-    switch (when) {
-        case When::AutoplayWaits: return status.autoplayWaits;
-        case When::WheelTurns: return status.wheelTurns;
-        case When::ClicksNotYetAllowed: return !status.clicksAllowed;
-        case When::TopUpWaits: return topUp.waits();
-        case When::BettingClosed: return !status.bettingOpen;
-        case When::ReplayOffered: return replay_ != Replay::None;
-        case When::ReplayShown: return replay_ == Replay::Shown;
-        case When::BetsConfirmed: return status.betsConfirmed;
-        case When::DoublePassesExposure: return !bets_.isStriaghtPlayReached();
-        case When::DoublePassesSpot: return bets_.isAnyBetReachedMaxBet();
-        case When::DoubleReachesTable: return 2 * bets_.totalBet() >= limits_.maxTotalBetLimit;
-        case When::DoublePassesTable: return 2 * bets_.totalBet() > limits_.maxTotalBetLimit;
-        case When::DoublePassesBalance: return bets_.totalBet() > balance_.dBalance;
+bool Table::holds(Reason reason) const {
+    switch (reason) {
+        case Reason::AutoPlayWaits: return status.autoplayWaits;
+        case Reason::RoundRunning: return status.wheelTurns;
+        case Reason::ClicksNotYetAllowed: return !status.clicksAllowed;
+        case Reason::TopUpWaits: return topUp().waits();
+        case Reason::BettingClosed: return !status.bettingOpen;
+        case Reason::RebetOffered: return replay_ != Replay::None;
+        case Reason::RebetWaiting: return replay_ == Replay::Shown;
+        case Reason::Confirmed: return status.betsConfirmed;
+        default: return bets_.doubleRunsInto(reason);
     }
-    return false;
 }
 
 bool Table::stopped(const Gates& gates, Outcome& outcome) const {
-    const auto gate = std::ranges::find_if(gates, [&](const Gate& candidate) { return holds(candidate.when); });
+    const auto gate = std::ranges::find_if(gates, [&](const Gate& candidate) { return holds(candidate.reason); });
     if (gate == gates.end()) return false;
-    if (!gate->text.empty()) outcome.alert = Alert{std::string(gate->text), gate->type};
+    if (!gate->text.empty()) outcome.alert = Alert{std::string(gate->text), gate->kind};
     return true;
 }
 
 bool Table::hasChip(Outcome& outcome) const {
-    if (balance_.dBalance <= 0) outcome.alert = Alert{"Insufficient Balance To Place Bet "};
+    if (balance().dBalance <= 0) outcome.alert = Alert{"Insufficient Balance To Place Bet "};
     if (betAmt == 0) outcome.alert = Alert{"Please select a Chip before placing bets!"};
     return betAmt != 0;
 }
 
 void Table::AddBetRecord(Spot spot, Outcome& outcome) {
     const bool hadBet = bets_.getBetAmtOnPos(spot) > 0;
-    const Placement placement = bets_.AddBetRecord(spot, betAmt, balance_.dBalance);
+    const Placement placement = bets_.AddBetRecord(spot, betAmt);
     const Wipe lastRound{.win = true, .hand = !insuff_, .marker = true, .toStrip = true};
-    if (placement.limit != Limit::Exposure) results.wipe(results.marker() ? lastRound : Wipe{.win = true});
-    if (placement.limit) outcome.alert = Alert{textOf(*placement.limit), rules_.limitType};
+    if (placement.limit != Reason::Exposure) results.wipe(results.marker() ? lastRound : Wipe{.win = true});
+    if (placement.limit) outcome.alert = Alert{textOf(*placement.limit), rules_.limitKind};
     if (placement.staked == 0) return;
 
-    balance_.dBalance -= placement.staked;
     showTotal();
     outcome.done = outcome.chipSound = true;
     outcome.raised = hadBet;
 }
 
 void Table::RemoveBet(Spot spot, Outcome& outcome) {
-    if (stopped(rules_.gates.remove, outcome) || stakes_ != Stakes::Paid) return;
-    const double stake = bets_.RemoveBet(spot);
-    if (stake == 0) return;
-    balance_.dBalance += stake;
+    if (stopped(rules_.gates.remove, outcome) || stakes() != Stakes::Paid) return;
+    if (bets_.RemoveBet(spot) == 0) return;
     showTotal();
 }
 
 void Table::replayBets(Outcome& outcome) {
     if (!status.replayArmed) return;
     status.replayArmed = !rules_.replayOncePerPrompt;
-    if (stopped(rules_.gates.replay, outcome) || stakes_ != Stakes::Kept) return;
-    if (bets_.totalBet() > balance_.dBalance) {
-        outcome.alert = Alert{"Insufficient Balance", rules_.shortReplayType};
+    if (stopped(rules_.gates.replay, outcome) || stakes() != Stakes::Kept) return;
+    if (!ledger().coversRebet()) {
+        outcome.alert = Alert{"Insufficient Balance", rules_.shortReplayKind};
         outcome.shortOfReplay = true;
         clearBets(outcome);
         return;
     }
-    balance_.dBalance -= bets_.totalBet();
-    stakes_ = Stakes::Paid;
+    bets_.ledger().rebet();
     replay_ = Replay::None;
     results.wipe(rules_.wipes.replay);
     showTotal();
@@ -206,14 +195,12 @@ void Table::replayBets(Outcome& outcome) {
 }
 
 void Table::clearBets(Outcome& outcome) {
-    outcome.cleared = !status.wheelTurns && !topUp.waits();
-    if (!stopped(rules_.gates.clear, outcome) && stakes_ != Stakes::Sent) ClearAllBetOnTable();
+    outcome.cleared = !status.wheelTurns && !topUp().waits();
+    if (!stopped(rules_.gates.clear, outcome) && stakes() != Stakes::Sent) ClearAllBetOnTable();
 }
 
 void Table::clear(Wipe wipe) {
-    balance_.dBalance += paidNotSent();
     bets_.clear();
-    stakes_ = Stakes::Paid;
     replay_ = Replay::None;
     totalBetLabel_.clear();
     insuff_ = false;
@@ -224,20 +211,22 @@ void Table::showTotal() {
     totalBetLabel_ = formatPlain(bets_.totalBet());
 }
 
-std::string Table::textOf(Limit limit) const {
+std::string Table::textOf(Reason limit) const {
     switch (limit) {
-        case Limit::Exposure: return std::string(rules_.exposureText) + formatPlain(limits_.STRAIGHTMAX);
-        case Limit::TableFull:
-        case Limit::CutToSpotMaximum: return "Max Bet Limit Reached!";
-        case Limit::Balance: return "Insufficient Balance To Place Bet";
-        case Limit::SpotMinimum: return "Minimum Bet Amount is :" + std::to_string(limits_.minBetLimit);
-        case Limit::SpotFull: return "Maximum Bet Amount is :" + std::to_string(limits_.maxBetLimit);
-        case Limit::RaisePassesTable: return "Will Reach Total Max Bet Limit With This Chip, So Try With Another Chip!";
-        case Limit::RaisePassesSpot: return "Will Reach Max Bet Limit With This Chip, So Try With Another Chip!";
-        case Limit::NewSpotPassesTable:
+        case Reason::Exposure: return std::string(rules_.exposureText) + formatPlain(limits_.STRAIGHTMAX);
+        case Reason::TableFull:
+        case Reason::CutToSpotMaximum: return "Max Bet Limit Reached!";
+        case Reason::ChipAboveBalance: return "Insufficient Balance To Place Bet";
+        case Reason::BelowSpotMinimum: return "Minimum Bet Amount is :" + std::to_string(limits_.minBetLimit);
+        case Reason::AboveSpotMaximum: return "Maximum Bet Amount is :" + std::to_string(limits_.maxBetLimit);
+        case Reason::RaisePassesTableMaximum:
+            return "Will Reach Total Max Bet Limit With This Chip, So Try With Another Chip!";
+        case Reason::RaisePassesSpotMaximum:
+            return "Will Reach Max Bet Limit With This Chip, So Try With Another Chip!";
+        case Reason::NewBetPassesTableMaximum:
             return "Will Reach Max Total Bet Limit With This Chip, So Please Choose Another Chip";
+        default: return {};
     }
-    return {};
 }
 
 }  // namespace casino::roulette

@@ -8,17 +8,8 @@
 #include "games/roulette/rules/bet_book.h"
 #include "games/roulette/table/scoreboard.h"
 #include "games/roulette/table/table_rules.h"
-#include "shared/table/split_balance.h"
-#include "shared/table/top_up.h"
 
 namespace casino::roulette {
-
-/// All bets on the table are in one of these states.
-enum class Stakes {
-    Paid,  ///< taken from the balance, and still the player's to change
-    Sent,
-    Kept,  ///< the last round's, lying there unpaid for Replay
-};
 
 enum class Replay { None, Offered, Shown };
 
@@ -49,16 +40,18 @@ public:
 
     TableStatus status;
     Scoreboard results;
-    TopUp topUp;
     double betAmt = 0;  ///< the chosen chip; 0 before the first choice
 
     const BetBook& bets() const { return bets_; }
-    const SplitBalance& balance() const { return balance_; }
-    Stakes stakes() const { return stakes_; }
+    const Ledger& ledger() const { return bets_.ledger(); }
+    TopUp& topUp() { return bets_.ledger().topUp; }
+    const TopUp& topUp() const { return ledger().topUp; }
+    const SplitBalance& balance() const { return ledger().balance(); }
+    Stakes stakes() const { return ledger().stakes(); }
     Replay replay() const { return replay_; }
     const std::string& totalBetLabel() const { return totalBetLabel_; }
-    double paidNotSent() const { return stakes_ == Stakes::Paid ? bets_.totalBet() : 0; }
-    bool showsChips() const { return stakes_ != Stakes::Kept || status.wheelTurns || !rules_.hidesKeptChips; }
+    double paidNotSent() const { return ledger().paidNotSent(); }
+    bool showsChips() const { return stakes() != Stakes::Kept || status.wheelTurns || !rules_.hidesKeptChips; }
     /// For a NEIGHBOUR spot, the straight bets on its numbers.
     double stakeOn(Spot spot) const;
 
@@ -77,7 +70,10 @@ public:
     // What the round does.
     /// `balance` is the server's: it holds every top-up so far, and knows nothing of stakes that have not been sent.
     void takeBalance(double balance);
-    void credit(double amount) { balance_ = SplitBalance::of(balance_.total() + amount); }
+    /// The balance that settles a round: a top-up held since the result has the newer one.
+    void settle(double resultBalance) { bets_.ledger().settle(resultBalance); }
+    void credit(double amount) { bets_.ledger().credit(amount); }
+    void releaseHeldTopUp() { bets_.ledger().releaseHeldTopUp(); }
     /// Marks the paid bets as sent and returns them. Kept bets leave the table instead.
     std::vector<BetRecord> handOver();
     /// The server refused the sent bets: they are the player's again.
@@ -92,7 +88,7 @@ public:
     void setTotalBetLabel(std::string_view text) { totalBetLabel_ = text; }
 
 private:
-    bool holds(When when) const;
+    bool holds(Reason reason) const;
     bool stopped(const Gates& gates, Outcome& outcome) const;
     bool hasChip(Outcome& outcome) const;
     void AddBetRecord(Spot spot, Outcome& outcome);
@@ -101,13 +97,11 @@ private:
     void clearBets(Outcome& outcome);
     void clear(Wipe wipe);
     void showTotal();
-    std::string textOf(Limit limit) const;
+    std::string textOf(Reason limit) const;
 
     BetLimits limits_;
     const TableRules& rules_;
     BetBook bets_;
-    SplitBalance balance_;
-    Stakes stakes_ = Stakes::Paid;
     Replay replay_ = Replay::None;
     std::string totalBetLabel_;
     bool insuff_ = false;  ///< the last clearing was for lack of balance, and left the labels standing

@@ -5,46 +5,14 @@
 #include <string_view>
 #include <vector>
 
-namespace casino::roulette {
+#include "shared/seat/refusals.h"
 
-enum class AlertType {
-    Prompt = 1,   ///< hides after 2 s
-    Network = 2,  ///< ends at the login screen
-    Limit = 3,    ///< as Prompt, but the next chip on a spot hides it at once
-    Leave = 10,   ///< ends in the lobby
-};
+namespace casino::roulette {
 
 struct Alert {
     std::string text;
-    AlertType type = AlertType::Prompt;
+    AlertKind kind = AlertKind::Prompt;
 };
-
-/// A state of the table that can stand in the way of an action.
-enum class When {
-    AutoplayWaits,
-    WheelTurns,
-    ClicksNotYetAllowed,
-    TopUpWaits,
-    BettingClosed,
-    ReplayOffered,
-    ReplayShown,
-    BetsConfirmed,
-    DoublePassesExposure,
-    DoublePassesSpot,
-    DoubleReachesTable,
-    DoublePassesTable,
-    DoublePassesBalance,
-};
-
-/// Stops an action. Without a text it does so silently.
-struct Gate {
-    When when;
-    std::string_view text;
-    AlertType type = AlertType::Prompt;
-};
-
-/// The first gate that applies answers.
-using Gates = std::vector<Gate>;
 
 /// The parts of the last round's display that an action takes away.
 struct Wipe {
@@ -71,8 +39,8 @@ struct TableRules {
     } wipes;
 
     std::string_view exposureText = "Straight play should be less than ";
-    AlertType limitType = AlertType::Prompt;
-    AlertType shortReplayType = AlertType::Prompt;
+    AlertKind limitKind = AlertKind::Prompt;
+    AlertKind shortReplayKind = AlertKind::Prompt;
 
     bool chipSoundOnRepeat = false;    ///< Double and Replay sound like a chip
     bool replayOncePerPrompt = false;  ///< each press of Replay disarms it until the round driver arms it again

@@ -1,4 +1,4 @@
-#include "shared/table/top_up.h"
+#include "shared/seat/top_up.h"
 
 namespace casino {
 

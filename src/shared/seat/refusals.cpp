@@ -1,0 +1,81 @@
+#include "shared/seat/refusals.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "platform/core/numbers.h"
+
+namespace casino {
+
+bool isChipLimit(Reason reason) {
+    return reason >= Reason::TableFull && reason <= Reason::RaisePassesSpotMaximum;
+}
+
+std::optional<std::string> wordRefusal(std::span<const std::span<const RefusalText>> tables, Action action,
+                                       Refusal refusal) {
+    for (const std::span<const RefusalText> texts : tables) {
+        const auto line = std::ranges::find_if(texts, [&](const RefusalText& text) {
+            return text.reason == refusal.reason && text.action.value_or(action) == action;
+        });
+        if (line != texts.end()) return fmt::format(fmt::runtime(line->text), formatPlain(refusal.limit));
+    }
+    return std::nullopt;
+}
+
+ChipVerdict checkChip(double onSpot, double chip, double total, double balance, const StakeLimits& limits,
+                      const ChipRules& rules) {
+    ChipVerdict verdict;
+    for (const Reason check : rules.order) {
+        switch (check) {
+            case Reason::TableFull:
+                if (total >= limits.tableMaximum) verdict.refusals.push_back({Reason::TableFull});
+                break;
+            case Reason::ChipAboveBalance:
+                if (chip > balance) verdict.refusals.push_back({Reason::ChipAboveBalance});
+                break;
+            case Reason::BelowSpotMinimum:
+                if (onSpot + chip < limits.spotMinimum) {
+                    verdict.refusals.push_back(limits.spotMinimum > balance
+                                                   ? Refusal{Reason::ChipAboveBalance}
+                                                   : Refusal{Reason::BelowSpotMinimum, limits.spotMinimum});
+                }
+                break;
+            case Reason::AboveSpotMaximum:
+                if (onSpot >= limits.spotMaximum)
+                    verdict.refusals.push_back({Reason::AboveSpotMaximum, limits.spotMaximum});
+                break;
+            default: break;
+        }
+    }
+    if (!verdict.refusals.empty()) return verdict;
+
+    double staked = chip;
+    if (chip > limits.spotMaximum) {
+        if (!rules.cutsToSpotMaximum) return {.refusals = {{Reason::AboveSpotMaximum, limits.spotMaximum}}};
+        staked = limits.spotMaximum;
+        verdict.refusals.push_back({Reason::CutToSpotMaximum, limits.spotMaximum});
+    }
+    if (onSpot == 0) {
+        if (total + staked > limits.tableMaximum) return {.refusals = {{Reason::NewBetPassesTableMaximum}}};
+    } else {
+        const double raisedTo = onSpot + staked;
+        if (total + (rules.raiseCountsSpotTwice ? raisedTo : staked) > limits.tableMaximum)
+            return {.refusals = {{Reason::RaisePassesTableMaximum}}};
+        if (raisedTo > limits.spotMaximum) return {.refusals = {{Reason::RaisePassesSpotMaximum}}};
+    }
+    verdict.staked = staked;
+    return verdict;
+}
+
+bool doubleRunsInto(Reason reason, double total, double largest, double balance, const StakeLimits& limits) {
+    switch (reason) {
+        case Reason::ShortOfBalance: return total > balance;
+        case Reason::ReachesTableMaximum: return 2 * total >= limits.tableMaximum;
+        case Reason::PassesTableMaximum: return 2 * total > limits.tableMaximum;
+        case Reason::PassesSpotMaximum: return 2 * largest > limits.spotMaximum;
+        default: return false;
+    }
+}
+
+}  // namespace casino

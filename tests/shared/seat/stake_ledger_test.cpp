@@ -1,0 +1,113 @@
+#include "shared/seat/stake_ledger.h"
+
+#include <gtest/gtest.h>
+
+#include "shared/seat/refusals.h"
+
+namespace casino {
+namespace {
+
+using Ledger = StakeLedger<int>;
+
+TEST(StakeLedger, AStakeIsPaidOnceSentOnceOrRefunded) {
+    Ledger ledger(100);
+    ledger.pay(1, 10);
+    ledger.pay(2, 20);
+    ledger.pay(1, 5);
+    EXPECT_EQ(ledger.records(), (std::vector<Stake<int>>{{1, 15}, {2, 20}}));
+    EXPECT_EQ(ledger.balance().total(), 65);
+
+    EXPECT_EQ(ledger.handOver().size(), 2u);
+    EXPECT_TRUE(ledger.handOver().empty());
+    // Sent stakes are the server's: nothing changes them, and clearing refunds nothing.
+    EXPECT_FALSE(ledger.pay(3, 1));
+    EXPECT_FALSE(ledger.remove(1));
+    EXPECT_EQ(ledger.doubleAll(1000), 0);
+    EXPECT_EQ(ledger.paidNotSent(), 0);
+
+    ledger.takeBack();
+    EXPECT_EQ(ledger.remove(2), 20);
+    EXPECT_EQ(ledger.balance().total(), 85);
+
+    ledger.handOver();
+    ledger.keep();
+    EXPECT_EQ(ledger.stakes(), Stakes::Kept);
+    ledger.clear();
+    EXPECT_EQ(ledger.balance().total(), 85);
+    EXPECT_TRUE(ledger.empty());
+}
+
+TEST(StakeLedger, KeepsRefundsWhatNeverWentOutAndRebetPaysAgainOnlyWhenCovered) {
+    Ledger ledger(50);
+    ledger.pay(7, 30);
+    ledger.keep();
+    EXPECT_EQ(ledger.balance().total(), 50);
+    EXPECT_TRUE(ledger.rebet());
+    EXPECT_TRUE(ledger.rebet());  // paid already: not twice
+    EXPECT_EQ(ledger.balance().total(), 20);
+
+    ledger.keep();
+    ledger.takeBalance(25, 0);
+    EXPECT_FALSE(ledger.rebet());
+    EXPECT_EQ(ledger.stakes(), Stakes::Kept);
+    EXPECT_EQ(ledger.balance().total(), 25);
+}
+
+TEST(StakeLedger, ADoubleStopsAtItsCapInTheOrderOfTheRecords) {
+    Ledger ledger(1000);
+    for (int spot : {1, 2, 3}) ledger.pay(spot, 20);
+    EXPECT_EQ(ledger.doubleAll(30), 30);
+    EXPECT_EQ(ledger.records(), (std::vector<Stake<int>>{{1, 40}, {2, 30}, {3, 20}}));
+    EXPECT_EQ(ledger.balance().total(), 910);
+}
+
+TEST(StakeLedger, TheSettlementTakesAHeldTopUpsBalanceOverTheResults) {
+    Ledger ledger(100);
+    ledger.topUp.hold({.realchips = 600, .refreshAmount = 500});
+    ledger.settle(120);
+    EXPECT_EQ(ledger.balance().total(), 600);
+    EXPECT_FALSE(ledger.topUp.waits());
+
+    // Stakes the server has not had are not in its balance.
+    ledger.pay(1, 40);
+    ledger.settle(300);
+    EXPECT_EQ(ledger.balance().total(), 260);
+    ledger.topUp.offer(50);
+    ledger.acceptTopUp();
+    EXPECT_EQ(ledger.balance().total(), 310);
+}
+
+TEST(ChipChecks, TheRulesSetTheOrderTheCutAndHowARaiseCounts) {
+    const StakeLimits limits{.spotMinimum = 5, .spotMaximum = 40, .tableMaximum = 100};
+    const ChipRules every{.order = {Reason::TableFull, Reason::ChipAboveBalance, Reason::BelowSpotMinimum,
+                                    Reason::AboveSpotMaximum}};
+    const ChipRules firstSpot{.order = {Reason::AboveSpotMaximum, Reason::BelowSpotMinimum, Reason::ChipAboveBalance,
+                                        Reason::TableFull},
+                              .cutsToSpotMaximum = true,
+                              .raiseCountsSpotTwice = true};
+    const struct {
+        ChipRules rules;
+        double onSpot, chip, total, balance;
+        ChipVerdict expected;
+    } cases[] = {
+        {every, 40, 5, 100, 4, {0, {{Reason::TableFull}, {Reason::ChipAboveBalance}, {Reason::AboveSpotMaximum, 40}}}},
+        {firstSpot, 40, 5, 100, 4, {0, {{Reason::AboveSpotMaximum, 40}, {Reason::ChipAboveBalance}, {Reason::TableFull}}}},
+        {every, 0, 2, 0, 4, {0, {{Reason::ChipAboveBalance}}}},
+        {every, 0, 2, 0, 500, {0, {{Reason::BelowSpotMinimum, 5}}}},
+        {every, 0, 50, 0, 500, {0, {{Reason::AboveSpotMaximum, 40}}}},
+        {firstSpot, 0, 50, 0, 500, {40, {{Reason::CutToSpotMaximum, 40}}}},
+        {every, 0, 10, 95, 500, {0, {{Reason::NewBetPassesTableMaximum}}}},
+        {every, 20, 10, 75, 500, {10, {}}},
+        {firstSpot, 20, 10, 75, 500, {0, {{Reason::RaisePassesTableMaximum}}}},
+        {every, 35, 10, 35, 500, {0, {{Reason::RaisePassesSpotMaximum}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        const ChipVerdict verdict = checkChip(c.onSpot, c.chip, c.total, c.balance, limits, c.rules);
+        EXPECT_EQ(verdict.staked, c.expected.staked);
+        EXPECT_EQ(verdict.refusals, c.expected.refusals);
+    }
+}
+
+}  // namespace
+}  // namespace casino
