@@ -4,7 +4,7 @@
 #include "games/number_wheels/art/game_art.h"
 #include "platform/device/audio.h"
 #include "shared/effects/button_effects.h"
-#include "shared/number_wheel_spin.h"
+#include "shared/number_wheel/number_wheel_spin.h"
 
 namespace casino::number_wheels {
 
