@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "games/number_wheels/art/bonus_ball.h"
+
 namespace casino::number_wheels {
 namespace {
 
 constexpr Color kBrassLight = rgb(0xFBE6A2);
 constexpr Color kBrass = rgb(0xE3BE6B);
 constexpr Color kBrassDark = rgb(0x94691F);
-constexpr std::array kBonusColors{rgb(0x46566E), rgb(0x1F9D5B), rgb(0xD2283C)};
 
 Paint brass(double radius) {
     return Paint::linear({-radius, -radius}, {radius, radius},
@@ -95,15 +96,6 @@ void paintSlotHighlight(Canvas& canvas, int slotCount) {
 void paintLamp(Canvas& canvas) {
     canvas.fill(Path::circle({}, 11),
                 Paint::radial({}, 11, {{0.4, kWhite}, {0.5, kWhite.withAlpha(0.5)}, {1, kWhite.withAlpha(0)}}));
-}
-
-void paintBonusBall(Canvas& canvas, int bonus, double radius) {
-    const Color color = kBonusColors.at(bonus);
-    canvas.fill(Path::circle({}, radius),
-                Paint::radial({}, radius, {{0, color.lighter(0.55)}, {0.5, color}, {1, color.darker(0.55)}},
-                              Vec2{-0.3, -0.4} * radius));
-    canvas.text(bonusText(bonus), {0, radius / 24}, {.size = 0.88 * radius}, kBlack.withAlpha(0.4));
-    canvas.text(bonusText(bonus), {}, {.size = 0.88 * radius}, kWhite);
 }
 
 void paintWheel(Canvas& canvas, const GameArt& art, Outcome outcome) {

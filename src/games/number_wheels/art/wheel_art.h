@@ -30,9 +30,6 @@ void paintSlotHighlight(Canvas& canvas, int slotCount);
 /// White, to be tinted.
 void paintLamp(Canvas& canvas);
 
-/// A coloured ball that bears the multiplier's text.
-void paintBonusBall(Canvas& canvas, int bonus, double radius);
-
 /// The whole wheel at rest on the result, for pictures of the game.
 void paintWheel(Canvas& canvas, const GameArt& art, Outcome outcome);
 

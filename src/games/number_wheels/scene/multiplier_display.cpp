@@ -1,5 +1,6 @@
 #include "games/number_wheels/scene/multiplier_display.h"
 
+#include "games/number_wheels/art/bonus_ball.h"
 #include "games/number_wheels/art/wheel_art.h"
 #include "shared/art/theme.h"
 
