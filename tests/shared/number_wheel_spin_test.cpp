@@ -1,4 +1,4 @@
-#include "shared/number_wheel_spin.h"
+#include "shared/number_wheel/number_wheel_spin.h"
 
 #include <gmock/gmock.h>
 

@@ -6,7 +6,7 @@
 #include "games/number_wheels/art/game_art.h"
 #include "games/number_wheels/rules/limits.h"
 #include "games/number_wheels/rules/messages.h"
-#include "shared/number_wheel_spin.h"
+#include "shared/number_wheel/number_wheel_spin.h"
 #include "shared/table/slide_menu.h"
 
 namespace casino::number_wheels {

@@ -4,6 +4,7 @@
 #include "games/number_wheels/rules/wheel_game.h"
 #include "platform/graphics/canvas.h"
 #include "platform/input/events.h"
+#include "shared/number_wheel/wheel_slots.h"
 
 namespace casino::number_wheels {
 
@@ -23,6 +24,9 @@ struct GameArt {
     Vec2 chipPlace;
     /// The keys that put a chip on a spot.
     std::vector<Key> (*spotKeys)(int result);
+
+    /// What the wheel shows: the slots in the order the game spins them by.
+    WheelSlots wheelSlots() const { return {.order = game.slotOrder, .color = slotColor, .paintMark = paintSlot}; }
 };
 
 inline constexpr Vec2 kBoardSize{368, 302};

@@ -1,7 +1,8 @@
 #include "games/number_wheels/rooms/room_scene.h"
 
-#include "games/number_wheels/art/wheel_art.h"
+#include "games/number_wheels/art/bonus_ball.h"
 #include "shared/art/lobby_tile.h"
+#include "shared/number_wheel/number_wheel_art.h"
 
 namespace casino::number_wheels {
 namespace {
@@ -21,7 +22,7 @@ void paintEmblem(Canvas& canvas, const GameArt& art) {
     canvas.save();
     canvas.translate({kTileSize.x / 2, 92});
     canvas.scale(0.44);
-    paintWheel(canvas, art, {.result = 7, .bonus = 2});
+    paintNumberWheel(canvas, art.wheelSlots(), 7, [](Canvas& hub) { paintBonusBall(hub, 2, kWheelHubRadius - 9); });
     canvas.restore();
     paintTiltedSpot(canvas, art, 3, {30, 102}, -14);
     paintTiltedSpot(canvas, art, 8, {170, 102}, 14);

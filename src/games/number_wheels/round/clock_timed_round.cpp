@@ -1,6 +1,6 @@
 #include "games/number_wheels/round/clock_timed_round.h"
 
-#include "games/number_wheels/art/wheel_art.h"
+#include "shared/number_wheel/number_wheel_art.h"
 
 namespace casino::number_wheels {
 namespace {
@@ -28,7 +28,7 @@ MultiplierBall& addBall(Node& wheelPanel) {
         size,
         [](Canvas& canvas) {
             canvas.scale(0.52);
-            paintHub(canvas);
+            paintWheelHub(canvas);
         },
         5);
     Node& cup = addImage(wheelPanel, "ballCup", Rect::around({154, -158}, size), setting).node();

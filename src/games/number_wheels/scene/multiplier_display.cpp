@@ -1,7 +1,8 @@
 #include "games/number_wheels/scene/multiplier_display.h"
 
-#include "games/number_wheels/art/wheel_art.h"
+#include "games/number_wheels/art/bonus_ball.h"
 #include "shared/art/theme.h"
+#include "shared/number_wheel/number_wheel_art.h"
 
 namespace casino::number_wheels {
 namespace {

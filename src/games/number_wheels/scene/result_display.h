@@ -4,15 +4,15 @@
 #include "games/number_wheels/scene/board_view.h"
 #include "games/number_wheels/scene/multiplier_display.h"
 #include "games/number_wheels/scene/results_strip.h"
-#include "games/number_wheels/scene/wheel_view.h"
 #include "games/number_wheels/scene/win_screen.h"
+#include "shared/number_wheel/number_wheel_view.h"
 
 namespace casino::number_wheels {
 
 class ResultDisplay : public Component {
 public:
     struct Parts {
-        WheelView& wheel;
+        NumberWheelView& wheel;
         BoardView& board;
         PastResultsStrip& strip;
         Label& lastWin;

@@ -46,7 +46,7 @@ TableView::TableView(Node& root, const WheelRoom& room, bool withLeadButton)
       room(room),
       frame(buildRoomFrame(root, room.furniture.felt)),
       wheelPanel(frame.table.add("wheelPanel", {})),
-      wheel(wheelPanel.add("baseWheel").attach<WheelView>(*room.art, room.spin)),
+      wheel(wheelPanel.add("baseWheel").attach<NumberWheelView>(room.art->wheelSlots(), room.spin)),
       boardColumn(frame.table.add("boardColumn", kBoardColumn)),
       strip(addStrip(boardColumn, *room.art)),
       board(boardColumn.add("board", kBoard).attach<BoardView>(*room.art, room.furniture.spotInput)),

@@ -18,7 +18,7 @@ public:
     const WheelRoom& room;
     const RoomFrame frame;
     Node& wheelPanel;
-    WheelView& wheel;
+    NumberWheelView& wheel;
     Node& boardColumn;
     PastResultsStrip& strip;
     BoardView& board;

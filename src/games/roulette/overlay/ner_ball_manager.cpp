@@ -2,7 +2,7 @@
 
 #include "platform/core/log.h"
 #include "platform/scene/engine.h"
-#include "shared/number_wheel_spin.h"
+#include "shared/number_wheel/number_wheel_spin.h"
 
 namespace casino::roulette {
 namespace {

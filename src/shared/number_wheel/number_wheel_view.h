@@ -1,17 +1,17 @@
-// The wheel on the screen: its rotor, pointer, result highlight and lights.
+// The number wheel on the screen: its rotor, pointer, result highlight and lights.
 #pragma once
 
-#include "games/number_wheels/art/game_art.h"
 #include "platform/device/audio.h"
 #include "shared/effects/button_effects.h"
-#include "shared/number_wheel_spin.h"
+#include "shared/number_wheel/number_wheel_spin.h"
+#include "shared/number_wheel/wheel_slots.h"
 
-namespace casino::number_wheels {
+namespace casino {
 
 /// It is built around the origin of its node.
-class WheelView : public Component {
+class NumberWheelView : public Component {
 public:
-    WheelView(Node& node, const GameArt& art, const NumberWheelSpinSettings& settings);
+    NumberWheelView(Node& node, const WheelSlots& slots, const NumberWheelSpinSettings& settings);
 
     NumberWheelSpin spin;
 
@@ -44,4 +44,4 @@ private:
     ValueTween flick_;
 };
 
-}  // namespace casino::number_wheels
+}  // namespace casino

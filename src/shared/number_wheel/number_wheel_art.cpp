@@ -1,14 +1,13 @@
-#include "games/number_wheels/art/wheel_art.h"
+#include "shared/number_wheel/number_wheel_art.h"
 
 #include <algorithm>
 
-namespace casino::number_wheels {
+namespace casino {
 namespace {
 
 constexpr Color kBrassLight = rgb(0xFBE6A2);
 constexpr Color kBrass = rgb(0xE3BE6B);
 constexpr Color kBrassDark = rgb(0x94691F);
-constexpr std::array kBonusColors{rgb(0x46566E), rgb(0x1F9D5B), rgb(0xD2283C)};
 
 Paint brass(double radius) {
     return Paint::linear({-radius, -radius}, {radius, radius},
@@ -24,47 +23,47 @@ void paintStud(Canvas& canvas, Vec2 center, double radius) {
 
 }  // namespace
 
-Vec2 lampPlace(int lamp, int count, double radius) {
+Vec2 wheelLampPlace(int lamp, int count, double radius) {
     return polar(radius, (lamp + 0.5) * 360 / count);
 }
 
 void paintWheelFrame(Canvas& canvas) {
     const Path disc = Path::circle({}, kWheelRadius);
-    const double inner = kRotorRadius / kWheelRadius;
+    const double inner = kWheelRotorRadius / kWheelRadius;
     canvas.shadow(disc, 12, kBlack.withAlpha(0.6), {0, 5});
     canvas.fill(disc, Paint::radial({}, kWheelRadius,
                                     {{inner, rgb(0x2E1409)}, {(inner + 1) / 2, rgb(0x8A4A24)}, {1, rgb(0x451F0E)}}));
     canvas.stroke(Path::circle({}, kWheelRadius - 1.5), brass(kWheelRadius), 3);
-    canvas.stroke(Path::circle({}, kRotorRadius + 1), brass(kRotorRadius), 4);
-    for (int lamp = 0; lamp < kLampCount; ++lamp) paintStud(canvas, lampPlace(lamp), 4);
+    canvas.stroke(Path::circle({}, kWheelRotorRadius + 1), brass(kWheelRotorRadius), 4);
+    for (int lamp = 0; lamp < kWheelLampCount; ++lamp) paintStud(canvas, wheelLampPlace(lamp), 4);
 }
 
-void paintRotor(Canvas& canvas, const GameArt& art) {
-    const double width = 360.0 / art.game.resultCount();
+void paintWheelRotor(Canvas& canvas, const WheelSlots& slots) {
+    const double width = 360.0 / slots.count();
     canvas.save();
-    for (const int result : art.game.slotOrder) {
-        const Color color = art.slotColor(result);
+    for (const int result : slots.order) {
+        const Color color = slots.color(result);
         canvas.fill(
-            Path::sector({}, 0, kRotorRadius, -width / 2, width / 2),
+            Path::sector({}, 0, kWheelRotorRadius, -width / 2, width / 2),
             Paint::radial(
-                {}, kRotorRadius,
+                {}, kWheelRotorRadius,
                 {{0.3, color.darker(0.55)}, {0.62, color}, {0.9, color.lighter(0.08)}, {1, color.darker(0.4)}}));
-        art.paintSlot(canvas, result, kRotorRadius);
+        slots.paintMark(canvas, result, kWheelRotorRadius);
         canvas.rotate(width);
     }
     canvas.restore();
-    for (int slot = 0; slot < art.game.resultCount(); ++slot) {
+    for (int slot = 0; slot < slots.count(); ++slot) {
         const double edge = (slot + 0.5) * width;
-        canvas.stroke(Path::line(polar(kHubRadius, edge), polar(kRotorRadius - 1, edge)), kBrass, 1.6);
-        paintStud(canvas, polar(kRotorRadius - 7, edge), 3.2);
+        canvas.stroke(Path::line(polar(kWheelHubRadius, edge), polar(kWheelRotorRadius - 1, edge)), kBrass, 1.6);
+        paintStud(canvas, polar(kWheelRotorRadius - 7, edge), 3.2);
     }
 }
 
-void paintHub(Canvas& canvas) {
-    const Path disc = Path::circle({}, kHubRadius);
-    const double face = kHubRadius - 7;
+void paintWheelHub(Canvas& canvas) {
+    const Path disc = Path::circle({}, kWheelHubRadius);
+    const double face = kWheelHubRadius - 7;
     canvas.shadow(disc, 6, kBlack.withAlpha(0.7), {0, 2});
-    canvas.fill(disc, brass(kHubRadius));
+    canvas.fill(disc, brass(kWheelHubRadius));
     canvas.fill(Path::circle({}, face), Paint::radial({}, face, {{0, rgb(0x2A3547)}, {1, rgb(0x090D13)}}, {0, -14}));
     for (int ray = 0; ray < 8; ++ray) {
         const double angle = ray * 45.0;
@@ -75,7 +74,7 @@ void paintHub(Canvas& canvas) {
     canvas.stroke(Path::circle({}, face), kBrassDark.darker(0.4), 1.2);
 }
 
-void paintPointer(Canvas& canvas, bool lit) {
+void paintWheelPointer(Canvas& canvas, bool lit) {
     const Path drop = Path().arc({}, 13, -118, 118).lineTo({0, 32}).close();
     canvas.shadow(drop, 4, lit ? kBrassLight : kBlack.withAlpha(0.7), {0, lit ? 0.0 : 2.0});
     canvas.fill(drop, lit ? Paint(kBrassLight) : brass(20));
@@ -87,37 +86,28 @@ void paintPointer(Canvas& canvas, bool lit) {
 
 void paintSlotHighlight(Canvas& canvas, int slotCount) {
     const double half = 180.0 / slotCount;
-    const Path slot = Path::sector({}, kHubRadius, kRotorRadius - 1, -half, half);
+    const Path slot = Path::sector({}, kWheelHubRadius, kWheelRotorRadius - 1, -half, half);
     for (const double width : {10, 7, 5}) canvas.stroke(slot, kBrassLight.withAlpha(0.2), width);
     canvas.stroke(slot, kBrassLight.lighter(0.5), 3);
 }
 
-void paintLamp(Canvas& canvas) {
+void paintWheelLamp(Canvas& canvas) {
     canvas.fill(Path::circle({}, 11),
                 Paint::radial({}, 11, {{0.4, kWhite}, {0.5, kWhite.withAlpha(0.5)}, {1, kWhite.withAlpha(0)}}));
 }
 
-void paintBonusBall(Canvas& canvas, int bonus, double radius) {
-    const Color color = kBonusColors.at(bonus);
-    canvas.fill(Path::circle({}, radius),
-                Paint::radial({}, radius, {{0, color.lighter(0.55)}, {0.5, color}, {1, color.darker(0.55)}},
-                              Vec2{-0.3, -0.4} * radius));
-    canvas.text(bonusText(bonus), {0, radius / 24}, {.size = 0.88 * radius}, kBlack.withAlpha(0.4));
-    canvas.text(bonusText(bonus), {}, {.size = 0.88 * radius}, kWhite);
-}
-
-void paintWheel(Canvas& canvas, const GameArt& art, Outcome outcome) {
-    const auto slot = std::ranges::find(art.game.slotOrder, outcome.result) - art.game.slotOrder.begin();
+void paintNumberWheel(Canvas& canvas, const WheelSlots& slots, int result, const Painter& onHub) {
+    const auto slot = std::ranges::find(slots.order, result) - slots.order.begin();
     paintWheelFrame(canvas);
     canvas.save();
-    canvas.rotate(-360.0 * static_cast<double>(slot) / art.game.resultCount());
-    paintRotor(canvas, art);
+    canvas.rotate(-360.0 * static_cast<double>(slot) / slots.count());
+    paintWheelRotor(canvas, slots);
     canvas.restore();
-    paintHub(canvas);
-    if (outcome.bonus > 0) paintBonusBall(canvas, outcome.bonus, kHubRadius - 9);
+    paintWheelHub(canvas);
+    if (onHub) onHub(canvas);
     canvas.save();
-    canvas.translate(kPointerPivot);
-    paintPointer(canvas, false);
+    canvas.translate(kWheelPointerPivot);
+    paintWheelPointer(canvas, false);
     canvas.restore();
 }
 
@@ -131,4 +121,4 @@ Sprite centredSprite(Vec2 size, Painter paint, double margin) {
         margin);
 }
 
-}  // namespace casino::number_wheels
+}  // namespace casino

@@ -1,11 +1,15 @@
-#include "games/number_wheels/scene/wheel_view.h"
+#include "shared/number_wheel/number_wheel_view.h"
 
-#include "games/number_wheels/art/wheel_art.h"
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 #include "platform/scene/engine.h"
 #include "shared/art/theme.h"
+#include "shared/number_wheel/number_wheel_art.h"
 #include "shared/sound/sounds.h"
 
-namespace casino::number_wheels {
+namespace casino {
 namespace {
 
 constexpr std::array kLightColors{rgb(0x00FF00), rgb(0xFF0000), rgb(0xFFEB04)};
@@ -18,13 +22,13 @@ Node& addDisc(Node& parent, std::string name, double radius, Painter paint, doub
         .node();
 }
 
-Node& addRotor(Node& wheel, const GameArt& art) {
+Node& addRotor(Node& wheel, const WheelSlots& slots) {
     addDisc(wheel, "frame", kWheelRadius, paintWheelFrame, 18);
-    return addDisc(wheel, "rotor", kRotorRadius, [&art](Canvas& canvas) { paintRotor(canvas, art); });
+    return addDisc(wheel, "rotor", kWheelRotorRadius, [slots](Canvas& canvas) { paintWheelRotor(canvas, slots); });
 }
 
 Node& addHighlight(Node& wheel, int slotCount) {
-    const Rect area{-60, -kRotorRadius - 6, 120, kRotorRadius - kHubRadius + 20};
+    const Rect area{-60, -kWheelRotorRadius - 6, 120, kWheelRotorRadius - kWheelHubRadius + 20};
     Node& highlight = addArt(wheel, "highlightBG", area, [=](Canvas& canvas) {
                           canvas.translate(area.origin() * -1);
                           paintSlotHighlight(canvas, slotCount);
@@ -34,10 +38,10 @@ Node& addHighlight(Node& wheel, int slotCount) {
 }
 
 Node& addLamps(Node& wheel, std::string name, double radius, int count, double size) {
-    const Sprite lamp = centredSprite({22, 22}, paintLamp);
+    const Sprite lamp = centredSprite({22, 22}, paintWheelLamp);
     Node& lamps = wheel.add(std::move(name), {});
     for (int i = 0; i < count; ++i)
-        addImage(lamps, "lamp", Rect::around(lampPlace(i, count, radius), {size, size}), lamp);
+        addImage(lamps, "lamp", Rect::around(wheelLampPlace(i, count, radius), {size, size}), lamp);
     lamps.hide();
     return lamps;
 }
@@ -45,68 +49,68 @@ Node& addLamps(Node& wheel, std::string name, double radius, int count, double s
 BlinkEffect& addPointer(Node& wheel) {
     const auto sprite = [](bool lit) {
         return centredSprite(
-            kPointerSize, [lit](Canvas& canvas) { paintPointer(canvas, lit); }, 4);
+            kPointerSize, [lit](Canvas& canvas) { paintWheelPointer(canvas, lit); }, 4);
     };
-    return addImage(wheel, "cursor", Rect::around(kPointerPivot, kPointerSize), sprite(false))
+    return addImage(wheel, "cursor", Rect::around(kWheelPointerPivot, kPointerSize), sprite(false))
         .node()
         .attach<BlinkEffect>(sprite(true));
 }
 
 }  // namespace
 
-WheelView::WheelView(Node& node, const GameArt& art, const NumberWheelSpinSettings& settings)
+NumberWheelView::NumberWheelView(Node& node, const WheelSlots& slots, const NumberWheelSpinSettings& settings)
     : Component(node),
-      spin(art.game.slotOrder, settings),
+      spin(slots.order, settings),
       ticks_(engine().device().audio),
-      rotor_(addRotor(node, art)),
-      highlightBG_(addHighlight(node, art.game.resultCount())),
-      lights_(addLamps(node, "LightAnimation", kLampRadius, kLampCount, 22)),
-      hub_(addDisc(node, "hub", kHubRadius, paintHub, 9)),
-      bonusLights_(addLamps(node, "BonusLightAnimation", kHubRadius - 3.5, 12, 13)),
+      rotor_(addRotor(node, slots)),
+      highlightBG_(addHighlight(node, slots.count())),
+      lights_(addLamps(node, "LightAnimation", kWheelLampRadius, kWheelLampCount, 22)),
+      hub_(addDisc(node, "hub", kWheelHubRadius, paintWheelHub, 9)),
+      bonusLights_(addLamps(node, "BonusLightAnimation", kWheelHubRadius - 3.5, 12, 13)),
       cursor_(addPointer(node)),
       flickAngle_(-20.0 * static_cast<int>(settings.sense)) {
     bonusLights_.tint = theme::kGoldLight.lighter(0.5);
     listen(spin.pegPassed, [this] { flickPointer(); });
 }
 
-void WheelView::PlayResultAnimation(bool withBonus) {
+void NumberWheelView::PlayResultAnimation(bool withBonus) {
     lights_.show();
     bonusLights_.setActive(withBonus);
     lightCycle_.stop();
     lightCycle_ = startRoutine(cycleLights());
 }
 
-void WheelView::stopResultAnimation() {
+void NumberWheelView::stopResultAnimation() {
     lightCycle_.stop();
     lights_.hide();
     bonusLights_.hide();
 }
 
-void WheelView::onPhysicsStep() {
+void NumberWheelView::onPhysicsStep() {
     const double before = spin.angle();
     spin.fixedUpdate(kPhysicsStep);
     turnedInStep_ = std::remainder(spin.angle() - before, 360);
     steppedUntil_ = static_cast<double>(engine().clock().physicsStep) * kPhysicsStep;
 }
 
-void WheelView::onUpdate(double frameTime) {
+void NumberWheelView::onUpdate(double frameTime) {
     spin.update(frameTime);
     // Frames fall between the steps of the free spin; without running ahead the picture would judder.
     const double ahead = std::clamp((engine().clock().gameTime - steppedUntil_) / kPhysicsStep, 0.0, 1.0);
     rotor_.rotation = spin.angle() + turnedInStep_ * ahead;
 }
 
-void WheelView::flickPointer() {
+void NumberWheelView::flickPointer() {
     ticks_.play(soundClip(Sound::Tick), false, 0.6);
     flick_ = engine().scheduler().tween({.seconds = 0.18, .ease = Ease::OutSine},
                                         [this](double t) { cursor_.node().rotation = flickAngle_ * (1 - t); });
 }
 
-TimedRoutine WheelView::cycleLights() {
+TimedRoutine NumberWheelView::cycleLights() {
     for (std::size_t step = 0;; ++step) {
         lights_.tint = kLightColors.at(step % kLightColors.size());
         co_await waitSeconds(kLightSeconds);
     }
 }
 
-}  // namespace casino::number_wheels
+}  // namespace casino
