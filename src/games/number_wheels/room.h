@@ -8,17 +8,9 @@
 #include "games/number_wheels/rules/messages.h"
 #include "shared/number_wheel/number_wheel_spin.h"
 #include "shared/table/slide_menu.h"
+#include "shared/table/table_alerts.h"
 
 namespace casino::number_wheels {
-
-struct AlertRules {
-    enum class Winner { First, Last };
-
-    Winner winner = Winner::First;
-    double seconds = 2;
-    bool chipDismissesAny = false;  ///< and not only the messages about a chip's limits
-    bool yieldsToWin = true;        ///< a win screen takes the place of a message
-};
 
 enum class SpotInput {
     OnClick,

@@ -127,7 +127,7 @@ bool NumberWheelGameManager::apply(const Verdict& verdict) {
     if (verdict.action == Action::Place && verdict.admitted) alerts().makeWayForChip();
     for (const Refusal& refusal : verdict.refusals) {
         alerts().ShowAlert(refusalText(room().refusalTexts, verdict.action, refusal),
-                           isChipLimit(refusal.reason) ? TableAlerts::Kind::ChipLimit : TableAlerts::Kind::Prompt);
+                           isChipLimit(refusal.reason) ? AlertKind::ChipLimit : AlertKind::Prompt);
     }
     if (verdict.action == Action::Rebet && verdict.admitted) {
         view_.results.dimWheel();

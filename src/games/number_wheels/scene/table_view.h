@@ -3,10 +3,10 @@
 
 #include "games/number_wheels/scene/button_row.h"
 #include "games/number_wheels/scene/result_display.h"
-#include "games/number_wheels/scene/table_alerts.h"
 #include "shared/table/chip_rack.h"
 #include "shared/table/room_frame.h"
 #include "shared/table/round_history.h"
+#include "shared/table/table_alerts.h"
 #include "shared/timer/countdown_ring.h"
 
 namespace casino::number_wheels {

@@ -6,9 +6,10 @@
 namespace casino::roulette {
 namespace {
 
-constexpr double kPromptSeconds = 2;
 constexpr double kFarewellSeconds = 3;
 constexpr double kBlinkSeconds = 0.8;
+/// Every message hides after its own two seconds; the last one shown is the one that is up.
+constexpr AlertRules kAlertRules{.winner = AlertRules::Winner::Last, .yieldsToWin = false, .ownTimes = true};
 
 }  // namespace
 
@@ -16,6 +17,10 @@ RouletteGameManager::RouletteGameManager(Node& node, TableView& view)
     : GameRoom(node),
       view_(view),
       table_(*room().layout, room().limits, room().table, room().results),
+      alerts_(view.alertBox, kAlertRules,
+              {.toLogin = [this] { returnToLoginAfter(kFarewellSeconds); },
+               .toLobby = [this] { LevelSelect(); },
+               .seconds = kFarewellSeconds}),
       wheelSound_(engine().device().audio),
       effects_(engine().device().audio) {
     table_.takeBalance(session().dRealChips);
@@ -33,26 +38,6 @@ TableAudit RouletteGameManager::audit() const {
             .restingOn = pocket ? std::optional(std::to_string(*pocket)) : std::nullopt};
 }
 
-void RouletteGameManager::showAlertBox(std::string_view message, AlertKind type) {
-    AlertBox& box = view_.alertBox;
-    // A prompt that the clock repeats in every step is timed from its first showing.
-    const bool repeated = box.message() == message && alertBoxHiding_.running();
-    box.show(message);
-    alertType_ = type;
-    if (type == AlertKind::Network) {
-        returnToLoginAfter(kFarewellSeconds);
-    } else if (type == AlertKind::Leave) {
-        if (!toLobby_.running()) toLobby_ = box.hideAfter(kFarewellSeconds, [this] { LevelSelect(); });
-    } else if (!repeated) {
-        alertBoxHiding_ = box.hideAfter(kPromptSeconds);
-    }
-}
-
-void RouletteGameManager::HideAlertBoxDirectly() {
-    alertBoxHiding_.stop();
-    hideAlertBox();
-}
-
 void RouletteGameManager::AnimateChipClear() {
     after(0, [this] { table_.ClearAllBetOnTable(); });
 }
@@ -63,7 +48,7 @@ void RouletteGameManager::reLoadLoginScreen() {
 }
 
 bool RouletteGameManager::apply(const Outcome& outcome) {
-    if (outcome.hidesLimitAlert && alertType_ == AlertKind::ChipLimit) HideAlertBoxDirectly();
+    if (outcome.hidesLimitAlert && alerts_.kind() == AlertKind::ChipLimit) HideAlertBoxDirectly();
     if (outcome.alert) showAlertBox(outcome.alert->text, outcome.alert->kind);
     if (outcome.chipSound) effects_.playOneShot(soundClip(Sound::Chip));
     if (outcome.cleared) view_.menu.close();

@@ -7,6 +7,7 @@
 #include "games/roulette/scene/table_view.h"
 #include "platform/device/audio.h"
 #include "shared/table/game_room.h"
+#include "shared/table/table_alerts.h"
 
 namespace casino::roulette {
 
@@ -19,11 +20,13 @@ public:
     void onRuleVideo(bool shown) override { view_.menu.setVideoShown(shown); }
 
     virtual void LevelSelect() { exitRoom(); }
-    void showAlertBox(std::string_view message, AlertKind type = AlertKind::Prompt);
+    void showAlertBox(std::string_view message, AlertKind kind = AlertKind::Prompt) {
+        alerts_.ShowAlert(message, kind);
+    }
 
     void hideAlertBox() { view_.alertBox.hide(); }
     /// Also drops the wait that would have hidden it.
-    void HideAlertBoxDirectly();
+    void HideAlertBoxDirectly() { alerts_.HideAlertBox(); }
 
     // For a scene to bind; no room's own scene does.
     void ShowTweenLabel(std::string_view label, AlertKind type = AlertKind::Prompt) { showAlertBox(label, type); }
@@ -105,9 +108,7 @@ private:
     Played played_;
     std::set<std::string> handslist_;
     bool doubled_ = false;  ///< since the Double button last came up
-    AlertKind alertType_ = AlertKind::Prompt;
-    RoutineHandle alertBoxHiding_;
-    RoutineHandle toLobby_;
+    TableAlerts alerts_;
     RoutineHandle blinking_;
     std::vector<Handle> wheelListeners_;
     AudioSource wheelSound_;

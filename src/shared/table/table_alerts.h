@@ -1,0 +1,68 @@
+// Which of a table's messages is shown, for how long, and where the ones that end the visit lead. The rules differ by
+// room, so they are a row of its data; the box that shows them is an `AlertBox`.
+#pragma once
+
+#include <functional>
+
+#include "shared/seat/refusals.h"
+#include "shared/table/alert_box.h"
+
+namespace casino {
+
+struct AlertRules {
+    enum class Winner { First, Last };
+
+    Winner winner = Winner::First;  ///< while a message is up, whether a new one waits or takes its place
+    double seconds = 2;
+    bool chipDismissesAny = false;  ///< and not only the messages about a chip's limits
+    bool yieldsToWin = true;        ///< a win screen takes the place of a message
+    /// Each message hides after its own time, counted from its first showing, even where a later one has taken its
+    /// place. Otherwise each message starts the time anew.
+    bool ownTimes = false;
+};
+
+/// Where the messages that end a visit lead, after `seconds`.
+struct AlertExits {
+    std::function<void()> toLogin;
+    std::function<void()> toLobby;
+    double seconds = 3;
+};
+
+class TableAlerts {
+public:
+    TableAlerts(AlertBox& box, const AlertRules& rules, AlertExits exits = {})
+        : box_(box), rules_(rules), exits_(std::move(exits)) {}
+
+    const AlertRules& rules() const { return rules_; }
+    AlertBox& box() const { return box_; }
+    AlertKind kind() const { return kind_; }
+
+    void ShowAlert(std::string_view message, AlertKind kind = AlertKind::Prompt);
+    /// Stays until the next message or `HideAlertBox`.
+    void showLasting(std::string_view message);
+    /// Nothing replaces or hides it: the room is about to close.
+    void showLast(std::string_view message);
+    /// Also stops the time that would have hidden it.
+    void HideAlertBox();
+
+    /// A chip is about to be placed, and may have something of its own to say.
+    void makeWayForChip();
+    /// Until `release`, a win screen counts as the message that came first.
+    void makeWayForWin();
+    /// The next message replaces whatever is shown.
+    void release() { bMsgDirty_ = false; }
+
+private:
+    void showWithOwnTime(std::string_view message, AlertKind kind);
+
+    AlertBox& box_;
+    AlertRules rules_;
+    AlertExits exits_;
+    AlertKind kind_ = AlertKind::Prompt;
+    bool bMsgDirty_ = false;
+    bool closing_ = false;
+    RoutineHandle alertBoxHiding_;
+    RoutineHandle toLobby_;
+};
+
+}  // namespace casino
