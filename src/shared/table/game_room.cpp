@@ -8,8 +8,18 @@ GameRoom::GameRoom(Node& node)
     : Component(node),
       session_(NetworkManager::of(engine())),
       server_(session_.sfxServer),
-      listener_(server_->commandResponse.connect([this](const CommandResponse& reply) { OnGameMoveResponse(reply); })) {
+      listener_(server_->commandResponse.connect([this](const CommandResponse& reply) { receive(reply); })) {
     engine().device().screen.enterFullScreen();
+}
+
+void GameRoom::receive(const CommandResponse& reply) {
+    if (reply.cmd == "refreshChips") {
+        if (const auto push = readChipTopUp(reply.params)) onChipTopUp(*push);
+    } else if (reply.cmd == "TIME") {
+        if (const auto time = readTimeReply(reply.params)) onRoundTime(*time);
+    } else {
+        OnGameMoveResponse(reply);
+    }
 }
 
 void GameRoom::returnToLoginAfter(double seconds) {

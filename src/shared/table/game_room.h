@@ -5,6 +5,8 @@
 #include <string>
 
 #include "session/network_manager.h"
+#include "shared/round/replies.h"
+#include "shared/seat/top_up.h"
 
 namespace casino {
 
@@ -44,10 +46,16 @@ public:
     virtual void onRuleVideo(bool /*shown*/) {}
 
 protected:
-    /// Every reply, after the session has seen it.
+    /// A readable "refreshChips"; one that is not is dropped.
+    virtual void onChipTopUp(const ChipTopUp& /*push*/) {}
+    /// A readable "TIME"; one that is not is dropped.
+    virtual void onRoundTime(const TimeReply& /*reply*/) {}
+    /// Every other reply, after the session has seen it.
     virtual void OnGameMoveResponse(const CommandResponse& reply) = 0;
 
 private:
+    void receive(const CommandResponse& reply);
+
     NetworkManager& session_;
     std::shared_ptr<GameServerClient> server_;
     Handle listener_;

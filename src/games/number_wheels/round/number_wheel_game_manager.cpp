@@ -179,8 +179,7 @@ void NumberWheelGameManager::SendBetDetails() {
 
 void NumberWheelGameManager::OnGameMoveResponse(const CommandResponse& reply) {
     if (reply.cmd == "MR") return onRoundReply(reply.params);
-    if (reply.cmd != "refreshChips") return onReply(reply);
-    if (const auto push = readChipTopUp(reply.params)) onTopUp(*push);
+    onReply(reply);
 }
 
 void NumberWheelGameManager::onRoundReply(const ParamObject& params) {
@@ -193,7 +192,7 @@ void NumberWheelGameManager::onRoundReply(const ParamObject& params) {
     StartWheelRotation(*round);
 }
 
-void NumberWheelGameManager::onTopUp(const ChipTopUp& push) {
+void NumberWheelGameManager::onChipTopUp(const ChipTopUp& push) {
     if (table_.status.wheelTurns) {
         table_.topUp().hold(push);
     } else {

@@ -31,10 +31,10 @@ protected:
     const WheelTable& table() const { return table_; }
 
     virtual void stepRound() {}
-    /// Every reply but "MR" and the top-up.
+    /// Every reply but "MR", "TIME" and the top-up.
     virtual void onReply(const CommandResponse& /*reply*/) {}
     /// Offers it; during a spin, holds it for the settlement.
-    virtual void onTopUp(const ChipTopUp& push);
+    void onChipTopUp(const ChipTopUp& push) override;
     /// Shows the server's comment and gives the stakes back to the player.
     virtual void onRefused(const RoundRefused& refusal);
     /// The bets become the played round's, and the wheel makes for the result.

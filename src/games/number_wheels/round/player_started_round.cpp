@@ -25,9 +25,9 @@ bool PlayerStartedRound::SendBetInfo() {
     return true;
 }
 
-void PlayerStartedRound::onTopUp(const ChipTopUp& push) {
+void PlayerStartedRound::onChipTopUp(const ChipTopUp& push) {
     // The result that is on its way will have it in its balance.
-    if (phase_ != Phase::Sent) NumberWheelGameManager::onTopUp(push);
+    if (phase_ != Phase::Sent) NumberWheelGameManager::onChipTopUp(push);
 }
 
 void PlayerStartedRound::onRefused(const RoundRefused& refusal) {

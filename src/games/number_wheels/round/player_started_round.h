@@ -43,7 +43,7 @@ protected:
     void showOwnControls(const Controls& controls) override;
 
 private:
-    void onTopUp(const ChipTopUp& push) override;
+    void onChipTopUp(const ChipTopUp& push) override;
     void onSettled(const RoundResult& round) override;
     void readKeys() override;
     bool offersSpin(const Controls& controls) const;

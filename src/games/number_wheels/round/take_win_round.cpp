@@ -53,7 +53,7 @@ void TakeWinRound::UpdateWinAmount(const WinTakeResult& take) {
     if (take.handId != kNoHand) HistoryContent(take.handId, withBonus(take.result, take.bonus), take.stake, win);
 }
 
-void TakeWinRound::onTopUp(const ChipTopUp& push) {
+void TakeWinRound::onChipTopUp(const ChipTopUp& push) {
     table().topUp().offer(push.refreshAmount);
     if (!table().status.wheelTurns) return;
     table().RefreshChips();

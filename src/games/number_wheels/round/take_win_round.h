@@ -13,7 +13,7 @@ protected:
 private:
     std::string_view prompt() const override;
     void onReply(const CommandResponse& reply) override;
-    void onTopUp(const ChipTopUp& push) override;
+    void onChipTopUp(const ChipTopUp& push) override;
     void StartWheelRotation(RoundResult round) override;
     void takeSettledBalance(const RoundResult& round) override;
     void amendControls(Controls& controls) const override;

@@ -1,7 +1,5 @@
 #include "games/number_wheels/round/zone_timed_round.h"
 
-#include "platform/core/text.h"
-
 namespace casino::number_wheels {
 namespace {
 
@@ -96,12 +94,9 @@ void ZoneTimedRound::sendBets() {
     view().wheel.highlightBG().hide();
 }
 
-void ZoneTimedRound::onReply(const CommandResponse& reply) {
-    if (reply.cmd != "TIME") return;
-    const std::string game = toLower(trim(reply.params.findString("game_name").value_or("")));
-    const auto second = reply.params.findInt("timer");
-    if (!second || (!rules_.timeFrom.empty() && game != toLower(rules_.timeFrom))) return;
-    tot_ = *second;
+void ZoneTimedRound::onRoundTime(const TimeReply& reply) {
+    if (!rules_.timeFrom.empty() && !reply.names({rules_.timeFrom})) return;
+    tot_ = reply.timer;
     bUpdateTheTimer = true;
 }
 

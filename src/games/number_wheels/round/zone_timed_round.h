@@ -38,7 +38,7 @@ private:
     void Reset() override;
 
     void onPause(bool paused) override;
-    void onReply(const CommandResponse& reply) override;
+    void onRoundTime(const TimeReply& reply) override;
     void onRefused(const RoundRefused& refusal) override;
     void StartWheelRotation(RoundResult round) override;
     void onSettled(const RoundResult& round) override;

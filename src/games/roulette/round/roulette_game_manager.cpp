@@ -122,8 +122,11 @@ void RouletteGameManager::onPhysicsStep() {
 }
 
 void RouletteGameManager::OnGameMoveResponse(const CommandResponse& reply) {
-    if (reply.cmd != "refreshChips") return onReply(reply);
-    if (const auto push = readChipTopUp(reply.params)) onTopUp(*push);
+    onReply(reply);
+}
+
+void RouletteGameManager::onChipTopUp(const ChipTopUp& push) {
+    onTopUp(push);
     if (table_.topUp().offered && !blinking_.running()) blinking_ = startRoutine(blinkButton());
 }
 

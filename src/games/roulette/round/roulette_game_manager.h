@@ -58,7 +58,7 @@ protected:
     Played& played() { return played_; }
 
     virtual void stepRound() = 0;
-    /// Every reply but the top-up.
+    /// Every reply but the top-up and "TIME".
     virtual void onReply(const CommandResponse& reply) = 0;
     virtual void onTopUp(const ChipTopUp& push) = 0;
     /// The number has been shown and the table is free again.
@@ -93,6 +93,7 @@ private:
     void onUpdate(double frameTime) override;
     void onPhysicsStep() override;
     void OnGameMoveResponse(const CommandResponse& reply) final;
+    void onChipTopUp(const ChipTopUp& push) final;
 
     void bindSpots();
     void bindButtons();

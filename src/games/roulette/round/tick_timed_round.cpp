@@ -50,7 +50,6 @@ void TickTimedRound::onPause(bool paused) {
 }
 
 void TickTimedRound::onReply(const CommandResponse& reply) {
-    if (reply.cmd == "TIME") onTime(reply.params);
     if (reply.cmd == "PMR") wheelResults(reply.params);
     if (reply.cmd == "MR") resultAction(reply.params);
     if (reply.cmd == "INVALID_BET" && arrivedTooLate(reply.params)) leaveForLateBets();
@@ -68,10 +67,8 @@ void TickTimedRound::getTime() {
     if (!hasExited()) server().sendToRoom("GET_TIME");
 }
 
-void TickTimedRound::onTime(const ParamObject& params) {
-    const std::string game = toLower(trim(params.findString("game_name").value_or("")));
-    const bool ours = !game.empty() && (game == toLower(room().loadLevelLabel) || game == toLower(rules_.otherLabel));
-    if (const auto timer = params.findInt("timer"); timer && ours) clock_.correct(*timer);
+void TickTimedRound::onRoundTime(const TimeReply& reply) {
+    if (reply.names({room().loadLevelLabel, rules_.otherLabel})) clock_.correct(reply.timer);
 }
 
 void TickTimedRound::wheelResults(const ParamObject& params) {

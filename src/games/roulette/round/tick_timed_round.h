@@ -37,7 +37,7 @@ private:
 
     void timerStart();
     void getTime();
-    void onTime(const ParamObject& params);
+    void onRoundTime(const TimeReply& reply) override;
     void wheelResults(const ParamObject& params);
     void resultAction(const ParamObject& params);
     void leaveForLateBets();
