@@ -109,7 +109,9 @@ const WheelRoom& SingleChanceTimerLogic::data() {
 SingleChanceTimerLogic2::SingleChanceTimerLogic2(Node& node, TableView& view)
     : TakeWinRound(node, view,
                    {.cycle = NetworkManager::of(node.engine()).settings.m_zivraChanceTimerValue,
-                    .zones = {.yellowAt = 25, .redAt = 35, .window = 40},
+                    .window = 40,
+                    .yellowAt = 25,
+                    .closesAt = 35,
                     .sendsAt = 36}) {}
 
 const WheelRoom& SingleChanceTimerLogic2::data() {

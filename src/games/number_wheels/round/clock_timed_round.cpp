@@ -37,7 +37,7 @@ MultiplierBall& addBall(Node& wheelPanel) {
 
 }  // namespace
 
-ClockTimedRound::ClockTimedRound(Node& node, TableView& view, const ClockSchedule& schedule)
+ClockTimedRound::ClockTimedRound(Node& node, TableView& view, const RoundClock& schedule)
     : NumberWheelGameManager(node, view),
       schedule_(schedule),
       clock_(session(), schedule.cycle),
@@ -59,7 +59,7 @@ void ClockTimedRound::stepRound() {
     }
     const int tot = clock_.tot();
     if (tot == 0) alerts().ShowAlert(table().topUp().waits() ? kAcceptTopUpPrompt : prompt());
-    const Zone zone = schedule_.zones.zoneAt(tot);
+    const Zone zone = schedule_.zoneAt(tot);
     if (std::exchange(zone_, zone) != zone) enterZone(zone);
     showCountdown(zone);
     if ((tot == schedule_.sendsAt || table().status.betsPlaced) && !std::exchange(sentStatusFlag_, true)) sendBets();
@@ -88,7 +88,7 @@ void ClockTimedRound::enterZone(Zone zone) {
 }
 
 void ClockTimedRound::showCountdown(Zone zone) {
-    const int window = schedule_.zones.window;
+    const int window = schedule_.window;
     const bool over = zone == Zone::Over;
     countdown_.ring.color = ringColor(zone);
     countdown_.ring.fillAmount = over ? 0 : 1 - static_cast<double>(clock_.tot()) / window;

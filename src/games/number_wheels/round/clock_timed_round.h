@@ -3,23 +3,17 @@
 #pragma once
 
 #include "games/number_wheels/round/number_wheel_game_manager.h"
+#include "shared/round/round_clock.h"
 #include "shared/timer/session_clock.h"
-#include "shared/timer/zones.h"
 
 namespace casino::number_wheels {
-
-struct ClockSchedule {
-    int cycle;
-    ZoneTimes zones;
-    int sendsAt;
-};
 
 class ClockTimedRound : public NumberWheelGameManager {
 public:
     static constexpr bool kHasLeadButton = true;
 
 protected:
-    ClockTimedRound(Node& node, TableView& view, const ClockSchedule& schedule);
+    ClockTimedRound(Node& node, TableView& view, const RoundClock& schedule);
 
     /// What the table says at the start of a round, unless a top-up waits.
     virtual std::string_view prompt() const;
@@ -41,7 +35,7 @@ private:
     void sendBets();
     void OnClickBet();
 
-    ClockSchedule schedule_;
+    RoundClock schedule_;
     SessionClock clock_;
     CountdownRing countdown_;
     BlinkEffect& timerBg_;

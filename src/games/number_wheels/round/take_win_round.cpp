@@ -13,7 +13,7 @@ Node& addOffer(TableView& view) {
 
 }  // namespace
 
-TakeWinRound::TakeWinRound(Node& node, TableView& view, const ClockSchedule& schedule)
+TakeWinRound::TakeWinRound(Node& node, TableView& view, const RoundClock& schedule)
     : ClockTimedRound(node, view, schedule), offer_(addOffer(view)) {
     table().status.betsPlaced = win_.isBetSent();
     Button& takeWinButton = addButton(offer_, "takeWinButton", Rect::around(offer_.bounds().center(), {150, 56}),

@@ -8,7 +8,7 @@ namespace casino::number_wheels {
 
 class TakeWinRound : public ClockTimedRound {
 protected:
-    TakeWinRound(Node& node, TableView& view, const ClockSchedule& schedule);
+    TakeWinRound(Node& node, TableView& view, const RoundClock& schedule);
 
 private:
     std::string_view prompt() const override;

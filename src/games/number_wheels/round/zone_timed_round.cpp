@@ -3,21 +3,14 @@
 namespace casino::number_wheels {
 namespace {
 
-constexpr double kGreenZone = 40;  ///< the length of the countdown
-constexpr double kRedZoneAt = 10;
 constexpr Color kRedZoneColor = rgb(0xFF5A5A);
-constexpr double kWaitAfterResult = 9;
-/// With this many seconds left, or more, the bets wait a moment before they go out.
-constexpr double kTimeToSpare = 8;
-constexpr double kSendDelay = 1.5;
-constexpr double kPromptDelay = 0.75;
 
-TimerControllerModule& addTimer(Node& parent, const CountdownRing& countdown) {
+TimerControllerModule& addTimer(Node& parent, const CountdownRing& countdown, const ZoneClock& clock) {
     return parent.add("timerController")
         .attach<TimerControllerModule>(
             TimerControllerModule::Look{.countDownTxt = &countdown.text,
                                         .countDownImage = &countdown.ring,
-                                        .zones = {{std::string(kRedZone), kRedZoneAt, kRedZoneColor}},
+                                        .zones = {{std::string(kRedZone), clock.redAt, kRedZoneColor}},
                                         .NormalColor = theme::kIvory});
 }
 
@@ -33,11 +26,11 @@ AlertBox& addSecondAlertBox(TableView& view) {
 ZoneTimedRound::ZoneTimedRound(Node& node, TableView& view, const ZoneTimedRules& rules)
     : NumberWheelGameManager(node, view),
       rules_(rules),
-      timerController_(addTimer(node, view.addCountdown(26))),
+      timerController_(addTimer(node, view.addCountdown(26), rules.clock)),
       alertBoxAfterRed_(addSecondAlertBox(view)) {
     listen(view.boardBlocker.pointer().clicked, [this] { alerts().ShowAlert("Please Wait!"); });
     pastResult();
-    TimerGameModule::Intialize(session(), kGreenZone, *this, timerController_);
+    TimerGameModule::Intialize(session(), rules_.clock.window, *this, timerController_);
     // A player who has just come in is not told that the time is over.
     if (!hasExited()) alerts().HideAlertBox();
 }
@@ -63,7 +56,7 @@ void ZoneTimedRound::onPause(bool paused) {
 void ZoneTimedRound::SetUpZoneRelatedProcess(std::string_view name, double timeValue) {
     if (name == kRedZone) {
         if (!std::exchange(redZoneActivityCompleted_, true)) closeBetting(timeValue);
-    } else if (name == kNormalZone && timeValue != kGreenZone) {
+    } else if (name == kNormalZone && timeValue != rules_.clock.window) {
         table().status.bettingOpen = true;
         redZoneActivityCompleted_ = awaitsFirstHand_ = false;
     }
@@ -85,7 +78,7 @@ void ZoneTimedRound::closeBetting(double secondsLeft) {
         alertBoxAfterRed_.show(rules_.waitNotice);
         alertBoxAfterRed_.hideAfter(room().alerts.seconds);
     });
-    sending_ = after(secondsLeft >= kTimeToSpare ? kSendDelay : 0, [this] { sendBets(); });
+    sending_ = after(secondsLeft >= rules_.clock.timeToSpare ? rules_.clock.sendDelay : 0, [this] { sendBets(); });
 }
 
 void ZoneTimedRound::sendBets() {
@@ -117,7 +110,7 @@ void ZoneTimedRound::StartWheelRotation(RoundResult round) {
 
 void ZoneTimedRound::waitForNextRound() {
     sending_.stop();
-    timerController_.StartTimer(kWaitAfterResult, true, kGreenZone, *this);
+    timerController_.StartTimer(rules_.clock.waitAfterResult, true, rules_.clock.window, *this);
 }
 
 void ZoneTimedRound::onSettled(const RoundResult&) {
@@ -131,14 +124,14 @@ void ZoneTimedRound::ActivateMainWindow() {
 
 void ZoneTimedRound::Reset() {
     // A count that starts over inside the red zone, or past it, leaves betting closed.
-    const bool late = kGreenZone - tot_ <= kRedZoneAt;
+    const bool late = rules_.clock.window - tot_ <= rules_.clock.redAt;
     table().status.bettingOpen = !late;
     menuLocked_ = false;
     startRoutine(promptForNextRound());
 }
 
 TimedRoutine ZoneTimedRound::promptForNextRound() {
-    co_await waitSeconds(kPromptDelay);
+    co_await waitSeconds(rules_.clock.promptDelay);
     while (!std::exchange(isEvaluated_, false)) co_await nextFrame();
     if (!table().checkNclearRebet()) view().results.clearWin();
     rebetOffered_ = true;

@@ -3,11 +3,13 @@
 #pragma once
 
 #include "games/number_wheels/round/number_wheel_game_manager.h"
+#include "shared/round/round_clock.h"
 #include "shared/timer/round_timer.h"
 
 namespace casino::number_wheels {
 
 struct ZoneTimedRules {
+    ZoneClock clock;
     std::string_view rebetPrompt;
     std::string_view waitNotice;  ///< in the second alert box, soon after betting has closed
     double waitNoticeAfter = 1.5;

@@ -139,7 +139,8 @@ RouletteRoom twelveNumbers() {
     return room;
 }
 
-constexpr Schedule kSchedule{.cycle = 59, .window = 50, .yellowAt = 25, .closesAt = 40, .sendsAt = 44, .checksAt = 58};
+constexpr RoundClock kSchedule{
+    .cycle = 59, .window = 50, .yellowAt = 25, .closesAt = 40, .sendsAt = 44, .checksAt = 58};
 constexpr Locks kLockWindows{.history = true, .rules = true};
 
 Node& addInset(Node& panel) {

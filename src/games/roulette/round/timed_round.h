@@ -2,12 +2,12 @@
 #pragma once
 
 #include "games/roulette/round/roulette_game_manager.h"
-#include "games/roulette/round/tick_clock.h"
+#include "shared/round/tick_clock.h"
 
 namespace casino::roulette {
 
 struct TimedRules {
-    Schedule schedule;
+    RoundClock schedule;
     Locks lockedFromRedZone = kLockAll;
     /// Replay on offer in the betting window frees the menu, in the red zone too, which locks it only as it begins.
     bool replayFreesMenu = false;
@@ -24,7 +24,7 @@ public:
 protected:
     TimedRound(Node& node, TableView& view, const TimedRules& rules);
 
-    const Schedule& schedule() const { return rules_.schedule; }
+    const RoundClock& schedule() const { return rules_.schedule; }
     /// The second of the cycle.
     virtual int tot() const = 0;
 

@@ -1,9 +1,9 @@
-#include "games/roulette/round/tick_clock.h"
+#include "shared/round/tick_clock.h"
 
 #include <algorithm>
 #include <utility>
 
-namespace casino::roulette {
+namespace casino {
 
 void TickClock::tick() {
     ++tot_;
@@ -31,7 +31,7 @@ bool TickClock::takeNewCycle() {
 }
 
 bool TickClock::takeSync() {
-    if (isTimeCalled_ || tot_ == calsec_ || std::ranges::count(schedule_.syncsAt, tot_) == 0) return false;
+    if (isTimeCalled_ || tot_ == calsec_ || !schedule_.syncs(tot_)) return false;
     calsec_ = tot_;
     isTimeCalled_ = true;
     return true;
@@ -43,4 +43,4 @@ void TickClock::wrap() {
     newCycle_ = true;
 }
 
-}  // namespace casino::roulette
+}  // namespace casino

@@ -1,29 +1,14 @@
-// The second of a timed round, and what is due at it.
+// The second of a tick-timed round: counted on here once a second, and corrected by the server's "TIME".
 #pragma once
 
-#include <array>
+#include "shared/round/round_clock.h"
 
-#include "shared/timer/zones.h"
-
-namespace casino::roulette {
-
-/// All in seconds of the cycle.
-struct Schedule {
-    int cycle;   ///< the second that becomes 0
-    int window;  ///< the countdown ends here
-    int yellowAt;
-    int closesAt;  ///< the red zone begins
-    int sendsAt;
-    int checksAt;  ///< the kept bets must be affordable from here on
-    std::array<int, 2> syncsAt = {-1, -1};
-
-    Zone zoneAt(int second) const { return ZoneTimes{yellowAt, closesAt, window}.zoneAt(second); }
-};
+namespace casino {
 
 /// A second that is counted here and corrected by the server.
 class TickClock {
 public:
-    TickClock(const Schedule& schedule, int second) : schedule_(schedule), tot_(second) { wrap(); }
+    TickClock(const RoundClock& schedule, int second) : schedule_(schedule), tot_(second) { wrap(); }
 
     int tot() const { return tot_; }
     void tick();
@@ -44,7 +29,7 @@ public:
 private:
     void wrap();
 
-    Schedule schedule_;
+    RoundClock schedule_;
     int tot_;
     int calsec_ = 0;  ///< the second of the last scheduled request
     bool isTimeCalled_ = false;
@@ -52,4 +37,4 @@ private:
     bool newCycle_ = false;
 };
 
-}  // namespace casino::roulette
+}  // namespace casino
