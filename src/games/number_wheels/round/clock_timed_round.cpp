@@ -39,8 +39,7 @@ MultiplierBall& addBall(Node& wheelPanel) {
 
 ClockTimedRound::ClockTimedRound(Node& node, TableView& view, const RoundClock& schedule)
     : NumberWheelGameManager(node, view),
-      schedule_(schedule),
-      clock_(session(), schedule.cycle),
+      timing_(*this, schedule, session(), schedule.cycle, {.zonesAnewEachCycle = true}),
       countdown_(view.addCountdown(18)),
       timerBg_(addTimerBackground(countdown_)),
       ball_(addBall(view.wheelPanel)),
@@ -52,20 +51,16 @@ ClockTimedRound::ClockTimedRound(Node& node, TableView& view, const RoundClock& 
         listen(close->clicked, [this] { doubleAfterWindow_ = !table().status.rebetWaiting; });
 }
 
-void ClockTimedRound::stepRound() {
-    if (clock_.step()) {
-        sentStatusFlag_ = false;
-        zone_.reset();
-    }
-    const int tot = clock_.tot();
-    if (tot == 0) alerts().ShowAlert(table().topUp().waits() ? kAcceptTopUpPrompt : prompt());
-    const Zone zone = schedule_.zoneAt(tot);
-    if (std::exchange(zone_, zone) != zone) enterZone(zone);
-    showCountdown(zone);
-    if ((tot == schedule_.sendsAt || table().status.betsPlaced) && !std::exchange(sentStatusFlag_, true)) sendBets();
+void ClockTimedRound::prompt() {
+    alerts().ShowAlert(table().topUp().waits() ? kAcceptTopUpPrompt : promptText());
 }
 
-std::string_view ClockTimedRound::prompt() const {
+void ClockTimedRound::showZone(Zone zone, std::optional<Zone> before) {
+    if (before != zone) enterZone(zone);
+    showCountdown(zone);
+}
+
+std::string_view ClockTimedRound::promptText() const {
     if (table().status.rebetWaiting) return kPrevPrompt;
     return table().betAmt != 0 ? kPlaceBetPrompt : kSelectChipPrompt;
 }
@@ -88,12 +83,12 @@ void ClockTimedRound::enterZone(Zone zone) {
 }
 
 void ClockTimedRound::showCountdown(Zone zone) {
-    const int window = schedule_.window;
+    const int window = timing_.clock().window;
     const bool over = zone == Zone::Over;
     countdown_.ring.color = ringColor(zone);
-    countdown_.ring.fillAmount = over ? 0 : 1 - static_cast<double>(clock_.tot()) / window;
+    countdown_.ring.fillAmount = over ? 0 : 1 - static_cast<double>(timing_.second()) / window;
     countdown_.text.setColor(ringColor(zone));
-    countdown_.text.setText(over ? " " : "00:" + formatTwoDigits(window - clock_.tot()));
+    countdown_.text.setText(over ? " " : "00:" + formatTwoDigits(window - timing_.second()));
 }
 
 void ClockTimedRound::OnClickBet() {
@@ -110,7 +105,7 @@ void ClockTimedRound::sendBets() {
 void ClockTimedRound::onRefused(const RoundRefused& refusal) {
     NumberWheelGameManager::onRefused(refusal);
     table().status.betsPlaced = false;
-    if (table().status.bettingOpen) sentStatusFlag_ = false;
+    if (table().status.bettingOpen) timing_.rearmSend();
 }
 
 void ClockTimedRound::StartWheelRotation(RoundResult round) {

@@ -3,12 +3,11 @@
 #pragma once
 
 #include "games/number_wheels/round/number_wheel_game_manager.h"
-#include "shared/round/round_clock.h"
-#include "shared/timer/session_clock.h"
+#include "shared/round/timed_driver.h"
 
 namespace casino::number_wheels {
 
-class ClockTimedRound : public NumberWheelGameManager {
+class ClockTimedRound : public NumberWheelGameManager, private TimedSeat {
 public:
     static constexpr bool kHasLeadButton = true;
 
@@ -16,7 +15,7 @@ protected:
     ClockTimedRound(Node& node, TableView& view, const RoundClock& schedule);
 
     /// What the table says at the start of a round, unless a top-up waits.
-    virtual std::string_view prompt() const;
+    virtual std::string_view promptText() const;
     /// Offers the kept bets again if the balance covers them, and drops them if not.
     void checkNclearRebet();
 
@@ -26,7 +25,12 @@ protected:
     void showOwnControls(const Controls& controls) override;
 
 private:
-    void stepRound() override;
+    void stepRound() override { timing_.step(); }
+    void beginCycle() override {}
+    void prompt() override;
+    void showZone(Zone zone, std::optional<Zone> before) override;
+    void sendStakes() override { sendBets(); }
+    bool confirmedEarly() const override { return table().status.betsPlaced; }
     void onRefused(const RoundRefused& refusal) override;
     bool apply(const Verdict& verdict) override;
 
@@ -35,14 +39,11 @@ private:
     void sendBets();
     void OnClickBet();
 
-    RoundClock schedule_;
-    SessionClock clock_;
+    ClockTimedDriver timing_;
     CountdownRing countdown_;
     BlinkEffect& timerBg_;
     MultiplierBall& ball_;
     Button& betButton_;
-    std::optional<Zone> zone_;
-    bool sentStatusFlag_ = false;  ///< this round's "MD" is out
     bool menuLocked_ = false;
     bool doubleAfterWindow_ = false;  ///< closing a window brings Double up, stakes or not
 };

@@ -22,8 +22,8 @@ TakeWinRound::TakeWinRound(Node& node, TableView& view, const RoundClock& schedu
     listen(takeWinButton.clicked, [this] { OnWinTaken(); });
 }
 
-std::string_view TakeWinRound::prompt() const {
-    return win_.waits() ? kTakeWinPrompt : ClockTimedRound::prompt();
+std::string_view TakeWinRound::promptText() const {
+    return win_.waits() ? kTakeWinPrompt : ClockTimedRound::promptText();
 }
 
 void TakeWinRound::OnWinTaken() {

@@ -11,7 +11,7 @@ protected:
     TakeWinRound(Node& node, TableView& view, const RoundClock& schedule);
 
 private:
-    std::string_view prompt() const override;
+    std::string_view promptText() const override;
     void onReply(const CommandResponse& reply) override;
     void onChipTopUp(const ChipTopUp& push) override;
     void StartWheelRotation(RoundResult round) override;

@@ -188,7 +188,7 @@ TimedRoutine NERGameLogicTimer::WaitForResultShow() {
 
 void NERGameLogicTimer::InvokeLabel() {
     table().status.replayArmed = true;
-    if (!prompt(AlertKind::Prompt)) showAlertBox("Insufficient Balance to Play");
+    if (!askForBets(AlertKind::Prompt)) showAlertBox("Insufficient Balance to Play");
 }
 
 TimedRoutine NERGameLogicTimer::ResultLabelBlink() {

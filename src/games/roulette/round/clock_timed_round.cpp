@@ -11,24 +11,21 @@ constexpr double kBacklogSeconds = 0.1;
 
 }  // namespace
 
+ClockTimedRound::ClockTimedRound(Node& node, TableView& view, const TimedRules& rules)
+    : TimedRound(node, view, rules), timing_(*this, rules.schedule, session(), session().settings.amtimervalue) {}
+
 void ClockTimedRound::stepRound() {
     if (!server().isConnected()) return failNetwork();
-    if (!isSeated()) return;
+    if (isSeated()) timing_.step();
+}
 
-    if (clock_.step()) beginCycle();
+void ClockTimedRound::beforeDue() {
     // The wheel can still be turning at the second of the check, and the check needs the balance it brings.
     if (tot() >= schedule().checksAt) rebetCheckDue_ = true;
     if (!table().status.wheelTurns && std::exchange(rebetCheckDue_, false)) {
         table().checkNclearReBet();
         offerRebet();
     }
-    if (tot() == 0) prompt();
-    runZone();
-    stepTable();
-}
-
-void ClockTimedRound::stepTable() {
-    if (tot() == schedule().sendsAt && !hasSent()) sendBets();
 }
 
 void ClockTimedRound::beginCycle() {
@@ -108,7 +105,7 @@ void ClockTimedRound::catchUp() {
 
     const bool hadSent = hasSent();
     const int pausedAt = tot();
-    if (clock_.step(away_.wholeSeconds() + pauseElaps_ - 1)) beginCycle();
+    timing_.catchUp(away_.wholeSeconds() + pauseElaps_ - 1);
     // Stakes that missed their send second are refunded, and not carried into a round they were never meant for.
     const bool missedSend =
         !hadSent && (tot() > schedule().sendsAt || pausedAt + away_.wholeSeconds() >= schedule().cycle);

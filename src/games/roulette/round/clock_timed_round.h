@@ -4,24 +4,23 @@
 
 #include "games/roulette/round/timed_round.h"
 #include "platform/scene/engine.h"
-#include "shared/timer/session_clock.h"
 
 namespace casino::roulette {
 
 class ClockTimedRound : public TimedRound {
 protected:
-    using TimedRound::TimedRound;
+    ClockTimedRound(Node& node, TableView& view, const TimedRules& rules);
 
-    int tot() const override { return clock_.tot(); }
+    TimedDriver& timing() override { return timing_; }
+    const TimedDriver& timing() const override { return timing_; }
+    int tot() const override { return timing_.second(); }
     void onReply(const CommandResponse& reply) override;
     void CheckIfWheelHasStop() override { settle(); }
     void beginCycle() override;
     void amendControls(Controls& controls) const override;
 
     /// Every step of second 0.
-    virtual void prompt();
-    /// Every step, once the zone is known.
-    virtual void stepTable();
+    void prompt() override;
     /// The last round's bets can be played again.
     virtual void offerRebet() { table().offerReplay(Replay::Shown); }
     /// A readable result has come, and the wheel is about to start.
@@ -37,6 +36,8 @@ private:
     };
 
     void stepRound() override;
+    /// The kept bets are judged when the wheel is at rest, from the check's second on.
+    void beforeDue() override;
     void onPause(bool paused) override;
     void onFocus(bool focused) override;
 
@@ -46,7 +47,7 @@ private:
     void catchUp();
     void rejoin();
 
-    SessionClock clock_{session(), session().settings.amtimervalue};
+    ClockTimedDriver timing_;
     bool rebetCheckDue_ = false;
     Seat seat_ = Seat::Active;
     bool focused_ = true;

@@ -23,7 +23,7 @@ void TakeWinRound::OnWinTaken() {
     table().offerReplay(Replay::Shown);
 }
 
-void TakeWinRound::stepTable() {
+void TakeWinRound::beforeSend() {
     if (tot() >= 1) table().status.clicksAllowed = true;
     if (tot() < schedule().window && !table().status.wheelTurns) clickedWhileTurning_ = false;
     if (schedule().zoneAt(tot()) == Zone::Red && table().replay() == Replay::Shown)
@@ -32,7 +32,6 @@ void TakeWinRound::stepTable() {
         const std::size_t spots = table().bets().allBets().size();
         clearHiddenAt_ = table().paidNotSent() > 0 && spots <= *clearHiddenAt_ ? std::optional(spots) : std::nullopt;
     }
-    ClockTimedRound::stepTable();
 }
 
 void TakeWinRound::sendBets() {

@@ -25,7 +25,7 @@ private:
     void takeSettledBalance(const RoundResult& result) override;
     void beginCycle() override;
     void prompt() override;
-    void stepTable() override;
+    void beforeSend() override;
     void sendBets() override;
     void offerRebet() override;
     void amendControls(Controls& controls) const override;

@@ -6,7 +6,9 @@
 namespace casino::roulette {
 
 TickTimedRound::TickTimedRound(Node& node, TableView& view, const TickRules& rules)
-    : TimedRound(node, view, rules.timed), rules_(rules), clock_(rules.timed.schedule, session().timeValue) {
+    : TimedRound(node, view, rules.timed),
+      rules_(rules),
+      timing_(*this, rules.timed.schedule, session().timeValue, {.sendsAt = TimedOptions::SendsAt::TheSecondOnward}) {
     timerStart();
     getTime();
 }
@@ -19,22 +21,28 @@ void TickTimedRound::LevelSelect() {
     }
 }
 
-void TickTimedRound::stepRound() {
-    if (clock_.takeNewCycle()) beginCycle();
+void TickTimedRound::beforeDue() {
     if (tot() < schedule().window && !table().status.wheelTurns) table().offerReplay(Replay::Shown);
-    if (tot() == 0 && rules_.placeTheBetPrompt) prompt(*rules_.placeTheBetPrompt);
-    runZone();
+}
+
+void TickTimedRound::prompt() {
+    if (rules_.placeTheBetPrompt) askForBets(*rules_.placeTheBetPrompt);
+}
+
+void TickTimedRound::beforeSend() {
     if (tot() >= schedule().checksAt && table().checkNclearReBet() && rules_.unaffordableAlert) {
         showAlertBox("Insufficient Balance to Replay", *rules_.unaffordableAlert);
     }
-    if (!hasSent() && tot() >= schedule().sendsAt && tot() <= schedule().window) sendBets();
-    if (clock_.takeSync()) getTime();
+}
+
+void TickTimedRound::afterStep() {
+    if (timing_.counter().takeSync()) getTime();
     if (isinvalidres_ || (rules_.watchesConnection && !server().isConnected())) {
         showAlertBox(kNetworkAlert, AlertKind::Network);
     }
 }
 
-bool TickTimedRound::prompt(AlertKind placeTheBetType) {
+bool TickTimedRound::askForBets(AlertKind placeTheBetType) {
     if (table().replay() == Replay::Shown) {
         showAlertBox("Please click on Replay button");
     } else if (table().balance().dBalance >= kMinBetAmount) {
@@ -60,7 +68,7 @@ void TickTimedRound::onRefreshBlinked() {
 }
 
 void TickTimedRound::timerStart() {
-    keep(engine().scheduler().backgroundTick(1, 1, [this] { clock_.tick(); }));
+    keep(engine().scheduler().backgroundTick(1, 1, [this] { timing_.counter().tick(); }));
 }
 
 void TickTimedRound::getTime() {
@@ -68,7 +76,7 @@ void TickTimedRound::getTime() {
 }
 
 void TickTimedRound::onRoundTime(const TimeReply& reply) {
-    if (reply.names({room().loadLevelLabel, rules_.otherLabel})) clock_.correct(reply.timer);
+    if (reply.names({room().loadLevelLabel, rules_.otherLabel})) timing_.counter().correct(reply.timer);
 }
 
 void TickTimedRound::wheelResults(const ParamObject& params) {
@@ -78,7 +86,7 @@ void TickTimedRound::wheelResults(const ParamObject& params) {
         isinvalidres_ = true;
         return;
     }
-    clock_.markSpun();
+    timing_.counter().markSpun();
     launch(*pocket);
     getTime();
 }

@@ -23,14 +23,20 @@ public:
 protected:
     TickTimedRound(Node& node, TableView& view, const TickRules& rules);
 
-    int tot() const override { return clock_.tot(); }
-    void setTimerValue(int value) { clock_.setTimerValue(value); }
+    TimedDriver& timing() override { return timing_; }
+    const TimedDriver& timing() const override { return timing_; }
+    int tot() const override { return timing_.second(); }
+    void setTimerValue(int value) { timing_.counter().setTimerValue(value); }
     void CheckIfWheelHasStop() override;
     /// Asks for Replay, or for a bet if the player can afford one. Says whether it did.
-    bool prompt(AlertKind placeTheBetType);
+    bool askForBets(AlertKind placeTheBetType);
 
 private:
-    void stepRound() override;
+    void stepRound() override { timing_.step(); }
+    void beforeDue() override;
+    void prompt() override;
+    void beforeSend() override;
+    void afterStep() override;
     void onRefreshBlinked() override;
     void onPause(bool paused) override;
     void onReply(const CommandResponse& reply) override;
@@ -43,7 +49,7 @@ private:
     void leaveForLateBets();
 
     TickRules rules_;
-    TickClock clock_;
+    TickTimedDriver timing_;
     bool isinvalidres_ = false;
 };
 

@@ -20,31 +20,29 @@ TableAudit TimedRound::audit() const {
 }
 
 void TimedRound::beginCycle() {
-    sentStatusFlag_ = false;
     if (table().status.wheelTurns) return;
     // No spin came for these bets, but the server has had them and its result, if any, still counts.
     if (table().stakes() == Stakes::Sent) table().keepBets();
     if (const auto result = takeResult()) takeSettledBalance(*result);
 }
 
-void TimedRound::runZone() {
-    const Zone before = std::exchange(zone_, schedule().zoneAt(tot()));
+void TimedRound::showZone(Zone zone, std::optional<Zone> before) {
     // A clock that is put back must not reopen a round whose bets have gone out.
-    table().status.bettingOpen = isOpen(zone_) && (!sentStatusFlag_ || table().status.betsConfirmed);
-    if (isOpen(zone_)) locked_ = false;
-    if (rules_.replayFreesMenu && zone_ != Zone::Over && table().replay() == Replay::Shown) locked_ = false;
-    if (zone_ == Zone::Red && before != Zone::Red) {
-        if (isOpen(before)) table().results.wipe(kWipeAll);
+    table().status.bettingOpen = isOpen(zone) && (!hasSent() || table().status.betsConfirmed);
+    if (isOpen(zone)) locked_ = false;
+    if (rules_.replayFreesMenu && zone != Zone::Over && table().replay() == Replay::Shown) locked_ = false;
+    if (zone == Zone::Red && before != Zone::Red) {
+        if (isOpen(before.value_or(Zone::Over))) table().results.wipe(kWipeAll);
         locked_ = true;
         view().menu.close();
     }
     // A window that the freed menu opened may stay.
-    if (zone_ == Zone::Red && locked_) view().menu.closeWindows();
-    showCountdown();
+    if (zone == Zone::Red && locked_) view().menu.closeWindows();
+    showCountdown(zone);
 }
 
 void TimedRound::sendBets() {
-    sentStatusFlag_ = true;
+    timing().markSent();
     SendBetDetails();
     if (table().bets().empty() && rules_.emptySendTotal) table().setTotalBetLabel(*rules_.emptySendTotal);
 }
@@ -88,11 +86,11 @@ void TimedRound::amendControls(Controls& controls) const {
     if (locked_) controls.locked = rules_.lockedFromRedZone;
 }
 
-void TimedRound::showCountdown() {
+void TimedRound::showCountdown(Zone zone) {
     const int left = schedule().window - tot();
-    const bool counts = zone_ != Zone::Over && (left > 0 || rules_.showsZeroLeft);
+    const bool counts = zone != Zone::Over && (left > 0 || rules_.showsZeroLeft);
     countdown_.text.setText(counts ? fmt::format(fmt::runtime(rules_.countdown), left) : " ");
-    countdown_.ring.color = ringColor(zone_);
+    countdown_.ring.color = ringColor(zone);
     countdown_.ring.fillAmount = counts ? static_cast<double>(left) / schedule().window : 0;
 }
 

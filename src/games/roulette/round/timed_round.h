@@ -2,7 +2,7 @@
 #pragma once
 
 #include "games/roulette/round/roulette_game_manager.h"
-#include "shared/round/tick_clock.h"
+#include "shared/round/timed_driver.h"
 
 namespace casino::roulette {
 
@@ -17,7 +17,7 @@ struct TimedRules {
     std::optional<std::string_view> emptySendTotal = "0";  ///< the total's label after a round without bets
 };
 
-class TimedRound : public RouletteGameManager {
+class TimedRound : public RouletteGameManager, protected TimedSeat {
 public:
     TableAudit audit() const override;
 
@@ -25,16 +25,19 @@ protected:
     TimedRound(Node& node, TableView& view, const TimedRules& rules);
 
     const RoundClock& schedule() const { return rules_.schedule; }
+    virtual TimedDriver& timing() = 0;
+    virtual const TimedDriver& timing() const = 0;
     /// The second of the cycle.
     virtual int tot() const = 0;
 
-    /// Re-arms the send, however the clock came into the new cycle.
-    virtual void beginCycle();
+    /// However the clock came into the new cycle.
+    void beginCycle() override;
     /// Opens or closes betting, and shows the countdown.
-    void runZone();
+    void showZone(Zone zone, std::optional<Zone> before) override;
+    void sendStakes() override { sendBets(); }
     virtual void sendBets();
-    void skipSend() { sentStatusFlag_ = true; }
-    bool hasSent() const { return sentStatusFlag_; }
+    void skipSend() { timing().markSent(); }
+    bool hasSent() const { return timing().hasSent(); }
 
     /// Keeps the result for the wheel's stop.
     void holdResult(RoundResult result);
@@ -50,13 +53,11 @@ protected:
 
 private:
     std::optional<RoundResult> takeResult();
-    void showCountdown();
+    void showCountdown(Zone zone);
 
     TimedRules rules_;
     CountdownRing countdown_;
-    Zone zone_ = Zone::Over;
     std::optional<RoundResult> result_;
-    bool sentStatusFlag_ = false;
     bool refreshatend_ = false;  ///< the wheel has stopped since the last result
     bool locked_ = false;
 };

@@ -1,0 +1,41 @@
+#include "shared/round/timed_driver.h"
+
+namespace casino {
+
+void TimedDriver::newCycle() {
+    sent_ = false;
+    if (rules_.zonesAnewEachCycle) zone_.reset();
+    seat_.beginCycle();
+}
+
+void TimedDriver::step(int second) {
+    seat_.beforeDue();
+    if (second == 0) seat_.prompt();
+    const Zone zone = clock_.zoneAt(second);
+    seat_.showZone(zone, std::exchange(zone_, zone));
+    seat_.beforeSend();
+    const bool due = rules_.sendsAt == TimedOptions::SendsAt::TheSecond
+                         ? second == clock_.sendsAt
+                         : second >= clock_.sendsAt && second <= clock_.window;
+    if (!sent_ && (due || seat_.confirmedEarly())) {
+        sent_ = true;
+        seat_.sendStakes();
+    }
+    seat_.afterStep();
+}
+
+void ClockTimedDriver::step() {
+    if (second_.step()) newCycle();
+    TimedDriver::step(second_.tot());
+}
+
+void ClockTimedDriver::catchUp(int elapsed) {
+    if (second_.step(elapsed)) newCycle();
+}
+
+void TickTimedDriver::step() {
+    if (second_.takeNewCycle()) newCycle();
+    TimedDriver::step(second_.tot());
+}
+
+}  // namespace casino
