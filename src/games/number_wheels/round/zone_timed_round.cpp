@@ -26,24 +26,24 @@ AlertBox& addSecondAlertBox(TableView& view) {
 ZoneTimedRound::ZoneTimedRound(Node& node, TableView& view, const ZoneTimedRules& rules)
     : NumberWheelGameManager(node, view),
       rules_(rules),
-      timerController_(addTimer(node, view.addCountdown(26), rules.clock)),
+      timing_(*this, *this, addTimer(node, view.addCountdown(26), rules.clock), rules.clock),
       alertBoxAfterRed_(addSecondAlertBox(view)) {
     listen(view.boardBlocker.pointer().clicked, [this] { alerts().ShowAlert("Please Wait!"); });
     pastResult();
-    TimerGameModule::Intialize(session(), rules_.clock.window, *this, timerController_);
+    timing_.start(session());
     // A player who has just come in is not told that the time is over.
     if (!hasExited()) alerts().HideAlertBox();
 }
 
-void ZoneTimedRound::GetTime() {
+void ZoneTimedRound::requestTime() {
     if (!hasExited()) server().sendToRoom("GET_TIME");
 }
 
-void ZoneTimedRound::CloseApp() {
+void ZoneTimedRound::joinedAtSecondOne() {
     if (rules_.leavesAtSecondOne) LevelSelect();
 }
 
-void ZoneTimedRound::ShowAlert() {
+void ZoneTimedRound::joinedUnreadable() {
     alerts().ShowAlert("SomeThing Went Wrong,Please Try Again!");
     LevelSelect();
 }
@@ -53,16 +53,7 @@ void ZoneTimedRound::onPause(bool paused) {
     if (!paused) LevelSelect();
 }
 
-void ZoneTimedRound::SetUpZoneRelatedProcess(std::string_view name, double timeValue) {
-    if (name == kRedZone) {
-        if (!std::exchange(redZoneActivityCompleted_, true)) closeBetting(timeValue);
-    } else if (name == kNormalZone && timeValue != rules_.clock.window) {
-        table().status.bettingOpen = true;
-        redZoneActivityCompleted_ = awaitsFirstHand_ = false;
-    }
-}
-
-void ZoneTimedRound::closeBetting(double secondsLeft) {
+void ZoneTimedRound::closeBetting() {
     table().status.bettingOpen = rebetOffered_ = false;
     menuLocked_ = true;
     if (table().paidNotSent() > 0) {
@@ -78,10 +69,9 @@ void ZoneTimedRound::closeBetting(double secondsLeft) {
         alertBoxAfterRed_.show(rules_.waitNotice);
         alertBoxAfterRed_.hideAfter(room().alerts.seconds);
     });
-    sending_ = after(secondsLeft >= rules_.clock.timeToSpare ? rules_.clock.sendDelay : 0, [this] { sendBets(); });
 }
 
-void ZoneTimedRound::sendBets() {
+void ZoneTimedRound::sendStakes() {
     SendBetDetails();
     view().results.dimBoard();
     view().wheel.highlightBG().hide();
@@ -89,15 +79,14 @@ void ZoneTimedRound::sendBets() {
 
 void ZoneTimedRound::onRoundTime(const TimeReply& reply) {
     if (!rules_.timeFrom.empty() && !reply.names({rules_.timeFrom})) return;
-    tot_ = reply.timer;
-    bUpdateTheTimer = true;
+    timing_.takeTime(reply.timer);
 }
 
 void ZoneTimedRound::onRefused(const RoundRefused& refusal) {
     NumberWheelGameManager::onRefused(refusal);
     if (table().paidNotSent() > 0) table().status.rebetWaiting = false;
-    isEvaluated_ = true;
-    waitForNextRound();
+    timing_.markShown();
+    timing_.waitForNextRound();
 }
 
 void ZoneTimedRound::StartWheelRotation(RoundResult round) {
@@ -105,12 +94,7 @@ void ZoneTimedRound::StartWheelRotation(RoundResult round) {
     view().closeMenu();
     NumberWheelGameManager::StartWheelRotation(std::move(round));
     if (garbled) alerts().showLasting(kNetworkAlert);
-    waitForNextRound();
-}
-
-void ZoneTimedRound::waitForNextRound() {
-    sending_.stop();
-    timerController_.StartTimer(rules_.clock.waitAfterResult, true, rules_.clock.window, *this);
+    timing_.waitForNextRound();
 }
 
 void ZoneTimedRound::onSettled(const RoundResult&) {
@@ -118,21 +102,17 @@ void ZoneTimedRound::onSettled(const RoundResult&) {
 }
 
 void ZoneTimedRound::ActivateMainWindow() {
-    isEvaluated_ = true;
+    timing_.markShown();
     if (rules_.offersRebetAfterWin && table().canAffordRebet()) rebetOffered_ = true;
 }
 
-void ZoneTimedRound::Reset() {
+void ZoneTimedRound::restartCount(bool late) {
     // A count that starts over inside the red zone, or past it, leaves betting closed.
-    const bool late = rules_.clock.window - tot_ <= rules_.clock.redAt;
     table().status.bettingOpen = !late;
     menuLocked_ = false;
-    startRoutine(promptForNextRound());
 }
 
-TimedRoutine ZoneTimedRound::promptForNextRound() {
-    co_await waitSeconds(rules_.clock.promptDelay);
-    while (!std::exchange(isEvaluated_, false)) co_await nextFrame();
+void ZoneTimedRound::prompt() {
     if (!table().checkNclearRebet()) view().results.clearWin();
     rebetOffered_ = true;
     if (table().topUp().waits()) {
@@ -148,9 +128,9 @@ TimedRoutine ZoneTimedRound::promptForNextRound() {
 
 void ZoneTimedRound::amendControls(Controls& controls) const {
     controls.rebet = rebetOffered_ && table().board().stakes() == Stakes::Kept;
-    controls.chips = !(rules_.greysChipsWhenClosed && redZoneActivityCompleted_);
+    controls.chips = !(rules_.greysChipsWhenClosed && timing_.closed());
     controls.spotKeys = rules_.spotKeysWhileTurning || !table().status.wheelTurns;
-    controls.boardBlocked = rules_.blocksUntilFirstHand && awaitsFirstHand_;
+    controls.boardBlocked = rules_.blocksUntilFirstHand && timing_.awaitsFirstHand();
     controls.menuLocked = menuLocked_ && server().isConnected();
 }
 

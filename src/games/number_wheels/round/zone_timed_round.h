@@ -3,8 +3,7 @@
 #pragma once
 
 #include "games/number_wheels/round/number_wheel_game_manager.h"
-#include "shared/round/round_clock.h"
-#include "shared/timer/round_timer.h"
+#include "shared/round/zone_timed_driver.h"
 
 namespace casino::number_wheels {
 
@@ -22,7 +21,7 @@ struct ZoneTimedRules {
     bool spotKeysWhileTurning = true;
 };
 
-class ZoneTimedRound : public NumberWheelGameManager, private IGameManager {
+class ZoneTimedRound : public NumberWheelGameManager, private ZoneSeat {
 public:
     static constexpr bool kHasLeadButton = false;
 
@@ -30,14 +29,14 @@ protected:
     ZoneTimedRound(Node& node, TableView& view, const ZoneTimedRules& rules);
 
 private:
-    void DoTheWaitingGamePlay(const ParamObject&) override { awaitsFirstHand_ = true; }
-    void DoTheNormalGamePlay(const ParamObject&) override { awaitsFirstHand_ = false; }
-    void GetTime() override;
-    double SetTime() override { return tot_; }
-    void CloseApp() override;
-    void ShowAlert() override;
-    void SetUpZoneRelatedProcess(std::string_view name, double timeValue) override;
-    void Reset() override;
+    void requestTime() override;
+    void joinedAtSecondOne() override;
+    void joinedUnreadable() override;
+    void openBetting() override { table().status.bettingOpen = true; }
+    void closeBetting() override;
+    void sendStakes() override;
+    void restartCount(bool late) override;
+    void prompt() override;
 
     void onPause(bool paused) override;
     void onRoundTime(const TimeReply& reply) override;
@@ -47,21 +46,11 @@ private:
     void ActivateMainWindow() override;
     void amendControls(Controls& controls) const override;
 
-    void closeBetting(double secondsLeft);
-    void sendBets();
-    void waitForNextRound();
-    TimedRoutine promptForNextRound();
-
     ZoneTimedRules rules_;
-    TimerControllerModule& timerController_;
+    ZoneTimedDriver timing_;
     AlertBox& alertBoxAfterRed_;
-    int tot_ = 0;
-    bool awaitsFirstHand_ = false;
-    bool redZoneActivityCompleted_ = false;
     bool menuLocked_ = false;
-    bool isEvaluated_ = false;  ///< a win display has ended since the last prompt
     bool rebetOffered_ = false;
-    RoutineHandle sending_;
 };
 
 }  // namespace casino::number_wheels

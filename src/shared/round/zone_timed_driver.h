@@ -1,0 +1,76 @@
+// The course of a round that the shared round timer counts: betting closes once at the red zone and the stakes go out
+// a moment later; after the result the driver waits, asks for the time and counts again; the next round is prompted
+// once the last has been shown. The driver builds no nodes: it tells its seat what is due.
+#pragma once
+
+#include "shared/round/round_clock.h"
+#include "shared/timer/round_timer.h"
+
+namespace casino {
+
+/// What a zone-timed round asks of its table.
+class ZoneSeat {
+public:
+    virtual ~ZoneSeat() = default;
+
+    /// Sends "GET_TIME".
+    virtual void requestTime() = 0;
+    /// The player joined at second 1 of a round.
+    virtual void joinedAtSecondOne() = 0;
+    /// The room's state is unreadable, and no count has started.
+    virtual void joinedUnreadable() = 0;
+    virtual void openBetting() = 0;
+    /// Once a round, as the red zone begins; the stakes are sent after it.
+    virtual void closeBetting() = 0;
+    virtual void sendStakes() = 0;
+    /// A new count has begun after the wait; `late` when it begins in the red zone, or past it.
+    virtual void restartCount(bool late) = 0;
+    /// The round is open, and the last one has been shown.
+    virtual void prompt() = 0;
+};
+
+class ZoneTimedDriver : private IGameManager {
+public:
+    /// `owner` runs the driver's waits; the countdown is the scene's.
+    ZoneTimedDriver(Component& owner, ZoneSeat& seat, TimerControllerModule& countdown, const ZoneClock& clock)
+        : owner_(owner), seat_(seat), countdown_(countdown), clock_(clock) {}
+
+    const ZoneClock& clock() const { return clock_; }
+    /// From the red zone until the count opens betting again.
+    bool closed() const { return redZoneActivityCompleted_; }
+    /// The player joined between rounds, and no round has opened since.
+    bool awaitsFirstHand() const { return awaitsFirstHand_; }
+
+    /// Starts counting from the state in which the session joined the room.
+    void start(const NetworkManager& session) { TimerGameModule::Intialize(session, clock_.window, *this, countdown_); }
+    /// A "TIME" for this room.
+    void takeTime(int second);
+    /// The result, or the refusal, has come: no stakes go out any more, and the next round's count waits.
+    void waitForNextRound();
+    /// The round's result has been shown, so the next one may be prompted.
+    void markShown() { isEvaluated_ = true; }
+
+private:
+    void DoTheWaitingGamePlay(const ParamObject&) override { awaitsFirstHand_ = true; }
+    void DoTheNormalGamePlay(const ParamObject&) override { awaitsFirstHand_ = false; }
+    void GetTime() override { seat_.requestTime(); }
+    double SetTime() override { return tot_; }
+    void CloseApp() override { seat_.joinedAtSecondOne(); }
+    void ShowAlert() override { seat_.joinedUnreadable(); }
+    void SetUpZoneRelatedProcess(std::string_view name, double timeValue) override;
+    void Reset() override;
+
+    TimedRoutine promptForNextRound();
+
+    Component& owner_;
+    ZoneSeat& seat_;
+    TimerControllerModule& countdown_;
+    ZoneClock clock_;
+    int tot_ = 0;
+    bool awaitsFirstHand_ = false;
+    bool redZoneActivityCompleted_ = false;
+    bool isEvaluated_ = false;  ///< a round has been shown since the last prompt
+    RoutineHandle sending_;
+};
+
+}  // namespace casino
