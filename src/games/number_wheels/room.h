@@ -7,6 +7,7 @@
 #include "games/number_wheels/rules/limits.h"
 #include "games/number_wheels/rules/messages.h"
 #include "shared/number_wheel/number_wheel_spin.h"
+#include "shared/table/button_row.h"
 #include "shared/table/slide_menu.h"
 #include "shared/table/table_alerts.h"
 
@@ -15,11 +16,6 @@ namespace casino::number_wheels {
 enum class SpotInput {
     OnClick,
     OnPress,  ///< and again every half second while the spot is held
-};
-
-enum class ButtonStyle {
-    ComeAndGo,  ///< a button that would do nothing is hidden
-    LightUp,    ///< all stay, and those that would do something are lit
 };
 
 /// From this aspect on, the wheel is that much larger than on the narrowest screen.

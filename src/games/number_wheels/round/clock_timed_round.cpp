@@ -137,7 +137,7 @@ bool ClockTimedRound::apply(const Verdict& verdict) {
 void ClockTimedRound::amendControls(Controls& controls) const {
     controls.rebet = table().status.bettingOpen;
     controls.doubling = controls.doubling || (doubleAfterWindow_ && !view().IsWindowOpened());
-    controls.menuLocked = menuLocked_ || table().status.wheelTurns;
+    if (menuLocked_ || table().status.wheelTurns) controls.locked = kLockAll;
 }
 
 void ClockTimedRound::showOwnControls(const Controls& controls) {

@@ -159,8 +159,10 @@ void NumberWheelGameManager::showAction(const Verdict& verdict) {
 Controls NumberWheelGameManager::controls() const {
     const TableStatus& status = table_.status;
     const bool staked = table_.paidNotSent() > 0 && status.bettingOpen && !status.betsPlaced && !view_.IsWindowOpened();
-    Controls controls{
-        .staked = staked, .doubling = staked, .doublePulses = staked && doublePulses_ && room().furniture.doublePulses};
+    Controls controls{.staked = staked,
+                      .clear = staked,
+                      .doubling = staked,
+                      .doublePulses = staked && doublePulses_ && room().furniture.doublePulses};
     amendControls(controls);
     controls.rebet = controls.rebet && status.rebetWaiting && !view_.IsWindowOpened();
     return controls;

@@ -78,7 +78,7 @@ void PlayerStartedRound::amendControls(Controls& controls) const {
     // No reply comes over a broken line, and the player must still find the way out.
     const bool alsoLocked = rules_.menuLock == FromResultUntilRebet ? phase_ == Phase::WinDisplay
                                                                     : phase_ == Phase::Sent && server().isConnected();
-    controls.menuLocked = phase_ == Phase::Spinning || alsoLocked;
+    if (phase_ == Phase::Spinning || alsoLocked) controls.locked = kLockAll;
 }
 
 void PlayerStartedRound::showOwnControls(const Controls& controls) {

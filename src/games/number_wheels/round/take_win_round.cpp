@@ -72,7 +72,8 @@ void TakeWinRound::takeSettledBalance(const RoundResult& round) {
 
 void TakeWinRound::amendControls(Controls& controls) const {
     ClockTimedRound::amendControls(controls);
-    controls.boardBlocked = controls.historyLocked = win_.waits();
+    controls.boardBlocked = win_.waits();
+    if (win_.waits()) controls.locked.history = true;
     if (win_.waits()) controls.rebet = controls.doubling = false;
 }
 

@@ -131,7 +131,7 @@ void ZoneTimedRound::amendControls(Controls& controls) const {
     controls.chips = !(rules_.greysChipsWhenClosed && timing_.closed());
     controls.spotKeys = rules_.spotKeysWhileTurning || !table().status.wheelTurns;
     controls.boardBlocked = rules_.blocksUntilFirstHand && timing_.awaitsFirstHand();
-    controls.menuLocked = menuLocked_ && server().isConnected();
+    if (menuLocked_ && server().isConnected()) controls.locked = kLockAll;
 }
 
 }  // namespace casino::number_wheels

@@ -57,7 +57,10 @@ TableView::TableView(Node& root, const WheelRoom& room, bool withLeadButton)
                   .attach<ResultDisplay>(
                       room, ResultDisplay::Parts{wheel, board, strip, addWinLabel(winPanel), frame.handIdLabel})),
       chipRack(addChipRack(frame.bottomBar, room.limits.chipsAmount)),
-      buttons(frame.bottomBar, room.furniture, withLeadButton),
+      buttons(frame.bottomBar, {.style = room.furniture.buttons,
+                                .rebetCaption = room.furniture.rebetCaption,
+                                // Buttons that always stay cannot share the first place with the lead.
+                                .rebetSlot = withLeadButton && room.furniture.buttons == ButtonStyle::LightUp ? 1 : 0}),
       menu(frame.overlay.add("slideMenu").attach<SlideMenu>(room.furniture.menu)),
       history(addRoundHistory(frame.overlay, {"ROUND", "HAND ID", "RESULT", "PLAY", "WON"})),
       rules(addRulesWindow(frame.overlay, rulesOf(room))),
@@ -80,8 +83,8 @@ void TableView::show(const WheelTable& table, const Controls& controls) {
     boardBlocker.setActive(controls.boardBlocked);
     chipRack.setInteractable(controls.chips);
     buttons.show(controls);
-    menu.setInteractable(!controls.menuLocked);
-    if (controls.historyLocked) menu.historybtn.setInteractable(false);
+    menu.setInteractable(!controls.locked.leave);
+    if (controls.locked.history) menu.historybtn.setInteractable(false);
 }
 
 CountdownRing TableView::addCountdown(double textSize) {

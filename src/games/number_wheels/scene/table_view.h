@@ -1,8 +1,8 @@
 // The scene of a number-wheel room: the wheel on the left; the strip, the board and two panels on the right.
 #pragma once
 
-#include "games/number_wheels/scene/button_row.h"
 #include "games/number_wheels/scene/result_display.h"
+#include "games/number_wheels/scene/spin_button_tween.h"
 #include "shared/table/chip_rack.h"
 #include "shared/table/room_frame.h"
 #include "shared/table/round_history.h"

@@ -12,7 +12,7 @@ constexpr double kAutoplayPause = 3;
 
 PlayerStartedRound::PlayerStartedRound(Node& node, TableView& view, const PlayerRules& rules)
     : RouletteGameManager(node, view), rules_(rules) {
-    listen(view.buttons.spinButton.clicked, [this] { sendBetsInfo(); });
+    listen(view.buttons.lead("spinButton").clicked, [this] { sendBetsInfo(); });
     if (room().furniture.sidePanel == SidePanel::Autoplay)
         bindAutoplay(autoplay_.emplace(addAutoplayControls(view.sidePanel)));
 }
@@ -58,7 +58,7 @@ void PlayerStartedRound::quitApplicationHere() {
 
 void PlayerStartedRound::stepRound() {
     if (rules_.watchesConnection && !checkNetWork()) return;
-    if (engine().input().enterDown() && view().buttons.spinButton.node().isShown()) sendBetsInfo();
+    if (engine().input().enterDown() && view().buttons.lead("spinButton").node().isShown()) sendBetsInfo();
     if (autoplay_) showAutoplay(*autoplay_);
 }
 

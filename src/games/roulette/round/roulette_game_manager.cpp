@@ -138,7 +138,7 @@ void RouletteGameManager::bindSpots() {
     });
     listen(view_.spots.entered, [this](Spot spot) {
         const StakeTip& tip = room().furniture.stakeTip;
-        if (tip.onHover && (tip.whileReplayShown || !controls().replay))
+        if (tip.onHover && (tip.whileReplayShown || !controls().rebet))
             view_.frame.tooltip.showToolTip(table_.stakeOn(spot));
     });
     listen(view_.spots.exited, [this] { view_.frame.tooltip.hideToolTip(); });
@@ -195,7 +195,7 @@ Controls RouletteGameManager::controls() const {
                       .doubling = staked && doubling != DoubleButton::Never,
                       .doublePulses = staked && (doubling == DoubleButton::Pulses ||
                                                  (doubling == DoubleButton::PulsesUntilUsed && !doubled_)),
-                      .replay = table_.replay() == Replay::Shown && !windowOpen};
+                      .rebet = table_.replay() == Replay::Shown && !windowOpen};
     amendControls(controls);
     return controls;
 }

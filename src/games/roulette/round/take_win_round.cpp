@@ -7,8 +7,8 @@ namespace casino::roulette {
 TakeWinRound::TakeWinRound(Node& node, TableView& view, const TimedRules& rules) : ClockTimedRound(node, view, rules) {
     table().status.betsConfirmed = win_.isBetSent();
     table().status.clicksAllowed = false;
-    listen(view.buttons.betOkButton.clicked, [this] { OnClickBet(); });
-    listen(view.buttons.takeWinButton.clicked, [this] { OnWinTaken(); });
+    listen(view.buttons.lead("betOkButton").clicked, [this] { OnClickBet(); });
+    listen(view.buttons.lead("takeWinButton").clicked, [this] { OnWinTaken(); });
     listen(view.spots.clicked, [this] { clickedWhileTurning_ = clickedWhileTurning_ || table().status.wheelTurns; });
     listen(view.menu.rulesCloseButton().clicked, [this] { clearHiddenAt_ = table().bets().allBets().size(); });
 }

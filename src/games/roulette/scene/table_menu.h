@@ -1,7 +1,7 @@
 // The way to the history, the rules and the lobby, and the two windows.
 #pragma once
 
-#include "games/roulette/scene/controls.h"
+#include "games/roulette/scene/autoplay_panel.h"
 #include "shared/table/round_history.h"
 
 namespace casino::roulette {

@@ -40,9 +40,18 @@ TableView::TableView(Node& root, const RouletteRoom& room)
       board(frame.table.add("board").attach<BoardView>(room, spots)),
       boardBlocker(frame.table.add("RaycastBlocker")),
       chipRack(addChipRack(frame.bottomBar, kChipValues, room.furniture.selectedChipScale)),
-      buttons(frame.bottomBar, room.furniture),
+      buttons(frame.bottomBar,
+              {.rebetCaption = room.furniture.replayCaption, .rebetBlinks = room.furniture.replayBlinks},
+              {{.name = "takeWinButton",
+                .caption = "Take Win",
+                .place = ButtonRow::slot(1).united(ButtonRow::slot(0)).inset(24, 1),
+                .shownBy = &Controls::takeWin},
+               {.name = "spinButton", .caption = "Spin", .shownBy = &Controls::spin},
+               {.name = "betOkButton", .caption = "OK", .shownBy = &Controls::ok}}),
       menu(frame.overlay.add("menu").attach<TableMenu>(room)),
       alertBox(addAlertBox(frame.overlay, plan.alert)) {
+    buttons.show({});
+    buttons.lead("takeWinButton").node().attach<tweenButton>(true);
     sidePanel.setActive(room.furniture.sidePanel != SidePanel::None);
     if (!room.furniture.closeUpOffAfter) closeCam.switchOn();
     boardBlocker.pointer();
