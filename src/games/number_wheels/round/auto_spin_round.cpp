@@ -38,7 +38,7 @@ bool AutoSpinRound::SendBetInfo() {
 }
 
 void AutoSpinRound::StopAutoSpin() {
-    if (isStrict() && (phase() != Phase::WinDisplay || table().status.autoSpinning))
+    if (isStrict() && (phase() != Phase::WinDisplay || table().status.autoPlayWaits))
         return alerts().ShowAlert("Please wait for wheel to stop!");
     cycle_.reset();
     stopShown_ = false;
@@ -51,7 +51,7 @@ void AutoSpinRound::onRefused(const RoundRefused& refusal) {
 
 void AutoSpinRound::StartWheelRotation(RoundResult round) {
     nextRound_.stop();
-    table().status.autoSpinning = false;
+    table().status.autoPlayWaits = false;
     PlayerStartedRound::StartWheelRotation(std::move(round));
 }
 
@@ -74,9 +74,9 @@ void AutoSpinRound::ActivateMainWindow() {
 }
 
 TimedRoutine AutoSpinRound::StartAutoSpin(AutoPlayCycle remaining) {
-    stopShown_ = isAutoSpinOn_ = table().status.autoSpinning = true;
+    stopShown_ = isAutoSpinOn_ = table().status.autoPlayWaits = true;
     co_await waitSeconds(rules_.waitSeconds);
-    table().status.autoSpinning = false;
+    table().status.autoPlayWaits = false;
     // A Stop during the wait makes this round the run's last; it must not come back with the count.
     if (stopShown_) {
         cycle_ = std::move(remaining);

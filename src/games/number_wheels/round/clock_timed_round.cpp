@@ -92,25 +92,25 @@ void ClockTimedRound::showCountdown(Zone zone) {
 }
 
 void ClockTimedRound::OnClickBet() {
-    if (controls().staked) table().status.betsPlaced = true;
+    if (controls().staked) table().status.betsConfirmed = true;
     doubleAfterWindow_ = false;
 }
 
 void ClockTimedRound::sendBets() {
     if (table().board().stakes() == Stakes::Kept) ClearAllBetOnTable();
-    if (table().paidNotSent() > 0) table().status.betsPlaced = true;
+    if (table().paidNotSent() > 0) table().status.betsConfirmed = true;
     SendBetDetails();
 }
 
 void ClockTimedRound::onRefused(const RoundRefused& refusal) {
     NumberWheelGameManager::onRefused(refusal);
-    table().status.betsPlaced = false;
+    table().status.betsConfirmed = false;
     if (table().status.bettingOpen) timing_.rearmSend();
 }
 
 void ClockTimedRound::StartWheelRotation(RoundResult round) {
     const bool garbled = round.garbled;
-    table().status.betsPlaced = false;
+    table().status.betsConfirmed = false;
     view().closeMenu();
     ball_.roll();
     NumberWheelGameManager::StartWheelRotation(std::move(round));

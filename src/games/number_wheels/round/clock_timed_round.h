@@ -30,7 +30,7 @@ private:
     void prompt() override;
     void showZone(Zone zone, std::optional<Zone> before) override;
     void sendStakes() override { sendBets(); }
-    bool confirmedEarly() const override { return table().status.betsPlaced; }
+    bool confirmedEarly() const override { return table().status.betsConfirmed; }
     void onRefused(const RoundRefused& refusal) override;
     bool apply(const Verdict& verdict) override;
 

@@ -158,7 +158,8 @@ void NumberWheelGameManager::showAction(const Verdict& verdict) {
 
 Controls NumberWheelGameManager::controls() const {
     const TableStatus& status = table_.status;
-    const bool staked = table_.paidNotSent() > 0 && status.bettingOpen && !status.betsPlaced && !view_.IsWindowOpened();
+    const bool staked =
+        table_.paidNotSent() > 0 && status.bettingOpen && !status.betsConfirmed && !view_.IsWindowOpened();
     Controls controls{.staked = staked,
                       .clear = staked,
                       .doubling = staked,

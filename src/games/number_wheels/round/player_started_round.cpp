@@ -18,7 +18,7 @@ PlayerStartedRound::PlayerStartedRound(Node& node, TableView& view, const Player
 bool PlayerStartedRound::SendBetInfo() {
     if (!apply(table().checkSpin())) return false;
     phase_ = Phase::Sent;
-    table().status.isWaitingForResponse = true;
+    table().status.waitsForResult = true;
     view().results.clearHandId();
     view().closeMenu();
     SendBetDetails();
@@ -56,7 +56,7 @@ void PlayerStartedRound::ActivateRebet() {
 
 void PlayerStartedRound::resumeBetting() {
     phase_ = Phase::Betting;
-    table().status.isWaitingForResponse = table().status.rebetWaiting = false;
+    table().status.waitsForResult = table().status.rebetWaiting = false;
 }
 
 bool PlayerStartedRound::apply(const Verdict& verdict) {

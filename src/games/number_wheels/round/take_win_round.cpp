@@ -15,7 +15,7 @@ Node& addOffer(TableView& view) {
 
 TakeWinRound::TakeWinRound(Node& node, TableView& view, const RoundClock& schedule)
     : ClockTimedRound(node, view, schedule), offer_(addOffer(view)) {
-    table().status.betsPlaced = win_.isBetSent();
+    table().status.betsConfirmed = win_.isBetSent();
     Button& takeWinButton = addButton(offer_, "takeWinButton", Rect::around(offer_.bounds().center(), {150, 56}),
                                       "Take Win", ButtonLook::Primary);
     takeWinButton.node().attach<tweenButton>(true);
@@ -43,7 +43,7 @@ void TakeWinRound::UpdateWinAmount(const WinTakeResult& take) {
     const BetBoard& board = table().board();
     const bool sent = board.stakes() == Stakes::Sent;
     table().SetBalanceAmout(take.balance, sent && !take.betsSent ? board.totalBet() : table().paidNotSent());
-    table().status.betsPlaced = take.betsSent || sent;
+    table().status.betsConfirmed = take.betsSent || sent;
     if (!table().status.wheelTurns) checkNclearRebet();
 
     const std::string win = formatPlain(take.win);

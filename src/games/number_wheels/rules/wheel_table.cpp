@@ -11,12 +11,12 @@ std::string WheelTable::totalBetText() const {
 
 Verdict WheelTable::admit(Action action) const {
     const auto obstacle = firstObstacle(action, {.roundRunning = status.roundRunning(),
-                                                 .autoSpinning = status.autoSpinning,
+                                                 .autoSpinning = status.autoPlayWaits,
                                                  .topUpPending = topUp().waits(),
                                                  .bettingClosed = !status.bettingOpen,
                                                  .rebetWaiting = status.rebetWaiting,
                                                  .noChip = betAmt == 0,
-                                                 .confirmed = status.betsPlaced});
+                                                 .confirmed = status.betsConfirmed});
     if (obstacle) return {.action = action, .refusals = {{*obstacle}}};
     return {.action = action, .admitted = true};
 }

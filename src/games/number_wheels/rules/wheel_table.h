@@ -6,21 +6,9 @@
 #include "games/number_wheels/rules/limits.h"
 #include "games/number_wheels/rules/wheel_game.h"
 #include "platform/core/numbers.h"
+#include "shared/seat/table_status.h"
 
 namespace casino::number_wheels {
-
-/// Kept by the round driver.
-struct TableStatus {
-    bool isWaitingForResponse = false;
-    bool wheelTurns = false;
-    bool autoSpinning = false;  ///< between two rounds of an automatic run
-    bool bettingOpen = false;
-    bool rebetWaiting = false;  ///< nothing but a rebet will do
-    bool betsPlaced = false;    ///< confirmed, or sent ahead of the result
-    bool hidesKeptChips = false;
-
-    bool roundRunning() const { return isWaitingForResponse || wheelTurns; }
-};
 
 /// What came of an action of the player.
 struct Verdict {

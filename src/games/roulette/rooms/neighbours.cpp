@@ -187,7 +187,7 @@ TimedRoutine NERGameLogicTimer::WaitForResultShow() {
 }
 
 void NERGameLogicTimer::InvokeLabel() {
-    table().status.replayArmed = true;
+    table().status.rebetArmed = true;
     if (!askForBets(AlertKind::Prompt)) showAlertBox("Insufficient Balance to Play");
 }
 

@@ -107,7 +107,7 @@ void PlayerStartedRound::CheckIfWheelHasStop() {
     const bool goesOn = autoplayIsOn() && spins_.count() > 0;
     table().offerReplay(rules_.stopButton && goesOn ? Replay::Offered : Replay::Shown);
     if (autoplayIsOn()) {
-        table().status.autoplayWaits = true;
+        table().status.autoPlayWaits = true;
         after(kAutoplayPause, [this] { sendAutoPlayBets(); });
     } else if (spins_.count() == 0) {
         spins_.reset();
@@ -150,7 +150,7 @@ void PlayerStartedRound::showAutoplay(const AutoplayPanel& panel) {
 }
 
 void PlayerStartedRound::sendAutoPlayBets() {
-    table().status.autoplayWaits = false;
+    table().status.autoPlayWaits = false;
     if (autoplayIsOn() && spins_.count() > 0 && apply(table().Rebet())) return sendBetsInfo();
     if (spins_.count() == 0) spins_.reset();
     endAutoplay();

@@ -20,7 +20,7 @@ std::vector<Spot> spotsBehind(Spot spot) {
 }  // namespace
 
 Table::Table(const Layout& layout, BetLimits limits, const TableRules& rules, const ResultStyle& results)
-    : status{.replayArmed = !rules.replayOncePerPrompt},
+    : status{.bettingOpen = true, .rebetArmed = !rules.replayOncePerPrompt},
       results(layout, results),
       limits_(limits),
       rules_(rules),
@@ -132,7 +132,7 @@ bool Table::checkNclearReBet() {
 
 bool Table::holds(Reason reason) const {
     switch (reason) {
-        case Reason::AutoPlayWaits: return status.autoplayWaits;
+        case Reason::AutoPlayWaits: return status.autoPlayWaits;
         case Reason::RoundRunning: return status.wheelTurns;
         case Reason::ClicksNotYetAllowed: return !status.clicksAllowed;
         case Reason::TopUpWaits: return topUp().waits();
@@ -177,8 +177,8 @@ void Table::RemoveBet(Spot spot, Outcome& outcome) {
 }
 
 void Table::replayBets(Outcome& outcome) {
-    if (!status.replayArmed) return;
-    status.replayArmed = !rules_.replayOncePerPrompt;
+    if (!status.rebetArmed) return;
+    status.rebetArmed = !rules_.replayOncePerPrompt;
     if (stopped(rules_.gates.replay, outcome) || stakes() != Stakes::Kept) return;
     if (!ledger().coversRebet()) {
         outcome.alert = Alert{"Insufficient Balance", rules_.shortReplayKind};

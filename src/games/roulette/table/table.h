@@ -8,20 +8,11 @@
 #include "games/roulette/rules/bet_book.h"
 #include "games/roulette/table/scoreboard.h"
 #include "games/roulette/table/table_rules.h"
+#include "shared/seat/table_status.h"
 
 namespace casino::roulette {
 
 enum class Replay { None, Offered, Shown };
-
-/// Where the round stands. The round driver writes it.
-struct TableStatus {
-    bool bettingOpen = true;
-    bool wheelTurns = false;
-    bool autoplayWaits = false;
-    bool clicksAllowed = true;
-    bool betsConfirmed = false;
-    bool replayArmed = true;
-};
 
 /// What an action did, beyond the table's own state.
 struct Outcome {
