@@ -9,14 +9,10 @@
 #include "shared/number_wheel/number_wheel_spin.h"
 #include "shared/table/button_row.h"
 #include "shared/table/slide_menu.h"
+#include "shared/table/spot_input.h"
 #include "shared/table/table_alerts.h"
 
 namespace casino::number_wheels {
-
-enum class SpotInput {
-    OnClick,
-    OnPress,  ///< and again every half second while the spot is held
-};
 
 /// From this aspect on, the wheel is that much larger than on the narrowest screen.
 struct WheelFit {
@@ -57,9 +53,9 @@ struct ResultLook {
     bool chipClearsWin = false;
 };
 
-struct Furniture {
+struct WheelFurniture {
     Color felt;
-    SpotInput spotInput = SpotInput::OnClick;
+    SpotInput spotInput = SpotInput::Click;
     ButtonStyle buttons = ButtonStyle::ComeAndGo;
     std::string_view rebetCaption = "Rebet";
     SlideMenuMotion menu;
@@ -94,7 +90,7 @@ struct WheelRoom {
     NumberWheelSpinSettings spin;
     bool settlesWhenNear = false;  ///< without waiting for the wheel's last creep
     ResultLook results;
-    Furniture furniture;
+    WheelFurniture furniture;
     ConnectionRules connection;
 
     const WheelGame& game() const { return art->game; }

@@ -10,13 +10,13 @@
 #include "games/roulette/wheel/wheel_finish.h"
 #include "shared/art/theme.h"
 #include "shared/table/slide_menu.h"
+#include "shared/table/spot_input.h"
 
 namespace casino::roulette {
 
 inline constexpr std::array<double, 8> kChipValues{2, 5, 10, 50, 100, 500, 1000, 3000};
 
 enum class ChipDisplay { Stack, Amount };
-enum class SpotInput { Click, PressAndRepeat };
 enum class Racetrack { None, Plain, WithAmounts };
 enum class DoubleButton { Never, Plain, Pulses, PulsesUntilUsed };
 /// What stands beside the wheel.
@@ -30,7 +30,7 @@ struct StakeTip {
     bool whileReplayShown = false;
 };
 
-struct Furniture {
+struct RouletteFurniture {
     Color felt = theme::kGreenFelt;
     WheelFinish finish;
     SidePanel sidePanel = SidePanel::Autoplay;
@@ -59,7 +59,7 @@ struct RouletteRoom {
     TableRules table;
     ResultStyle results;
     WheelSettings wheel;
-    Furniture furniture;
+    RouletteFurniture furniture;
     std::string_view howToPlay;  ///< the rules window's paragraph on the course of a round
     Painter tileMotif;           ///< what its lobby tile shows beside the wheel, in place of the chips
 };

@@ -8,7 +8,7 @@ namespace {
 using enum Reason;
 using testing::IsEmpty;
 
-Spot spot(int number) {
+WheelSpot spot(int number) {
     return {.bettype = 1, .betpos = std::to_string(number), .minBetLimit = 5, .maxBetLimit = 40};
 }
 

@@ -19,10 +19,10 @@ RoundReply decodeWith(const ResultFormat& format, std::string_view key, const Pa
 }
 
 TEST(WheelMessages, MissingPartsOfAnOutcomeHaveDefaults) {
-    EXPECT_EQ(std::get<RoundResult>(decodeWith(kStrict, "result", {})).outcome, (Outcome{3, 2}));
-    EXPECT_EQ(std::get<RoundResult>(decodeWith(kStrict, "bonus", {})).outcome, (Outcome{7, 0}));
-    EXPECT_EQ(std::get<RoundResult>(decodeWith(kStrict, "bonus", "x")).outcome, (Outcome{7, 0}));
-    EXPECT_EQ(std::get<RoundResult>(decodeWith(kStrict, "bonusamount", {})).bonusWin, 5);
+    EXPECT_EQ(std::get<WheelResult>(decodeWith(kStrict, "result", {})).outcome, (Outcome{3, 2}));
+    EXPECT_EQ(std::get<WheelResult>(decodeWith(kStrict, "bonus", {})).outcome, (Outcome{7, 0}));
+    EXPECT_EQ(std::get<WheelResult>(decodeWith(kStrict, "bonus", "x")).outcome, (Outcome{7, 0}));
+    EXPECT_EQ(std::get<WheelResult>(decodeWith(kStrict, "bonusamount", {})).bonusWin, 5);
 }
 
 TEST(WheelMessages, NoRoomPlaysAValueOutOfRangeOrAnUnreadableAmount) {
@@ -39,7 +39,7 @@ TEST(WheelMessages, NoRoomPlaysAValueOutOfRangeOrAnUnreadableAmount) {
 TEST(WheelMessages, AGarbledOutcomeIsPlayedOnlyWhereTheRoomSaysSo) {
     for (const ParamEntry& entry : {ParamEntry{"result", "x"}, ParamEntry{"result", 7}, ParamEntry{"bonus", 1}}) {
         EXPECT_TRUE(std::holds_alternative<Unreadable>(decodeWith(kStrict, entry.key, entry.value)));
-        EXPECT_TRUE(std::get<RoundResult>(decodeWith(kLenient, entry.key, entry.value)).garbled);
+        EXPECT_TRUE(std::get<WheelResult>(decodeWith(kLenient, entry.key, entry.value)).garbled);
     }
 }
 

@@ -53,7 +53,7 @@ public:
         click(tab);
     }
 
-    TableView& view() { return *engine().root().findComponent<TableView>(); }
+    WheelTableView& view() { return *engine().root().findComponent<WheelTableView>(); }
     Rows history() { return view().history.rows(); }
 
 private:

@@ -1,7 +1,7 @@
 // The racetrack, and the two player-spun tables that have no tile.
 #include "games/roulette/racetrack/racetrack_view.h"
 #include "games/roulette/roulette_table.h"
-#include "games/roulette/round/player_started_round.h"
+#include "games/roulette/round/spun_roulette.h"
 #include "support/test_stage.h"
 
 namespace casino::roulette {

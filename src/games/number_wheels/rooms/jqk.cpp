@@ -12,8 +12,8 @@ constexpr WheelFit kFits[] = {{1.5, 1.12}};
 
 }  // namespace
 
-JQKLogic::JQKLogic(Node& node, TableView& view)
-    : AutoSpinRound(node, view, {.rebetPrompt = "Please Click on Rebet Button!"},
+JQKLogic::JQKLogic(Node& node, WheelTableView& view)
+    : AutoSpinWheel(node, view, {.rebetPrompt = "Please Click on Rebet Button!"},
                     {.waitSeconds = 1,
                      .shortOfBalance = "Not Enough Balance!",
                      .interference = AutoSpinRules::Interference::BetweenRounds}) {}
@@ -38,8 +38,8 @@ const WheelRoom& JQKLogic::data() {
     return room;
 }
 
-JQKTimerLogic::JQKTimerLogic(Node& node, TableView& view)
-    : ZoneTimedRound(
+JQKTimerLogic::JQKTimerLogic(Node& node, WheelTableView& view)
+    : ZoneTimedWheel(
           node, view,
           {.rebetPrompt = "Please click on Rebet button", .waitNotice = "Please Wait!!", .waitNoticeAfter = 1.54}) {}
 

@@ -7,7 +7,7 @@ namespace casino::number_wheels {
 
 template <class Controller>
 void buildScene(Node& root) {
-    TableView& view = root.attach<TableView>(Controller::data(), Controller::kHasLeadButton);
+    WheelTableView& view = root.attach<WheelTableView>(Controller::data(), Controller::kHasLeadButton);
     root.add("GameController").attach<Controller>(view);
 }
 

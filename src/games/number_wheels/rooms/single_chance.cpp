@@ -26,8 +26,8 @@ constexpr BlinkStep kTakeWinBlink[] = {{kYellow, 0.5}, {kGreen, 0.5}, {kYellow, 
 
 }  // namespace
 
-SingleChanceLogic::SingleChanceLogic(Node& node, TableView& view)
-    : AutoSpinRound(node, view,
+SingleChanceLogic::SingleChanceLogic(Node& node, WheelTableView& view)
+    : AutoSpinWheel(node, view,
                     {.rebetPrompt = "Please Click on Repeat Button",
                      .menuLock = PlayerStartedRules::MenuLock::FromSpinUntilStop,
                      .hidesChipsAtStop = false,
@@ -54,7 +54,7 @@ const WheelRoom& SingleChanceLogic::data() {
                     .win = WinDisplay{},
                     .hubResultSeconds = 3.4},
         .furniture = {.felt = theme::kBlueFelt,
-                      .spotInput = SpotInput::OnPress,
+                      .spotInput = SpotInput::PressAndRepeat,
                       .buttons = ButtonStyle::LightUp,
                       .rebetCaption = "Repeat",
                       .menu = kUnhurriedMenu,
@@ -75,8 +75,8 @@ void SingleChanceLogic::ShowHighlightOnResult(int digit) {
     view().board.spot(digit).blinkResult({kHighlight, true});
 }
 
-SingleChanceTimerLogic::SingleChanceTimerLogic(Node& node, TableView& view)
-    : ZoneTimedRound(node, view,
+SingleChanceTimerLogic::SingleChanceTimerLogic(Node& node, WheelTableView& view)
+    : ZoneTimedWheel(node, view,
                      {.rebetPrompt = kRepeatPrompt,
                       .waitNotice = "Please wait!!",
                       .timeFrom = "SingleChanceTimer",
@@ -106,8 +106,8 @@ const WheelRoom& SingleChanceTimerLogic::data() {
     return room;
 }
 
-SingleChanceTimerLogic2::SingleChanceTimerLogic2(Node& node, TableView& view)
-    : TakeWinRound(node, view,
+SingleChanceTimerLogic2::SingleChanceTimerLogic2(Node& node, WheelTableView& view)
+    : TakeWinWheel(node, view,
                    {.cycle = NetworkManager::of(node.engine()).settings.m_zivraChanceTimerValue,
                     .window = 40,
                     .yellowAt = 25,

@@ -1,14 +1,14 @@
 // The wheel of the ten digits.
 #pragma once
 
-#include "games/number_wheels/round/auto_spin_round.h"
-#include "games/number_wheels/round/take_win_round.h"
-#include "games/number_wheels/round/zone_timed_round.h"
+#include "games/number_wheels/round/auto_spin_wheel.h"
+#include "games/number_wheels/round/take_win_wheel.h"
+#include "games/number_wheels/round/zone_timed_wheel.h"
 
 namespace casino::number_wheels {
 
-struct SingleChanceLogic final : AutoSpinRound {
-    SingleChanceLogic(Node& node, TableView& view);
+struct SingleChanceLogic final : AutoSpinWheel {
+    SingleChanceLogic(Node& node, WheelTableView& view);
     static const WheelRoom& data();
 
     // For a scene to bind; the room's own does not.
@@ -18,14 +18,14 @@ struct SingleChanceLogic final : AutoSpinRound {
     void StopHighLighting() { view().board.stopBlinkResult(); }
 };
 
-struct SingleChanceTimerLogic final : ZoneTimedRound {
-    SingleChanceTimerLogic(Node& node, TableView& view);
+struct SingleChanceTimerLogic final : ZoneTimedWheel {
+    SingleChanceTimerLogic(Node& node, WheelTableView& view);
     static const WheelRoom& data();
 };
 
 /// The take-win room.
-struct SingleChanceTimerLogic2 final : TakeWinRound {
-    SingleChanceTimerLogic2(Node& node, TableView& view);
+struct SingleChanceTimerLogic2 final : TakeWinWheel {
+    SingleChanceTimerLogic2(Node& node, WheelTableView& view);
     static const WheelRoom& data();
 };
 

@@ -10,7 +10,7 @@ constexpr double kFarewellSeconds = 3;
 
 }  // namespace
 
-NumberWheelGameManager::NumberWheelGameManager(Node& node, TableView& view)
+NumberWheelGameManager::NumberWheelGameManager(Node& node, WheelTableView& view)
     : GameRoom(node),
       view_(view),
       table_(room().game(), room().limits, session().dRealChips),
@@ -69,7 +69,7 @@ void NumberWheelGameManager::onPhysicsStep() {
 // The player
 
 void NumberWheelGameManager::bindBoard() {
-    BoardView& board = view_.board;
+    WheelBoardView& board = view_.board;
     listen(board.placed, [this](int result, bool held) { PlaceBet(result, held); });
     listen(board.rightClicked, [this](int result) {
         apply(table_.RemoveBet(result));
@@ -188,7 +188,7 @@ void NumberWheelGameManager::OnGameMoveResponse(const CommandResponse& reply) {
 void NumberWheelGameManager::onRoundReply(const ParamObject& params) {
     const RoundReply reply = decodeRoundReply(params, room().format, room().game(), round_.outcome.result);
     if (const auto* refusal = std::get_if<RoundRefused>(&reply)) return onRefused(*refusal);
-    const auto* round = std::get_if<RoundResult>(&reply);
+    const auto* round = std::get_if<WheelResult>(&reply);
     if (!round) return failNetwork();
     // Results pile up while the app is away. The one on the wheel is cut short, but its win still counts.
     stopRound();
@@ -227,7 +227,7 @@ void NumberWheelGameManager::pastResult() {
 
 // The round
 
-void NumberWheelGameManager::StartWheelRotation(RoundResult round) {
+void NumberWheelGameManager::StartWheelRotation(WheelResult round) {
     // Stakes that never went out had no part in this round.
     if (table_.paidNotSent() > 0) table_.ClearAllBetOnTable();
     BetBoard& board = table_.board();
@@ -263,7 +263,7 @@ void NumberWheelGameManager::SetWinAmount() {
     onSettled(round_);
 }
 
-void NumberWheelGameManager::takeSettledBalance(const RoundResult& round) {
+void NumberWheelGameManager::takeSettledBalance(const WheelResult& round) {
     table_.settle(round.balance);
 }
 

@@ -22,10 +22,10 @@ public:
     void reLoadLoginScreen();
 
 protected:
-    NumberWheelGameManager(Node& node, TableView& view);
+    NumberWheelGameManager(Node& node, WheelTableView& view);
 
     const WheelRoom& room() const { return view_.room; }
-    TableView& view() const { return view_; }
+    WheelTableView& view() const { return view_; }
     TableAlerts& alerts() const { return view_.alerts; }
     WheelTable& table() { return table_; }
     const WheelTable& table() const { return table_; }
@@ -38,12 +38,12 @@ protected:
     /// Shows the server's comment and gives the stakes back to the player.
     virtual void onRefused(const RoundRefused& refusal);
     /// The bets become the played round's, and the wheel makes for the result.
-    virtual void StartWheelRotation(RoundResult round);
+    virtual void StartWheelRotation(WheelResult round);
     /// The wheel is at rest. Settles at once; a game with more to show first calls `SetWinAmount` later.
     virtual void CheckIfWheelHasStop() { SetWinAmount(); }
     /// A top-up that came during the spin has the newer balance; any earlier one is already in the result's.
-    virtual void takeSettledBalance(const RoundResult& round);
-    virtual void onSettled(const RoundResult& round) = 0;
+    virtual void takeSettledBalance(const WheelResult& round);
+    virtual void onSettled(const WheelResult& round) = 0;
     /// In a room with win screens, once they have had their time, won or not.
     virtual void ActivateMainWindow() {}
     virtual void amendControls(Controls& controls) const = 0;
@@ -65,7 +65,7 @@ protected:
     void ClearAllBetOnTable();
     /// For a reply that the table cannot go on from.
     void failNetwork();
-    const RoundResult& round() const { return round_; }
+    const WheelResult& round() const { return round_; }
     Controls controls() const;
 
 private:
@@ -86,9 +86,9 @@ private:
     void stopRound();
     TimedRoutine ResetWinScreen(WinDisplay display);
 
-    TableView& view_;
+    WheelTableView& view_;
     WheelTable table_;
-    RoundResult round_;  ///< on the wheel, or the last that was
+    WheelResult round_;  ///< on the wheel, or the last that was
     double playedStake_ = 0;
     bool hasSpun_ = false;
     bool doublePulses_ = false;

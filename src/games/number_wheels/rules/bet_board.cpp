@@ -18,7 +18,7 @@ Refusals refuse(Reason reason, double limit = 0) {
     return {Refusal{reason, limit}};
 }
 
-StakeLimits limitsOf(const Spot& spot, double tableMaximum) {
+StakeLimits limitsOf(const WheelSpot& spot, double tableMaximum) {
     return {.spotMinimum = static_cast<double>(spot.minBetLimit),
             .spotMaximum = static_cast<double>(spot.maxBetLimit),
             .tableMaximum = tableMaximum};
@@ -28,13 +28,13 @@ StakeLimits limitsOf(const Spot& spot, double tableMaximum) {
 
 BetBoard::BetBoard(double balance, double maxTotalBetLimit) : ledger_(balance), maxTotalBetLimit_(maxTotalBetLimit) {}
 
-Refusals BetBoard::checkValidness(const Spot& spot, double chip) const {
+Refusals BetBoard::checkValidness(const WheelSpot& spot, double chip) const {
     return checkChip(getBetAmtOnPos(spot), chip, totalBet(), balance().dBalance, limitsOf(spot, maxTotalBetLimit_),
                      kChipRules)
         .refusals;
 }
 
-Refusals BetBoard::AddBetRecord(const Spot& spot, double chip) {
+Refusals BetBoard::AddBetRecord(const WheelSpot& spot, double chip) {
     if (stakes() != Stakes::Paid) return refuse(Reason::RoundRunning);
     const ChipVerdict verdict = checkChip(getBetAmtOnPos(spot), chip, totalBet(), balance().dBalance,
                                           limitsOf(spot, maxTotalBetLimit_), kChipRules);
@@ -56,10 +56,10 @@ Refusals BetBoard::DoubleBet() {
     return {};
 }
 
-Refusals BetBoard::checkOddEvenBet(std::span<const Spot> spots, double chip) const {
+Refusals BetBoard::checkOddEvenBet(std::span<const WheelSpot> spots, double chip) const {
     if (kOddEvenChips * chip > balance().dBalance) return refuse(Reason::ShortOfBalance);
     if (totalBet() + kOddEvenChips * chip > maxTotalBetLimit_) return refuse(Reason::PassesTableMaximum);
-    for (const Spot& spot : spots) {
+    for (const WheelSpot& spot : spots) {
         Refusals refusals = checkValidness(spot, chip);
         if (refusals.empty()) continue;
         refusals.push_back({Reason::PassesSpotMaximum});

@@ -11,42 +11,42 @@
 
 namespace casino::number_wheels {
 
-struct Spot {
+struct WheelSpot {
     int bettype = 0;
     std::string betpos;
     int minBetLimit = 0;
     int maxBetLimit = 0;
 
-    bool operator==(const Spot&) const = default;
+    bool operator==(const WheelSpot&) const = default;
 };
 
-using Bet = Stake<Spot>;
-using Ledger = StakeLedger<Spot>;
+using Bet = Stake<WheelSpot>;
+using WheelLedger = StakeLedger<WheelSpot>;
 
 /// The operations that change bets leave stakes alone unless they are paid.
 class BetBoard {
 public:
     BetBoard(double balance, double maxTotalBetLimit);
 
-    Ledger& ledger() { return ledger_; }
-    const Ledger& ledger() const { return ledger_; }
+    WheelLedger& ledger() { return ledger_; }
+    const WheelLedger& ledger() const { return ledger_; }
     const SplitBalance& balance() const { return ledger_.balance(); }
 
     /// One record a spot, in the order of placing.
     std::span<const Bet> allBets() const { return ledger_.records(); }
     Stakes stakes() const { return ledger_.stakes(); }
     double totalBet() const { return ledger_.total(); }
-    double getBetAmtOnPos(const Spot& spot) const { return ledger_.on(spot); }
+    double getBetAmtOnPos(const WheelSpot& spot) const { return ledger_.on(spot); }
 
     /// Puts a whole chip on the spot, or none of it.
-    Refusals AddBetRecord(const Spot& spot, double chip);
+    Refusals AddBetRecord(const WheelSpot& spot, double chip);
 
     /// Takes the spot's whole bet back. False when there was none.
-    bool RemoveBet(const Spot& spot) { return ledger_.remove(spot).has_value(); }
+    bool RemoveBet(const WheelSpot& spot) { return ledger_.remove(spot).has_value(); }
     Refusals DoubleBet();
 
     /// Whether the odd/even shortcut may go on to put the chip on each of these spots.
-    Refusals checkOddEvenBet(std::span<const Spot> spots, double chip) const;
+    Refusals checkOddEvenBet(std::span<const WheelSpot> spots, double chip) const;
 
     /// Pays for the kept bets again. False when the balance is too small.
     bool Rebet() { return ledger_.rebet(); }
@@ -64,9 +64,9 @@ public:
     void play() { ledger_.keep(); }
 
 private:
-    Refusals checkValidness(const Spot& spot, double chip) const;
+    Refusals checkValidness(const WheelSpot& spot, double chip) const;
 
-    Ledger ledger_;
+    WheelLedger ledger_;
     double maxTotalBetLimit_;
 };
 

@@ -22,7 +22,7 @@ int integerOrZero(const ParamObject& params, std::string_view key) {
 }
 
 /// Stops at the first key that cannot be read, and says whether it got through.
-bool readOutcome(const ParamObject& params, std::string_view resultKey, RoundResult& round) {
+bool readOutcome(const ParamObject& params, std::string_view resultKey, WheelResult& round) {
     try {
         if (params.contains(resultKey)) {
             const auto result = parseInt(params.getString(resultKey));
@@ -49,7 +49,7 @@ RoundReply decodeRoundReply(const ParamObject& params, const ResultFormat& forma
                             int lastResult) {
     const auto handId = params.findString("handid");
     const std::string comment = handId ? params.findString("comment").value_or("") : "";
-    RoundResult round{.handId = handId.value_or(std::string(kNoHand)), .outcome = {.result = lastResult}};
+    WheelResult round{.handId = handId.value_or(std::string(kNoHand)), .outcome = {.result = lastResult}};
     if (isRefusal(format.refusedBy, round.handId, comment)) return RoundRefused{comment};
 
     round.garbled = !readOutcome(params, format.resultKey, round);

@@ -33,7 +33,7 @@ struct ResultFormat {
     UnknownBonus unknownPastBonus = UnknownBonus::ReadAsHighest;
 };
 
-struct RoundResult {
+struct WheelResult {
     std::string handId;
     Outcome outcome;
     int bonusWin = 0;     ///< the part of the win that the multiplier added
@@ -50,7 +50,7 @@ struct RoundRefused {
 
 struct Unreadable {};
 
-using RoundReply = std::variant<RoundResult, RoundRefused, Unreadable>;
+using RoundReply = std::variant<WheelResult, RoundRefused, Unreadable>;
 
 /// Decodes "MR". A reply that names no result leaves the wheel on `lastResult`.
 RoundReply decodeRoundReply(const ParamObject& params, const ResultFormat& format, const WheelGame& game,

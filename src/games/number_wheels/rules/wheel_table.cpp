@@ -40,13 +40,13 @@ Verdict WheelTable::DoubleBet() {
 Verdict WheelTable::OddEvenBet(Parity parity) {
     Verdict verdict = admit(Action::GroupBet);
     if (!verdict.admitted) return verdict;
-    std::vector<Spot> spots;
+    std::vector<WheelSpot> spots;
     for (int result = static_cast<int>(parity); result < game_.resultCount(); result += 2)
         spots.push_back(spotOf(result));
     verdict.refusals = board_.checkOddEvenBet(spots, betAmt);
     if (!verdict.refusals.empty()) return verdict;
 
-    for (const Spot& spot : spots) {
+    for (const WheelSpot& spot : spots) {
         const Verdict chip = changed(Action::GroupBet, board_.AddBetRecord(spot, betAmt));
         verdict.done = verdict.done || chip.done;
         verdict.refusals.insert(verdict.refusals.end(), chip.refusals.begin(), chip.refusals.end());
@@ -113,7 +113,7 @@ void WheelTable::RefreshChips() {
     balanceFormat_ = formatMoney;
 }
 
-Spot WheelTable::spotOf(int result) const {
+WheelSpot WheelTable::spotOf(int result) const {
     return {kStraightBet, std::to_string(result), limits_.minBetLimit(), limits_.maxBetLimit};
 }
 

@@ -65,7 +65,7 @@ public:
     void writeBalanceWith(std::string (*format)(double)) { balanceFormat_ = format; }
 
 private:
-    Spot spotOf(int result) const;
+    WheelSpot spotOf(int result) const;
     Verdict changed(Action action, Refusals refusals);
 
     const WheelGame& game_;

@@ -31,7 +31,7 @@ NumberWheelBetRegion::NumberWheelBetRegion(Node& node, SpotInput input, Vec2 chi
     node.attach<Button>();
     PointerSignals& pointer = node.pointer();
     listen(pointer.rightClicked, [this] { rightClicked.emit(); });
-    if (input == SpotInput::OnClick) {
+    if (input == SpotInput::Click) {
         listen(pointer.clicked, [this](const PointerEvent& event) { placed.emit(event.isTouchHold()); });
         return;
     }

@@ -5,7 +5,7 @@
 
 namespace casino::number_wheels {
 
-BoardView::BoardView(Node& node, const GameArt& art, SpotInput input) : Component(node), art_(art) {
+WheelBoardView::WheelBoardView(Node& node, const GameArt& art, SpotInput input) : Component(node), art_(art) {
     Node& spots = node.add("spots");
     Node& straight = spots.add(std::to_string(kStraightBet));
     for (int result = 0; result < art.game.resultCount(); ++result) addSpot(straight, result, input);
@@ -13,7 +13,7 @@ BoardView::BoardView(Node& node, const GameArt& art, SpotInput input) : Componen
     for (const Parity parity : {Parity::Odd, Parity::Even}) addShortcut(other, parity);
 }
 
-std::optional<int> BoardView::keyedSpot() const {
+std::optional<int> WheelBoardView::keyedSpot() const {
     for (int result = 0; result < art_.game.resultCount(); ++result) {
         for (const Key key : art_.spotKeys(result)) {
             if (engine().input().keyDown(key)) return result;
@@ -22,16 +22,16 @@ std::optional<int> BoardView::keyedSpot() const {
     return std::nullopt;
 }
 
-void BoardView::show(const WheelTable& table) {
+void WheelBoardView::show(const WheelTable& table) {
     for (int result = 0; result < art_.game.resultCount(); ++result)
         spot(result).showStake(table.showsChips() ? table.stakeOn(result) : 0);
 }
 
-void BoardView::stopBlinkResult() {
+void WheelBoardView::stopBlinkResult() {
     for (NumberWheelBetRegion* region : betRegions_) region->stopBlinkResult();
 }
 
-void BoardView::addSpot(Node& group, int result, SpotInput input) {
+void WheelBoardView::addSpot(Node& group, int result, SpotInput input) {
     const Rect place = art_.spotRect(result);
     const auto paint = [paintSpot = art_.paintSpot, result, area = Rect::ofSize(place.size())](Canvas& canvas) {
         canvas.shadow(Path::roundRect(area, kSpotCorner), 4, kBlack.withAlpha(0.5), {0, 2});
@@ -46,7 +46,7 @@ void BoardView::addSpot(Node& group, int result, SpotInput input) {
     listen(picture.pointer().exited, [this] { exited.emit(); });
 }
 
-void BoardView::addShortcut(Node& group, Parity parity) {
+void WheelBoardView::addShortcut(Node& group, Parity parity) {
     Button& button = addButton(group, std::to_string(static_cast<int>(parity)), art_.parityRect(parity),
                                parity == Parity::Odd ? "ODD" : "EVEN");
     listen(button.clicked, [this, parity] { shortcutClicked.emit(parity); });
@@ -55,7 +55,7 @@ void BoardView::addShortcut(Node& group, Parity parity) {
 }
 
 /// 0 stays dark, although the even shortcut stakes it.
-void BoardView::OnHover(Parity parity, bool lit) {
+void WheelBoardView::OnHover(Parity parity, bool lit) {
     for (int result = parity == Parity::Odd ? 1 : 2; result < art_.game.resultCount(); result += 2)
         spot(result).OnMouseHover(lit);
 }

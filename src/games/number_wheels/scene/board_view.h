@@ -6,10 +6,10 @@
 
 namespace casino::number_wheels {
 
-class BoardView : public Component {
+class WheelBoardView : public Component {
 public:
     /// `node` is `kBoardSize` large.
-    BoardView(Node& node, const GameArt& art, SpotInput input);
+    WheelBoardView(Node& node, const GameArt& art, SpotInput input);
 
     // The first three tell the spot's result.
     Signal<int, bool> placed;

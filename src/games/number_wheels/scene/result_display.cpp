@@ -47,7 +47,7 @@ void ResultDisplay::showHandId(const std::string& handId) {
     parts_.handIdLabel.setText(handId == kNoHand ? "-----" : handId);
 }
 
-void ResultDisplay::ShowTweenLabel(const RoundResult& round) {
+void ResultDisplay::ShowTweenLabel(const WheelResult& round) {
     const bool withBonus = round.outcome.bonus > 0;
     parts_.wheel.PlayResultAnimation(withBonus);
     if (round.win <= 0) return;

@@ -13,8 +13,8 @@ class ResultDisplay : public Component {
 public:
     struct Parts {
         NumberWheelView& wheel;
-        BoardView& board;
-        PastResultsStrip& strip;
+        WheelBoardView& board;
+        WheelResultsStrip& strip;
         Label& lastWin;
         Label& handIdLabel;
     };
@@ -27,7 +27,7 @@ public:
     void showWin(const std::string& winText) { parts_.lastWin.setText(winText); }
     void showHandId(const std::string& handId);
     /// The lights and, for a win, its screen.
-    void ShowTweenLabel(const RoundResult& round);
+    void ShowTweenLabel(const WheelResult& round);
     void hideWinScreen();
 
     /// Takes the result off the wheel: highlight, multiplier and lights.

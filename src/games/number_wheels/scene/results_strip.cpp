@@ -20,7 +20,7 @@ void addBonusBadge(Node& cell, int bonus) {
 
 }  // namespace
 
-PastResultsStrip::PastResultsStrip(Node& panel, const GameArt& art) : Component(panel), art_(art) {
+WheelResultsStrip::WheelResultsStrip(Node& panel, const GameArt& art) : Component(panel), art_(art) {
     Path sockets;
     for (std::size_t i = 0; i < kCells; ++i) sockets.add(Path::roundRect(cellPlace(i), kCellCorner));
     addArt(panel, "sockets", panel.bounds(),
@@ -32,7 +32,7 @@ PastResultsStrip::PastResultsStrip(Node& panel, const GameArt& art) : Component(
     highlight_->hide();
 }
 
-void PastResultsStrip::UpdateHistoryBar(Outcome outcome) {
+void WheelResultsStrip::UpdateHistoryBar(Outcome outcome) {
     if (cells_.size() == kCells) {
         cells_.front()->destroy();
         cells_.pop_front();
@@ -49,11 +49,11 @@ void PastResultsStrip::UpdateHistoryBar(Outcome outcome) {
     highlight_->rect = cell.rect;
 }
 
-void PastResultsStrip::resetPrevResultHighlight(bool lit) {
+void WheelResultsStrip::resetPrevResultHighlight(bool lit) {
     highlight_->setActive(lit && !cells_.empty());
 }
 
-Rect PastResultsStrip::cellPlace(std::size_t index) const {
+Rect WheelResultsStrip::cellPlace(std::size_t index) const {
     constexpr double kMargin = 8;
     const double step = (node().rect.w - 2 * kMargin) / kCells;
     return Rect::around({kMargin + (static_cast<double>(index) + 0.5) * step, kCellsTop + kCellSize.y / 2}, kCellSize);

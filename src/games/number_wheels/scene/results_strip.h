@@ -8,11 +8,11 @@
 
 namespace casino::number_wheels {
 
-class PastResultsStrip : public Component {
+class WheelResultsStrip : public Component {
 public:
     static constexpr std::size_t kCells = 12;
 
-    PastResultsStrip(Node& panel, const GameArt& art);
+    WheelResultsStrip(Node& panel, const GameArt& art);
 
     /// When all cells are in use, the oldest result goes.
     void UpdateHistoryBar(Outcome outcome);

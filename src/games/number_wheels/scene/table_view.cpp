@@ -19,10 +19,10 @@ constexpr Rect kBoard{0, 91, kBoardSize.x, kBoardSize.y};
 constexpr Rect kSidePanel{0, 402, 180.5, 92};
 constexpr Rect kWinPanel{187.5, 402, 180.5, 92};
 
-PastResultsStrip& addStrip(Node& column, const GameArt& art) {
+WheelResultsStrip& addStrip(Node& column, const GameArt& art) {
     Node& panel = addPanel(column, "strip", kStrip);
     addLabel(panel, "caption", {8, 7, kStrip.w - 16, 18}, "LAST RESULTS", theme::kCaption);
-    return panel.attach<PastResultsStrip>(art);
+    return panel.attach<WheelResultsStrip>(art);
 }
 
 Label& addWinLabel(Node& panel) {
@@ -41,7 +41,7 @@ Node& addNameplate(Node& parent, const WheelRoom& room) {
 
 }  // namespace
 
-TableView::TableView(Node& root, const WheelRoom& room, bool withLeadButton)
+WheelTableView::WheelTableView(Node& root, const WheelRoom& room, bool withLeadButton)
     : Component(root),
       room(room),
       frame(buildRoomFrame(root, room.furniture.felt)),
@@ -49,7 +49,7 @@ TableView::TableView(Node& root, const WheelRoom& room, bool withLeadButton)
       wheel(wheelPanel.add("baseWheel").attach<NumberWheelView>(room.art->wheelSlots(), room.spin)),
       boardColumn(frame.table.add("boardColumn", kBoardColumn)),
       strip(addStrip(boardColumn, *room.art)),
-      board(boardColumn.add("board", kBoard).attach<BoardView>(*room.art, room.furniture.spotInput)),
+      board(boardColumn.add("board", kBoard).attach<WheelBoardView>(*room.art, room.furniture.spotInput)),
       boardBlocker(boardColumn.add("RaycastBlocker", kBoard)),
       sidePanel(addPanel(boardColumn, "sidePanel", kSidePanel)),
       winPanel(addPanel(boardColumn, "winPanel", kWinPanel, "WIN")),
@@ -75,7 +75,7 @@ TableView::TableView(Node& root, const WheelRoom& room, bool withLeadButton)
     SetWheelPosition();
 }
 
-void TableView::show(const WheelTable& table, const Controls& controls) {
+void WheelTableView::show(const WheelTable& table, const Controls& controls) {
     frame.balanceLabel.setText(table.balanceText());
     frame.totalBetLabel.setText(table.totalBetText());
     frame.refreshButton.node().setActive(table.topUp().offered.has_value());
@@ -87,27 +87,27 @@ void TableView::show(const WheelTable& table, const Controls& controls) {
     if (controls.locked.history) menu.historybtn.setInteractable(false);
 }
 
-CountdownRing TableView::addCountdown(double textSize) {
+CountdownRing WheelTableView::addCountdown(double textSize) {
     TextStyle caption = theme::kCaption;
     caption.wrap = true;
     addLabel(sidePanel, "caption", {12, 0, 62, kSidePanel.h}, "TIME LEFT", caption);
     return addCountdownRing(sidePanel, {122, kSidePanel.h / 2}, 40, textSize);
 }
 
-void TableView::closeWindows() {
+void WheelTableView::closeWindows() {
     history.window.node.hide();
     rules.node.hide();
 }
 
-void TableView::closeMenu() {
+void WheelTableView::closeMenu() {
     if (!menu.isMenuClosed()) menu.close();
 }
 
-void TableView::onUpdate(double) {
+void WheelTableView::onUpdate(double) {
     if (engine().aspect() != aspect_) SetWheelPosition();
 }
 
-void TableView::SetWheelPosition() {
+void WheelTableView::SetWheelPosition() {
     aspect_ = engine().aspect();
     const auto& fits = room.furniture.fits;
     const auto fit = std::ranges::find_if(fits, [this](const WheelFit& row) { return aspect_ >= row.aspect; });

@@ -11,17 +11,17 @@
 
 namespace casino::number_wheels {
 
-class TableView : public Component {
+class WheelTableView : public Component {
 public:
-    TableView(Node& root, const WheelRoom& room, bool withLeadButton);
+    WheelTableView(Node& root, const WheelRoom& room, bool withLeadButton);
 
     const WheelRoom& room;
     const RoomFrame frame;
     Node& wheelPanel;
     NumberWheelView& wheel;
     Node& boardColumn;
-    PastResultsStrip& strip;
-    BoardView& board;
+    WheelResultsStrip& strip;
+    WheelBoardView& board;
     Node& boardBlocker;
     Node& sidePanel;  ///< empty, for the round driver's clock or count
     Node& winPanel;

@@ -38,7 +38,7 @@ WinScreen::WinScreen(Node& node, std::string totalPrefix, bool withBonus)
     m_bonusWinLabel = &addLabel(node, "bonusWinLabel", {122, 103, 156, 19}, "", kPart);
 }
 
-void WinScreen::SetWinAmount(const RoundResult& round) {
+void WinScreen::SetWinAmount(const WheelResult& round) {
     m_winAmountLabel->setText(totalPrefix_ + round.winText);
     if (!m_bonusLabel) return;
     m_bonusLabel->setText(bonusText(round.outcome.bonus));

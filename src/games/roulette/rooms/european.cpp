@@ -112,13 +112,14 @@ const RouletteRoom& ERGameLogic::data() {
     return described<playerSpun>();
 }
 
-ERGameLogicTimer::ERGameLogicTimer(Node& node, TableView& view) : TickTimedRound(node, view, kTimer) {}
+ERGameLogicTimer::ERGameLogicTimer(Node& node, RouletteTableView& view) : TickTimedRoulette(node, view, kTimer) {}
 
 const RouletteRoom& ERGameLogicTimer::data() {
     return described<timer>();
 }
 
-ERGameLogicMiniTimer::ERGameLogicMiniTimer(Node& node, TableView& view) : TickTimedRound(node, view, kMiniTimer) {}
+ERGameLogicMiniTimer::ERGameLogicMiniTimer(Node& node, RouletteTableView& view)
+    : TickTimedRoulette(node, view, kMiniTimer) {}
 
 const RouletteRoom& ERGameLogicMiniTimer::data() {
     return described<miniTimer>();

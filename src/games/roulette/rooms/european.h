@@ -1,28 +1,28 @@
 // The single-zero tables without a racetrack. The other rooms are described by how they differ from these.
 #pragma once
 
-#include "games/roulette/round/player_started_round.h"
-#include "games/roulette/round/tick_timed_round.h"
+#include "games/roulette/round/spun_roulette.h"
+#include "games/roulette/round/tick_timed_roulette.h"
 
 namespace casino::roulette {
 
-struct ERGameLogic final : PlayerStartedRound {
-    ERGameLogic(Node& node, TableView& view) : PlayerStartedRound(node, view, {}) {}
+struct ERGameLogic final : SpunRoulette {
+    ERGameLogic(Node& node, RouletteTableView& view) : SpunRoulette(node, view, {}) {}
     static const RouletteRoom& data();
 };
 
-struct ERGameLogicTimer final : TickTimedRound {
-    ERGameLogicTimer(Node& node, TableView& view);
+struct ERGameLogicTimer final : TickTimedRoulette {
+    ERGameLogicTimer(Node& node, RouletteTableView& view);
     static const RouletteRoom& data();
 };
 
-struct ERGameLogicMiniTimer final : TickTimedRound {
-    ERGameLogicMiniTimer(Node& node, TableView& view);
+struct ERGameLogicMiniTimer final : TickTimedRoulette {
+    ERGameLogicMiniTimer(Node& node, RouletteTableView& view);
     static const RouletteRoom& data();
 };
 
-struct CRGameLogic final : PlayerStartedRound {
-    CRGameLogic(Node& node, TableView& view) : PlayerStartedRound(node, view, {.watchesConnection = false}) {}
+struct CRGameLogic final : SpunRoulette {
+    CRGameLogic(Node& node, RouletteTableView& view) : SpunRoulette(node, view, {.watchesConnection = false}) {}
     static const RouletteRoom& data();
 };
 

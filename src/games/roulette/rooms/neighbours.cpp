@@ -102,21 +102,22 @@ constexpr Color kResultGlow{0.2826, 0.8679, 0.1268, 0.0705};
 
 }  // namespace
 
-NERGameLogic::NERGameLogic(Node& node, TableView& view)
-    : PlayerStartedRound(node, view, {.lockedInRound = {}, .lockedInSpin = kLockAll, .stopButton = true}) {}
+NERGameLogic::NERGameLogic(Node& node, RouletteTableView& view)
+    : SpunRoulette(node, view, {.lockedInRound = {}, .lockedInSpin = kLockAll, .stopButton = true}) {}
 
 const RouletteRoom& NERGameLogic::data() {
     return described<playerSpun>();
 }
 
-NERGameLogicMiniTimer::NERGameLogicMiniTimer(Node& node, TableView& view) : TickTimedRound(node, view, kMiniTimer) {}
+NERGameLogicMiniTimer::NERGameLogicMiniTimer(Node& node, RouletteTableView& view)
+    : TickTimedRoulette(node, view, kMiniTimer) {}
 
 const RouletteRoom& NERGameLogicMiniTimer::data() {
     return described<miniTimer>();
 }
 
-NERGameLogicTimer::NERGameLogicTimer(Node& node, TableView& view)
-    : TickTimedRound(node, view, kTimer),
+NERGameLogicTimer::NERGameLogicTimer(Node& node, RouletteTableView& view)
+    : TickTimedRoulette(node, view, kTimer),
       wheelObj_(view.wheelPanel.add("NewWheelPanel")),
       flatWheel_(wheelObj_.attach<FlatWheel>(*room().layout)),
       newWheelBallManager_(wheelObj_.attach<RotateCoroutine>(flatWheel_)) {
@@ -133,13 +134,13 @@ const RouletteRoom& NERGameLogicTimer::data() {
 }
 
 TableAudit NERGameLogicTimer::audit() const {
-    TableAudit audit = TickTimedRound::audit();
+    TableAudit audit = TickTimedRoulette::audit();
     if (audit.restingOn && flatWheel_.showsResult()) audit.restingOn = std::to_string(flatWheel_.numberUnderBall());
     return audit;
 }
 
 void NERGameLogicTimer::sendBets() {
-    TickTimedRound::sendBets();
+    TickTimedRoulette::sendBets();
     const std::vector<BetRecord>& bets = table().bets().allBets();
     if (bets.empty()) return;
     std::string summary;
@@ -151,7 +152,7 @@ void NERGameLogicTimer::sendBets() {
 }
 
 void NERGameLogicTimer::StartWheelRotation(int pocket) {
-    TickTimedRound::StartWheelRotation(pocket);
+    TickTimedRoulette::StartWheelRotation(pocket);
     wheelSound().stop();
     showing_.stop();
     newWheelBallManager_.Reset();
@@ -166,7 +167,7 @@ void NERGameLogicTimer::StartWheelRotation(int pocket) {
 }
 
 void NERGameLogicTimer::CheckIfWheelHasStop() {
-    TickTimedRound::CheckIfWheelHasStop();
+    TickTimedRoulette::CheckIfWheelHasStop();
     view().closeCam.SetCamPosition(flatWheel_.ballCircle().rotation);
     showing_ = startRoutine(WaitForResultShow());
     blinking_.stop();

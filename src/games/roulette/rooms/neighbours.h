@@ -2,18 +2,18 @@
 #pragma once
 
 #include "games/roulette/overlay/rotate_coroutine.h"
-#include "games/roulette/round/player_started_round.h"
-#include "games/roulette/round/tick_timed_round.h"
+#include "games/roulette/round/spun_roulette.h"
+#include "games/roulette/round/tick_timed_roulette.h"
 
 namespace casino::roulette {
 
-struct NERGameLogic final : PlayerStartedRound {
-    NERGameLogic(Node& node, TableView& view);
+struct NERGameLogic final : SpunRoulette {
+    NERGameLogic(Node& node, RouletteTableView& view);
     static const RouletteRoom& data();
 };
 
-struct NERGameLogicMiniTimer final : TickTimedRound {
-    NERGameLogicMiniTimer(Node& node, TableView& view);
+struct NERGameLogicMiniTimer final : TickTimedRoulette {
+    NERGameLogicMiniTimer(Node& node, RouletteTableView& view);
     static const RouletteRoom& data();
 
     void setMiniTimerValue(int value) { setTimerValue(value); }
@@ -21,9 +21,9 @@ struct NERGameLogicMiniTimer final : TickTimedRound {
 
 /// A flat wheel slides over the table's own, plays the result and reports the stop. The prompt follows when it has
 /// gone.
-class NERGameLogicTimer final : public TickTimedRound {
+class NERGameLogicTimer final : public TickTimedRoulette {
 public:
-    NERGameLogicTimer(Node& node, TableView& view);
+    NERGameLogicTimer(Node& node, RouletteTableView& view);
     static const RouletteRoom& data();
 
     TableAudit audit() const override;

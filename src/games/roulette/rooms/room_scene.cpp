@@ -16,7 +16,7 @@ void paintTileWheel(Canvas& canvas, const RouletteRoom& room, double y, double r
     canvas.restore();
 }
 
-void paintTileRacetrack(Canvas& canvas, const Furniture& furniture) {
+void paintTileRacetrack(Canvas& canvas, const RouletteFurniture& furniture) {
     const RacetrackGeometry track({440, 128});
     canvas.save();
     canvas.translate({kTileSize.x / 2, 104});

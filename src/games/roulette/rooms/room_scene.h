@@ -7,7 +7,7 @@ namespace casino::roulette {
 
 template <class Controller>
 void buildScene(Node& root) {
-    TableView& view = root.attach<TableView>(Controller::data());
+    RouletteTableView& view = root.attach<RouletteTableView>(Controller::data());
     root.add("GameLogic").attach<Controller>(view);
 }
 

@@ -13,14 +13,14 @@ using namespace gate;
 constexpr Gate kRebetShown{Reason::RebetWaiting, kClickRebet};
 constexpr std::string_view kMaxStraight = "Max straight bet is ";
 
-constexpr Furniture kFurniture{.felt = theme::kWineFelt,
-                               .finish = {.bowl = rgb(0x4A5261), .cone = rgb(0x23386B), .metal = kChrome},
-                               .sidePanel = SidePanel::Countdown,
-                               .chips = ChipDisplay::Amount,
-                               .replayCaption = "Rebet",
-                               .closeUpOffAfter = std::nullopt,
-                               .locksZoom = false,
-                               .payoutsFromServer = true};
+constexpr RouletteFurniture kFurniture{.felt = theme::kWineFelt,
+                                       .finish = {.bowl = rgb(0x4A5261), .cone = rgb(0x23386B), .metal = kChrome},
+                                       .sidePanel = SidePanel::Countdown,
+                                       .chips = ChipDisplay::Amount,
+                                       .replayCaption = "Rebet",
+                                       .closeUpOffAfter = std::nullopt,
+                                       .locksZoom = false,
+                                       .payoutsFromServer = true};
 
 void paintZeros(Canvas& canvas) {
     paintChip(canvas, {170, 84}, 19, theme::kGreen, "0");
@@ -149,14 +149,14 @@ Node& addInset(Node& panel) {
 
 }  // namespace
 
-SpAmGameLogicTimer::SpAmGameLogicTimer(Node& node, TableView& view)
-    : ClockTimedRound(node, view,
-                      {.schedule = kSchedule,
-                       .lockedFromRedZone = kLockWindows,
-                       .countdown = "{}",
-                       .countdownSize = 36,
-                       .showsZeroLeft = true,
-                       .emptySendTotal = ""}),
+SpAmGameLogicTimer::SpAmGameLogicTimer(Node& node, RouletteTableView& view)
+    : ClockTimedRoulette(node, view,
+                         {.schedule = kSchedule,
+                          .lockedFromRedZone = kLockWindows,
+                          .countdown = "{}",
+                          .countdownSize = 36,
+                          .showsZeroLeft = true,
+                          .emptySendTotal = ""}),
       closeCamManager_(addInset(view.closeUpPanel).attach<CloseCamera>(*room().layout)) {
     view.result.captionWin();
 }
@@ -166,18 +166,18 @@ const RouletteRoom& SpAmGameLogicTimer::data() {
 }
 
 void SpAmGameLogicTimer::CheckIfWheelHasStop() {
-    ClockTimedRound::CheckIfWheelHasStop();
+    ClockTimedRoulette::CheckIfWheelHasStop();
     closeCamManager_.SetNumberToStop(played().pocket.value_or(0));
     closeCamManager_.EnableDisable(true);
 }
 
 void SpAmGameLogicTimer::sendBets() {
-    ClockTimedRound::sendBets();
+    ClockTimedRoulette::sendBets();
     closeCamManager_.EnableDisable(false);
 }
 
-SpAmGameLogicTimer2::SpAmGameLogicTimer2(Node& node, TableView& view)
-    : TakeWinRound(node, view, {.schedule = kSchedule, .showsZeroLeft = true, .emptySendTotal = std::nullopt}),
+SpAmGameLogicTimer2::SpAmGameLogicTimer2(Node& node, RouletteTableView& view)
+    : TakeWinRoulette(node, view, {.schedule = kSchedule, .showsZeroLeft = true, .emptySendTotal = std::nullopt}),
       diamond_(addCentred(view.wheelPanel, "diamond", diamondSprite({38, 32}))) {
     view.result.captionWin();
 }
@@ -187,7 +187,7 @@ const RouletteRoom& SpAmGameLogicTimer2::data() {
 }
 
 void SpAmGameLogicTimer2::StartWheelRotation(int pocket) {
-    TakeWinRound::StartWheelRotation(pocket);
+    TakeWinRoulette::StartWheelRotation(pocket);
     diamondAnim_.stop();
     diamondAnim_ = startRoutine(DiamondRotation());
 }
@@ -204,12 +204,12 @@ TimedRoutine SpAmGameLogicTimer2::DiamondRotation() {
     diamond_.scale.x = 1;
 }
 
-Roulette12GameLogic::Roulette12GameLogic(Node& node, TableView& view)
-    : PlayerStartedRound(node, view,
-                         {.lockedInRound = kLockWindows,
-                          .quitsOnMissingResult = false,
-                          .anyWinText = true,
-                          .topUpReplacesInReplay = false}) {
+Roulette12GameLogic::Roulette12GameLogic(Node& node, RouletteTableView& view)
+    : SpunRoulette(node, view,
+                   {.lockedInRound = kLockWindows,
+                    .quitsOnMissingResult = false,
+                    .anyWinText = true,
+                    .topUpReplacesInReplay = false}) {
     view.result.captionWin();
 }
 

@@ -2,15 +2,15 @@
 #pragma once
 
 #include "games/roulette/overlay/close_ups.h"
-#include "games/roulette/round/player_started_round.h"
-#include "games/roulette/round/take_win_round.h"
+#include "games/roulette/round/spun_roulette.h"
+#include "games/roulette/round/take_win_roulette.h"
 
 namespace casino::roulette {
 
 /// Shows a picture of the winning pocket from the stop until the next bets go out.
-class SpAmGameLogicTimer final : public ClockTimedRound {
+class SpAmGameLogicTimer final : public ClockTimedRoulette {
 public:
-    SpAmGameLogicTimer(Node& node, TableView& view);
+    SpAmGameLogicTimer(Node& node, RouletteTableView& view);
     static const RouletteRoom& data();
 
 private:
@@ -21,9 +21,9 @@ private:
 };
 
 /// The take-win room. A diamond on the wheel's hub turns through the spin and for a while after it.
-class SpAmGameLogicTimer2 final : public TakeWinRound {
+class SpAmGameLogicTimer2 final : public TakeWinRoulette {
 public:
-    SpAmGameLogicTimer2(Node& node, TableView& view);
+    SpAmGameLogicTimer2(Node& node, RouletteTableView& view);
     static const RouletteRoom& data();
 
 private:
@@ -34,8 +34,8 @@ private:
     RoutineHandle diamondAnim_;
 };
 
-struct Roulette12GameLogic final : PlayerStartedRound {
-    Roulette12GameLogic(Node& node, TableView& view);
+struct Roulette12GameLogic final : SpunRoulette {
+    Roulette12GameLogic(Node& node, RouletteTableView& view);
     static const RouletteRoom& data();
 };
 

@@ -13,7 +13,7 @@ constexpr AlertRules kAlertRules{.winner = AlertRules::Winner::Last, .yieldsToWi
 
 }  // namespace
 
-RouletteGameManager::RouletteGameManager(Node& node, TableView& view)
+RouletteGameManager::RouletteGameManager(Node& node, RouletteTableView& view)
     : GameRoom(node),
       view_(view),
       table_(*room().layout, room().limits, room().table, room().results),
@@ -47,7 +47,7 @@ void RouletteGameManager::reLoadLoginScreen() {
     returnToLogin();
 }
 
-bool RouletteGameManager::apply(const Outcome& outcome) {
+bool RouletteGameManager::apply(const ActionOutcome& outcome) {
     if (outcome.hidesLimitAlert && alerts_.kind() == AlertKind::ChipLimit) HideAlertBoxDirectly();
     if (outcome.alert) showAlertBox(outcome.alert->text, outcome.alert->kind);
     if (outcome.chipSound) effects_.playOneShot(soundClip(Sound::Chip));
@@ -85,17 +85,17 @@ void RouletteGameManager::finishSpin() {
     CheckIfWheelHasStop();
 }
 
-void RouletteGameManager::showResult(const RoundResult& result) {
+void RouletteGameManager::showResult(const RouletteResult& result) {
     table_.results.showResult(result);
     if (result.won) after(0.7, [this] { effects_.play(soundClip(Sound::Win)); });
 }
 
-void RouletteGameManager::HistoryContent(const RoundResult& result, const Played& played) {
+void RouletteGameManager::HistoryContent(const RouletteResult& result, const Played& played) {
     view_.menu.addHistoryRow(played.pocket ? pocketText(*played.pocket) : "", played.amount, result.winText,
                              result.handText());
 }
 
-void RouletteGameManager::takeSettledBalance(const RoundResult& result) {
+void RouletteGameManager::takeSettledBalance(const RouletteResult& result) {
     table_.settle(result.balance);
 }
 
@@ -168,7 +168,7 @@ void RouletteGameManager::bindWheel() {
 }
 
 void RouletteGameManager::OnClick(Spot spot, bool removeMode) {
-    const Outcome outcome = table_.OnClick(spot, removeMode);
+    const ActionOutcome outcome = table_.OnClick(spot, removeMode);
     const StakeTip& tip = room().furniture.stakeTip;
     // A tooltip that is up must not go on showing the old stake.
     const bool wasShown = view_.frame.tooltip.isShown();

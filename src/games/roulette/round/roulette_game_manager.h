@@ -49,10 +49,10 @@ protected:
         double amount = 0;
     };
 
-    RouletteGameManager(Node& node, TableView& view);
+    RouletteGameManager(Node& node, RouletteTableView& view);
 
     const RouletteRoom& room() const { return view_.room; }
-    TableView& view() const { return view_; }
+    RouletteTableView& view() const { return view_; }
     Table& table() { return table_; }
     const Table& table() const { return table_; }
     Played& played() { return played_; }
@@ -65,7 +65,7 @@ protected:
     virtual void CheckIfWheelHasStop() = 0;
     virtual void amendControls(Controls& controls) const = 0;
     /// Plays out what an action of the player did; returns whether it was carried out.
-    virtual bool apply(const Outcome& outcome);
+    virtual bool apply(const ActionOutcome& outcome);
     /// After each blink of the Refresh button.
     virtual void onRefreshBlinked() {}
 
@@ -77,10 +77,10 @@ protected:
     /// For a room in which something else than the wheel sounds and reports the stop.
     void ignoreWheel() { wheelListeners_.clear(); }
     /// Shows the win and the hand id.
-    void showResult(const RoundResult& result);
-    void HistoryContent(const RoundResult& result, const Played& played);
+    void showResult(const RouletteResult& result);
+    void HistoryContent(const RouletteResult& result, const Played& played);
     /// A top-up that came after the result has the newer balance; any earlier one is already in the result's.
-    virtual void takeSettledBalance(const RoundResult& result);
+    virtual void takeSettledBalance(const RouletteResult& result);
     AudioSource& wheelSound() { return wheelSound_; }
 
     /// Says so and returns to the login screen at once.
@@ -104,7 +104,7 @@ private:
     void show();
     TimedRoutine blinkButton();
 
-    TableView& view_;
+    RouletteTableView& view_;
     Table table_;
     Played played_;
     std::set<std::string> handslist_;

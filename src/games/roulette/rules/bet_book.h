@@ -19,7 +19,7 @@ struct BetLimits {
 };
 
 using BetRecord = Stake<Spot>;
-using Ledger = StakeLedger<Spot>;
+using RouletteLedger = StakeLedger<Spot>;
 
 struct Placement {
     double staked = 0;
@@ -32,8 +32,8 @@ public:
     BetBook(const Layout& layout, BetLimits limits, double balance = 0)
         : layout_(&layout), limits_(limits), ledger_(balance) {}
 
-    Ledger& ledger() { return ledger_; }
-    const Ledger& ledger() const { return ledger_; }
+    RouletteLedger& ledger() { return ledger_; }
+    const RouletteLedger& ledger() const { return ledger_; }
 
     /// One record a spot, in the order the spots were first played.
     const std::vector<BetRecord>& allBets() const { return ledger_.records(); }
@@ -67,7 +67,7 @@ private:
 
     const Layout* layout_;
     BetLimits limits_;
-    Ledger ledger_;
+    RouletteLedger ledger_;
     bool bIsTableMaxBetLimit_ = false;
 };
 

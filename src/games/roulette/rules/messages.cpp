@@ -25,12 +25,12 @@ std::optional<int> readPocket(const ParamObject& params, std::string_view key, c
     return number && layout.hasPocket(*number) ? number : std::nullopt;
 }
 
-std::optional<RoundResult> readRoundResult(const ParamObject& params, const ResultTolerance& tolerance) {
+std::optional<RouletteResult> readRoundResult(const ParamObject& params, const ResultTolerance& tolerance) {
     const auto win = readAmount(params, "winamount");
     const auto balance = readAmount(params, "realchips");
     const auto handid = params.findString("handid") ? params.findString("handid") : tolerance.fallbackHandid;
     if (!balance || !handid || (!win && !tolerance.anyWinText)) return std::nullopt;
-    return RoundResult{
+    return RouletteResult{
         .winText = win ? formatPlain(roundHalfToEven(*win, 2)) : params.findString("winamount").value_or(""),
         .won = win.value_or(0) > 0,
         .balance = *balance,

@@ -20,7 +20,7 @@ std::optional<double> readAmount(const ParamObject& params, std::string_view key
 std::optional<int> readPocket(const ParamObject& params, std::string_view key, const Layout& layout);
 
 /// The money side of "MR".
-struct RoundResult {
+struct RouletteResult {
     std::string winText;  ///< rounded to two decimals
     bool won = false;
     double balance = 0;
@@ -37,7 +37,7 @@ struct ResultTolerance {
     bool anyWinText = false;                    ///< a win that is no number is shown as it came
 };
 
-std::optional<RoundResult> readRoundResult(const ParamObject& params, const ResultTolerance& tolerance = {});
+std::optional<RouletteResult> readRoundResult(const ParamObject& params, const ResultTolerance& tolerance = {});
 
 /// The "comment" of "INVALID_BET" and "MR" for bets that came after betting had closed.
 bool arrivedTooLate(const ParamObject& params);

@@ -13,7 +13,7 @@ constexpr Vec2 kAmountChipSize{32, 32};
 
 }  // namespace
 
-BoardView::BoardView(Node& node, const RouletteRoom& room, SpotEvents& events)
+RouletteBoardView::RouletteBoardView(Node& node, const RouletteRoom& room, SpotEvents& events)
     : Component(node),
       room_(room),
       events_(events),
@@ -25,7 +25,7 @@ BoardView::BoardView(Node& node, const RouletteRoom& room, SpotEvents& events)
     if (room.furniture.lightsOutsideBets) lights_.attach<ButtonScript>(geometry_, events);
 }
 
-void BoardView::layOut(const Rect& rect) {
+void RouletteBoardView::layOut(const Rect& rect) {
     node().rect = rect;
     geometry_ = BoardGeometry(*room_.layout, rect.size());
     cloth_.destroyChildren();
@@ -38,18 +38,18 @@ void BoardView::layOut(const Rect& rect) {
     showMarker(shownMarker_);
 }
 
-void BoardView::show(const std::vector<BetRecord>& bets, bool chipsVisible, std::optional<int> marker) {
+void RouletteBoardView::show(const std::vector<BetRecord>& bets, bool chipsVisible, std::optional<int> marker) {
     if (bets.empty() && !shownBets_.empty()) events_.cleared.emit();
     if (bets != shownBets_) showChips(bets);
     if (marker != shownMarker_) showMarker(marker);
     chips_.setActive(chipsVisible);
 }
 
-void BoardView::onUpdate(double) {
+void RouletteBoardView::onUpdate(double) {
     markers_.tint.a = 0.8 + 0.2 * std::sin(6 * engine().clock().gameTime);
 }
 
-void BoardView::showChips(const std::vector<BetRecord>& bets) {
+void RouletteBoardView::showChips(const std::vector<BetRecord>& bets) {
     shownBets_ = bets;
     chips_.destroyChildren();
     for (const BetRecord& bet : shownBets_) {
@@ -66,7 +66,7 @@ void BoardView::showChips(const std::vector<BetRecord>& bets) {
     }
 }
 
-void BoardView::showMarker(std::optional<int> number) {
+void RouletteBoardView::showMarker(std::optional<int> number) {
     shownMarker_ = number;
     markers_.destroyChildren();
     if (!number) return;

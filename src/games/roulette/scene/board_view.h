@@ -6,9 +6,9 @@
 
 namespace casino::roulette {
 
-class BoardView : public Component {
+class RouletteBoardView : public Component {
 public:
-    BoardView(Node& node, const RouletteRoom& room, SpotEvents& events);
+    RouletteBoardView(Node& node, const RouletteRoom& room, SpotEvents& events);
 
     /// Draws the board anew for that place. It is empty until this has been called.
     void layOut(const Rect& rect);

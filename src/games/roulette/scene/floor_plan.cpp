@@ -18,7 +18,7 @@ Rect wheelAt(double x) {
 }
 
 /// The wheel in the middle, and a column of panels on each side.
-void planAroundWheel(FloorPlan& plan, const Furniture& furniture) {
+void planAroundWheel(FloorPlan& plan, const RouletteFurniture& furniture) {
     constexpr double kWidth = 210;
     const auto below = [](const Rect& above) {
         return Rect{above.x, above.bottom() + kGap, kWidth, kBottom - above.bottom() - kGap};
@@ -42,7 +42,7 @@ void planAroundWheel(FloorPlan& plan, const Furniture& furniture) {
 }
 
 /// The wheel on the left, and the panels in a row above the racetrack.
-void planWithRacetrack(FloorPlan& plan, const Furniture& furniture) {
+void planWithRacetrack(FloorPlan& plan, const RouletteFurniture& furniture) {
     const double extra = plan.board.w - kBoard.w;
     plan.wheel = wheelAt(plan.board.x + kWheelSize / 2 + extra / 16);
     const double left = plan.wheel.right() + 10 + extra / 6;

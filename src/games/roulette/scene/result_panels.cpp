@@ -45,7 +45,7 @@ void addDisc(Node& parent, const Rect& place, const Scoreboard::StripEntry& entr
 
 }  // namespace
 
-PastResultsStrip::PastResultsStrip(Node& panel, std::size_t length)
+RouletteResultsStrip::RouletteResultsStrip(Node& panel, std::size_t length)
     : Component(panel),
       discs_(panel.add("previousResults")),
       places_(discPlaces({8, kCaptionHeight, panel.rect.w - 16, panel.rect.h - kCaptionHeight - 8},
@@ -57,7 +57,7 @@ PastResultsStrip::PastResultsStrip(Node& panel, std::size_t length)
     discs_.setParent(panel);
 }
 
-void PastResultsStrip::show(const std::vector<Scoreboard::StripEntry>& entries) {
+void RouletteResultsStrip::show(const std::vector<Scoreboard::StripEntry>& entries) {
     if (entries == shown_) return;
     shown_ = entries;
     discs_.destroyChildren();

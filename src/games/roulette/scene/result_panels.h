@@ -8,9 +8,9 @@
 namespace casino::roulette {
 
 /// Each result is a disc of its colour, in reading order; the newest has a gold ring.
-class PastResultsStrip : public Component {
+class RouletteResultsStrip : public Component {
 public:
-    PastResultsStrip(Node& panel, std::size_t length);
+    RouletteResultsStrip(Node& panel, std::size_t length);
 
     void show(const std::vector<Scoreboard::StripEntry>& entries);
 

@@ -23,7 +23,7 @@ void placePanel(Node& panel, const Rect& rect, double wings) {
 
 }  // namespace
 
-TableView::TableView(Node& root, const RouletteRoom& room)
+RouletteTableView::RouletteTableView(Node& root, const RouletteRoom& room)
     : Component(root),
       room(room),
       plan(planFor(engine(), room)),
@@ -31,13 +31,13 @@ TableView::TableView(Node& root, const RouletteRoom& room)
       wheelPanel(frame.table.add("wheelPanel", plan.wheel)),
       wheel(wheelPanel.add("wheel").attach<RouletteWheelRig>(*room.layout, room.wheel, room.furniture.finish)),
       strip(addPanel(frame.table, "strip", plan.strip, "LAST RESULTS")
-                .attach<PastResultsStrip>(room.results.strip.length)),
+                .attach<RouletteResultsStrip>(room.results.strip.length)),
       sidePanel(addPanel(frame.table, "sidePanel", plan.side)),
       result(addResultPanel(frame.table, plan.result, room.limits)),
       closeUpPanel(addCloseUpPanel(frame.table, plan)),
       closeCam(closeUpPanel.add("closeCam").attach<CloseCam>(wheelPanel)),
       racetrack(plan.racetrack.empty() ? nullptr : &frame.table.add("racetrack").attach<RacetrackView>(room, spots)),
-      board(frame.table.add("board").attach<BoardView>(room, spots)),
+      board(frame.table.add("board").attach<RouletteBoardView>(room, spots)),
       boardBlocker(frame.table.add("RaycastBlocker")),
       chipRack(addChipRack(frame.bottomBar, kChipValues, room.furniture.selectedChipScale)),
       buttons(frame.bottomBar,
@@ -62,7 +62,7 @@ TableView::TableView(Node& root, const RouletteRoom& room)
     SetWheelPosition();
 }
 
-void TableView::show(const Table& table, const Controls& controls) {
+void RouletteTableView::show(const Table& table, const Controls& controls) {
     showBalance(table);
     frame.totalBetLabel.setText(table.totalBetLabel());
     frame.handIdLabel.setText(table.results.hid());
@@ -79,22 +79,22 @@ void TableView::show(const Table& table, const Controls& controls) {
     menu.lock(controls.locked);
 }
 
-void TableView::setClickable(bool clickable) {
+void RouletteTableView::setClickable(bool clickable) {
     board.node().setActive(clickable);
     for (const auto& child : frame.bottomBar.children()) {
         if (auto* button = child->component<Button>()) button->setInteractable(clickable);
     }
 }
 
-void TableView::showBalanceAs(std::string text, const Table& table) {
+void RouletteTableView::showBalanceAs(std::string text, const Table& table) {
     balanceText_ = BalanceText{std::move(text), table.balance().total(), table.stakes()};
 }
 
-void TableView::onUpdate(double) {
+void RouletteTableView::onUpdate(double) {
     if (engine().aspect() != aspect_) SetWheelPosition();
 }
 
-void TableView::SetWheelPosition() {
+void RouletteTableView::SetWheelPosition() {
     aspect_ = engine().aspect();
     logDebug(std::string(GetResolutionRatio(aspect_).name) + " " + formatPlain(aspect_));
     plan = planFor(engine(), room);
@@ -110,7 +110,7 @@ void TableView::SetWheelPosition() {
     if (racetrack) racetrack->layOut(plan.racetrack);
 }
 
-void TableView::showBalance(const Table& table) {
+void RouletteTableView::showBalance(const Table& table) {
     const double balance = table.balance().total();
     if (balanceText_ && (balanceText_->balance != balance || balanceText_->stakes != table.stakes()))
         balanceText_.reset();

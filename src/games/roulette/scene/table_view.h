@@ -16,10 +16,10 @@
 
 namespace casino::roulette {
 
-class TableView : public Component {
+class RouletteTableView : public Component {
 public:
     /// Builds the scene below `root`, back to front in the order of the members.
-    TableView(Node& root, const RouletteRoom& room);
+    RouletteTableView(Node& root, const RouletteRoom& room);
 
     const RouletteRoom& room;
     FloorPlan plan;
@@ -27,13 +27,13 @@ public:
     RoomFrame frame;
     Node& wheelPanel;
     RouletteWheelRig& wheel;
-    PastResultsStrip& strip;
+    RouletteResultsStrip& strip;
     Node& sidePanel;
     ResultPanel result;
     Node& closeUpPanel;
     CloseCam& closeCam;
     RacetrackView* racetrack;
-    BoardView& board;
+    RouletteBoardView& board;
     Node& boardBlocker;
     ChipRack& chipRack;
     ButtonRow buttons;

@@ -26,7 +26,7 @@ void Scoreboard::ShowNumber(int pocket) {
     wipe({.toStrip = !style_.strip.deferred});
 }
 
-void Scoreboard::showResult(const RoundResult& result) {
+void Scoreboard::showResult(const RouletteResult& result) {
     winLabel_ = fmt::format(fmt::runtime(result.won ? style_.won : style_.lost), result.winText);
     if (style_.silentWhenNotPlayed && !result.played()) winLabel_.clear();
     hid_ = result.handText();

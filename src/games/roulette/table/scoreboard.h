@@ -51,7 +51,7 @@ public:
     /// Fills the strip from the room's past results, oldest first.
     void ShowPastResults(const std::vector<std::string>& results);
     void ShowNumber(int pocket);
-    void showResult(const RoundResult& result);
+    void showResult(const RouletteResult& result);
     void wipe(Wipe what);
     void RestorePreviousResults() { pr_.clear(); }
 

@@ -32,8 +32,8 @@ double Table::stakeOn(Spot spot) const {
     return stake;
 }
 
-Outcome Table::OnClick(Spot spot, bool removeMode) {
-    Outcome outcome;
+ActionOutcome Table::OnClick(Spot spot, bool removeMode) {
+    ActionOutcome outcome;
     if (stopped(rules_.gates.click, outcome)) return outcome;
     if (replay_ == Replay::Shown) {
         // Staked and taken back again, so that the click starts an empty table and the balance is unchanged.
@@ -54,21 +54,21 @@ Outcome Table::OnClick(Spot spot, bool removeMode) {
     return outcome;
 }
 
-Outcome Table::RCRemoveBet(Spot spot) {
-    Outcome outcome;
+ActionOutcome Table::RCRemoveBet(Spot spot) {
+    ActionOutcome outcome;
     if (!stopped(rules_.gates.rightClick, outcome) && hasChip(outcome)) RemoveBet(spot, outcome);
     return outcome;
 }
 
-Outcome Table::RemoveBet(Spot group) {
-    Outcome outcome;
+ActionOutcome Table::RemoveBet(Spot group) {
+    ActionOutcome outcome;
     if (stopped(rules_.gates.rightClick, outcome)) return outcome;
     for (Spot played : spotsBehind(group)) RemoveBet(played, outcome);
     return outcome;
 }
 
-Outcome Table::DoubleBet() {
-    Outcome outcome;
+ActionOutcome Table::DoubleBet() {
+    ActionOutcome outcome;
     if (stopped(rules_.gates.doubling, outcome) || stakes() != Stakes::Paid) return outcome;
     results.wipe(rules_.wipes.doubling);
     bets_.doubleAll();
@@ -76,14 +76,14 @@ Outcome Table::DoubleBet() {
     return {.done = true, .chipSound = rules_.chipSoundOnRepeat};
 }
 
-Outcome Table::ClearAllBet() {
-    Outcome outcome;
+ActionOutcome Table::ClearAllBet() {
+    ActionOutcome outcome;
     clearBets(outcome);
     return outcome;
 }
 
-Outcome Table::Rebet() {
-    Outcome outcome;
+ActionOutcome Table::Rebet() {
+    ActionOutcome outcome;
     replayBets(outcome);
     return outcome;
 }
@@ -92,8 +92,8 @@ void Table::RefreshChips() {
     bets_.ledger().acceptTopUp();
 }
 
-Outcome Table::pass(const Gates& gates) const {
-    Outcome outcome;
+ActionOutcome Table::pass(const Gates& gates) const {
+    ActionOutcome outcome;
     outcome.done = !stopped(gates, outcome);
     return outcome;
 }
@@ -144,20 +144,20 @@ bool Table::holds(Reason reason) const {
     }
 }
 
-bool Table::stopped(const Gates& gates, Outcome& outcome) const {
+bool Table::stopped(const Gates& gates, ActionOutcome& outcome) const {
     const auto gate = std::ranges::find_if(gates, [&](const Gate& candidate) { return holds(candidate.reason); });
     if (gate == gates.end()) return false;
     if (!gate->text.empty()) outcome.alert = Alert{std::string(gate->text), gate->kind};
     return true;
 }
 
-bool Table::hasChip(Outcome& outcome) const {
+bool Table::hasChip(ActionOutcome& outcome) const {
     if (balance().dBalance <= 0) outcome.alert = Alert{"Insufficient Balance To Place Bet "};
     if (betAmt == 0) outcome.alert = Alert{"Please select a Chip before placing bets!"};
     return betAmt != 0;
 }
 
-void Table::AddBetRecord(Spot spot, Outcome& outcome) {
+void Table::AddBetRecord(Spot spot, ActionOutcome& outcome) {
     const bool hadBet = bets_.getBetAmtOnPos(spot) > 0;
     const Placement placement = bets_.AddBetRecord(spot, betAmt);
     const Wipe lastRound{.win = true, .hand = !insuff_, .marker = true, .toStrip = true};
@@ -170,13 +170,13 @@ void Table::AddBetRecord(Spot spot, Outcome& outcome) {
     outcome.raised = hadBet;
 }
 
-void Table::RemoveBet(Spot spot, Outcome& outcome) {
+void Table::RemoveBet(Spot spot, ActionOutcome& outcome) {
     if (stopped(rules_.gates.remove, outcome) || stakes() != Stakes::Paid) return;
     if (bets_.RemoveBet(spot) == 0) return;
     showTotal();
 }
 
-void Table::replayBets(Outcome& outcome) {
+void Table::replayBets(ActionOutcome& outcome) {
     if (!status.rebetArmed) return;
     status.rebetArmed = !rules_.replayOncePerPrompt;
     if (stopped(rules_.gates.replay, outcome) || stakes() != Stakes::Kept) return;
@@ -194,7 +194,7 @@ void Table::replayBets(Outcome& outcome) {
     outcome.chipSound = rules_.chipSoundOnRepeat;
 }
 
-void Table::clearBets(Outcome& outcome) {
+void Table::clearBets(ActionOutcome& outcome) {
     outcome.cleared = !status.wheelTurns && !topUp().waits();
     if (!stopped(rules_.gates.clear, outcome) && stakes() != Stakes::Sent) ClearAllBetOnTable();
 }

@@ -15,7 +15,7 @@ namespace casino::roulette {
 enum class Replay { None, Offered, Shown };
 
 /// What an action did, beyond the table's own state.
-struct Outcome {
+struct ActionOutcome {
     bool done = false;
     std::optional<Alert> alert;    ///< the last one, if there were several
     bool hidesLimitAlert = false;  ///< before `alert` is shown
@@ -34,7 +34,7 @@ public:
     double betAmt = 0;  ///< the chosen chip; 0 before the first choice
 
     const BetBook& bets() const { return bets_; }
-    const Ledger& ledger() const { return bets_.ledger(); }
+    const RouletteLedger& ledger() const { return bets_.ledger(); }
     TopUp& topUp() { return bets_.ledger().topUp; }
     const TopUp& topUp() const { return ledger().topUp; }
     const SplitBalance& balance() const { return ledger().balance(); }
@@ -47,16 +47,16 @@ public:
     double stakeOn(Spot spot) const;
 
     // What the player does.
-    Outcome OnClick(Spot spot, bool removeMode);
-    Outcome RCRemoveBet(Spot spot);
+    ActionOutcome OnClick(Spot spot, bool removeMode);
+    ActionOutcome RCRemoveBet(Spot spot);
     /// Takes the bets off every number of a NEIGHBOUR spot, which its right click does not.
-    Outcome RemoveBet(Spot group);
-    Outcome DoubleBet();
-    Outcome ClearAllBet();
-    Outcome Rebet();
+    ActionOutcome RemoveBet(Spot group);
+    ActionOutcome DoubleBet();
+    ActionOutcome ClearAllBet();
+    ActionOutcome Rebet();
     void RefreshChips();
     /// Done when none of the gates is in the way.
-    Outcome pass(const Gates& gates) const;
+    ActionOutcome pass(const Gates& gates) const;
 
     // What the round does.
     /// `balance` is the server's: it holds every top-up so far, and knows nothing of stakes that have not been sent.
@@ -80,12 +80,12 @@ public:
 
 private:
     bool holds(Reason reason) const;
-    bool stopped(const Gates& gates, Outcome& outcome) const;
-    bool hasChip(Outcome& outcome) const;
-    void AddBetRecord(Spot spot, Outcome& outcome);
-    void RemoveBet(Spot spot, Outcome& outcome);
-    void replayBets(Outcome& outcome);
-    void clearBets(Outcome& outcome);
+    bool stopped(const Gates& gates, ActionOutcome& outcome) const;
+    bool hasChip(ActionOutcome& outcome) const;
+    void AddBetRecord(Spot spot, ActionOutcome& outcome);
+    void RemoveBet(Spot spot, ActionOutcome& outcome);
+    void replayBets(ActionOutcome& outcome);
+    void clearBets(ActionOutcome& outcome);
     void clear(Wipe wipe);
     void showTotal();
     std::string textOf(Reason limit) const;

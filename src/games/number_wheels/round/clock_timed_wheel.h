@@ -7,20 +7,20 @@
 
 namespace casino::number_wheels {
 
-class ClockTimedRound : public NumberWheelGameManager, private TimedSeat {
+class ClockTimedWheel : public NumberWheelGameManager, private TimedSeat {
 public:
     static constexpr bool kHasLeadButton = true;
 
 protected:
-    ClockTimedRound(Node& node, TableView& view, const RoundClock& schedule);
+    ClockTimedWheel(Node& node, WheelTableView& view, const RoundClock& schedule);
 
     /// What the table says at the start of a round, unless a top-up waits.
     virtual std::string_view promptText() const;
     /// Offers the kept bets again if the balance covers them, and drops them if not.
     void checkNclearRebet();
 
-    void StartWheelRotation(RoundResult round) override;
-    void onSettled(const RoundResult& round) override;
+    void StartWheelRotation(WheelResult round) override;
+    void onSettled(const WheelResult& round) override;
     void amendControls(Controls& controls) const override;
     void showOwnControls(const Controls& controls) override;
 

@@ -1,4 +1,4 @@
-#include "games/number_wheels/round/auto_spin_round.h"
+#include "games/number_wheels/round/auto_spin_wheel.h"
 
 namespace casino::number_wheels {
 namespace {
@@ -10,9 +10,9 @@ AutoPlayStepper addStepper(Node& panel) {
 
 }  // namespace
 
-AutoSpinRound::AutoSpinRound(Node& node, TableView& view, const PlayerStartedRules& rules,
+AutoSpinWheel::AutoSpinWheel(Node& node, WheelTableView& view, const PlayerStartedRules& rules,
                              const AutoSpinRules& autoRules)
-    : PlayerStartedRound(node, view, rules),
+    : SpunWheel(node, view, rules),
       rules_(autoRules),
       stepper_(addStepper(view.sidePanel)),
       stopAutoSpinButton_(view.buttons.addLeadButton("stopAutoSpinButton", "Stop")) {
@@ -21,7 +21,7 @@ AutoSpinRound::AutoSpinRound(Node& node, TableView& view, const PlayerStartedRul
     listen(stopAutoSpinButton_.clicked, [this] { StopAutoSpin(); });
 }
 
-void AutoSpinRound::changeCount(bool up) {
+void AutoSpinWheel::changeCount(bool up) {
     if (!(up ? cycle_.canRaise() : cycle_.canLower())) return;
     if (table().status.roundRunning()) return alerts().ShowAlert("Please Wait");
     if (up) {
@@ -31,31 +31,31 @@ void AutoSpinRound::changeCount(bool up) {
     }
 }
 
-bool AutoSpinRound::SendBetInfo() {
-    if (!PlayerStartedRound::SendBetInfo()) return false;
+bool AutoSpinWheel::SendBetInfo() {
+    if (!SpunWheel::SendBetInfo()) return false;
     stopShown_ = cycle_.count() > 1;
     return true;
 }
 
-void AutoSpinRound::StopAutoSpin() {
+void AutoSpinWheel::StopAutoSpin() {
     if (isStrict() && (phase() != Phase::WinDisplay || table().status.autoPlayWaits))
         return alerts().ShowAlert("Please wait for wheel to stop!");
     cycle_.reset();
     stopShown_ = false;
 }
 
-void AutoSpinRound::onRefused(const RoundRefused& refusal) {
+void AutoSpinWheel::onRefused(const RoundRefused& refusal) {
     if (phase() == Phase::Sent) endRun();
-    PlayerStartedRound::onRefused(refusal);
+    SpunWheel::onRefused(refusal);
 }
 
-void AutoSpinRound::StartWheelRotation(RoundResult round) {
+void AutoSpinWheel::StartWheelRotation(WheelResult round) {
     nextRound_.stop();
     table().status.autoPlayWaits = false;
-    PlayerStartedRound::StartWheelRotation(std::move(round));
+    SpunWheel::StartWheelRotation(std::move(round));
 }
 
-void AutoSpinRound::ActivateMainWindow() {
+void AutoSpinWheel::ActivateMainWindow() {
     if (cycle_.count() <= 1) {
         endRun();
         return ActivateRebet();
@@ -73,7 +73,7 @@ void AutoSpinRound::ActivateMainWindow() {
     view().results.dimBoard();
 }
 
-TimedRoutine AutoSpinRound::StartAutoSpin(AutoPlayCycle remaining) {
+TimedRoutine AutoSpinWheel::StartAutoSpin(AutoPlayCycle remaining) {
     stopShown_ = isAutoSpinOn_ = table().status.autoPlayWaits = true;
     co_await waitSeconds(rules_.waitSeconds);
     table().status.autoPlayWaits = false;
@@ -90,27 +90,27 @@ TimedRoutine AutoSpinRound::StartAutoSpin(AutoPlayCycle remaining) {
     if (phase() == Phase::WinDisplay) ActivateRebet();
 }
 
-void AutoSpinRound::endRun() {
+void AutoSpinWheel::endRun() {
     cycle_.reset();
     stopShown_ = isAutoSpinOn_ = false;
 }
 
-bool AutoSpinRound::apply(const Verdict& verdict) {
+bool AutoSpinWheel::apply(const Verdict& verdict) {
     const bool clears = verdict.action == Action::Clear
                             ? verdict.done
                             : verdict.action == Action::Rebet && verdict.admitted && !verdict.done;
     if (clears && isStrict()) endRun();
-    return PlayerStartedRound::apply(verdict);
+    return SpunWheel::apply(verdict);
 }
 
-void AutoSpinRound::amendControls(Controls& controls) const {
-    PlayerStartedRound::amendControls(controls);
+void AutoSpinWheel::amendControls(Controls& controls) const {
+    SpunWheel::amendControls(controls);
     controls.spotKeys = !isAutoSpinOn_;
     controls.boardBlocked = isAutoSpinOn_ && !isStrict();
 }
 
-void AutoSpinRound::showOwnControls(const Controls& controls) {
-    PlayerStartedRound::showOwnControls(controls);
+void AutoSpinWheel::showOwnControls(const Controls& controls) {
+    SpunWheel::showOwnControls(controls);
     const bool adjustable = !isStrict() || phase() == Phase::Betting;
     stepper_.plus.setInteractable(adjustable && (cycle_.canRaise() || !isStrict()));
     stepper_.minus.setInteractable(adjustable && cycle_.canLower());

@@ -21,12 +21,12 @@ struct ZoneTimedRules {
     bool spotKeysWhileTurning = true;
 };
 
-class ZoneTimedRound : public NumberWheelGameManager, private ZoneSeat {
+class ZoneTimedWheel : public NumberWheelGameManager, private ZoneSeat {
 public:
     static constexpr bool kHasLeadButton = false;
 
 protected:
-    ZoneTimedRound(Node& node, TableView& view, const ZoneTimedRules& rules);
+    ZoneTimedWheel(Node& node, WheelTableView& view, const ZoneTimedRules& rules);
 
 private:
     void requestTime() override;
@@ -41,8 +41,8 @@ private:
     void onPause(bool paused) override;
     void onRoundTime(const TimeReply& reply) override;
     void onRefused(const RoundRefused& refusal) override;
-    void StartWheelRotation(RoundResult round) override;
-    void onSettled(const RoundResult& round) override;
+    void StartWheelRotation(WheelResult round) override;
+    void onSettled(const WheelResult& round) override;
     void ActivateMainWindow() override;
     void amendControls(Controls& controls) const override;
 

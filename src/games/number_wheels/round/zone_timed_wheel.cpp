@@ -1,4 +1,4 @@
-#include "games/number_wheels/round/zone_timed_round.h"
+#include "games/number_wheels/round/zone_timed_wheel.h"
 
 namespace casino::number_wheels {
 namespace {
@@ -14,7 +14,7 @@ TimerControllerModule& addTimer(Node& parent, const CountdownRing& countdown, co
                                         .NormalColor = theme::kIvory});
 }
 
-AlertBox& addSecondAlertBox(TableView& view) {
+AlertBox& addSecondAlertBox(WheelTableView& view) {
     AlertBox& box = addAlertBox(view.boardColumn, Rect::around(view.board.node().center(), {200, 56}), "");
     box.node().find("AlertBox")->name = "alertBoxAfterRed";
     box.node().find("AlertMsg")->name = "waitNotice";
@@ -23,7 +23,7 @@ AlertBox& addSecondAlertBox(TableView& view) {
 
 }  // namespace
 
-ZoneTimedRound::ZoneTimedRound(Node& node, TableView& view, const ZoneTimedRules& rules)
+ZoneTimedWheel::ZoneTimedWheel(Node& node, WheelTableView& view, const ZoneTimedRules& rules)
     : NumberWheelGameManager(node, view),
       rules_(rules),
       timing_(*this, *this, addTimer(node, view.addCountdown(26), rules.clock), rules.clock),
@@ -35,25 +35,25 @@ ZoneTimedRound::ZoneTimedRound(Node& node, TableView& view, const ZoneTimedRules
     if (!hasExited()) alerts().HideAlertBox();
 }
 
-void ZoneTimedRound::requestTime() {
+void ZoneTimedWheel::requestTime() {
     if (!hasExited()) server().sendToRoom("GET_TIME");
 }
 
-void ZoneTimedRound::joinedAtSecondOne() {
+void ZoneTimedWheel::joinedAtSecondOne() {
     if (rules_.leavesAtSecondOne) LevelSelect();
 }
 
-void ZoneTimedRound::joinedUnreadable() {
+void ZoneTimedWheel::joinedUnreadable() {
     alerts().ShowAlert("SomeThing Went Wrong,Please Try Again!");
     LevelSelect();
 }
 
 /// The count has gone stale while the app was away.
-void ZoneTimedRound::onPause(bool paused) {
+void ZoneTimedWheel::onPause(bool paused) {
     if (!paused) LevelSelect();
 }
 
-void ZoneTimedRound::closeBetting() {
+void ZoneTimedWheel::closeBetting() {
     table().status.bettingOpen = rebetOffered_ = false;
     menuLocked_ = true;
     if (table().paidNotSent() > 0) {
@@ -71,25 +71,25 @@ void ZoneTimedRound::closeBetting() {
     });
 }
 
-void ZoneTimedRound::sendStakes() {
+void ZoneTimedWheel::sendStakes() {
     SendBetDetails();
     view().results.dimBoard();
     view().wheel.highlightBG().hide();
 }
 
-void ZoneTimedRound::onRoundTime(const TimeReply& reply) {
+void ZoneTimedWheel::onRoundTime(const TimeReply& reply) {
     if (!rules_.timeFrom.empty() && !reply.names({rules_.timeFrom})) return;
     timing_.takeTime(reply.timer);
 }
 
-void ZoneTimedRound::onRefused(const RoundRefused& refusal) {
+void ZoneTimedWheel::onRefused(const RoundRefused& refusal) {
     NumberWheelGameManager::onRefused(refusal);
     if (table().paidNotSent() > 0) table().status.rebetWaiting = false;
     timing_.markShown();
     timing_.waitForNextRound();
 }
 
-void ZoneTimedRound::StartWheelRotation(RoundResult round) {
+void ZoneTimedWheel::StartWheelRotation(WheelResult round) {
     const bool garbled = round.garbled;
     view().closeMenu();
     NumberWheelGameManager::StartWheelRotation(std::move(round));
@@ -97,22 +97,22 @@ void ZoneTimedRound::StartWheelRotation(RoundResult round) {
     timing_.waitForNextRound();
 }
 
-void ZoneTimedRound::onSettled(const RoundResult&) {
+void ZoneTimedWheel::onSettled(const WheelResult&) {
     table().status.hidesKeptChips = true;
 }
 
-void ZoneTimedRound::ActivateMainWindow() {
+void ZoneTimedWheel::ActivateMainWindow() {
     timing_.markShown();
     if (rules_.offersRebetAfterWin && table().canAffordRebet()) rebetOffered_ = true;
 }
 
-void ZoneTimedRound::restartCount(bool late) {
+void ZoneTimedWheel::restartCount(bool late) {
     // A count that starts over inside the red zone, or past it, leaves betting closed.
     table().status.bettingOpen = !late;
     menuLocked_ = false;
 }
 
-void ZoneTimedRound::prompt() {
+void ZoneTimedWheel::prompt() {
     if (!table().checkNclearRebet()) view().results.clearWin();
     rebetOffered_ = true;
     if (table().topUp().waits()) {
@@ -126,7 +126,7 @@ void ZoneTimedRound::prompt() {
     view().results.dimWheel();
 }
 
-void ZoneTimedRound::amendControls(Controls& controls) const {
+void ZoneTimedWheel::amendControls(Controls& controls) const {
     controls.rebet = rebetOffered_ && table().board().stakes() == Stakes::Kept;
     controls.chips = !(rules_.greysChipsWhenClosed && timing_.closed());
     controls.spotKeys = rules_.spotKeysWhileTurning || !table().status.wheelTurns;

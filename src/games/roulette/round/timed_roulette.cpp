@@ -1,10 +1,10 @@
-#include "games/roulette/round/timed_round.h"
+#include "games/roulette/round/timed_roulette.h"
 
 #include <fmt/core.h>
 
 namespace casino::roulette {
 
-TimedRound::TimedRound(Node& node, TableView& view, const TimedRules& rules)
+TimedRoulette::TimedRoulette(Node& node, RouletteTableView& view, const TimedRules& rules)
     : RouletteGameManager(node, view),
       rules_(rules),
       countdown_(addCountdownRing(view.sidePanel, view.sidePanel.bounds().center(), 60, rules.countdownSize)) {
@@ -13,20 +13,20 @@ TimedRound::TimedRound(Node& node, TableView& view, const TimedRules& rules)
     table().results.ShowPastResults(session().gamePastResult);
 }
 
-TableAudit TimedRound::audit() const {
+TableAudit TimedRoulette::audit() const {
     TableAudit audit = RouletteGameManager::audit();
     audit.awaitsResult = audit.awaitsResult || result_;
     return audit;
 }
 
-void TimedRound::beginCycle() {
+void TimedRoulette::beginCycle() {
     if (table().status.wheelTurns) return;
     // No spin came for these bets, but the server has had them and its result, if any, still counts.
     if (table().stakes() == Stakes::Sent) table().keepBets();
     if (const auto result = takeResult()) takeSettledBalance(*result);
 }
 
-void TimedRound::showZone(Zone zone, std::optional<Zone> before) {
+void TimedRoulette::showZone(Zone zone, std::optional<Zone> before) {
     // A clock that is put back must not reopen a round whose bets have gone out.
     table().status.bettingOpen = isOpen(zone) && (!hasSent() || table().status.betsConfirmed);
     if (isOpen(zone)) locked_ = false;
@@ -41,29 +41,29 @@ void TimedRound::showZone(Zone zone, std::optional<Zone> before) {
     showCountdown(zone);
 }
 
-void TimedRound::sendBets() {
+void TimedRoulette::sendBets() {
     timing().markSent();
     SendBetDetails();
     if (table().bets().empty() && rules_.emptySendTotal) table().setTotalBetLabel(*rules_.emptySendTotal);
 }
 
-void TimedRound::holdResult(RoundResult result) {
+void TimedRoulette::holdResult(RouletteResult result) {
     result_ = std::move(result);
     refreshatend_ = false;
 }
 
-std::optional<RoundResult> TimedRound::takeResult() {
+std::optional<RouletteResult> TimedRoulette::takeResult() {
     if (result_) refreshatend_ = true;
     return std::exchange(result_, std::nullopt);
 }
 
-void TimedRound::launch(int pocket) {
+void TimedRoulette::launch(int pocket) {
     // After a time in the background the replies of several rounds can come at once.
     if (table().status.wheelTurns && result_) finishSpin();
     StartWheelRotation(pocket);
 }
 
-bool TimedRound::settle() {
+bool TimedRoulette::settle() {
     const auto result = takeResult();
     if (!result) return false;
     showResult(*result);
@@ -72,7 +72,7 @@ bool TimedRound::settle() {
     return true;
 }
 
-void TimedRound::onTopUp(const ChipTopUp& push) {
+void TimedRoulette::onTopUp(const ChipTopUp& push) {
     if (result_ && (table().status.wheelTurns || tot() >= schedule().window)) {
         table().topUp().hold(push);
     } else if (tot() <= schedule().closesAt || (tot() > schedule().window && refreshatend_)) {
@@ -82,11 +82,11 @@ void TimedRound::onTopUp(const ChipTopUp& push) {
     }
 }
 
-void TimedRound::amendControls(Controls& controls) const {
+void TimedRoulette::amendControls(Controls& controls) const {
     if (locked_) controls.locked = rules_.lockedFromRedZone;
 }
 
-void TimedRound::showCountdown(Zone zone) {
+void TimedRoulette::showCountdown(Zone zone) {
     const int left = schedule().window - tot();
     const bool counts = zone != Zone::Over && (left > 0 || rules_.showsZeroLeft);
     countdown_.text.setText(counts ? fmt::format(fmt::runtime(rules_.countdown), left) : " ");

@@ -1,10 +1,10 @@
-#include "games/number_wheels/round/take_win_round.h"
+#include "games/number_wheels/round/take_win_wheel.h"
 
 namespace casino::number_wheels {
 namespace {
 
 /// A veil over the board.
-Node& addOffer(TableView& view) {
+Node& addOffer(WheelTableView& view) {
     const auto paint = [](Canvas& canvas) {
         canvas.fill(Path::roundRect(Rect::ofSize(kBoardSize), kSpotCorner), theme::kInk.withAlpha(0.55));
     };
@@ -13,8 +13,8 @@ Node& addOffer(TableView& view) {
 
 }  // namespace
 
-TakeWinRound::TakeWinRound(Node& node, TableView& view, const RoundClock& schedule)
-    : ClockTimedRound(node, view, schedule), offer_(addOffer(view)) {
+TakeWinWheel::TakeWinWheel(Node& node, WheelTableView& view, const RoundClock& schedule)
+    : ClockTimedWheel(node, view, schedule), offer_(addOffer(view)) {
     table().status.betsConfirmed = win_.isBetSent();
     Button& takeWinButton = addButton(offer_, "takeWinButton", Rect::around(offer_.bounds().center(), {150, 56}),
                                       "Take Win", ButtonLook::Primary);
@@ -22,23 +22,23 @@ TakeWinRound::TakeWinRound(Node& node, TableView& view, const RoundClock& schedu
     listen(takeWinButton.clicked, [this] { OnWinTaken(); });
 }
 
-std::string_view TakeWinRound::promptText() const {
-    return win_.waits() ? kTakeWinPrompt : ClockTimedRound::promptText();
+std::string_view TakeWinWheel::promptText() const {
+    return win_.waits() ? kTakeWinPrompt : ClockTimedWheel::promptText();
 }
 
-void TakeWinRound::OnWinTaken() {
+void TakeWinWheel::OnWinTaken() {
     if (table().status.wheelTurns) return alerts().ShowAlert(kTakeWinLater);
     win_.request(server());
 }
 
-void TakeWinRound::onReply(const CommandResponse& reply) {
+void TakeWinWheel::onReply(const CommandResponse& reply) {
     if (reply.cmd != "TAKE") return;
     const auto take = decodeWinTake(reply.params);
     if (!take) return failNetwork();
     UpdateWinAmount(*take);
 }
 
-void TakeWinRound::UpdateWinAmount(const WinTakeResult& take) {
+void TakeWinWheel::UpdateWinAmount(const WinTakeResult& take) {
     // The player may have staked, and even sent, since asking.
     const BetBoard& board = table().board();
     const bool sent = board.stakes() == Stakes::Sent;
@@ -53,7 +53,7 @@ void TakeWinRound::UpdateWinAmount(const WinTakeResult& take) {
     if (take.handId != kNoHand) HistoryContent(take.handId, withBonus(take.result, take.bonus), take.stake, win);
 }
 
-void TakeWinRound::onChipTopUp(const ChipTopUp& push) {
+void TakeWinWheel::onChipTopUp(const ChipTopUp& push) {
     table().topUp().offer(push.refreshAmount);
     if (!table().status.wheelTurns) return;
     table().RefreshChips();
@@ -61,24 +61,24 @@ void TakeWinRound::onChipTopUp(const ChipTopUp& push) {
     alerts().ShowAlert("Refresh chips accepted");
 }
 
-void TakeWinRound::StartWheelRotation(RoundResult round) {
+void TakeWinWheel::StartWheelRotation(WheelResult round) {
     if (win_.waits()) round = {.handId = std::string(kNoHand), .outcome = round.outcome, .winText = "0"};
-    ClockTimedRound::StartWheelRotation(std::move(round));
+    ClockTimedWheel::StartWheelRotation(std::move(round));
 }
 
-void TakeWinRound::takeSettledBalance(const RoundResult& round) {
+void TakeWinWheel::takeSettledBalance(const WheelResult& round) {
     if (round.win > 0) win_.offer();
 }
 
-void TakeWinRound::amendControls(Controls& controls) const {
-    ClockTimedRound::amendControls(controls);
+void TakeWinWheel::amendControls(Controls& controls) const {
+    ClockTimedWheel::amendControls(controls);
     controls.boardBlocked = win_.waits();
     if (win_.waits()) controls.locked.history = true;
     if (win_.waits()) controls.rebet = controls.doubling = false;
 }
 
-void TakeWinRound::showOwnControls(const Controls& controls) {
-    ClockTimedRound::showOwnControls(controls);
+void TakeWinWheel::showOwnControls(const Controls& controls) {
+    ClockTimedWheel::showOwnControls(controls);
     offer_.setActive(win_.waits());
 }
 

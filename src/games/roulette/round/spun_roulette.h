@@ -15,7 +15,7 @@ struct PlayerRules {
     bool topUpReplacesInReplay = true;  ///< a second top-up replaces the first instead of adding to it
 };
 
-class PlayerStartedRound : public RouletteGameManager {
+class SpunRoulette : public RouletteGameManager {
 public:
     void LevelSelect() override;
     void sendBetsInfo();
@@ -28,7 +28,7 @@ public:
     void setIsAutoPlay(bool flag) { isautoplay_ = flag; }
 
 protected:
-    PlayerStartedRound(Node& node, TableView& view, const PlayerRules& rules);
+    SpunRoulette(Node& node, RouletteTableView& view, const PlayerRules& rules);
 
 private:
     enum class Phase { Betting, AwaitingResult, Spinning };
@@ -38,7 +38,7 @@ private:
     void onTopUp(const ChipTopUp& push) override;
     void CheckIfWheelHasStop() override;
     void amendControls(Controls& controls) const override;
-    bool apply(const Outcome& outcome) override;
+    bool apply(const ActionOutcome& outcome) override;
 
     void resultAction(const ParamObject& params);
     void giveUpRound();
@@ -54,7 +54,7 @@ private:
     PlayerRules rules_;
     Phase phase_ = Phase::Betting;
     std::string comment_ = "1";  ///< stands in for a missing one, as does the last result's hand id
-    RoundResult result_;
+    RouletteResult result_;
     std::optional<AutoplayPanel> autoplay_;
     AutoPlayCycle spins_{{10, 25, 50, 100, 200}};
     bool isautoplay_ = false;  ///< a round of this run has been sent

@@ -1,4 +1,4 @@
-#include "games/roulette/round/player_started_round.h"
+#include "games/roulette/round/spun_roulette.h"
 
 #include "platform/core/text.h"
 #include "platform/scene/engine.h"
@@ -10,25 +10,25 @@ constexpr double kAutoplayPause = 3;
 
 }  // namespace
 
-PlayerStartedRound::PlayerStartedRound(Node& node, TableView& view, const PlayerRules& rules)
+SpunRoulette::SpunRoulette(Node& node, RouletteTableView& view, const PlayerRules& rules)
     : RouletteGameManager(node, view), rules_(rules) {
     listen(view.buttons.lead("spinButton").clicked, [this] { sendBetsInfo(); });
     if (room().furniture.sidePanel == SidePanel::Autoplay)
         bindAutoplay(autoplay_.emplace(addAutoplayControls(view.sidePanel)));
 }
 
-void PlayerStartedRound::LevelSelect() {
+void SpunRoulette::LevelSelect() {
     // A room that does not watch the connection could otherwise never be left once it is lost.
     if (checkNetWork()) RouletteGameManager::LevelSelect();
 }
 
-bool PlayerStartedRound::checkNetWork() {
+bool SpunRoulette::checkNetWork() {
     if (server().isConnected()) return true;
     failNetwork();
     return false;
 }
 
-void PlayerStartedRound::sendBetsInfo() {
+void SpunRoulette::sendBetsInfo() {
     if (!apply(table().pass(room().table.gates.spin)) || hasExited()) return;
     const double stake = table().paidNotSent();
     if (stake == 0 || table().balance().dBalance + stake < kMinBetAmount) return;
@@ -43,26 +43,26 @@ void PlayerStartedRound::sendBetsInfo() {
     isautoplay_ = true;
 }
 
-void PlayerStartedRound::autoSpinPlus() {
+void SpunRoulette::autoSpinPlus() {
     if (!autoplayIsOn()) spins_.raise();
 }
 
-void PlayerStartedRound::autoSpinMinus() {
+void SpunRoulette::autoSpinMinus() {
     if (!autoplayIsOn()) spins_.lower();
 }
 
-void PlayerStartedRound::quitApplicationHere() {
+void SpunRoulette::quitApplicationHere() {
     failNetwork();
     engine().quit();
 }
 
-void PlayerStartedRound::stepRound() {
+void SpunRoulette::stepRound() {
     if (rules_.watchesConnection && !checkNetWork()) return;
     if (engine().input().enterDown() && view().buttons.lead("spinButton").node().isShown()) sendBetsInfo();
     if (autoplay_) showAutoplay(*autoplay_);
 }
 
-void PlayerStartedRound::onReply(const CommandResponse& reply) {
+void SpunRoulette::onReply(const CommandResponse& reply) {
     if (reply.cmd != "MR" || phase_ == Phase::Spinning) return;
     comment_ = trim(reply.params.findString("comment").value_or(comment_));
     if (comment_ == "0") {
@@ -72,7 +72,7 @@ void PlayerStartedRound::onReply(const CommandResponse& reply) {
     }
 }
 
-void PlayerStartedRound::resultAction(const ParamObject& params) {
+void SpunRoulette::resultAction(const ParamObject& params) {
     const auto pocket = readPocket(params, "wheelresult", *room().layout);
     const auto result = readRoundResult(params, {.fallbackHandid = result_.handid, .anyWinText = rules_.anyWinText});
     if (!pocket || !result) {
@@ -86,7 +86,7 @@ void PlayerStartedRound::resultAction(const ParamObject& params) {
     StartWheelRotation(*pocket);
 }
 
-void PlayerStartedRound::giveUpRound() {
+void SpunRoulette::giveUpRound() {
     showAlertBox("Internal server problem occured please try again");
     phase_ = Phase::Betting;
     isautoplay_ = false;
@@ -97,7 +97,7 @@ void PlayerStartedRound::giveUpRound() {
     view().frame.zoom.iswheelstopped = true;
 }
 
-void PlayerStartedRound::CheckIfWheelHasStop() {
+void SpunRoulette::CheckIfWheelHasStop() {
     phase_ = Phase::Betting;
     if (!checkNewHand(result_.handText())) return;
     showResult(result_);
@@ -114,25 +114,25 @@ void PlayerStartedRound::CheckIfWheelHasStop() {
     }
 }
 
-void PlayerStartedRound::onTopUp(const ChipTopUp& push) {
+void SpunRoulette::onTopUp(const ChipTopUp& push) {
     if (isautoplay_) return;
     if (phase_ != Phase::Betting) return table().topUp().hold(push);
     if (rules_.topUpReplacesInReplay && table().replay() != Replay::None) table().topUp().offered.reset();
     table().topUp().offer(push.refreshAmount);
 }
 
-void PlayerStartedRound::amendControls(Controls& controls) const {
+void SpunRoulette::amendControls(Controls& controls) const {
     controls.spin = controls.staked;
     if (phase_ == Phase::AwaitingResult) controls.locked = rules_.lockedInRound;
     if (phase_ == Phase::Spinning || (phase_ == Phase::Betting && showsStop())) controls.locked = rules_.lockedInSpin;
 }
 
-bool PlayerStartedRound::apply(const Outcome& outcome) {
+bool SpunRoulette::apply(const ActionOutcome& outcome) {
     if (outcome.shortOfReplay) endAutoplay();
     return RouletteGameManager::apply(outcome);
 }
 
-void PlayerStartedRound::bindAutoplay(const AutoplayPanel& panel) {
+void SpunRoulette::bindAutoplay(const AutoplayPanel& panel) {
     listen(panel.stopButton.clicked, [this] { stopautoplay(); });
     listen(panel.toggle.changed, [this](bool on) { isautoplay_ = isautoplay_ && on; });
     listen(panel.stepper.plus.clicked, [this] { autoSpinPlus(); });
@@ -140,7 +140,7 @@ void PlayerStartedRound::bindAutoplay(const AutoplayPanel& panel) {
     showAutoplay(panel);
 }
 
-void PlayerStartedRound::showAutoplay(const AutoplayPanel& panel) {
+void SpunRoulette::showAutoplay(const AutoplayPanel& panel) {
     panel.stepper.count.setText(std::to_string(spins_.count()));
     if (!rules_.stopButton) return;
     panel.stopButton.node().setActive(showsStop());
@@ -149,19 +149,19 @@ void PlayerStartedRound::showAutoplay(const AutoplayPanel& panel) {
     panel.stepper.minus.setInteractable(spins_.canLower());
 }
 
-void PlayerStartedRound::sendAutoPlayBets() {
+void SpunRoulette::sendAutoPlayBets() {
     table().status.autoPlayWaits = false;
     if (autoplayIsOn() && spins_.count() > 0 && apply(table().Rebet())) return sendBetsInfo();
     if (spins_.count() == 0) spins_.reset();
     endAutoplay();
 }
 
-void PlayerStartedRound::stopautoplay() {
+void SpunRoulette::stopautoplay() {
     if (phase_ != Phase::Betting) return showAlertBox("Please wait for wheel to stop!");
     endAutoplay();
 }
 
-void PlayerStartedRound::endAutoplay() {
+void SpunRoulette::endAutoplay() {
     if (autoplay_) autoplay_->toggle.setOn(false);
     if (phase_ == Phase::Betting) table().offerReplay(Replay::Shown);
 }

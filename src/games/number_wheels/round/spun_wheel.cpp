@@ -1,4 +1,4 @@
-#include "games/number_wheels/round/player_started_round.h"
+#include "games/number_wheels/round/spun_wheel.h"
 
 #include "platform/scene/engine.h"
 
@@ -6,7 +6,7 @@ namespace casino::number_wheels {
 
 using enum PlayerStartedRules::MenuLock;
 
-PlayerStartedRound::PlayerStartedRound(Node& node, TableView& view, const PlayerStartedRules& rules)
+SpunWheel::SpunWheel(Node& node, WheelTableView& view, const PlayerStartedRules& rules)
     : NumberWheelGameManager(node, view),
       rules_(rules),
       spinButton_(view.buttons.addLeadButton("spinButton", "Spin")),
@@ -15,7 +15,7 @@ PlayerStartedRound::PlayerStartedRound(Node& node, TableView& view, const Player
     listen(spinButton_.clicked, [this] { SendBetInfo(); });
 }
 
-bool PlayerStartedRound::SendBetInfo() {
+bool SpunWheel::SendBetInfo() {
     if (!apply(table().checkSpin())) return false;
     phase_ = Phase::Sent;
     table().status.waitsForResult = true;
@@ -25,41 +25,41 @@ bool PlayerStartedRound::SendBetInfo() {
     return true;
 }
 
-void PlayerStartedRound::onChipTopUp(const ChipTopUp& push) {
+void SpunWheel::onChipTopUp(const ChipTopUp& push) {
     // The result that is on its way will have it in its balance.
     if (phase_ != Phase::Sent) NumberWheelGameManager::onChipTopUp(push);
 }
 
-void PlayerStartedRound::onRefused(const RoundRefused& refusal) {
+void SpunWheel::onRefused(const RoundRefused& refusal) {
     NumberWheelGameManager::onRefused(refusal);
     if (phase_ == Phase::Sent) resumeBetting();
 }
 
-void PlayerStartedRound::StartWheelRotation(RoundResult round) {
+void SpunWheel::StartWheelRotation(WheelResult round) {
     resumeBetting();
     phase_ = Phase::Spinning;
     if (rules_.menuLock == FromSpinUntilStop) view().closeWindows();
     NumberWheelGameManager::StartWheelRotation(std::move(round));
 }
 
-void PlayerStartedRound::onSettled(const RoundResult&) {
+void SpunWheel::onSettled(const WheelResult&) {
     phase_ = Phase::WinDisplay;
     table().status.rebetWaiting = true;
     table().status.hidesKeptChips = rules_.hidesChipsAtStop;
 }
 
-void PlayerStartedRound::ActivateRebet() {
+void SpunWheel::ActivateRebet() {
     phase_ = Phase::RebetOffered;
     table().status.rebetWaiting = table().status.hidesKeptChips = true;
     alerts().ShowAlert(rules_.rebetPrompt);
 }
 
-void PlayerStartedRound::resumeBetting() {
+void SpunWheel::resumeBetting() {
     phase_ = Phase::Betting;
     table().status.waitsForResult = table().status.rebetWaiting = false;
 }
 
-bool PlayerStartedRound::apply(const Verdict& verdict) {
+bool SpunWheel::apply(const Verdict& verdict) {
     if (verdict.action == Action::Rebet && verdict.admitted) {
         const bool pops = room().furniture.buttons == ButtonStyle::LightUp && phase_ == Phase::RebetOffered;
         if (verdict.done && pops) spinTween_.StartCoForTween();
@@ -68,11 +68,11 @@ bool PlayerStartedRound::apply(const Verdict& verdict) {
     return NumberWheelGameManager::apply(verdict);
 }
 
-void PlayerStartedRound::readKeys() {
+void SpunWheel::readKeys() {
     if (engine().input().enterDown() && offersSpin(controls())) SendBetInfo();
 }
 
-void PlayerStartedRound::amendControls(Controls& controls) const {
+void SpunWheel::amendControls(Controls& controls) const {
     controls.rebet = phase_ == Phase::RebetOffered;
     controls.chips = !rules_.greysChipsUntilRebet || phase_ == Phase::Betting || phase_ == Phase::Sent;
     // No reply comes over a broken line, and the player must still find the way out.
@@ -81,13 +81,13 @@ void PlayerStartedRound::amendControls(Controls& controls) const {
     if (phase_ == Phase::Spinning || alsoLocked) controls.locked = kLockAll;
 }
 
-void PlayerStartedRound::showOwnControls(const Controls& controls) {
+void SpunWheel::showOwnControls(const Controls& controls) {
     spinButton_.node().setActive(offersSpin(controls));
     // A Spin that stays on screen is not lit while it would do nothing.
     spinButton_.setInteractable(!table().status.roundRunning());
 }
 
-bool PlayerStartedRound::offersSpin(const Controls& controls) const {
+bool SpunWheel::offersSpin(const Controls& controls) const {
     return !isSpinReplaced() && (controls.staked || room().furniture.buttons == ButtonStyle::LightUp);
 }
 

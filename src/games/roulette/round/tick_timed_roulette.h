@@ -1,7 +1,7 @@
 // A timed round whose second the table counts itself. "PMR" starts the wheel and "MR" settles at its stop.
 #pragma once
 
-#include "games/roulette/round/timed_round.h"
+#include "games/roulette/round/timed_roulette.h"
 
 namespace casino::roulette {
 
@@ -16,12 +16,12 @@ struct TickRules {
     bool closeUpOnEarlyResult = false;  ///< the close-up comes on with the "PMR" itself, readable or not
 };
 
-class TickTimedRound : public TimedRound {
+class TickTimedRoulette : public TimedRoulette {
 public:
     void LevelSelect() override;
 
 protected:
-    TickTimedRound(Node& node, TableView& view, const TickRules& rules);
+    TickTimedRoulette(Node& node, RouletteTableView& view, const TickRules& rules);
 
     TimedDriver& timing() override { return timing_; }
     const TimedDriver& timing() const override { return timing_; }

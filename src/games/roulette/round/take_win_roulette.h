@@ -1,28 +1,28 @@
 // A clock-timed round in which a win stays with the server until the player takes it, and OK sends the bets early.
 #pragma once
 
-#include "games/roulette/round/clock_timed_round.h"
+#include "games/roulette/round/clock_timed_roulette.h"
 #include "shared/table/take_win.h"
 
 namespace casino::roulette {
 
-class TakeWinRound : public ClockTimedRound {
+class TakeWinRoulette : public ClockTimedRoulette {
 public:
     void OnClickBet();
     void OnWinTaken();
     void ShowTakeWinAlert(std::string_view message) { showAlertBox(message); }
 
 protected:
-    TakeWinRound(Node& node, TableView& view, const TimedRules& rules);
+    TakeWinRoulette(Node& node, RouletteTableView& view, const TimedRules& rules);
 
     void CheckIfWheelHasStop() override;
 
 private:
     void onReply(const CommandResponse& reply) override;
-    void onRoundResult(RoundResult result, const ParamObject& params) override;
+    void onRoundResult(RouletteResult result, const ParamObject& params) override;
     void onTopUpWhileClosed(const ChipTopUp& push) override;
     void onRefreshBlinked() override;
-    void takeSettledBalance(const RoundResult& result) override;
+    void takeSettledBalance(const RouletteResult& result) override;
     void beginCycle() override;
     void prompt() override;
     void beforeSend() override;

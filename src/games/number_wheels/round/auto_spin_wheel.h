@@ -1,7 +1,7 @@
 // Player-started rounds that can repeat themselves, with the same bets, for a count chosen beforehand.
 #pragma once
 
-#include "games/number_wheels/round/player_started_round.h"
+#include "games/number_wheels/round/spun_wheel.h"
 #include "shared/table/auto_play.h"
 
 namespace casino::number_wheels {
@@ -19,15 +19,15 @@ struct AutoSpinRules {
     Interference interference;
 };
 
-class AutoSpinRound : public PlayerStartedRound {
+class AutoSpinWheel : public SpunWheel {
 protected:
-    AutoSpinRound(Node& node, TableView& view, const PlayerStartedRules& rules, const AutoSpinRules& autoRules);
+    AutoSpinWheel(Node& node, WheelTableView& view, const PlayerStartedRules& rules, const AutoSpinRules& autoRules);
 
 private:
     bool SendBetInfo() override;
     bool isSpinReplaced() const override { return stopShown_; }
     void onRefused(const RoundRefused& refusal) override;
-    void StartWheelRotation(RoundResult round) override;
+    void StartWheelRotation(WheelResult round) override;
     void ActivateMainWindow() override;
     void amendControls(Controls& controls) const override;
     bool apply(const Verdict& verdict) override;

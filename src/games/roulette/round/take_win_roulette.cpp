@@ -1,10 +1,11 @@
-#include "games/roulette/round/take_win_round.h"
+#include "games/roulette/round/take_win_roulette.h"
 
 #include "platform/core/numbers.h"
 
 namespace casino::roulette {
 
-TakeWinRound::TakeWinRound(Node& node, TableView& view, const TimedRules& rules) : ClockTimedRound(node, view, rules) {
+TakeWinRoulette::TakeWinRoulette(Node& node, RouletteTableView& view, const TimedRules& rules)
+    : ClockTimedRoulette(node, view, rules) {
     table().status.betsConfirmed = win_.isBetSent();
     table().status.clicksAllowed = false;
     listen(view.buttons.lead("betOkButton").clicked, [this] { OnClickBet(); });
@@ -13,17 +14,17 @@ TakeWinRound::TakeWinRound(Node& node, TableView& view, const TimedRules& rules)
     listen(view.menu.rulesCloseButton().clicked, [this] { clearHiddenAt_ = table().bets().allBets().size(); });
 }
 
-void TakeWinRound::OnClickBet() {
+void TakeWinRoulette::OnClickBet() {
     if (table().status.bettingOpen && table().paidNotSent() > 0) sendBets();
 }
 
-void TakeWinRound::OnWinTaken() {
+void TakeWinRoulette::OnWinTaken() {
     if (table().status.wheelTurns) return showAlertBox(kTakeWinLater);
     win_.request(server());
     table().offerReplay(Replay::Shown);
 }
 
-void TakeWinRound::beforeSend() {
+void TakeWinRoulette::beforeSend() {
     if (tot() >= 1) table().status.clicksAllowed = true;
     if (tot() < schedule().window && !table().status.wheelTurns) clickedWhileTurning_ = false;
     if (schedule().zoneAt(tot()) == Zone::Red && table().replay() == Replay::Shown)
@@ -34,37 +35,37 @@ void TakeWinRound::beforeSend() {
     }
 }
 
-void TakeWinRound::sendBets() {
+void TakeWinRoulette::sendBets() {
     table().status.betsConfirmed = true;
-    if (!win_.isBetSent() || !table().bets().empty()) return ClockTimedRound::sendBets();
+    if (!win_.isBetSent() || !table().bets().empty()) return ClockTimedRoulette::sendBets();
     skipSend();
 }
 
-void TakeWinRound::beginCycle() {
-    ClockTimedRound::beginCycle();
+void TakeWinRoulette::beginCycle() {
+    ClockTimedRoulette::beginCycle();
     table().status.betsConfirmed = false;
 }
 
-void TakeWinRound::offerRebet() {
+void TakeWinRoulette::offerRebet() {
     if (table().replay() == Replay::None) table().offerReplay(Replay::Offered);
 }
 
-void TakeWinRound::prompt() {
+void TakeWinRoulette::prompt() {
     if (win_.waits()) return showAlertBox(kTakeWinPrompt);
     table().offerReplay(Replay::Shown);
     const bool prev = table().replay() == Replay::Shown;
     showAlertBox(prev ? kPrevPrompt : "Please Place The Bet");
 }
 
-void TakeWinRound::onReply(const CommandResponse& reply) {
-    if (reply.cmd != "TAKE") return ClockTimedRound::onReply(reply);
+void TakeWinRoulette::onReply(const CommandResponse& reply) {
+    if (reply.cmd != "TAKE") return ClockTimedRoulette::onReply(reply);
     // Without a readable answer the win would never reach the balance on this visit.
     const auto take = readWinTakeResult(reply.params);
     if (!take) return failNetwork();
     onWinTakeResult(*take);
 }
 
-void TakeWinRound::onRoundResult(RoundResult result, const ParamObject& params) {
+void TakeWinRoulette::onRoundResult(RouletteResult result, const ParamObject& params) {
     // While a win waits the board is blocked, so this round was not played.
     if (win_.waits()) result = {.winText = "0", .handid = "0"};
     betInHand_ = readAmount(params, "totalbet").value_or(0);
@@ -73,22 +74,22 @@ void TakeWinRound::onRoundResult(RoundResult result, const ParamObject& params) 
     holdResult(std::move(result));
 }
 
-void TakeWinRound::CheckIfWheelHasStop() {
+void TakeWinRoulette::CheckIfWheelHasStop() {
     // The bets may have gone out on an earlier visit.
     if (played().amount == 0) played().amount = betInHand_;
-    ClockTimedRound::CheckIfWheelHasStop();
+    ClockTimedRoulette::CheckIfWheelHasStop();
 }
 
 /// The result's balance is never shown here: only "TAKE" brings a win in.
-void TakeWinRound::takeSettledBalance(const RoundResult& result) {
+void TakeWinRoulette::takeSettledBalance(const RouletteResult& result) {
     if (result.won && !takenInSpin_) win_.offer();
     if (!win_.waits()) releaseHeldTopUp();
 }
 
-void TakeWinRound::onWinTakeResult(const WinTakeResult& take) {
+void TakeWinRoulette::onWinTakeResult(const WinTakeResult& take) {
     table().status.betsConfirmed = take.betsSent || (hasSent() && tot() < schedule().window);
     if (win_.receive(take)) {
-        const RoundResult result{.winText = formatPlain(take.win), .handid = take.handId};
+        const RouletteResult result{.winText = formatPlain(take.win), .handid = take.handId};
         showResult(result);
         if (result.played()) HistoryContent(result, {.pocket = parseInt(take.result), .amount = take.stake});
     }
@@ -99,7 +100,7 @@ void TakeWinRound::onWinTakeResult(const WinTakeResult& take) {
 }
 
 /// No result would bring this push in, so it cannot be dropped.
-void TakeWinRound::onTopUpWhileClosed(const ChipTopUp& push) {
+void TakeWinRoulette::onTopUpWhileClosed(const ChipTopUp& push) {
     if (tot() >= schedule().window) return table().topUp().offer(push.refreshAmount);
     table().credit(push.refreshAmount);
     releaseHeldTopUp();
@@ -108,16 +109,16 @@ void TakeWinRound::onTopUpWhileClosed(const ChipTopUp& push) {
     showAlertBox("Refresh chips accepted");
 }
 
-void TakeWinRound::onRefreshBlinked() {
+void TakeWinRoulette::onRefreshBlinked() {
     if (tot() >= schedule().window) table().RefreshChips();
 }
 
-void TakeWinRound::releaseHeldTopUp() {
+void TakeWinRoulette::releaseHeldTopUp() {
     table().releaseHeldTopUp();
 }
 
-void TakeWinRound::amendControls(Controls& controls) const {
-    ClockTimedRound::amendControls(controls);
+void TakeWinRoulette::amendControls(Controls& controls) const {
+    ClockTimedRoulette::amendControls(controls);
     controls.clear = controls.staked && !clearHiddenAt_;
     controls.ok = controls.staked;
     controls.takeWin = win_.waits();

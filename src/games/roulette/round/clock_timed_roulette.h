@@ -2,14 +2,14 @@
 // server is told when the app goes to the background and when it is back.
 #pragma once
 
-#include "games/roulette/round/timed_round.h"
+#include "games/roulette/round/timed_roulette.h"
 #include "platform/scene/engine.h"
 
 namespace casino::roulette {
 
-class ClockTimedRound : public TimedRound {
+class ClockTimedRoulette : public TimedRoulette {
 protected:
-    ClockTimedRound(Node& node, TableView& view, const TimedRules& rules);
+    ClockTimedRoulette(Node& node, RouletteTableView& view, const TimedRules& rules);
 
     TimedDriver& timing() override { return timing_; }
     const TimedDriver& timing() const override { return timing_; }
@@ -24,7 +24,7 @@ protected:
     /// The last round's bets can be played again.
     virtual void offerRebet() { table().offerReplay(Replay::Shown); }
     /// A readable result has come, and the wheel is about to start.
-    virtual void onRoundResult(RoundResult result, const ParamObject& /*params*/) { holdResult(std::move(result)); }
+    virtual void onRoundResult(RouletteResult result, const ParamObject& /*params*/) { holdResult(std::move(result)); }
 
 private:
     enum class Seat {

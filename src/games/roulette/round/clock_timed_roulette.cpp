@@ -1,4 +1,4 @@
-#include "games/roulette/round/clock_timed_round.h"
+#include "games/roulette/round/clock_timed_roulette.h"
 
 #include "platform/core/log.h"
 
@@ -11,15 +11,15 @@ constexpr double kBacklogSeconds = 0.1;
 
 }  // namespace
 
-ClockTimedRound::ClockTimedRound(Node& node, TableView& view, const TimedRules& rules)
-    : TimedRound(node, view, rules), timing_(*this, rules.schedule, session(), session().settings.amtimervalue) {}
+ClockTimedRoulette::ClockTimedRoulette(Node& node, RouletteTableView& view, const TimedRules& rules)
+    : TimedRoulette(node, view, rules), timing_(*this, rules.schedule, session(), session().settings.amtimervalue) {}
 
-void ClockTimedRound::stepRound() {
+void ClockTimedRoulette::stepRound() {
     if (!server().isConnected()) return failNetwork();
     if (isSeated()) timing_.step();
 }
 
-void ClockTimedRound::beforeDue() {
+void ClockTimedRoulette::beforeDue() {
     // The wheel can still be turning at the second of the check, and the check needs the balance it brings.
     if (tot() >= schedule().checksAt) rebetCheckDue_ = true;
     if (!table().status.wheelTurns && std::exchange(rebetCheckDue_, false)) {
@@ -28,22 +28,22 @@ void ClockTimedRound::beforeDue() {
     }
 }
 
-void ClockTimedRound::beginCycle() {
-    TimedRound::beginCycle();
+void ClockTimedRoulette::beginCycle() {
+    TimedRoulette::beginCycle();
     rebetCheckDue_ = true;
 }
 
-void ClockTimedRound::prompt() {
+void ClockTimedRoulette::prompt() {
     const bool rebet = table().replay() == Replay::Shown;
     showAlertBox(rebet ? "Please click on Rebet button" : "Please Place The Bet");
 }
 
-void ClockTimedRound::amendControls(Controls& controls) const {
-    TimedRound::amendControls(controls);
+void ClockTimedRoulette::amendControls(Controls& controls) const {
+    TimedRoulette::amendControls(controls);
     if (seat_ == Seat::Idle) controls.locked.history = controls.locked.rules = true;
 }
 
-void ClockTimedRound::onReply(const CommandResponse& reply) {
+void ClockTimedRoulette::onReply(const CommandResponse& reply) {
     if (reply.cmd != "MR" || seat_ == Seat::Left || seat_ == Seat::Rejoining) return;
     if (seat_ == Seat::Active) return onResultReply(reply.params);
     // A result of unknown age cannot set the clock, so the room is asked for its state anew.
@@ -51,7 +51,7 @@ void ClockTimedRound::onReply(const CommandResponse& reply) {
     if (std::exchange(seat_, Seat::Left) == Seat::Returning) rejoin();
 }
 
-void ClockTimedRound::onResultReply(const ParamObject& params) {
+void ClockTimedRoulette::onResultReply(const ParamObject& params) {
     const auto pocket = readPocket(params, "result", *room().layout);
     const auto result = readRoundResult(params, {.fallbackHandid = "0"});
     if (!pocket || !result) {
@@ -65,7 +65,7 @@ void ClockTimedRound::onResultReply(const ParamObject& params) {
     session().setCorrection(schedule().window);
 }
 
-void ClockTimedRound::onPause(bool paused) {
+void ClockTimedRoulette::onPause(bool paused) {
     // The return is normally told by the focus, but a pause need not take the focus away.
     if (!paused && focused_) comeBack();
     if (!paused || hasExited() || !isSeated()) return;
@@ -81,13 +81,13 @@ void ClockTimedRound::onPause(bool paused) {
     }
 }
 
-void ClockTimedRound::onFocus(bool focused) {
+void ClockTimedRoulette::onFocus(bool focused) {
     focused_ = focused;
     showAlertBox(kPleaseWait);
     if (focused) comeBack();
 }
 
-void ClockTimedRound::comeBack() {
+void ClockTimedRoulette::comeBack() {
     if (hasExited() || (seat_ != Seat::Idle && seat_ != Seat::Left)) return;
     server().sendToZone("sitactive");
     if (seat_ == Seat::Left) {
@@ -97,7 +97,7 @@ void ClockTimedRound::comeBack() {
     }
 }
 
-void ClockTimedRound::catchUp() {
+void ClockTimedRoulette::catchUp() {
     seat_ = Seat::Returning;
     after(kBacklogSeconds, [this] {
         if (seat_ == Seat::Returning) seat_ = Seat::Active;
@@ -115,7 +115,7 @@ void ClockTimedRound::catchUp() {
     if (tot() > schedule().window || (tot() > 0 && tot() < schedule().window && !staking)) table().RefreshChips();
 }
 
-void ClockTimedRound::rejoin() {
+void ClockTimedRoulette::rejoin() {
     seat_ = Seat::Rejoining;
     session().LastJoinRoom();
     unlockControls();

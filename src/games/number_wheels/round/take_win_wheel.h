@@ -2,20 +2,20 @@
 // a win in, so the table keeps its own count of stakes and top-ups.
 #pragma once
 
-#include "games/number_wheels/round/clock_timed_round.h"
+#include "games/number_wheels/round/clock_timed_wheel.h"
 
 namespace casino::number_wheels {
 
-class TakeWinRound : public ClockTimedRound {
+class TakeWinWheel : public ClockTimedWheel {
 protected:
-    TakeWinRound(Node& node, TableView& view, const RoundClock& schedule);
+    TakeWinWheel(Node& node, WheelTableView& view, const RoundClock& schedule);
 
 private:
     std::string_view promptText() const override;
     void onReply(const CommandResponse& reply) override;
     void onChipTopUp(const ChipTopUp& push) override;
-    void StartWheelRotation(RoundResult round) override;
-    void takeSettledBalance(const RoundResult& round) override;
+    void StartWheelRotation(WheelResult round) override;
+    void takeSettledBalance(const WheelResult& round) override;
     void amendControls(Controls& controls) const override;
     void showOwnControls(const Controls& controls) override;
 

@@ -17,12 +17,12 @@ struct TimedRules {
     std::optional<std::string_view> emptySendTotal = "0";  ///< the total's label after a round without bets
 };
 
-class TimedRound : public RouletteGameManager, protected TimedSeat {
+class TimedRoulette : public RouletteGameManager, protected TimedSeat {
 public:
     TableAudit audit() const override;
 
 protected:
-    TimedRound(Node& node, TableView& view, const TimedRules& rules);
+    TimedRoulette(Node& node, RouletteTableView& view, const TimedRules& rules);
 
     const RoundClock& schedule() const { return rules_.schedule; }
     virtual TimedDriver& timing() = 0;
@@ -40,7 +40,7 @@ protected:
     bool hasSent() const { return timing().hasSent(); }
 
     /// Keeps the result for the wheel's stop.
-    void holdResult(RoundResult result);
+    void holdResult(RouletteResult result);
     void launch(int pocket);
     /// Shows the result that was held, and says whether there was one.
     bool settle();
@@ -52,12 +52,12 @@ protected:
     void unlockControls() { locked_ = false; }
 
 private:
-    std::optional<RoundResult> takeResult();
+    std::optional<RouletteResult> takeResult();
     void showCountdown(Zone zone);
 
     TimedRules rules_;
     CountdownRing countdown_;
-    std::optional<RoundResult> result_;
+    std::optional<RouletteResult> result_;
     bool refreshatend_ = false;  ///< the wheel has stopped since the last result
     bool locked_ = false;
 };

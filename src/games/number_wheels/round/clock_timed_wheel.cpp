@@ -1,4 +1,4 @@
-#include "games/number_wheels/round/clock_timed_round.h"
+#include "games/number_wheels/round/clock_timed_wheel.h"
 
 #include "shared/number_wheel/number_wheel_art.h"
 
@@ -37,7 +37,7 @@ MultiplierBall& addBall(Node& wheelPanel) {
 
 }  // namespace
 
-ClockTimedRound::ClockTimedRound(Node& node, TableView& view, const RoundClock& schedule)
+ClockTimedWheel::ClockTimedWheel(Node& node, WheelTableView& view, const RoundClock& schedule)
     : NumberWheelGameManager(node, view),
       timing_(*this, schedule, session(), schedule.cycle, {.zonesAnewEachCycle = true}),
       countdown_(view.addCountdown(18)),
@@ -51,21 +51,21 @@ ClockTimedRound::ClockTimedRound(Node& node, TableView& view, const RoundClock& 
         listen(close->clicked, [this] { doubleAfterWindow_ = !table().status.rebetWaiting; });
 }
 
-void ClockTimedRound::prompt() {
+void ClockTimedWheel::prompt() {
     alerts().ShowAlert(table().topUp().waits() ? kAcceptTopUpPrompt : promptText());
 }
 
-void ClockTimedRound::showZone(Zone zone, std::optional<Zone> before) {
+void ClockTimedWheel::showZone(Zone zone, std::optional<Zone> before) {
     if (before != zone) enterZone(zone);
     showCountdown(zone);
 }
 
-std::string_view ClockTimedRound::promptText() const {
+std::string_view ClockTimedWheel::promptText() const {
     if (table().status.rebetWaiting) return kPrevPrompt;
     return table().betAmt != 0 ? kPlaceBetPrompt : kSelectChipPrompt;
 }
 
-void ClockTimedRound::enterZone(Zone zone) {
+void ClockTimedWheel::enterZone(Zone zone) {
     table().status.bettingOpen = isOpen(zone);
     if (zone != Zone::Over) menuLocked_ = zone == Zone::Red;
     if (zone == Zone::Yellow) {
@@ -82,7 +82,7 @@ void ClockTimedRound::enterZone(Zone zone) {
     if (!isOpen(zone)) doubleAfterWindow_ = false;
 }
 
-void ClockTimedRound::showCountdown(Zone zone) {
+void ClockTimedWheel::showCountdown(Zone zone) {
     const int window = timing_.clock().window;
     const bool over = zone == Zone::Over;
     countdown_.ring.color = ringColor(zone);
@@ -91,24 +91,24 @@ void ClockTimedRound::showCountdown(Zone zone) {
     countdown_.text.setText(over ? " " : "00:" + formatTwoDigits(window - timing_.second()));
 }
 
-void ClockTimedRound::OnClickBet() {
+void ClockTimedWheel::OnClickBet() {
     if (controls().staked) table().status.betsConfirmed = true;
     doubleAfterWindow_ = false;
 }
 
-void ClockTimedRound::sendBets() {
+void ClockTimedWheel::sendBets() {
     if (table().board().stakes() == Stakes::Kept) ClearAllBetOnTable();
     if (table().paidNotSent() > 0) table().status.betsConfirmed = true;
     SendBetDetails();
 }
 
-void ClockTimedRound::onRefused(const RoundRefused& refusal) {
+void ClockTimedWheel::onRefused(const RoundRefused& refusal) {
     NumberWheelGameManager::onRefused(refusal);
     table().status.betsConfirmed = false;
     if (table().status.bettingOpen) timing_.rearmSend();
 }
 
-void ClockTimedRound::StartWheelRotation(RoundResult round) {
+void ClockTimedWheel::StartWheelRotation(WheelResult round) {
     const bool garbled = round.garbled;
     table().status.betsConfirmed = false;
     view().closeMenu();
@@ -117,30 +117,30 @@ void ClockTimedRound::StartWheelRotation(RoundResult round) {
     if (garbled) alerts().ShowAlert(kNetworkAlert);
 }
 
-void ClockTimedRound::onSettled(const RoundResult&) {
+void ClockTimedWheel::onSettled(const WheelResult&) {
     table().status.hidesKeptChips = true;
     doubleAfterWindow_ = false;
     checkNclearRebet();
     view().wheel.cursor().StartBlinkEffect();
 }
 
-void ClockTimedRound::checkNclearRebet() {
+void ClockTimedWheel::checkNclearRebet() {
     table().checkNclearRebet();
     table().status.rebetWaiting = table().board().stakes() == Stakes::Kept;
 }
 
-bool ClockTimedRound::apply(const Verdict& verdict) {
+bool ClockTimedWheel::apply(const Verdict& verdict) {
     if (verdict.done) doubleAfterWindow_ = false;
     return NumberWheelGameManager::apply(verdict);
 }
 
-void ClockTimedRound::amendControls(Controls& controls) const {
+void ClockTimedWheel::amendControls(Controls& controls) const {
     controls.rebet = table().status.bettingOpen;
     controls.doubling = controls.doubling || (doubleAfterWindow_ && !view().IsWindowOpened());
     if (menuLocked_ || table().status.wheelTurns) controls.locked = kLockAll;
 }
 
-void ClockTimedRound::showOwnControls(const Controls& controls) {
+void ClockTimedWheel::showOwnControls(const Controls& controls) {
     betButton_.node().setActive(controls.staked);
 }
 

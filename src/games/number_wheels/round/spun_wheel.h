@@ -17,14 +17,14 @@ struct PlayerStartedRules {
     bool greysChipsUntilRebet = false;
 };
 
-class PlayerStartedRound : public NumberWheelGameManager {
+class SpunWheel : public NumberWheelGameManager {
 public:
     static constexpr bool kHasLeadButton = true;
 
 protected:
     enum class Phase { Betting, Sent, Spinning, WinDisplay, RebetOffered };
 
-    PlayerStartedRound(Node& node, TableView& view, const PlayerStartedRules& rules);
+    SpunWheel(Node& node, WheelTableView& view, const PlayerStartedRules& rules);
 
     Phase phase() const { return phase_; }
     /// Spin. False when nothing was sent.
@@ -36,7 +36,7 @@ protected:
     virtual bool isSpinReplaced() const { return false; }
 
     void onRefused(const RoundRefused& refusal) override;
-    void StartWheelRotation(RoundResult round) override;
+    void StartWheelRotation(WheelResult round) override;
     void ActivateMainWindow() override { ActivateRebet(); }
     void amendControls(Controls& controls) const override;
     bool apply(const Verdict& verdict) override;
@@ -44,7 +44,7 @@ protected:
 
 private:
     void onChipTopUp(const ChipTopUp& push) override;
-    void onSettled(const RoundResult& round) override;
+    void onSettled(const WheelResult& round) override;
     void readKeys() override;
     bool offersSpin(const Controls& controls) const;
 

@@ -1,48 +1,48 @@
-#include "games/roulette/round/tick_timed_round.h"
+#include "games/roulette/round/tick_timed_roulette.h"
 
 #include "platform/core/text.h"
 #include "platform/scene/engine.h"
 
 namespace casino::roulette {
 
-TickTimedRound::TickTimedRound(Node& node, TableView& view, const TickRules& rules)
-    : TimedRound(node, view, rules.timed),
+TickTimedRoulette::TickTimedRoulette(Node& node, RouletteTableView& view, const TickRules& rules)
+    : TimedRoulette(node, view, rules.timed),
       rules_(rules),
       timing_(*this, rules.timed.schedule, session().timeValue, {.sendsAt = TimedOptions::SendsAt::TheSecondOnward}) {
     timerStart();
     getTime();
 }
 
-void TickTimedRound::LevelSelect() {
+void TickTimedRoulette::LevelSelect() {
     if (rules_.testsConnectionOnLeave && !server().isConnected()) {
         showAlertBox(kDisconnectedAlert, AlertKind::Network);
     } else {
-        TimedRound::LevelSelect();
+        TimedRoulette::LevelSelect();
     }
 }
 
-void TickTimedRound::beforeDue() {
+void TickTimedRoulette::beforeDue() {
     if (tot() < schedule().window && !table().status.wheelTurns) table().offerReplay(Replay::Shown);
 }
 
-void TickTimedRound::prompt() {
+void TickTimedRoulette::prompt() {
     if (rules_.placeTheBetPrompt) askForBets(*rules_.placeTheBetPrompt);
 }
 
-void TickTimedRound::beforeSend() {
+void TickTimedRoulette::beforeSend() {
     if (tot() >= schedule().checksAt && table().checkNclearReBet() && rules_.unaffordableAlert) {
         showAlertBox("Insufficient Balance to Replay", *rules_.unaffordableAlert);
     }
 }
 
-void TickTimedRound::afterStep() {
+void TickTimedRoulette::afterStep() {
     if (timing_.counter().takeSync()) getTime();
     if (isinvalidres_ || (rules_.watchesConnection && !server().isConnected())) {
         showAlertBox(kNetworkAlert, AlertKind::Network);
     }
 }
 
-bool TickTimedRound::askForBets(AlertKind placeTheBetType) {
+bool TickTimedRoulette::askForBets(AlertKind placeTheBetType) {
     if (table().replay() == Replay::Shown) {
         showAlertBox("Please click on Replay button");
     } else if (table().balance().dBalance >= kMinBetAmount) {
@@ -53,33 +53,33 @@ bool TickTimedRound::askForBets(AlertKind placeTheBetType) {
     return true;
 }
 
-void TickTimedRound::onPause(bool paused) {
+void TickTimedRoulette::onPause(bool paused) {
     if (!paused && rules_.leavesOnResume) LevelSelect();
 }
 
-void TickTimedRound::onReply(const CommandResponse& reply) {
+void TickTimedRoulette::onReply(const CommandResponse& reply) {
     if (reply.cmd == "PMR") wheelResults(reply.params);
     if (reply.cmd == "MR") resultAction(reply.params);
     if (reply.cmd == "INVALID_BET" && arrivedTooLate(reply.params)) leaveForLateBets();
 }
 
-void TickTimedRound::onRefreshBlinked() {
+void TickTimedRoulette::onRefreshBlinked() {
     if (tot() >= schedule().closesAt && tot() < schedule().window) table().RefreshChips();
 }
 
-void TickTimedRound::timerStart() {
+void TickTimedRoulette::timerStart() {
     keep(engine().scheduler().backgroundTick(1, 1, [this] { timing_.counter().tick(); }));
 }
 
-void TickTimedRound::getTime() {
+void TickTimedRoulette::getTime() {
     if (!hasExited()) server().sendToRoom("GET_TIME");
 }
 
-void TickTimedRound::onRoundTime(const TimeReply& reply) {
+void TickTimedRoulette::onRoundTime(const TimeReply& reply) {
     if (reply.names({room().loadLevelLabel, rules_.otherLabel})) timing_.counter().correct(reply.timer);
 }
 
-void TickTimedRound::wheelResults(const ParamObject& params) {
+void TickTimedRoulette::wheelResults(const ParamObject& params) {
     if (rules_.closeUpOnEarlyResult) view().closeCam.switchOn();
     const auto pocket = readPocket(params, "result", *room().layout);
     if (!pocket) {
@@ -91,7 +91,7 @@ void TickTimedRound::wheelResults(const ParamObject& params) {
     getTime();
 }
 
-void TickTimedRound::resultAction(const ParamObject& params) {
+void TickTimedRoulette::resultAction(const ParamObject& params) {
     if (const auto result = readRoundResult(params)) {
         holdResult(*result);
     } else {
@@ -100,11 +100,11 @@ void TickTimedRound::resultAction(const ParamObject& params) {
     if (arrivedTooLate(params) || trim(params.findString("comment").value_or("")) == "-1") leaveForLateBets();
 }
 
-void TickTimedRound::leaveForLateBets() {
+void TickTimedRoulette::leaveForLateBets() {
     showAlertBox("Play request did not reach the server in time,Play amount not deducted", AlertKind::Leave);
 }
 
-void TickTimedRound::CheckIfWheelHasStop() {
+void TickTimedRoulette::CheckIfWheelHasStop() {
     if (!settle()) showAlertBox("Network Is Unstable To Fetch Results", AlertKind::Leave);
 }
 
