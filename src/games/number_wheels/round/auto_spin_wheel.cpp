@@ -12,7 +12,7 @@ AutoPlayStepper addStepper(Node& panel) {
 
 AutoSpinWheel::AutoSpinWheel(Node& node, WheelTableView& view, const PlayerStartedRules& rules,
                              const AutoSpinRules& autoRules)
-    : SpunWheel(node, view, rules),
+    : SpunWheel(node, view, rules, {.counts = {1, 3, 5, 10, 25, 50, 100, 200}, .waitSeconds = autoRules.waitSeconds}),
       rules_(autoRules),
       stepper_(addStepper(view.sidePanel)),
       stopAutoSpinButton_(view.buttons.addLeadButton("stopAutoSpinButton", "Stop")) {
@@ -22,49 +22,47 @@ AutoSpinWheel::AutoSpinWheel(Node& node, WheelTableView& view, const PlayerStart
 }
 
 void AutoSpinWheel::changeCount(bool up) {
-    if (!(up ? cycle_.canRaise() : cycle_.canLower())) return;
+    if (!(up ? driver().count().canRaise() : driver().count().canLower())) return;
     if (table().status.roundRunning()) return alerts().ShowAlert("Please Wait");
     if (up) {
-        cycle_.raise();
+        driver().count().raise();
     } else {
-        cycle_.lower();
+        driver().count().lower();
     }
 }
 
 bool AutoSpinWheel::SendBetInfo() {
     if (!SpunWheel::SendBetInfo()) return false;
-    stopShown_ = cycle_.count() > 1;
+    stopShown_ = driver().count().count() > 1;
     return true;
 }
 
 void AutoSpinWheel::StopAutoSpin() {
-    if (isStrict() && (phase() != Phase::WinDisplay || table().status.autoPlayWaits))
+    if (isStrict() && (phase() != SpunPhase::Showing || table().status.autoPlayWaits))
         return alerts().ShowAlert("Please wait for wheel to stop!");
-    cycle_.reset();
+    driver().count().reset();
     stopShown_ = false;
 }
 
 void AutoSpinWheel::onRefused(const RoundRefused& refusal) {
-    if (phase() == Phase::Sent) endRun();
+    if (phase() == SpunPhase::Sent) endRun();
     SpunWheel::onRefused(refusal);
 }
 
 void AutoSpinWheel::StartWheelRotation(WheelResult round) {
-    nextRound_.stop();
-    table().status.autoPlayWaits = false;
+    driver().cancelNext();
     SpunWheel::StartWheelRotation(std::move(round));
 }
 
 void AutoSpinWheel::ActivateMainWindow() {
-    if (cycle_.count() <= 1) {
+    if (driver().count().count() <= 1) {
         endRun();
         return ActivateRebet();
     }
     table().status.rebetWaiting = false;
     view().results.dimWheel();
     if (table().canAffordRebet()) {
-        nextRound_ = startRoutine(StartAutoSpin(cycle_));
-        return;
+        return StartAutoSpin();
     }
     alerts().ShowAlert(rules_.shortOfBalance);
     endRun();
@@ -73,25 +71,29 @@ void AutoSpinWheel::ActivateMainWindow() {
     view().results.dimBoard();
 }
 
-TimedRoutine AutoSpinWheel::StartAutoSpin(AutoPlayCycle remaining) {
-    stopShown_ = isAutoSpinOn_ = table().status.autoPlayWaits = true;
-    co_await waitSeconds(rules_.waitSeconds);
-    table().status.autoPlayWaits = false;
+void AutoSpinWheel::StartAutoSpin() {
+    runLeft_ = driver().count();
+    stopShown_ = isAutoSpinOn_ = true;
+    driver().playNextAfterWait();
+}
+
+void AutoSpinWheel::playNextOfRun() {
+    AutoPlayCycle& count = driver().count();
     // A Stop during the wait makes this round the run's last; it must not come back with the count.
     if (stopShown_) {
-        cycle_ = std::move(remaining);
-        cycle_.takeRound();
+        count = runLeft_;
+        count.takeRound();
     }
-    isAutoSpinOn_ = cycle_.count() > 1;
-    if (apply(table().Rebet()) && SendBetInfo()) co_return;
+    isAutoSpinOn_ = count.count() > 1;
+    if (apply(table().Rebet()) && SendBetInfo()) return;
 
     // A top-up that came meanwhile, or a table that was cleared.
     endRun();
-    if (phase() == Phase::WinDisplay) ActivateRebet();
+    if (phase() == SpunPhase::Showing) ActivateRebet();
 }
 
 void AutoSpinWheel::endRun() {
-    cycle_.reset();
+    driver().count().reset();
     stopShown_ = isAutoSpinOn_ = false;
 }
 
@@ -111,10 +113,10 @@ void AutoSpinWheel::amendControls(Controls& controls) const {
 
 void AutoSpinWheel::showOwnControls(const Controls& controls) {
     SpunWheel::showOwnControls(controls);
-    const bool adjustable = !isStrict() || phase() == Phase::Betting;
-    stepper_.plus.setInteractable(adjustable && (cycle_.canRaise() || !isStrict()));
-    stepper_.minus.setInteractable(adjustable && cycle_.canLower());
-    stepper_.count.setText(std::to_string(cycle_.count()));
+    const bool adjustable = !isStrict() || phase() == SpunPhase::Betting;
+    stepper_.plus.setInteractable(adjustable && (driver().count().canRaise() || !isStrict()));
+    stepper_.minus.setInteractable(adjustable && driver().count().canLower());
+    stepper_.count.setText(std::to_string(driver().count().count()));
     stopAutoSpinButton_.node().setActive(stopShown_);
 }
 

@@ -32,20 +32,20 @@ private:
     void amendControls(Controls& controls) const override;
     bool apply(const Verdict& verdict) override;
     void showOwnControls(const Controls& controls) override;
+    void playNextOfRun() override;
 
     bool isStrict() const { return rules_.interference == AutoSpinRules::Interference::BetweenRounds; }
     void changeCount(bool up);
     void StopAutoSpin();
-    TimedRoutine StartAutoSpin(AutoPlayCycle remaining);
+    void StartAutoSpin();
     void endRun();
 
     AutoSpinRules rules_;
-    AutoPlayCycle cycle_{{1, 3, 5, 10, 25, 50, 100, 200}};  ///< during a run, the rounds to play with this one
+    AutoPlayCycle runLeft_{{1}};  ///< the count as the wait for the next round began
     AutoPlayStepper stepper_;
     Button& stopAutoSpinButton_;
     bool stopShown_ = false;
     bool isAutoSpinOn_ = false;  ///< from the wait before a run's second round until its last is sent
-    RoutineHandle nextRound_;
 };
 
 }  // namespace casino::number_wheels

@@ -6,18 +6,18 @@ namespace casino::number_wheels {
 
 using enum PlayerStartedRules::MenuLock;
 
-SpunWheel::SpunWheel(Node& node, WheelTableView& view, const PlayerStartedRules& rules)
+SpunWheel::SpunWheel(Node& node, WheelTableView& view, const PlayerStartedRules& rules, const AutoPlay& autoPlay)
     : NumberWheelGameManager(node, view),
       rules_(rules),
+      driver_(*this, *this, table().status, autoPlay),
       spinButton_(view.buttons.addLeadButton("spinButton", "Spin")),
       spinTween_(spinButton_.node().attach<SpinButtonTween>()) {
     table().status.bettingOpen = true;
     listen(spinButton_.clicked, [this] { SendBetInfo(); });
 }
 
-bool SpunWheel::SendBetInfo() {
+bool SpunWheel::sendStakes() {
     if (!apply(table().checkSpin())) return false;
-    phase_ = Phase::Sent;
     table().status.waitsForResult = true;
     view().results.clearHandId();
     view().closeMenu();
@@ -27,41 +27,41 @@ bool SpunWheel::SendBetInfo() {
 
 void SpunWheel::onChipTopUp(const ChipTopUp& push) {
     // The result that is on its way will have it in its balance.
-    if (phase_ != Phase::Sent) NumberWheelGameManager::onChipTopUp(push);
+    if (phase() != SpunPhase::Sent) NumberWheelGameManager::onChipTopUp(push);
 }
 
 void SpunWheel::onRefused(const RoundRefused& refusal) {
     NumberWheelGameManager::onRefused(refusal);
-    if (phase_ == Phase::Sent) resumeBetting();
+    if (phase() == SpunPhase::Sent) resumeBetting();
 }
 
 void SpunWheel::StartWheelRotation(WheelResult round) {
     resumeBetting();
-    phase_ = Phase::Spinning;
+    driver_.launch();
     if (rules_.menuLock == FromSpinUntilStop) view().closeWindows();
     NumberWheelGameManager::StartWheelRotation(std::move(round));
 }
 
 void SpunWheel::onSettled(const WheelResult&) {
-    phase_ = Phase::WinDisplay;
+    driver_.settled(true);
     table().status.rebetWaiting = true;
     table().status.hidesKeptChips = rules_.hidesChipsAtStop;
 }
 
 void SpunWheel::ActivateRebet() {
-    phase_ = Phase::RebetOffered;
+    driver_.offerRebet();
     table().status.rebetWaiting = table().status.hidesKeptChips = true;
     alerts().ShowAlert(rules_.rebetPrompt);
 }
 
 void SpunWheel::resumeBetting() {
-    phase_ = Phase::Betting;
+    driver_.reopen();
     table().status.waitsForResult = table().status.rebetWaiting = false;
 }
 
 bool SpunWheel::apply(const Verdict& verdict) {
     if (verdict.action == Action::Rebet && verdict.admitted) {
-        const bool pops = room().furniture.buttons == ButtonStyle::LightUp && phase_ == Phase::RebetOffered;
+        const bool pops = room().furniture.buttons == ButtonStyle::LightUp && phase() == SpunPhase::RebetOffered;
         if (verdict.done && pops) spinTween_.StartCoForTween();
         resumeBetting();
     }
@@ -73,12 +73,13 @@ void SpunWheel::readKeys() {
 }
 
 void SpunWheel::amendControls(Controls& controls) const {
-    controls.rebet = phase_ == Phase::RebetOffered;
-    controls.chips = !rules_.greysChipsUntilRebet || phase_ == Phase::Betting || phase_ == Phase::Sent;
+    controls.rebet = phase() == SpunPhase::RebetOffered;
+    controls.chips = !rules_.greysChipsUntilRebet || phase() == SpunPhase::Betting || phase() == SpunPhase::Sent;
     // No reply comes over a broken line, and the player must still find the way out.
-    const bool alsoLocked = rules_.menuLock == FromResultUntilRebet ? phase_ == Phase::WinDisplay
-                                                                    : phase_ == Phase::Sent && server().isConnected();
-    if (phase_ == Phase::Spinning || alsoLocked) controls.locked = kLockAll;
+    const bool alsoLocked = rules_.menuLock == FromResultUntilRebet
+                                ? phase() == SpunPhase::Showing
+                                : phase() == SpunPhase::Sent && server().isConnected();
+    if (phase() == SpunPhase::Spinning || alsoLocked) controls.locked = kLockAll;
 }
 
 void SpunWheel::showOwnControls(const Controls& controls) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "games/number_wheels/round/number_wheel_game_manager.h"
+#include "shared/round/spun_driver.h"
 
 namespace casino::number_wheels {
 
@@ -17,18 +18,18 @@ struct PlayerStartedRules {
     bool greysChipsUntilRebet = false;
 };
 
-class SpunWheel : public NumberWheelGameManager {
+class SpunWheel : public NumberWheelGameManager, private SpunSeat {
 public:
     static constexpr bool kHasLeadButton = true;
 
 protected:
-    enum class Phase { Betting, Sent, Spinning, WinDisplay, RebetOffered };
+    SpunWheel(Node& node, WheelTableView& view, const PlayerStartedRules& rules, const AutoPlay& autoPlay = {});
 
-    SpunWheel(Node& node, WheelTableView& view, const PlayerStartedRules& rules);
-
-    Phase phase() const { return phase_; }
+    SpunDriver& driver() { return driver_; }
+    const SpunDriver& driver() const { return driver_; }
+    SpunPhase phase() const { return driver_.phase(); }
     /// Spin. False when nothing was sent.
-    virtual bool SendBetInfo();
+    virtual bool SendBetInfo() { return driver_.spin(); }
     void ActivateRebet();
     /// Back to an open table, with or without bets on it.
     void resumeBetting();
@@ -43,13 +44,14 @@ protected:
     void showOwnControls(const Controls& controls) override;
 
 private:
+    bool sendStakes() override;
     void onChipTopUp(const ChipTopUp& push) override;
     void onSettled(const WheelResult& round) override;
     void readKeys() override;
     bool offersSpin(const Controls& controls) const;
 
     PlayerStartedRules rules_;
-    Phase phase_ = Phase::Betting;
+    SpunDriver driver_;
     Button& spinButton_;
     SpinButtonTween& spinTween_;
 };

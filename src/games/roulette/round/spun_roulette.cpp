@@ -11,7 +11,9 @@ constexpr double kAutoplayPause = 3;
 }  // namespace
 
 SpunRoulette::SpunRoulette(Node& node, RouletteTableView& view, const PlayerRules& rules)
-    : RouletteGameManager(node, view), rules_(rules) {
+    : RouletteGameManager(node, view),
+      rules_(rules),
+      driver_(*this, *this, table().status, {.counts = {10, 25, 50, 100, 200}, .waitSeconds = kAutoplayPause}) {
     listen(view.buttons.lead("spinButton").clicked, [this] { sendBetsInfo(); });
     if (room().furniture.sidePanel == SidePanel::Autoplay)
         bindAutoplay(autoplay_.emplace(addAutoplayControls(view.sidePanel)));
@@ -28,27 +30,27 @@ bool SpunRoulette::checkNetWork() {
     return false;
 }
 
-void SpunRoulette::sendBetsInfo() {
-    if (!apply(table().pass(room().table.gates.spin)) || hasExited()) return;
+bool SpunRoulette::sendStakes() {
+    if (!apply(table().pass(room().table.gates.spin)) || hasExited()) return false;
     const double stake = table().paidNotSent();
-    if (stake == 0 || table().balance().dBalance + stake < kMinBetAmount) return;
+    if (stake == 0 || table().balance().dBalance + stake < kMinBetAmount) return false;
 
     table().results.wipe({.win = true, .marker = true, .toStrip = true});
     view().menu.closeWindows();
     table().status.wheelTurns = true;
-    phase_ = Phase::AwaitingResult;
     SendBetDetails();
-    if (!autoplayIsOn()) return;
-    spins_.takeRound();
+    if (!autoplayIsOn()) return true;
+    driver_.count().takeRound();
     isautoplay_ = true;
+    return true;
 }
 
 void SpunRoulette::autoSpinPlus() {
-    if (!autoplayIsOn()) spins_.raise();
+    if (!autoplayIsOn()) driver_.count().raise();
 }
 
 void SpunRoulette::autoSpinMinus() {
-    if (!autoplayIsOn()) spins_.lower();
+    if (!autoplayIsOn()) driver_.count().lower();
 }
 
 void SpunRoulette::quitApplicationHere() {
@@ -63,7 +65,7 @@ void SpunRoulette::stepRound() {
 }
 
 void SpunRoulette::onReply(const CommandResponse& reply) {
-    if (reply.cmd != "MR" || phase_ == Phase::Spinning) return;
+    if (reply.cmd != "MR" || driver_.phase() == SpunPhase::Spinning) return;
     comment_ = trim(reply.params.findString("comment").value_or(comment_));
     if (comment_ == "0") {
         resultAction(reply.params);
@@ -82,13 +84,13 @@ void SpunRoulette::resultAction(const ParamObject& params) {
     result_ = *result;
     // The result's balance already holds a top-up that came before it; only a later one is newer.
     table().topUp().held.reset();
-    phase_ = Phase::Spinning;
+    driver_.launch();
     StartWheelRotation(*pocket);
 }
 
 void SpunRoulette::giveUpRound() {
     showAlertBox("Internal server problem occured please try again");
-    phase_ = Phase::Betting;
+    driver_.reopen();
     isautoplay_ = false;
     table().status.wheelTurns = false;
     table().takeBack();
@@ -98,33 +100,34 @@ void SpunRoulette::giveUpRound() {
 }
 
 void SpunRoulette::CheckIfWheelHasStop() {
-    phase_ = Phase::Betting;
+    driver_.settled(false);
     if (!checkNewHand(result_.handText())) return;
     showResult(result_);
     HistoryContent(result_, played());
     takeSettledBalance(result_);
 
-    const bool goesOn = autoplayIsOn() && spins_.count() > 0;
+    const bool goesOn = autoplayIsOn() && driver_.count().count() > 0;
     table().offerReplay(rules_.stopButton && goesOn ? Replay::Offered : Replay::Shown);
     if (autoplayIsOn()) {
-        table().status.autoPlayWaits = true;
-        after(kAutoplayPause, [this] { sendAutoPlayBets(); });
-    } else if (spins_.count() == 0) {
-        spins_.reset();
+        driver_.playNextAfterWait();
+    } else if (driver_.count().count() == 0) {
+        driver_.count().reset();
     }
 }
 
 void SpunRoulette::onTopUp(const ChipTopUp& push) {
     if (isautoplay_) return;
-    if (phase_ != Phase::Betting) return table().topUp().hold(push);
+    if (driver_.phase() != SpunPhase::Betting) return table().topUp().hold(push);
     if (rules_.topUpReplacesInReplay && table().replay() != Replay::None) table().topUp().offered.reset();
     table().topUp().offer(push.refreshAmount);
 }
 
 void SpunRoulette::amendControls(Controls& controls) const {
     controls.spin = controls.staked;
-    if (phase_ == Phase::AwaitingResult) controls.locked = rules_.lockedInRound;
-    if (phase_ == Phase::Spinning || (phase_ == Phase::Betting && showsStop())) controls.locked = rules_.lockedInSpin;
+    const SpunPhase phase = driver_.phase();
+    if (phase == SpunPhase::Sent) controls.locked = rules_.lockedInRound;
+    if (phase == SpunPhase::Spinning || (phase == SpunPhase::Betting && showsStop()))
+        controls.locked = rules_.lockedInSpin;
 }
 
 bool SpunRoulette::apply(const ActionOutcome& outcome) {
@@ -141,29 +144,28 @@ void SpunRoulette::bindAutoplay(const AutoplayPanel& panel) {
 }
 
 void SpunRoulette::showAutoplay(const AutoplayPanel& panel) {
-    panel.stepper.count.setText(std::to_string(spins_.count()));
+    panel.stepper.count.setText(std::to_string(driver_.count().count()));
     if (!rules_.stopButton) return;
     panel.stopButton.node().setActive(showsStop());
-    panel.toggle.node().setActive(!showsStop() && !(isautoplay_ && phase_ != Phase::Betting));
-    panel.stepper.plus.setInteractable(spins_.canRaise());
-    panel.stepper.minus.setInteractable(spins_.canLower());
+    panel.toggle.node().setActive(!showsStop() && !(isautoplay_ && driver_.phase() != SpunPhase::Betting));
+    panel.stepper.plus.setInteractable(driver_.count().canRaise());
+    panel.stepper.minus.setInteractable(driver_.count().canLower());
 }
 
-void SpunRoulette::sendAutoPlayBets() {
-    table().status.autoPlayWaits = false;
-    if (autoplayIsOn() && spins_.count() > 0 && apply(table().Rebet())) return sendBetsInfo();
-    if (spins_.count() == 0) spins_.reset();
+void SpunRoulette::playNextOfRun() {
+    if (autoplayIsOn() && driver_.count().count() > 0 && apply(table().Rebet())) return sendBetsInfo();
+    if (driver_.count().count() == 0) driver_.count().reset();
     endAutoplay();
 }
 
 void SpunRoulette::stopautoplay() {
-    if (phase_ != Phase::Betting) return showAlertBox("Please wait for wheel to stop!");
+    if (driver_.phase() != SpunPhase::Betting) return showAlertBox("Please wait for wheel to stop!");
     endAutoplay();
 }
 
 void SpunRoulette::endAutoplay() {
     if (autoplay_) autoplay_->toggle.setOn(false);
-    if (phase_ == Phase::Betting) table().offerReplay(Replay::Shown);
+    if (driver_.phase() == SpunPhase::Betting) table().offerReplay(Replay::Shown);
 }
 
 }  // namespace casino::roulette

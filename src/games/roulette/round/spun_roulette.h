@@ -2,6 +2,7 @@
 #pragma once
 
 #include "games/roulette/round/roulette_game_manager.h"
+#include "shared/round/spun_driver.h"
 
 namespace casino::roulette {
 
@@ -15,10 +16,10 @@ struct PlayerRules {
     bool topUpReplacesInReplay = true;  ///< a second top-up replaces the first instead of adding to it
 };
 
-class SpunRoulette : public RouletteGameManager {
+class SpunRoulette : public RouletteGameManager, private SpunSeat {
 public:
     void LevelSelect() override;
-    void sendBetsInfo();
+    void sendBetsInfo() { driver_.spin(); }
     void autoSpinPlus();
     void autoSpinMinus();
     void quitApplicationHere();
@@ -31,8 +32,8 @@ protected:
     SpunRoulette(Node& node, RouletteTableView& view, const PlayerRules& rules);
 
 private:
-    enum class Phase { Betting, AwaitingResult, Spinning };
-
+    bool sendStakes() override;
+    void playNextOfRun() override;
     void stepRound() override;
     void onReply(const CommandResponse& reply) override;
     void onTopUp(const ChipTopUp& push) override;
@@ -46,17 +47,15 @@ private:
     void bindAutoplay(const AutoplayPanel& panel);
     void showAutoplay(const AutoplayPanel& panel);
     bool autoplayIsOn() const { return autoplay_ && autoplay_->toggle.isOn(); }
-    bool showsStop() const { return rules_.stopButton && isautoplay_ && spins_.count() > 0; }
-    void sendAutoPlayBets();
+    bool showsStop() const { return rules_.stopButton && isautoplay_ && driver_.count().count() > 0; }
     void stopautoplay();
     void endAutoplay();
 
     PlayerRules rules_;
-    Phase phase_ = Phase::Betting;
+    SpunDriver driver_;
     std::string comment_ = "1";  ///< stands in for a missing one, as does the last result's hand id
     RouletteResult result_;
     std::optional<AutoplayPanel> autoplay_;
-    AutoPlayCycle spins_{{10, 25, 50, 100, 200}};
     bool isautoplay_ = false;  ///< a round of this run has been sent
 };
 

@@ -1,0 +1,24 @@
+#include "shared/round/spun_driver.h"
+
+namespace casino {
+
+bool SpunDriver::spin() {
+    if (!seat_.sendStakes()) return false;
+    phase_ = SpunPhase::Sent;
+    return true;
+}
+
+void SpunDriver::playNextAfterWait() {
+    status_.autoPlayWaits = true;
+    next_ = owner_.after(waitSeconds_, [this] {
+        status_.autoPlayWaits = false;
+        seat_.playNextOfRun();
+    });
+}
+
+void SpunDriver::cancelNext() {
+    next_.stop();
+    status_.autoPlayWaits = false;
+}
+
+}  // namespace casino
