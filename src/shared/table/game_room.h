@@ -6,23 +6,13 @@
 
 #include "session/network_manager.h"
 #include "shared/round/replies.h"
+#include "shared/seat/table_audit.h"
 #include "shared/seat/top_up.h"
 
 namespace casino {
 
 inline constexpr std::string_view kNetworkAlert = "Please Wait Network is not Responding";
 inline constexpr std::string_view kDisconnectedAlert = "Server Disconnected, please close the game !";
-
-/// A table's money as the table believes it, to be checked against the server's books.
-struct TableAudit {
-    double balance = 0;         ///< What the balance label shows.
-    double unsentStakes = 0;    ///< Paid for, and neither sent nor refunded yet.
-    double offeredCredit = 0;   ///< A top-up that waits for Refresh, or is held for the end of the round.
-    bool awaitsResult = false;  ///< From sending stakes, or the start of a spin, until the round has been settled.
-    /// What the wheel rests on, read from its picture's angle and written as the server writes results. None while it
-    /// turns, and before its first spin.
-    std::optional<std::string> restingOn;
-};
 
 class GameRoom : public Component {
 public:

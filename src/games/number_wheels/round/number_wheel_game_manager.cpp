@@ -22,12 +22,9 @@ NumberWheelGameManager::NumberWheelGameManager(Node& node, WheelTableView& view)
 }
 
 TableAudit NumberWheelGameManager::audit() const {
-    const bool rests = hasSpun_ && !table_.status.wheelTurns;
-    return {.balance = table_.balance().total(),
-            .unsentStakes = table_.paidNotSent(),
-            .offeredCredit = table_.topUp().offered.value_or(0) + table_.topUp().heldAmount(),
-            .awaitsResult = table_.board().stakes() == Stakes::Sent || table_.status.wheelTurns,
-            .restingOn = rests ? std::optional(std::to_string(view_.wheel.spin.numberAtPointer())) : std::nullopt};
+    TableAudit audit = auditOf(table_.board().ledger(), table_.status);
+    if (hasSpun_ && !table_.status.wheelTurns) audit.restingOn = std::to_string(view_.wheel.spin.numberAtPointer());
+    return audit;
 }
 
 void NumberWheelGameManager::LevelSelect() {

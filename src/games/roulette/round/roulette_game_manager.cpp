@@ -30,12 +30,10 @@ RouletteGameManager::RouletteGameManager(Node& node, RouletteTableView& view)
 }
 
 TableAudit RouletteGameManager::audit() const {
+    TableAudit audit = auditOf(table_.ledger(), table_.status);
     const auto pocket = played_.pocket && !table_.status.wheelTurns ? view_.wheel.numberUnderBall() : std::nullopt;
-    return {.balance = table_.balance().total(),
-            .unsentStakes = table_.paidNotSent(),
-            .offeredCredit = table_.topUp().offered.value_or(0) + table_.topUp().heldAmount(),
-            .awaitsResult = table_.stakes() == Stakes::Sent || table_.status.wheelTurns,
-            .restingOn = pocket ? std::optional(std::to_string(*pocket)) : std::nullopt};
+    if (pocket) audit.restingOn = std::to_string(*pocket);
+    return audit;
 }
 
 void RouletteGameManager::AnimateChipClear() {
