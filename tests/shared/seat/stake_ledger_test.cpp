@@ -79,19 +79,24 @@ TEST(StakeLedger, TheSettlementTakesAHeldTopUpsBalanceOverTheResults) {
 
 TEST(ChipChecks, TheRulesSetTheOrderTheCutAndHowARaiseCounts) {
     const StakeLimits limits{.spotMinimum = 5, .spotMaximum = 40, .tableMaximum = 100};
-    const ChipRules every{.order = {Reason::TableFull, Reason::ChipAboveBalance, Reason::BelowSpotMinimum,
-                                    Reason::AboveSpotMaximum}};
-    const ChipRules firstSpot{.order = {Reason::AboveSpotMaximum, Reason::BelowSpotMinimum, Reason::ChipAboveBalance,
-                                        Reason::TableFull},
-                              .cutsToSpotMaximum = true,
-                              .raiseCountsSpotTwice = true};
+    const ChipRules every{
+        .order = {Reason::TableFull, Reason::ChipAboveBalance, Reason::BelowSpotMinimum, Reason::AboveSpotMaximum}};
+    const ChipRules firstSpot{
+        .order = {Reason::AboveSpotMaximum, Reason::BelowSpotMinimum, Reason::ChipAboveBalance, Reason::TableFull},
+        .cutsToSpotMaximum = true,
+        .raiseCountsSpotTwice = true};
     const struct {
         ChipRules rules;
         double onSpot, chip, total, balance;
         ChipVerdict expected;
     } cases[] = {
         {every, 40, 5, 100, 4, {0, {{Reason::TableFull}, {Reason::ChipAboveBalance}, {Reason::AboveSpotMaximum, 40}}}},
-        {firstSpot, 40, 5, 100, 4, {0, {{Reason::AboveSpotMaximum, 40}, {Reason::ChipAboveBalance}, {Reason::TableFull}}}},
+        {firstSpot,
+         40,
+         5,
+         100,
+         4,
+         {0, {{Reason::AboveSpotMaximum, 40}, {Reason::ChipAboveBalance}, {Reason::TableFull}}}},
         {every, 0, 2, 0, 4, {0, {{Reason::ChipAboveBalance}}}},
         {every, 0, 2, 0, 500, {0, {{Reason::BelowSpotMinimum, 5}}}},
         {every, 0, 50, 0, 500, {0, {{Reason::AboveSpotMaximum, 40}}}},
