@@ -10,10 +10,13 @@ bool SpunDriver::spin() {
 
 void SpunDriver::playNextAfterWait() {
     status_.autoPlayWaits = true;
-    next_ = owner_.after(waitSeconds_, [this] {
-        status_.autoPlayWaits = false;
-        seat_.playNextOfRun();
-    });
+    next_ = owner_.after(autoPlay_.waitSeconds, [this] { playNext(); });
+}
+
+void SpunDriver::playNext() {
+    status_.autoPlayWaits = false;
+    if (!seat_.runGoesOn() || (autoPlay_.debits && !seat_.payForNextRound())) return seat_.runBroken();
+    seat_.spinNextRound();
 }
 
 void SpunDriver::cancelNext() {

@@ -27,21 +27,30 @@ public:
 
     /// The checks of Spin, and the send. False when nothing went out.
     virtual bool sendStakes() = 0;
-    /// The wait of an automatic run is over: pay for the last stakes again and spin, or end the run.
-    virtual void playNextOfRun() {}
+
+    // An automatic run, once its wait is over.
+    /// Whether the run has a next round.
+    virtual bool runGoesOn() { return true; }
+    /// Pays for the last stakes again, in a run that debits. False when they could not be paid.
+    virtual bool payForNextRound() { return true; }
+    virtual void spinNextRound() {}
+    /// The run could not go on.
+    virtual void runBroken() {}
 };
 
-/// The rounds that an automatic run may have, and the wait before each of its rounds after the first.
+/// The rounds that an automatic run may have, the wait before each of its rounds after the first, and whether each
+/// of them pays for its stakes again.
 struct AutoPlay {
     std::vector<int> counts = {1};  ///< ascending; the first is the count at the start
     double waitSeconds = 0;
+    bool debits = true;
 };
 
 class SpunDriver {
 public:
     /// `owner` runs the waits; `status` is the table's, whose `autoPlayWaits` the driver keeps.
     SpunDriver(Component& owner, SpunSeat& seat, TableStatus& status, const AutoPlay& autoPlay)
-        : owner_(owner), seat_(seat), status_(status), count_(autoPlay.counts), waitSeconds_(autoPlay.waitSeconds) {}
+        : owner_(owner), seat_(seat), status_(status), count_(autoPlay.counts), autoPlay_(autoPlay) {}
 
     SpunPhase phase() const { return phase_; }
     /// The rounds of the run that are still to come, or to be chosen.
@@ -64,11 +73,13 @@ public:
     void cancelNext();
 
 private:
+    void playNext();
+
     Component& owner_;
     SpunSeat& seat_;
     TableStatus& status_;
     AutoPlayCycle count_;
-    double waitSeconds_;
+    AutoPlay autoPlay_;
     SpunPhase phase_ = SpunPhase::Betting;
     RoutineHandle next_;
 };

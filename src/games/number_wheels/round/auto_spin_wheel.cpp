@@ -77,7 +77,7 @@ void AutoSpinWheel::StartAutoSpin() {
     driver().playNextAfterWait();
 }
 
-void AutoSpinWheel::playNextOfRun() {
+bool AutoSpinWheel::runGoesOn() {
     AutoPlayCycle& count = driver().count();
     // A Stop during the wait makes this round the run's last; it must not come back with the count.
     if (stopShown_) {
@@ -85,9 +85,15 @@ void AutoSpinWheel::playNextOfRun() {
         count.takeRound();
     }
     isAutoSpinOn_ = count.count() > 1;
-    if (apply(table().Rebet()) && SendBetInfo()) return;
+    return true;
+}
 
-    // A top-up that came meanwhile, or a table that was cleared.
+void AutoSpinWheel::spinNextRound() {
+    if (!SendBetInfo()) runBroken();
+}
+
+/// A top-up that came meanwhile, or a table that was cleared.
+void AutoSpinWheel::runBroken() {
     endRun();
     if (phase() == SpunPhase::Showing) ActivateRebet();
 }

@@ -32,7 +32,10 @@ private:
     void amendControls(Controls& controls) const override;
     bool apply(const Verdict& verdict) override;
     void showOwnControls(const Controls& controls) override;
-    void playNextOfRun() override;
+    bool runGoesOn() override;
+    bool payForNextRound() override { return apply(table().Rebet()); }
+    void spinNextRound() override;
+    void runBroken() override;
 
     bool isStrict() const { return rules_.interference == AutoSpinRules::Interference::BetweenRounds; }
     void changeCount(bool up);

@@ -152,8 +152,7 @@ void SpunRoulette::showAutoplay(const AutoplayPanel& panel) {
     panel.stepper.minus.setInteractable(driver_.count().canLower());
 }
 
-void SpunRoulette::playNextOfRun() {
-    if (autoplayIsOn() && driver_.count().count() > 0 && apply(table().Rebet())) return sendBetsInfo();
+void SpunRoulette::runBroken() {
     if (driver_.count().count() == 0) driver_.count().reset();
     endAutoplay();
 }

@@ -33,7 +33,10 @@ protected:
 
 private:
     bool sendStakes() override;
-    void playNextOfRun() override;
+    bool runGoesOn() override { return autoplayIsOn() && driver_.count().count() > 0; }
+    bool payForNextRound() override { return apply(table().Rebet()); }
+    void spinNextRound() override { sendBetsInfo(); }
+    void runBroken() override;
     void stepRound() override;
     void onReply(const CommandResponse& reply) override;
     void onTopUp(const ChipTopUp& push) override;
