@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/scene/component.h"
+#include "shared/round/auto_play_cycle.h"
 #include "shared/seat/table_status.h"
-#include "shared/table/auto_play.h"
 
 namespace casino {
 
