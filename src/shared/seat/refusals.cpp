@@ -26,6 +26,7 @@ std::optional<std::string> wordRefusal(std::span<const std::span<const RefusalTe
 ChipVerdict checkChip(double onSpot, double chip, double total, double balance, const StakeLimits& limits,
                       const ChipRules& rules) {
     ChipVerdict verdict;
+    if (rules.cutsToBalance && chip > balance && balance > 0) chip = balance;
     for (const Reason check : rules.order) {
         switch (check) {
             case Reason::TableFull:

@@ -112,6 +112,7 @@ struct ChipRules {
     /// `BelowSpotMinimum` (or `ChipAboveBalance` where the minimum is beyond the balance) and `AboveSpotMaximum`
     /// (the spot is full).
     std::vector<Reason> order;
+    bool cutsToBalance = false;         ///< a chip above the balance is cut to it before the checks, or else is refused
     bool cutsToSpotMaximum = false;     ///< a chip above a spot's maximum goes down cut to it, or else is refused
     bool raiseCountsSpotTwice = false;  ///< against the table's maximum, a raise counts its spot's stake twice
 };

@@ -20,6 +20,9 @@ enum class Stakes {
     Kept,  ///< the last round's, lying there unpaid for a rebet
 };
 
+/// What becomes of a round's stakes once it has been played.
+enum class AfterRound { KeptForRebet, LeavesTable };
+
 template <class Spot>
 struct Stake {
     Spot spot;
@@ -119,11 +122,12 @@ public:
     void takeBack() {
         if (stakes_ == Stakes::Sent) stakes_ = Stakes::Paid;
     }
-    /// The round has been played. What lies on the table is from now on only kept; stakes that never went out are
-    /// refunded first.
-    void keep() {
+    /// The round has been played. Stakes that never went out are refunded; what lies on the table is from now on only
+    /// kept for a rebet, or leaves it.
+    void keep(AfterRound after = AfterRound::KeptForRebet) {
         balance_.dBalance += paidNotSent();
-        if (!records_.empty()) stakes_ = Stakes::Kept;
+        if (after == AfterRound::LeavesTable) records_.clear();
+        stakes_ = records_.empty() ? Stakes::Paid : Stakes::Kept;
     }
 
     // The balance.

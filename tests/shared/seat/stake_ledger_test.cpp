@@ -51,6 +51,17 @@ TEST(StakeLedger, KeepsRefundsWhatNeverWentOutAndRebetPaysAgainOnlyWhenCovered) 
     EXPECT_FALSE(ledger.rebet());
     EXPECT_EQ(ledger.stakes(), Stakes::Kept);
     EXPECT_EQ(ledger.balance().total(), 25);
+
+    // At a table whose stakes leave it after the round, the sent ones are gone and the unsent ones refunded.
+    StakeLedger<int> leaving(100);
+    leaving.pay(1, 10);
+    leaving.handOver();
+    leaving.keep(AfterRound::LeavesTable);
+    EXPECT_TRUE(leaving.empty());
+    EXPECT_EQ(leaving.stakes(), Stakes::Paid);
+    leaving.pay(2, 20);
+    leaving.keep(AfterRound::LeavesTable);
+    EXPECT_EQ(leaving.balance().total(), 90);
 }
 
 TEST(StakeLedger, ADoubleStopsAtItsCapInTheOrderOfTheRecords) {
@@ -77,34 +88,33 @@ TEST(StakeLedger, TheSettlementTakesAHeldTopUpsBalanceOverTheResults) {
     EXPECT_EQ(ledger.balance().total(), 310);
 }
 
-TEST(ChipChecks, TheRulesSetTheOrderTheCutAndHowARaiseCounts) {
+TEST(ChipChecks, TheRulesSetTheOrderTheCutsAndHowARaiseCounts) {
+    using enum Reason;
     const StakeLimits limits{.spotMinimum = 5, .spotMaximum = 40, .tableMaximum = 100};
-    const ChipRules every{
-        .order = {Reason::TableFull, Reason::ChipAboveBalance, Reason::BelowSpotMinimum, Reason::AboveSpotMaximum}};
-    const ChipRules firstSpot{
-        .order = {Reason::AboveSpotMaximum, Reason::BelowSpotMinimum, Reason::ChipAboveBalance, Reason::TableFull},
-        .cutsToSpotMaximum = true,
-        .raiseCountsSpotTwice = true};
+    const ChipRules every{.order = {TableFull, ChipAboveBalance, BelowSpotMinimum, AboveSpotMaximum}};
+    const ChipRules firstSpot{.order = {AboveSpotMaximum, BelowSpotMinimum, ChipAboveBalance, TableFull},
+                              .cutsToSpotMaximum = true,
+                              .raiseCountsSpotTwice = true};
+    ChipRules toBalance = every;
+    toBalance.cutsToBalance = true;
     const struct {
         ChipRules rules;
         double onSpot, chip, total, balance;
         ChipVerdict expected;
     } cases[] = {
-        {every, 40, 5, 100, 4, {0, {{Reason::TableFull}, {Reason::ChipAboveBalance}, {Reason::AboveSpotMaximum, 40}}}},
-        {firstSpot,
-         40,
-         5,
-         100,
-         4,
-         {0, {{Reason::AboveSpotMaximum, 40}, {Reason::ChipAboveBalance}, {Reason::TableFull}}}},
-        {every, 0, 2, 0, 4, {0, {{Reason::ChipAboveBalance}}}},
-        {every, 0, 2, 0, 500, {0, {{Reason::BelowSpotMinimum, 5}}}},
-        {every, 0, 50, 0, 500, {0, {{Reason::AboveSpotMaximum, 40}}}},
-        {firstSpot, 0, 50, 0, 500, {40, {{Reason::CutToSpotMaximum, 40}}}},
-        {every, 0, 10, 95, 500, {0, {{Reason::NewBetPassesTableMaximum}}}},
+        {every, 40, 5, 100, 4, {0, {{TableFull}, {ChipAboveBalance}, {AboveSpotMaximum, 40}}}},
+        {firstSpot, 40, 5, 100, 4, {0, {{AboveSpotMaximum, 40}, {ChipAboveBalance}, {TableFull}}}},
+        {every, 0, 2, 0, 4, {0, {{ChipAboveBalance}}}},
+        {every, 0, 2, 0, 500, {0, {{BelowSpotMinimum, 5}}}},
+        {every, 0, 50, 0, 500, {0, {{AboveSpotMaximum, 40}}}},
+        {firstSpot, 0, 50, 0, 500, {40, {{CutToSpotMaximum, 40}}}},
+        {every, 0, 10, 95, 500, {0, {{NewBetPassesTableMaximum}}}},
         {every, 20, 10, 75, 500, {10, {}}},
-        {firstSpot, 20, 10, 75, 500, {0, {{Reason::RaisePassesTableMaximum}}}},
-        {every, 35, 10, 35, 500, {0, {{Reason::RaisePassesSpotMaximum}}}},
+        {firstSpot, 20, 10, 75, 500, {0, {{RaisePassesTableMaximum}}}},
+        {every, 35, 10, 35, 500, {0, {{RaisePassesSpotMaximum}}}},
+        {toBalance, 0, 20, 0, 12, {12, {}}},
+        {toBalance, 0, 20, 0, 4, {0, {{ChipAboveBalance}}}},
+        {toBalance, 0, 20, 0, 0, {0, {{ChipAboveBalance}}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(&c - cases);
