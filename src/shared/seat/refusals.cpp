@@ -23,32 +23,37 @@ std::optional<std::string> wordRefusal(std::span<const std::span<const RefusalTe
     return std::nullopt;
 }
 
-ChipVerdict checkChip(double onSpot, double chip, double total, double balance, const StakeLimits& limits,
-                      const ChipRules& rules) {
-    ChipVerdict verdict;
-    if (rules.cutsToBalance && chip > balance && balance > 0) chip = balance;
+Refusals chipChecks(double onSpot, double chip, double total, double balance, const StakeLimits& limits,
+                    const ChipRules& rules) {
+    Refusals refusals;
     for (const Reason check : rules.order) {
         switch (check) {
             case Reason::TableFull:
-                if (total >= limits.tableMaximum) verdict.refusals.push_back({Reason::TableFull});
+                if (total >= limits.tableMaximum) refusals.push_back({Reason::TableFull});
                 break;
             case Reason::ChipAboveBalance:
-                if (chip > balance) verdict.refusals.push_back({Reason::ChipAboveBalance});
+                if (chip > balance) refusals.push_back({Reason::ChipAboveBalance});
                 break;
             case Reason::BelowSpotMinimum:
                 if (onSpot + chip < limits.spotMinimum) {
-                    verdict.refusals.push_back(limits.spotMinimum > balance
-                                                   ? Refusal{Reason::ChipAboveBalance}
-                                                   : Refusal{Reason::BelowSpotMinimum, limits.spotMinimum});
+                    refusals.push_back(limits.spotMinimum > balance
+                                           ? Refusal{Reason::ChipAboveBalance}
+                                           : Refusal{Reason::BelowSpotMinimum, limits.spotMinimum});
                 }
                 break;
             case Reason::AboveSpotMaximum:
-                if (onSpot >= limits.spotMaximum)
-                    verdict.refusals.push_back({Reason::AboveSpotMaximum, limits.spotMaximum});
+                if (onSpot >= limits.spotMaximum) refusals.push_back({Reason::AboveSpotMaximum, limits.spotMaximum});
                 break;
             default: break;
         }
     }
+    return refusals;
+}
+
+ChipVerdict checkChip(double onSpot, double chip, double total, double balance, const StakeLimits& limits,
+                      const ChipRules& rules) {
+    if (rules.cutsToBalance && chip > balance && balance > 0) chip = balance;
+    ChipVerdict verdict{.refusals = chipChecks(onSpot, chip, total, balance, limits, rules)};
     if (!verdict.refusals.empty()) return verdict;
 
     double staked = chip;

@@ -123,7 +123,12 @@ struct ChipVerdict {
     Refusals refusals;
 };
 
-/// `onSpot`: the spot's stake so far; `total`: all stakes on the table.
+/// The four checks of the rules' order alone: every one that the chip fails. `onSpot`: the spot's stake so far;
+/// `total`: all stakes on the table.
+Refusals chipChecks(double onSpot, double chip, double total, double balance, const StakeLimits& limits,
+                    const ChipRules& rules);
+
+/// The four checks, then the cuts and the maximums that a chip that passed them runs into.
 ChipVerdict checkChip(double onSpot, double chip, double total, double balance, const StakeLimits& limits,
                       const ChipRules& rules);
 

@@ -70,6 +70,8 @@ TEST(BetBoard, TheShortcutReckonsWithFiveChipsHoweverManySpotsItCovers) {
     EXPECT_EQ(Table(500, {30, 25}).board.checkOddEvenBet(spots, 10), Refusals{{PassesTableMaximum}});
     EXPECT_EQ(Table(500, {40}).board.checkOddEvenBet(spots, 10),
               (Refusals{{AboveSpotMaximum, 40}, {PassesSpotMaximum}}));
+    // A raise past a spot's maximum is that spot's own refusal when the chips go down, not the shortcut's.
+    EXPECT_THAT(Table(500, {35}).board.checkOddEvenBet(spots, 10), IsEmpty());
 }
 
 TEST(BetBoard, StakesAreSentOnceAndRefundedOnlyWhilePaid) {

@@ -29,9 +29,8 @@ StakeLimits limitsOf(const WheelSpot& spot, double tableMaximum) {
 BetBoard::BetBoard(double balance, double maxTotalBetLimit) : ledger_(balance), maxTotalBetLimit_(maxTotalBetLimit) {}
 
 Refusals BetBoard::checkValidness(const WheelSpot& spot, double chip) const {
-    return checkChip(getBetAmtOnPos(spot), chip, totalBet(), balance().dBalance, limitsOf(spot, maxTotalBetLimit_),
-                     kChipRules)
-        .refusals;
+    return chipChecks(getBetAmtOnPos(spot), chip, totalBet(), balance().dBalance, limitsOf(spot, maxTotalBetLimit_),
+                      kChipRules);
 }
 
 Refusals BetBoard::AddBetRecord(const WheelSpot& spot, double chip) {
