@@ -10,12 +10,12 @@ bool SpunDriver::spin() {
 
 void SpunDriver::playNextAfterWait() {
     status_.autoPlayWaits = true;
-    next_ = owner_.after(autoPlay_.waitSeconds, [this] { playNext(); });
+    next_ = owner_.after(waitSeconds_, [this] { playNext(); });
 }
 
 void SpunDriver::playNext() {
     status_.autoPlayWaits = false;
-    if (!seat_.runGoesOn() || (autoPlay_.debits && !seat_.payForNextRound())) return seat_.runBroken();
+    if (!seat_.runGoesOn() || (debits_ && !seat_.payForNextRound())) return seat_.runBroken();
     seat_.spinNextRound();
 }
 

@@ -50,7 +50,12 @@ class SpunDriver {
 public:
     /// `owner` runs the waits; `status` is the table's, whose `autoPlayWaits` the driver keeps.
     SpunDriver(Component& owner, SpunSeat& seat, TableStatus& status, const AutoPlay& autoPlay)
-        : owner_(owner), seat_(seat), status_(status), count_(autoPlay.counts), autoPlay_(autoPlay) {}
+        : owner_(owner),
+          seat_(seat),
+          status_(status),
+          count_(autoPlay.counts),
+          waitSeconds_(autoPlay.waitSeconds),
+          debits_(autoPlay.debits) {}
 
     SpunPhase phase() const { return phase_; }
     /// The rounds of the run that are still to come, or to be chosen.
@@ -79,7 +84,8 @@ private:
     SpunSeat& seat_;
     TableStatus& status_;
     AutoPlayCycle count_;
-    AutoPlay autoPlay_;
+    double waitSeconds_;
+    bool debits_;
     SpunPhase phase_ = SpunPhase::Betting;
     RoutineHandle next_;
 };

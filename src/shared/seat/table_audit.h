@@ -9,7 +9,6 @@
 
 namespace casino {
 
-/// A table's money as the table believes it, to be checked against the server's books.
 struct TableAudit {
     double balance = 0;         ///< What the balance label shows.
     double unsentStakes = 0;    ///< Paid for, and neither sent nor refunded yet.

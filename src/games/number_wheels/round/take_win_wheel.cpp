@@ -73,8 +73,9 @@ void TakeWinWheel::takeSettledBalance(const WheelResult& round) {
 void TakeWinWheel::amendControls(Controls& controls) const {
     ClockTimedWheel::amendControls(controls);
     controls.boardBlocked = win_.waits();
-    if (win_.waits()) controls.locked.history = true;
-    if (win_.waits()) controls.rebet = controls.doubling = false;
+    if (!win_.waits()) return;
+    controls.locked.history = true;
+    controls.rebet = controls.doubling = false;
 }
 
 void TakeWinWheel::showOwnControls(const Controls& controls) {

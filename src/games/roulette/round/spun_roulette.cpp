@@ -13,8 +13,9 @@ constexpr double kAutoplayPause = 3;
 SpunRoulette::SpunRoulette(Node& node, RouletteTableView& view, const PlayerRules& rules)
     : RouletteGameManager(node, view),
       rules_(rules),
-      driver_(*this, *this, table().status, {.counts = {10, 25, 50, 100, 200}, .waitSeconds = kAutoplayPause}) {
-    listen(view.buttons.lead("spinButton").clicked, [this] { sendBetsInfo(); });
+      driver_(*this, *this, table().status, {.counts = {10, 25, 50, 100, 200}, .waitSeconds = kAutoplayPause}),
+      spinButton_(view.buttons.lead("spinButton")) {
+    listen(spinButton_.clicked, [this] { sendBetsInfo(); });
     if (room().furniture.sidePanel == SidePanel::Autoplay)
         bindAutoplay(autoplay_.emplace(addAutoplayControls(view.sidePanel)));
 }
@@ -60,7 +61,7 @@ void SpunRoulette::quitApplicationHere() {
 
 void SpunRoulette::stepRound() {
     if (rules_.watchesConnection && !checkNetWork()) return;
-    if (engine().input().enterDown() && view().buttons.lead("spinButton").node().isShown()) sendBetsInfo();
+    if (engine().input().enterDown() && spinButton_.node().isShown()) sendBetsInfo();
     if (autoplay_) showAutoplay(*autoplay_);
 }
 

@@ -56,6 +56,7 @@ private:
 
     PlayerRules rules_;
     SpunDriver driver_;
+    Button& spinButton_;
     std::string comment_ = "1";  ///< stands in for a missing one, as does the last result's hand id
     RouletteResult result_;
     std::optional<AutoplayPanel> autoplay_;
