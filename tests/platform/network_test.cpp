@@ -5,6 +5,7 @@
 #include "platform/net/game_server_client.h"
 #include "platform/net/xml.h"
 #include "support/serving.h"
+#include "support/stopwatch.h"
 #include "support/temp_folder.h"
 #include "support/test_stage.h"
 
@@ -57,6 +58,39 @@ TEST(Params, KeepTheirOrderAndTheirTypes) {
     EXPECT_FALSE(params.findInt("m"));
 }
 
+TEST(Params, TakeAKeyAgainInAnotherObjectAndEvery64BitInteger) {
+    const auto params =
+        parseJson(R"({"a":{"a":-9223372036854775808},"b":[{"a":9223372036854775807},{"a":1e19}],"c":"\u0000"})");
+    ASSERT_TRUE(params);
+    EXPECT_EQ(params->object().getObject("a").getLong("a"), INT64_MIN);
+    EXPECT_EQ(params->object().getArray("b")[0].object().getLong("a"), INT64_MAX);
+    EXPECT_EQ(params->object().getArray("b")[1].object().getDouble("a"), 1e19);
+    EXPECT_EQ(params->object().getString("c"), std::string(1, '\0'));
+}
+
+TEST(Params, AnObjectOfManyKeysTakesNoLongerThanManySmallObjects) {
+    // The same keys in one object, and in objects of 100: a search for a repeated key among all the keys before
+    // would take a thousand times longer in the first.
+    constexpr int kKeys = 100'000;
+    std::string one = "{";
+    std::string many = "[{";
+    for (int i = 0; i < kKeys; ++i) {
+        const std::string entry = "\"k" + std::to_string(i) + "\":0";
+        one += (i ? "," : "") + entry;
+        many += (i % 100 == 0 ? (i ? "},{" : "") : ",") + entry;
+    }
+    one += "}";
+    many += "}]";
+    const auto fastest = [](const std::string& text) {
+        double best = 1e9;
+        for (int run = 0; run < 3; ++run) {
+            best = std::min(best, millisecondsOf([&] { EXPECT_TRUE(parseJson(text)); }));
+        }
+        return best;
+    };
+    EXPECT_LT(fastest(one), 5 * fastest(many) + 10);
+}
+
 TEST(GameServerClient, ABadFrameEndsTheConnectionAfterTheRepliesBeforeIt) {
     const std::string reply = frameOf(R"({"type":"response","cmd":"chips"})");
     const std::string badFrames[] = {
@@ -66,6 +100,11 @@ TEST(GameServerClient, ABadFrameEndsTheConnectionAfterTheRepliesBeforeIt) {
         frameOf("{\"a\":\"\xFF\"}"),
         std::string("\0\x10\0\1", 4),
         frameOf("{\"a\":" + std::string(32, '[') + std::string(32, ']') + "}"),
+        frameOf(std::string("{\"a\":1}\0{", 9)),
+        frameOf(R"({"a":18446744073709551616})"),
+        frameOf(R"({"a":-9223372036854775809})"),
+        frameOf(R"({"a":1,"b":{"c":1,"c":2}})"),
+        frameOf(R"({"a":1,"b":2,"a":1})"),
     };
     for (const std::string& bad : badFrames) {
         PipeNetwork network;

@@ -113,7 +113,8 @@ struct ParamEntry {
 /// One line of JSON. A double always shows a fraction or an exponent, so that it reads back as a double.
 std::string toJson(const ParamValue& value);
 
-/// Nothing when the text is not UTF-8 JSON or is nested more than 32 levels deep.
+/// Nothing when the text is not UTF-8 JSON, is nested more than 32 levels deep, or holds a NUL byte, an integer that
+/// a signed 64 bits cannot hold, or an object with a key twice.
 std::optional<ParamValue> parseJson(std::string_view text);
 
 }  // namespace casino

@@ -1,4 +1,5 @@
 #include <nlohmann/json.hpp>
+#include <unordered_set>
 
 #include "platform/net/params.h"
 
@@ -7,7 +8,7 @@ namespace casino {
 using Json = nlohmann::ordered_json;
 
 /// Builds values straight from the parser's events: depth is refused before it costs stack, and an object of many
-/// keys takes linear time.
+/// keys takes linear time, its check for a key given twice included.
 class JsonBuilder final : public nlohmann::json_sax<Json> {
 public:
     ParamValue result;
@@ -18,7 +19,10 @@ public:
     bool number_unsigned(number_unsigned_t value) override {
         return std::in_range<std::int64_t>(value) && add(static_cast<std::int64_t>(value));
     }
-    bool number_float(number_float_t value, const string_t&) override { return add(value); }
+    /// An integer too large for 64 bits comes here too; only a fraction or an exponent makes a double.
+    bool number_float(number_float_t value, const string_t& text) override {
+        return text.find_first_of(".eE") != string_t::npos && add(value);
+    }
     bool string(string_t& value) override { return add(std::move(value)); }
     bool binary(binary_t&) override { return false; }
     bool start_object(std::size_t) override { return open(true); }
@@ -26,7 +30,9 @@ public:
     bool end_object() override { return close(); }
     bool end_array() override { return close(); }
     bool key(string_t& key) override {
-        open_.back().key = std::move(key);
+        Container& top = open_.back();
+        if (!top.keys.insert(key).second) return false;
+        top.key = std::move(key);
         return true;
     }
     bool parse_error(std::size_t, const std::string&, const Json::exception&) override { return false; }
@@ -37,6 +43,7 @@ private:
     struct Container {
         bool isObject;
         std::string key;
+        std::unordered_set<std::string> keys;
         ParamObject object;
         ParamArray array;
     };
@@ -90,6 +97,8 @@ std::string toJson(const ParamValue& value) {
 }
 
 std::optional<ParamValue> parseJson(std::string_view text) {
+    // The parser takes a NUL byte for the end of the text, and would let whatever follows it pass.
+    if (text.find('\0') != std::string_view::npos) return std::nullopt;
     JsonBuilder builder;
     if (!Json::sax_parse(text, &builder)) return std::nullopt;
     return std::move(builder.result);
