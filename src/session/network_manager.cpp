@@ -17,6 +17,11 @@ constexpr const char* kTag = "NetworkManager";
 /// Most rooms return to login 3 s after they notice a lost connection; this also ends the rooms that only tell the
 /// player so, or never notice.
 constexpr double kLostConnectionGrace = 10;
+/// A login that has not reached the lobby by then has failed: the reply was refused, unreadable or never came.
+constexpr double kLoginPatience = 10;
+
+constexpr const char* kCannotConnect =
+    "Can't connect to server! \n Please check your Internet connection \n and Restart your application";
 
 /// Carries a line from a session that has failed to the login screen of the next.
 struct LoginNotice {
@@ -119,6 +124,7 @@ void NetworkManager::LoginUser() {
 }
 
 void NetworkManager::reconnect() {
+    loginDeadline_.stop();
     sfxServer->disconnect();
     showStatus("Please Wait Establishing A Connection..");
     gamePlayState = false;
@@ -134,7 +140,7 @@ void NetworkManager::reconnect() {
 void NetworkManager::OnConnection(bool success) {
     gamePlayState = success;
     if (!success) {
-        showStatus("Can't connect to server! \n Please check your Internet connection \n and Restart your application");
+        showStatus(kCannotConnect);
         reset(true);
         return;
     }
@@ -153,6 +159,17 @@ void NetworkManager::OnConnection(bool success) {
                          password,
                          settings.gameZone,
                          {{"password", password}, {"uitype", settings.uitype}, {"version", settings.localversion}}});
+    loginDeadline_ = after(kLoginPatience, [this] { OnLoginTimedOut(); });
+}
+
+void NetworkManager::OnLoginTimedOut() {
+    logError("The login has not reached the lobby in time");
+    loginFlag_ = false;
+    sinceConnectionLost_.reset();
+    gamePlayState = false;
+    showStatus(kCannotConnect);
+    reset(true);
+    sfxServer->disconnect();
 }
 
 void NetworkManager::OnConnectionLost() {
@@ -174,6 +191,7 @@ void NetworkManager::OnLogin() {
 void NetworkManager::OnLoginFailed(const std::string& errorCode) {
     const auto* refusal = std::ranges::find(kLoginRefusals, errorCode, &LoginRefusal::errorCode);
     if (refusal != std::end(kLoginRefusals)) {
+        loginDeadline_.stop();
         showStatus(refusal->text);
         if (refusal->blamesCredentials) reset(false);
     }

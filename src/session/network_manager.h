@@ -143,6 +143,7 @@ private:
     void OnConnectionLost();
     void OnLogin();
     void OnLoginFailed(const std::string& errorCode);
+    void OnLoginTimedOut();
     void reset(bool isConnectionError);
     void showStatus(std::string_view text);
 
@@ -162,6 +163,7 @@ private:
     Stopwatch sinceHeartbeat_;
     Stopwatch sinceConnectionLost_;  ///< Runs from a loss after login; a room that misses it is left after a while.
     Stopwatch st2_;
+    RoutineHandle loginDeadline_;  ///< From the login's sending until the lobby loads.
     Handle countdown_;
     Handle muteListener_;
 };

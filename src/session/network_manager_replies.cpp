@@ -80,7 +80,10 @@ void NetworkManager::act(const CommandResponse& reply) {
     if (cmd == "chips") {
         countdown_.reset();
         dRealChips = params.getDouble("realchips");
-        if (dRealChips >= 0) engine().loadScene(kLobbyScene);
+        if (dRealChips >= 0) {
+            loginDeadline_.stop();
+            engine().loadScene(kLobbyScene);
+        }
     } else if (cmd == "refreshChips") {
         dRealChips = params.getDouble("realchips");
     } else if (cmd == "CHTBT") {

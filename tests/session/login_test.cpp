@@ -78,6 +78,64 @@ TEST(Login, ARefusalSaysWhyAndClearsTheFields) {
     EXPECT_EQ(driver.scene(), "MainMenu");
 }
 
+TEST(Login, ThatHasNotReachedTheLobbyAfter10SecondsIsClosed) {
+    constexpr const char* kCannotConnect =
+        "Can't connect to server! \n Please check your Internet connection \n and Restart your application";
+    constexpr const char* kChecking = "Checking Entered Credentials..";
+    Driver driver({.server = "silent"});
+    Wiretap& tap = driver.wiretap();
+    // A message by its command, or by its type when it has none.
+    const auto nameOf = [](const ParamObject& message) {
+        return message.findString("cmd").value_or(message.getString("type"));
+    };
+    const struct {
+        const char* name;
+        std::string replaced;  ///< The server's message that `reply` stands in for.
+        ParamObject reply;
+        std::string dropsAt;  ///< The client's message that the connection breaks at.
+        const char* shown;
+    } cases[] = {
+        {"an unknown refusal", "login", {{"type", "loginError"}, {"errorCode", 5}}, "", kCannotConnect},
+        {"a known refusal",
+         "login",
+         {{"type", "loginError"}, {"errorCode", 28}},
+         "",
+         "Please Use The Latest Version To Proceed"},
+        {"a mistyped balance",
+         "chips",
+         {{"type", "response"}, {"cmd", "chips"}, {"params", ParamObject{{"realchips", "1000"}}}},
+         "",
+         kCannotConnect},
+        {"a drop before the answer", "", {}, "login", kCannotConnect},
+        {"a drop before the balance", "", {}, "getchips", kCannotConnect},
+    };
+    for (const auto& [name, replaced, reply, dropsAt, shown] : cases) {
+        tap.letThrough = [&](const ParamObject& message) {
+            if (nameOf(message) != replaced) return true;
+            tap.push(reply);
+            return false;
+        };
+        tap.onSend = [&](const ParamObject& message) {
+            if (nameOf(message) == dropsAt) tap.drop();
+        };
+        driver.type("userName", "ann");
+        driver.type("password", "secret");
+        driver.click("loginbutton");
+        driver.wait(9.7);
+        EXPECT_EQ(driver.text("errorLabel"), shown == kCannotConnect ? kChecking : shown) << name;
+        driver.wait(0.4);
+        EXPECT_EQ(driver.text("errorLabel"), shown) << name;
+        EXPECT_FALSE(driver.session().sfxServer->isConnected()) << name;
+        EXPECT_EQ(driver.scene(), "Login") << name;
+    }
+    tap.letThrough = {};
+    tap.onSend = {};
+    driver.login();
+    driver.wait(11);
+    EXPECT_EQ(driver.scene(), "MainMenu");
+    EXPECT_TRUE(driver.session().sfxServer->isConnected());
+}
+
 TEST(Login, AnUnreachableServerKeepsWhatWasTyped) {
     SocketNetwork network;
     const int closedPort = network.listen(0)->port();
