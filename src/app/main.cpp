@@ -7,6 +7,7 @@
 #include "platform/backend/net/socket_network.h"
 #include "platform/backend/system/command_line.h"
 #include "platform/backend/system/folders.h"
+#include "platform/backend/system/process.h"
 #include "platform/backend/system/sdl_audio.h"
 #include "platform/backend/system/sdl_window.h"
 #include "platform/backend/system/secret_store.h"
@@ -49,6 +50,8 @@ void play(const Launch& launch) {
 }
 
 int run(int argc, const char* const* argv) {
+    // Before a password is typed or a ticket arrives: no core file, and no other program, is to hold them.
+    if (!makeUndumpable()) logError("The process cannot be kept out of core dumps");
     Launch launch;
     launch.settings.web = {
         .installedModules = libraryFolder(), .bundleCache = cacheFolder() / "bundles", .dataFolder = dataFolder()};

@@ -107,6 +107,37 @@ TEST_F(Web, AFailedLaunchOpensNothingAndLogsNoTicket) {
     EXPECT_TRUE(driver.await([&] { return !opened.empty(); })) << "a refused link is not the session's game";
 }
 
+TEST(LaunchHost, TakesTheTicketOverHttpOnlyOnLoopback) {
+    const std::pair<const char*, bool> addresses[] = {
+        {"http://games.example:8083/game", true},
+        {"HTTP://192.0.2.1/", true},
+        {"http://127.0.0.1@games.example/", true},
+        {"http://localhost.games.example/", true},
+        {"http://127.0.0.1.games.example/", true},
+        {"http://[::ffff:192.0.2.1]:8083/", true},
+        {"https://games.example/", false},
+        {"http://localhost:8083/game", false},
+        {"http://LocalHost/", false},
+        {"http://127.0.0.2", false},
+        {"http://games.example@127.0.0.1:8083/", false},
+        {"http://[::1]:8083/?to=http://games.example", false},
+    };
+    for (const auto& [address, exposes] : addresses) EXPECT_EQ(exposesTicket(address), exposes) << address;
+}
+
+TEST_F(Web, NoTicketGoesOverHttpToAnotherMachine) {
+    const std::string refusal = "gameLaunch: Not sent: the session ticket goes over https only, or to this machine\n";
+    driver.push("ssid", {{"id", "ticket99"}, {"username", "ann"}});
+    settings.gameLaunchUrl = "http://192.0.2.1";
+    driver.session().openTeenPatiGame();
+    EXPECT_TRUE(log.text().ends_with(refusal)) << log.text();
+    settings.testUploadUrl = "http://192.0.2.1:8080/";
+    settings.testSessionId = "ticket99";
+    driver.session().webGames.Upload();
+    EXPECT_TRUE(log.text().ends_with(refusal + refusal)) << log.text();
+    EXPECT_FALSE(log.contains("ticket99"));
+}
+
 TEST(LaunchHost, GetsTheDefaultPortOnlyWhenItNamesNone) {
     EXPECT_EQ(withDefaultPort("http://host/a:b", 8083), "http://host:8083/a:b");
     EXPECT_EQ(withDefaultPort("http://[::1]", 8083), "http://[::1]:8083");

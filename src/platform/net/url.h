@@ -15,4 +15,7 @@ std::string joinUrl(std::string_view base, std::string_view path);
 /// Adds the port to an address that names none.
 std::string withDefaultPort(std::string address, int port);
 
+/// The host of "scheme://user@host:port/path", without the brackets of an IPv6 one; empty when there is none.
+std::string_view hostOf(std::string_view address);
+
 }  // namespace casino

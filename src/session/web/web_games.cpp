@@ -1,6 +1,8 @@
 #include "session/web/web_games.h"
 
+#include "platform/core/text.h"
 #include "platform/device/device.h"
+#include "platform/net/byte_stream.h"
 #include "platform/net/fetch.h"
 #include "platform/net/params.h"
 #include "platform/net/url.h"
@@ -22,6 +24,13 @@ std::string lastPartOf(const std::string& uri) {
     return path.substr(path.rfind('/') + 1);
 }
 
+/// Logs the refusal, without the ticket.
+bool refusesTicketTo(const std::string& uri) {
+    if (!exposesTicket(uri)) return false;
+    logError(lastPartOf(uri) + ": Not sent: the session ticket goes over https only, or to this machine");
+    return true;
+}
+
 }  // namespace
 
 std::optional<GameLuncher> GameLuncher::CreateFromJSON(std::string_view json) {
@@ -37,8 +46,13 @@ std::string sessionTicket(std::string_view id, std::string_view userName) {
     return formEncode(id) + "&pid=" + formEncode(userName);
 }
 
+bool exposesTicket(std::string_view address) {
+    return toLower(address.substr(0, 7)) == "http://" && !isLoopback(hostOf(address));
+}
+
 void WebGames::launch(const std::string& ticket) {
-    GetRequest(launchAddress(engine().shared<WebSettings>().gameLaunchUrl, ticket));
+    const std::string uri = launchAddress(engine().shared<WebSettings>().gameLaunchUrl, ticket);
+    if (!refusesTicketTo(uri)) GetRequest(uri);
 }
 
 void WebGames::GetRequest(const std::string& uri) {
@@ -72,6 +86,7 @@ void WebGames::Upload() {
         .url = launchAddress(settings.testUploadUrl, sessionTicket(settings.testSessionId, settings.testPlayerId)),
         .form = "myField=myData",
         .timeoutSeconds = settings.timeoutSeconds()};
+    if (refusesTicketTo(post.url)) return;
     startRoutine(fetch(engine().device().http, post, [](const HttpResponse& reply) {
         if (!reply.ok()) return logError(reply.errorText());
         logDebug("Form upload complete!");

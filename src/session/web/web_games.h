@@ -27,6 +27,9 @@ struct GameLuncher {
 /// Both parts encoded, as they follow "sid=" in a launch request.
 std::string sessionTicket(std::string_view id, std::string_view userName);
 
+/// Whether a request to the address would show its ticket on the way: http to a host that is not loopback.
+bool exposesTicket(std::string_view address);
+
 class WebGames : public Component {
 public:
     using Component::Component;
