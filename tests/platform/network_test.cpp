@@ -172,16 +172,20 @@ TEST(GameServerClient, GivesUpOnAServerThatNeverShakesHands) {
     EXPECT_THAT(c.events, ElementsAre("failed"));
 }
 
+/// A self-signed certificate, "cert.pem" with its "key.pem" in the folder. `altNames` is like "DNS:a,IP:b".
+std::string makeCertificate(const TempFolder& folder, const std::string& subject, const std::string& altNames) {
+    const std::string certificate = folder.path() / "cert.pem";
+    const std::string extension = altNames.empty() ? "" : " -addext subjectAltName=" + altNames;
+    const std::string command = "openssl req -x509 -newkey ed25519 -nodes -subj " + subject + extension + " -keyout " +
+                                (folder.path() / "key.pem").string() + " -out " + certificate + " 2>/dev/null";
+    if (std::system(command.c_str()) != 0) throw std::runtime_error("cannot make a certificate");
+    return certificate;
+}
+
 TEST(GameServerClient, TlsVerifiesTheCertificateAndTheHostName) {
     const TempFolder folder;
-    const std::string certificate = folder.path() / "cert.pem";
-    const std::string key = folder.path() / "key.pem";
-    ASSERT_EQ(std::system(("openssl req -x509 -newkey ed25519 -nodes -subj /CN=localhost -keyout " + key + " -out " +
-                           certificate + " 2>/dev/null")
-                              .c_str()),
-              0);
-    httplib::SSLServer server(certificate.c_str(), key.c_str());
-    server.Get("/", [](const auto&, httplib::Response& response) { response.set_content("sealed", "text/plain"); });
+    const std::string certificate = makeCertificate(folder, "/CN=localhost", "DNS:localhost");
+    httplib::SSLServer server(certificate.c_str(), (folder.path() / "key.pem").c_str());
     const Serving serving(server);
 
     for (const auto& [trusted, host] : {std::pair{std::string(), "localhost"}, {certificate, "127.0.0.1"}}) {
@@ -191,11 +195,45 @@ TEST(GameServerClient, TlsVerifiesTheCertificateAndTheHostName) {
         ASSERT_TRUE(c.awaitEvents(1));
         EXPECT_THAT(c.events, ElementsAre("failed")) << host;
     }
-    SocketNetwork network(certificate);
-    const auto stream = network.connect({"localhost", serving.port, true});
-    stream->send("GET / HTTP/1.0\r\n\r\n");
-    std::string received;
-    EXPECT_TRUE(eventually([&] { return (received += stream->poll().bytes).ends_with("sealed"); }));
+}
+
+TEST(GameServerClient, TlsFindsTheHostInTheAlternativeNamesOnlyAndSendsOnlyANameForSni) {
+    const struct {
+        const char* subject;
+        const char* altNames;
+        const char* host;
+        const char* answer;  ///< The name that the server heard for SNI, or "failed".
+    } cases[] = {
+        {"/CN=localhost", "", "localhost", "failed"},
+        {"/CN=127.0.0.1", "", "127.0.0.1", "failed"},
+        {"/CN=casino", "DNS:127.0.0.1", "127.0.0.1", "failed"},
+        {"/CN=casino", "DNS:casino.example,DNS:localhost", "localhost", "localhost"},
+        {"/CN=casino", "DNS:localhost,IP:127.0.0.1", "127.0.0.1", "no name"},
+    };
+    for (const auto& [subject, altNames, host, answer] : cases) {
+        const TempFolder folder;
+        const std::string certificate = makeCertificate(folder, subject, altNames);
+        httplib::SSLServer server(certificate.c_str(), (folder.path() / "key.pem").c_str());
+        server.Get("/", [](const httplib::Request& request, httplib::Response& response) {
+            const char* name = SSL_get_servername(request.ssl, TLSEXT_NAMETYPE_host_name);
+            response.set_content(name ? name : "no name", "text/plain");
+        });
+        const Serving serving(server);
+
+        SocketNetwork network(certificate);
+        const auto stream = network.connect({host, serving.port, true});
+        stream->send("GET / HTTP/1.0\r\n\r\n");
+        std::string received;
+        ByteStream::State state{};
+        ASSERT_TRUE(eventually([&] {
+            auto [bytes, now] = stream->poll();
+            received += bytes;
+            return (state = now) == ByteStream::State::Failed || state == ByteStream::State::Closed;
+        }));
+        const std::size_t body = received.find("\r\n\r\n");
+        EXPECT_EQ(body == std::string::npos ? "failed" : received.substr(body + 4), answer)
+            << subject << " " << altNames;
+    }
 }
 
 TEST(Http, TellsPagesErrorPagesAndNetworkErrorsApart) {

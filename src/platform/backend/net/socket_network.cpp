@@ -18,6 +18,18 @@ using State = ByteStream::State;
 constexpr std::size_t kMaxUnreadBytes = std::size_t{16} << 20;
 constexpr auto kLinger = std::chrono::seconds(1);
 
+/// The peer's certificate must name the host among its alternative names: a DNS name for a host name, an IP address
+/// for an address. The subject's common name counts for nothing. Only a host name goes out for SNI.
+bool expectPeerName(SSL* tls, const std::string& host) {
+    X509_VERIFY_PARAM* check = SSL_get0_param(tls);
+    X509_VERIFY_PARAM_set_hostflags(check, X509_CHECK_FLAG_NEVER_CHECK_SUBJECT | X509_CHECK_FLAG_NO_PARTIAL_WILDCARDS);
+    asio::error_code notAnAddress;
+    asio::ip::make_address(host, notAnAddress);
+    if (!notAnAddress) return X509_VERIFY_PARAM_set1_ip_asc(check, host.c_str()) == 1;
+    return X509_VERIFY_PARAM_set1_host(check, host.c_str(), host.size()) == 1 &&
+           SSL_set_tlsext_host_name(tls, host.c_str()) == 1;
+}
+
 /// All but `poll` and `errorText` runs on the socket thread.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
@@ -28,8 +40,7 @@ public:
         if (tls) {
             tls_.emplace(socket_, *tls);
             tls_->set_verify_mode(asio::ssl::verify_peer);
-            tls_->set_verify_callback(asio::ssl::host_name_verification(endpoint.host));
-            SSL_set_tlsext_host_name(tls_->native_handle(), endpoint.host.c_str());
+            if (!expectPeerName(tls_->native_handle(), endpoint.host)) return end(asio::error::invalid_argument);
         }
         resolver_.async_resolve(endpoint.host, std::to_string(endpoint.port), then(&Connection::onResolved));
     }
