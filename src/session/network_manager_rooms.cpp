@@ -3,6 +3,7 @@
 
 #include "platform/core/text.h"
 #include "platform/scene/engine.h"
+#include "session/money.h"
 #include "session/network_manager.h"
 #include "session/web/web_games.h"
 
@@ -49,10 +50,10 @@ void NetworkManager::LeaveRoom() {
 void NetworkManager::takeRoomState(const ParamObject& state) {
     logDebug("LR dump" + dumpOf(state));
     if (currentRoomName == settings.wheelOfRiches) {
-        dRealChips = state.getObject("userinfo").getDouble("realchips");
+        dRealChips = getMoney(state.getObject("userinfo"), "realchips");
         return;
     }
-    dRealChips = state.getDouble("realchips");
+    dRealChips = getMoney(state, "realchips");
     shouldWait = state.findString("resultToCome").value_or("");
     winTaken = state.findString("takebtnflag").value_or("");
     logDebug("is win taken" + winTaken);

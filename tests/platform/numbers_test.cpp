@@ -62,6 +62,11 @@ TEST(Numbers, ParsingRefusesJunk) {
     EXPECT_FALSE(parseInt("2147483648"));
 }
 
+TEST(Numbers, AnyNumberIsToldFromJunk) {
+    for (const char* number : {"12.5", " -3 ", "+1e999", "-inf", "NaN"}) EXPECT_TRUE(isNumber(number)) << number;
+    for (const char* junk : {"", "n/a", "1e999x", "0x10", "+-1", "1 2"}) EXPECT_FALSE(isNumber(junk)) << junk;
+}
+
 TEST(Numbers, IgnoreTheLocale) {
     struct CommaDecimals : std::numpunct<char> {
         char do_decimal_point() const override { return ','; }

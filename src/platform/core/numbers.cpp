@@ -37,15 +37,21 @@ std::string formatFixed(double value, std::size_t wholeDigits, std::size_t place
     return value < 0 && !zero ? "-" + digits : digits;
 }
 
+/// Reads the whole text, blanks around it and a leading '+' aside.
 template <class Number>
-std::optional<Number> parse(std::string_view text) {
+std::errc scan(std::string_view text, Number& value) {
     const std::string trimmed = trim(text);
     const char* first = trimmed.data();
     const char* last = first + trimmed.size();
     if (trimmed.starts_with('+') && !trimmed.starts_with("+-")) ++first;
-    Number value{};
     const auto [end, error] = std::from_chars(first, last, value);
-    if (error != std::errc{} || end != last) return std::nullopt;
+    return end != last ? std::errc::invalid_argument : error;
+}
+
+template <class Number>
+std::optional<Number> parse(std::string_view text) {
+    Number value{};
+    if (scan(text, value) != std::errc{}) return std::nullopt;
     return value;
 }
 
@@ -91,6 +97,12 @@ std::optional<double> parseDouble(std::string_view text) {
 
 std::optional<int> parseInt(std::string_view text) {
     return parse<int>(text);
+}
+
+bool isNumber(std::string_view text) {
+    double value = 0;
+    const std::errc error = scan(text, value);
+    return error == std::errc{} || error == std::errc::result_out_of_range;
 }
 
 }  // namespace casino

@@ -127,10 +127,15 @@ TEST(TakeWin, AWinFromAnEarlierVisitIsRecordedWhenItIsTaken) {
 }
 
 TEST(TakeWin, AnUnreadableTakeReturnsToLogin) {
-    auto table = RouletteTable::scripted(kTakeWin, {{"takebtnflag", "1"}});
-    table.click("takeWinButton");
-    table.push("TAKE", {{"realchips", "1432"}, {"winamt", 432.0}});
-    EXPECT_NE(table.scene(), kTakeWin);
+    // Money below 0 is as unreadable as a balance in a text.
+    const ParamEntry faults[] = {{"realchips", "1432"}, {"realchips", -5.0}, {"winamt", -1.0}, {"betamt", -12.0}};
+    for (const auto& [key, value] : faults) {
+        auto table = RouletteTable::scripted(kTakeWin, {{"takebtnflag", "1"}});
+        table.click("takeWinButton");
+        ParamObject take{{"realchips", 1432.0}, {"winamt", 432.0}, {"betamt", 12.0}};
+        table.push("TAKE", take.put(key, value));
+        EXPECT_NE(table.scene(), kTakeWin) << key;
+    }
 }
 
 TEST(TakeWin, JoinedWithBetsSentItSendsNoEmptyLists) {

@@ -61,7 +61,7 @@ void ClockTimedRoulette::onResultReply(const ParamObject& params) {
     if (result->played() && !checkNewHand(result->handid)) return;
 
     launch(*pocket);
-    onRoundResult(*result, params);
+    onRoundResult(*result);
     session().setCorrection(schedule().window);
 }
 

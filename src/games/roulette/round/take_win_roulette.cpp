@@ -65,10 +65,10 @@ void TakeWinRoulette::onReply(const CommandResponse& reply) {
     onWinTakeResult(*take);
 }
 
-void TakeWinRoulette::onRoundResult(RouletteResult result, const ParamObject& params) {
+void TakeWinRoulette::onRoundResult(RouletteResult result) {
+    betInHand_ = result.totalBet.value_or(0);
     // While a win waits the board is blocked, so this round was not played.
     if (win_.waits()) result = {.winText = "0", .handid = "0"};
-    betInHand_ = readAmount(params, "totalbet").value_or(0);
     table().status.betsConfirmed = false;
     takenInSpin_ = false;
     holdResult(std::move(result));
