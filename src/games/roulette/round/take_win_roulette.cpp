@@ -91,7 +91,8 @@ void TakeWinRoulette::onWinTakeResult(const WinTakeResult& take) {
     if (win_.receive(take)) {
         const RouletteResult result{.winText = formatPlain(take.win), .handid = take.handId};
         showResult(result);
-        if (result.played()) HistoryContent(result, {.pocket = parseInt(take.result), .amount = take.stake});
+        if (result.played())
+            HistoryContent(result, {.pocket = readPocket(take.result, *room().layout), .amount = take.stake});
     }
     takenInSpin_ = table().status.wheelTurns;
     // Bets that went out after the request are not in the answer's balance yet.

@@ -17,9 +17,13 @@ ParamObject encodeBets(const std::vector<BetRecord>& bets, const BetLimits& limi
     return {{"MDOS", std::move(records)}};
 }
 
-std::optional<int> readPocket(const ParamObject& params, std::string_view key, const Layout& layout) {
-    const auto number = parseInt(params.findString(key).value_or(""));
+std::optional<int> readPocket(std::string_view text, const Layout& layout) {
+    const auto number = parseInt(text);
     return number && layout.hasPocket(*number) ? number : std::nullopt;
+}
+
+std::optional<int> readPocket(const ParamObject& params, std::string_view key, const Layout& layout) {
+    return readPocket(params.findString(key).value_or(""), layout);
 }
 
 std::optional<RouletteResult> readRoundResult(const ParamObject& params, const ResultTolerance& tolerance) {

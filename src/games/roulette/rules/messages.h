@@ -13,7 +13,9 @@ namespace casino::roulette {
 /// The parameters of "MD".
 ParamObject encodeBets(const std::vector<BetRecord>& bets, const BetLimits& limits);
 
-/// Nothing unless the key holds the number of one of the wheel's pockets.
+/// Nothing unless the text is the number of one of the wheel's pockets.
+std::optional<int> readPocket(std::string_view text, const Layout& layout);
+/// Nothing unless the key holds such a text.
 std::optional<int> readPocket(const ParamObject& params, std::string_view key, const Layout& layout);
 
 /// The money side of "MR".
