@@ -59,6 +59,9 @@ void NetworkManager::takeRoomState(const ParamObject& state) {
     logDebug("is win taken" + winTaken);
     betSent = state.findString("betssent").value_or("");
     nextHandStart = state.findString("nextHandStart").value_or("");
+    // The room judges the second against its own cycle. None, or one that cannot be read, is none of any cycle's.
+    countdown_.reset();
+    timeValue = -1;
     if (!state.contains("timer")) return;
     try {
         takeRoundClock(state);
@@ -70,7 +73,6 @@ void NetworkManager::takeRoomState(const ParamObject& state) {
 void NetworkManager::takeRoundClock(const ParamObject& state) {
     timeValue = state.getInt("timer");
     st2_.start();
-    countdown_.reset();
     if (shouldWait != "0" && std::ranges::count(settings.roomsWithoutCountdown, currentRoomName) == 0) {
         countdown_ = engine().scheduler().backgroundTick(kFirstCountAfter, 1, [this] {
             if (timeValue < INT_MAX) ++timeValue;

@@ -112,6 +112,7 @@ TEST_F(Session, BadRepliesChangeNothingAndLaterOnesAreHandled) {
 
     driver.join("Room");
     driver.push("LR", {{"realchips", 7.0}, {"timer", "soon"}});
+    EXPECT_EQ(session.timeValue, -1) << "the second of the join before is not this room's";
     driver.push("chips", {{"realchips", -1.0}});
     EXPECT_EQ(driver.scene(), "Room");
     EXPECT_FALSE(log.contains(kUncaughtPrefix));
