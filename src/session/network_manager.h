@@ -76,7 +76,9 @@ public:
     int effectstime = 0;
 
     // The round clock.
-    int timeValue = -1;    ///< The round second; the session countdown adds to it until the first "MR".
+    /// The round second as "LR" told it, or -1: the room that it loads checks it against its own cycle. The session
+    /// countdown adds to it until the first "MR".
+    int timeValue = -1;
     Stopwatch st;          ///< Since `timeValue` was last set by a join or a wrap.
     bool totflag = false;  ///< Set by a game when its betting window is over; cleared by the wrap.
 

@@ -1,6 +1,7 @@
 // The session's own commands, and its handler of every reply.
 #include "platform/core/text.h"
 #include "platform/scene/engine.h"
+#include "session/money.h"
 #include "session/network_manager.h"
 #include "session/payout_details.h"
 #include "session/web/web_games.h"
@@ -79,13 +80,11 @@ void NetworkManager::act(const CommandResponse& reply) {
     const ParamObject& params = reply.params;
     if (cmd == "chips") {
         countdown_.reset();
-        dRealChips = params.getDouble("realchips");
-        if (dRealChips >= 0) {
-            loginDeadline_.stop();
-            engine().loadScene(kLobbyScene);
-        }
+        dRealChips = getMoney(params, "realchips");
+        loginDeadline_.stop();
+        engine().loadScene(kLobbyScene);
     } else if (cmd == "refreshChips") {
-        dRealChips = params.getDouble("realchips");
+        dRealChips = getMoney(params, "realchips");
     } else if (cmd == "CHTBT") {
         sinceHeartbeat_.restart();
         sfxServer->sendToZone("HTBT");
@@ -102,7 +101,7 @@ void NetworkManager::act(const CommandResponse& reply) {
     } else if (cmd == "LR") {
         takeRoomState(params);
         loadRooms();
-    } else if (cmd == "JOINROOM_RES" && params.findDouble("realchips")) {
+    } else if (cmd == "JOINROOM_RES" && findMoney(params, "realchips")) {
         loadRooms();
     }
 }

@@ -3,6 +3,7 @@
 
 #include "platform/core/text.h"
 #include "platform/scene/engine.h"
+#include "session/money.h"
 #include "session/network_manager.h"
 #include "session/web/web_games.h"
 
@@ -49,15 +50,18 @@ void NetworkManager::LeaveRoom() {
 void NetworkManager::takeRoomState(const ParamObject& state) {
     logDebug("LR dump" + dumpOf(state));
     if (currentRoomName == settings.wheelOfRiches) {
-        dRealChips = state.getObject("userinfo").getDouble("realchips");
+        dRealChips = getMoney(state.getObject("userinfo"), "realchips");
         return;
     }
-    dRealChips = state.getDouble("realchips");
+    dRealChips = getMoney(state, "realchips");
     shouldWait = state.findString("resultToCome").value_or("");
     winTaken = state.findString("takebtnflag").value_or("");
     logDebug("is win taken" + winTaken);
     betSent = state.findString("betssent").value_or("");
     nextHandStart = state.findString("nextHandStart").value_or("");
+    // The room judges the second against its own cycle. None, or one that cannot be read, is none of any cycle's.
+    countdown_.reset();
+    timeValue = -1;
     if (!state.contains("timer")) return;
     try {
         takeRoundClock(state);
@@ -69,7 +73,6 @@ void NetworkManager::takeRoomState(const ParamObject& state) {
 void NetworkManager::takeRoundClock(const ParamObject& state) {
     timeValue = state.getInt("timer");
     st2_.start();
-    countdown_.reset();
     if (shouldWait != "0" && std::ranges::count(settings.roomsWithoutCountdown, currentRoomName) == 0) {
         countdown_ = engine().scheduler().backgroundTick(kFirstCountAfter, 1, [this] {
             if (timeValue < INT_MAX) ++timeValue;

@@ -92,12 +92,17 @@ TEST_F(Session, BadRepliesChangeNothingAndLaterOnesAreHandled) {
     LogCapture log;
     driver.join("Room");
     driver.push("LR", {{"realchips", "7"}, {"timer", 3}});
+    driver.push("LR", {{"realchips", -7.0}, {"timer", 3}});
     driver.push("JOINROOM_RES");
+    driver.push("JOINROOM_RES", {{"realchips", -7.0}});
     driver.push("refreshChips", {{"realchips", 7}});
+    driver.push("refreshChips", {{"realchips", -500.0}, {"refreshAmount", 10.0}});
+    driver.push("chips", {{"realchips", -1.0}});
     driver.push("availRooms", {{"listrooms", " NOROOM "}});
     driver.push("CHANGE_PWD_RES", {{"success", true}});
     EXPECT_EQ(driver.scene(), "MainMenu");
     EXPECT_EQ(session.dRealChips, 1000);
+    EXPECT_EQ(driver.text("realChips"), "1000");
     EXPECT_EQ(session.games.size(), 30u);
     EXPECT_EQ(session.timeValue, -1);
 
@@ -107,6 +112,7 @@ TEST_F(Session, BadRepliesChangeNothingAndLaterOnesAreHandled) {
 
     driver.join("Room");
     driver.push("LR", {{"realchips", 7.0}, {"timer", "soon"}});
+    EXPECT_EQ(session.timeValue, -1) << "the second of the join before is not this room's";
     driver.push("chips", {{"realchips", -1.0}});
     EXPECT_EQ(driver.scene(), "Room");
     EXPECT_FALSE(log.contains(kUncaughtPrefix));

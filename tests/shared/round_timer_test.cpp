@@ -27,7 +27,7 @@ struct RoundTimer : testing::Test, IGameManager {
         driver.session().timeValue = second;
         driver.session().shouldWait = resultToCome;
         driver.session().nextHandStart = nextHandStart;
-        TimerGameModule::Intialize(driver.session(), 40, *this, timer);
+        TimerGameModule::Intialize(driver.session(), 40, 49, *this, timer);
     }
     std::vector<std::string> callsDuring(double seconds) {
         driver.wait(seconds);
@@ -65,6 +65,13 @@ TEST_F(RoundTimer, StartsFromWhatTheJoinStateSays) {
     EXPECT_THAT(callsDuring(0.2), ElementsAre("GetTime"));
     join(44, "0", "soon");
     EXPECT_THAT(callsDuring(0.1), ElementsAre("ShowAlert", "waiting"));
+    // A second or a wait beyond the round's 49 seconds is as unreadable.
+    join(44, "0", "49001");
+    EXPECT_THAT(callsDuring(0.1), ElementsAre("ShowAlert", "waiting"));
+    for (const int second : {-2147483646, -1, 50}) {
+        join(second, "1");
+        EXPECT_THAT(callsDuring(1.1), ElementsAre("ShowAlert")) << second;
+    }
     join(1, "1");
     EXPECT_THAT(callsDuring(0.1), ElementsAre("CloseApp", "NormalZone 39", "normal"));
 }

@@ -28,4 +28,7 @@ std::optional<double> parseDouble(std::string_view text);
 /// The whole text, blanks around it aside, must be a 32-bit integer.
 std::optional<int> parseInt(std::string_view text);
 
+/// Whether the whole text, blanks around it aside, is a number of any size: infinities and NaN count.
+bool isNumber(std::string_view text);
+
 }  // namespace casino

@@ -26,6 +26,7 @@ struct RoundClock {
 
 /// The rounds that the shared round timer counts, in seconds of its countdown.
 struct ZoneClock {
+    int cycle = 49;              ///< the server's round: the countdown, then the result and the wait after it
     double window = 40;          ///< the length of the countdown
     double redAt = 10;           ///< seconds left when betting closes
     double waitAfterResult = 9;  ///< from the result to asking for the time and counting again

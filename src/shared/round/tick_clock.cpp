@@ -1,6 +1,5 @@
 #include "shared/round/tick_clock.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace casino {
@@ -16,12 +15,12 @@ void TickClock::correct(int timer) {
     // A short step back is drift. A long one, or one from beyond the window into betting, is the next cycle.
     const bool backIntoBetting = timer < tot_ && timer < schedule_.closesAt;
     if (backIntoBetting && (spun_ || tot_ > schedule_.window || timer < tot_ - schedule_.cycle / 2)) newCycle_ = true;
-    tot_ = std::clamp(timer, -schedule_.cycle, schedule_.cycle);
+    tot_ = timer;
     wrap();
 }
 
 void TickClock::setTimerValue(int value) {
-    if (value >= schedule_.cycle || (value == 0 && tot_ < 0)) tot_ = schedule_.cycle;
+    if (value >= schedule_.cycle) tot_ = schedule_.cycle;
     wrap();
 }
 

@@ -8,6 +8,7 @@ namespace casino {
 /// A second that is counted here and corrected by the server.
 class TickClock {
 public:
+    /// `second`, like every second it is told, is one of the cycle: from 0 to its length.
     TickClock(const RoundClock& schedule, int second) : schedule_(schedule), tot_(second) { wrap(); }
 
     int tot() const { return tot_; }
@@ -15,7 +16,7 @@ public:
 
     /// Takes the second of a "TIME" reply.
     void correct(int timer);
-    /// Starts the next cycle if `value` has reached its length, or is 0 while the count is still negative.
+    /// Starts the next cycle if `value` has reached its length.
     void setTimerValue(int value);
 
     /// The early result has come, so this cycle is over whatever the count says. One that comes while betting is

@@ -25,6 +25,7 @@ void TimedDriver::step(int second) {
 }
 
 void ClockTimedDriver::step() {
+    if (!joined()) return;
     if (second_.step()) newCycle();
     TimedDriver::step(second_.tot());
 }
@@ -34,6 +35,7 @@ void ClockTimedDriver::catchUp(int elapsed) {
 }
 
 void TickTimedDriver::step() {
+    if (!joined_) return;
     if (second_.takeNewCycle()) newCycle();
     TimedDriver::step(second_.tot());
 }

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "shared/round/replies.h"
 #include "shared/round/round_clock.h"
 #include "shared/round/tick_clock.h"
 #include "shared/timer/session_clock.h"
@@ -79,6 +80,8 @@ public:
                      TimedOptions rules = {})
         : TimedDriver(seat, clock, rules), second_(session, period) {}
 
+    /// The join state gave a second of the period. Without one the round never steps, and the room gives up.
+    bool joined() const { return second_.joined(); }
     int second() const { return second_.tot(); }
     /// For every physics step.
     void step();
@@ -92,15 +95,22 @@ private:
 /// A timed round whose second is counted here, once a second, and corrected by the server's "TIME".
 class TickTimedDriver : public TimedDriver {
 public:
-    TickTimedDriver(TimedSeat& seat, const RoundClock& clock, int second, TimedOptions rules = {})
-        : TimedDriver(seat, clock, rules), second_(clock, second) {}
+    /// Counts from the second of the state in which the session joined the room.
+    TickTimedDriver(TimedSeat& seat, const RoundClock& clock, const NetworkManager& session, TimedOptions rules = {})
+        : TickTimedDriver(seat, clock, joinSecond(session, clock.cycle), rules) {}
 
+    /// The join state gave a second of the cycle. Without one the round never steps, and the room gives up.
+    bool joined() const { return joined_; }
     int second() const { return second_.tot(); }
     TickClock& counter() { return second_; }
     /// For every physics step.
     void step();
 
 private:
+    TickTimedDriver(TimedSeat& seat, const RoundClock& clock, std::optional<int> second, TimedOptions rules)
+        : TimedDriver(seat, clock, rules), joined_(second.has_value()), second_(clock, second.value_or(0)) {}
+
+    bool joined_;
     TickClock second_;
 };
 

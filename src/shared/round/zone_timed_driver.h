@@ -42,8 +42,10 @@ public:
     bool awaitsFirstHand() const { return awaitsFirstHand_; }
 
     /// Starts counting from the state in which the session joined the room.
-    void start(const NetworkManager& session) { TimerGameModule::Intialize(session, clock_.window, *this, countdown_); }
-    /// A "TIME" for this room.
+    void start(const NetworkManager& session) {
+        TimerGameModule::Intialize(session, clock_.window, clock_.cycle, *this, countdown_);
+    }
+    /// A "TIME" for this room, with a second of its cycle.
     void takeTime(int second);
     /// The result, or the refusal, has come: no stakes go out any more, and the next round's count waits.
     void waitForNextRound();

@@ -1,10 +1,12 @@
 #include "shared/seat/top_up.h"
 
+#include "session/money.h"
+
 namespace casino {
 
 std::optional<ChipTopUp> readChipTopUp(const ParamObject& params) {
-    const auto balance = params.findDouble("realchips");
-    const auto amount = params.findDouble("refreshAmount");
+    const auto balance = findMoney(params, "realchips");
+    const auto amount = findMoney(params, "refreshAmount");
     if (!balance || !amount) return std::nullopt;
     return ChipTopUp{*balance, *amount};
 }

@@ -13,6 +13,7 @@ struct ChipTopUp {
     double refreshAmount;
 };
 
+/// Nothing unless both are money.
 std::optional<ChipTopUp> readChipTopUp(const ParamObject& params);
 
 struct TopUp {

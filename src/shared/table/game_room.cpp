@@ -16,7 +16,8 @@ void GameRoom::receive(const CommandResponse& reply) {
     if (reply.cmd == "refreshChips") {
         if (const auto push = readChipTopUp(reply.params)) onChipTopUp(*push);
     } else if (reply.cmd == "TIME") {
-        if (const auto time = readTimeReply(reply.params)) onRoundTime(*time);
+        const auto cycle = roundCycle();
+        if (const auto time = cycle ? readTimeReply(reply.params, *cycle) : std::nullopt) onRoundTime(*time);
     } else {
         OnGameMoveResponse(reply);
     }

@@ -38,7 +38,9 @@ public:
 protected:
     /// A readable "refreshChips"; one that is not is dropped.
     virtual void onChipTopUp(const ChipTopUp& /*push*/) {}
-    /// A readable "TIME"; one that is not is dropped.
+    /// The seconds after which the room's round comes round, where it takes "TIME".
+    virtual std::optional<int> roundCycle() const { return std::nullopt; }
+    /// A readable "TIME", with a second of the cycle; one that is not is dropped.
     virtual void onRoundTime(const TimeReply& /*reply*/) {}
     /// Every other reply, after the session has seen it.
     virtual void OnGameMoveResponse(const CommandResponse& reply) = 0;

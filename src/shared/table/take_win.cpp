@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/core/numbers.h"
+#include "session/money.h"
 
 namespace casino {
 namespace {
@@ -14,13 +15,14 @@ bool isSet(std::string_view flag) {
 }  // namespace
 
 std::optional<WinTakeResult> readWinTakeResult(const ParamObject& params) {
-    const auto balance = params.findDouble("realchips");
-    const auto win = params.findDouble("winamt");
-    if (!balance || !win) return std::nullopt;
+    const auto balance = findMoney(params, "realchips");
+    const auto win = findMoney(params, "winamt");
+    const auto stake = findMoney(params, "betamt");
+    if (!balance || !win || (params.contains("betamt") && !stake)) return std::nullopt;
     return WinTakeResult{.balance = *balance,
                          .win = *win,
                          .betsSent = isSet(params.findString("betssent").value_or("")),
-                         .stake = params.findDouble("betamt").value_or(0),
+                         .stake = stake.value_or(0),
                          .bonus = params.findInt("bonus").value_or(0),
                          .result = params.findString("lastresult").value_or(""),
                          .handId = std::to_string(params.findLong("handid").value_or(0))};

@@ -24,7 +24,7 @@ struct WinTakeResult {
     std::string handId;  ///< "0" when there was no such round
 };
 
-/// Nothing without a readable balance and win.
+/// Nothing without a balance and a win, or with a stake, that are money.
 std::optional<WinTakeResult> readWinTakeResult(const ParamObject& params);
 
 class TakeWin {

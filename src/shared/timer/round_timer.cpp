@@ -3,6 +3,7 @@
 #include "platform/core/numbers.h"
 #include "platform/scene/engine.h"
 #include "session/network_manager.h"
+#include "shared/round/replies.h"
 
 namespace casino {
 namespace {
@@ -68,33 +69,25 @@ void TimerControllerModule::setColors(Color text, Color image) {
     if (look_.countDownImage) look_.countDownImage->color = image;
 }
 
-void TimerGameModule::Intialize(const NetworkManager& networkManager, double timerLimit, IGameManager& manager,
-                                TimerControllerModule& timerModule) {
-    const int tot = networkManager.timeValue;
-    if (tot == 1) manager.CloseApp();
+void TimerGameModule::Intialize(const NetworkManager& networkManager, double timerLimit, int cycle,
+                                IGameManager& manager, TimerControllerModule& timerModule) {
+    const auto tot = joinSecond(networkManager, cycle);
+    if (!tot) return manager.ShowAlert();
+    if (*tot == 1) manager.CloseApp();
     const auto shouldWaitFlag = parseInt(networkManager.shouldWait);
     if (!shouldWaitFlag) {
         manager.ShowAlert();
     } else if (*shouldWaitFlag != 0) {
-        timerModule.StartTimer(tot, false, timerLimit, manager);
+        timerModule.StartTimer(*tot, false, timerLimit, manager);
         manager.DoTheNormalGamePlay(networkManager.dataobject);
     } else {
-        if (const auto milliseconds = parseDouble(networkManager.nextHandStart)) {
-            timerModule.StartTimer(*milliseconds / 1000, true, timerLimit, manager);
+        if (const auto seconds = joinWait(networkManager, cycle)) {
+            timerModule.StartTimer(*seconds, true, timerLimit, manager);
         } else {
             manager.ShowAlert();
         }
         manager.DoTheWaitingGamePlay(networkManager.dataobject);
     }
-}
-
-int TimerInterfaceStruct::GetTimerValueWhenGameStarts(const NetworkManager& networkManager) {
-    return timerValueInSeconds = networkManager.timeValue;
-}
-
-int TimerInterfaceStruct::GetTimerValueWhenEnterOnTimesUp(const ParamObject& dataObject) {
-    const auto text = dataObject.findString("nextHandStart");
-    return waitingTimerValueInSeconds = text ? parseInt(*text).value_or(0) : 9;
 }
 
 }  // namespace casino

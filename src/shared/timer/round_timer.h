@@ -80,19 +80,11 @@ private:
     Handle tick_;  ///< Active while a round is being counted.
 };
 
-/// Starts the countdown from the state in which the session joined the room.
+/// Starts the countdown from the state in which the session joined the room, whose round comes round after `cycle`
+/// seconds. A second or a wait that is not of the cycle makes the state unreadable.
 struct TimerGameModule {
-    static void Intialize(const NetworkManager& networkManager, double timerLimit, IGameManager& manager,
+    static void Intialize(const NetworkManager& networkManager, double timerLimit, int cycle, IGameManager& manager,
                           TimerControllerModule& timerModule);
-};
-
-/// The two numbers of a join state that a countdown can start from.
-struct TimerInterfaceStruct {
-    int timerValueInSeconds = 0;
-    int waitingTimerValueInSeconds = 0;
-
-    int GetTimerValueWhenGameStarts(const NetworkManager& networkManager);
-    int GetTimerValueWhenEnterOnTimesUp(const ParamObject& dataObject);
 };
 
 }  // namespace casino

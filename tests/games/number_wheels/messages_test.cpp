@@ -26,9 +26,10 @@ TEST(WheelMessages, MissingPartsOfAnOutcomeHaveDefaults) {
 }
 
 TEST(WheelMessages, NoRoomPlaysAValueOutOfRangeOrAnUnreadableAmount) {
-    const ParamEntry cases[] = {{"result", "10"},   {"result", "-1"},     {"bonus", "3"},
-                                {"bonus", "-1"},    {"winamount", "x"},   {"winamount", {}},
-                                {"winamount", 4.0}, {"realchips", "nan"}, {"realchips", {}}};
+    const ParamEntry cases[] = {{"result", "10"},     {"result", "-1"},      {"bonus", "3"},     {"bonus", "-1"},
+                                {"winamount", "x"},   {"winamount", {}},     {"winamount", 4.0}, {"winamount", "-5"},
+                                {"realchips", "nan"}, {"realchips", "-0.5"}, {"realchips", {}},  {"totalbet", "-10"},
+                                {"totalbet", 10.0}};
     for (const auto& [key, value] : cases) {
         for (const ResultFormat& format : {kStrict, kLenient}) {
             EXPECT_TRUE(std::holds_alternative<Unreadable>(decodeWith(format, key, value))) << key << toJson(value);

@@ -133,6 +133,18 @@ TEST_P(ZoneTimed, OnlyTheDigitWheelChecksWhoseTimeItIsToldAndLeavesAtSecondOne) 
     EXPECT_EQ(early.scene(), cards ? GetParam() : kLobbyScene);
 }
 
+TEST_P(ZoneTimed, ATimeOutsideTheRoundIsDropped) {
+    auto seat = sitAt(33);
+    seat.pushResult(5, 0, 1000);
+    ASSERT_TRUE(seat.awaitCommand("GET_TIME"));
+    for (const int second : {-2147483646, -1, 50}) {
+        seat.push("TIME", {{"game_name", seat.scene()}, {"timer", second}});
+        EXPECT_EQ(seat.text("TimerLabel"), "") << second;
+    }
+    seat.push("TIME", {{"game_name", seat.scene()}, {"timer", 3}});
+    EXPECT_EQ(seat.text("TimerLabel"), "37");
+}
+
 TEST_P(ZoneTimed, ComingBackFromTheBackgroundLeavesTheRoom) {
     auto seat = sitAt(5);
     seat.pause();

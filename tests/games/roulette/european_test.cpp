@@ -187,6 +187,14 @@ TEST_F(ERoulette, TopUpsWaitForRefreshAndAddUpExceptBeforeReplay) {
     EXPECT_EQ(table.balance(), "1250.00");
 }
 
+TEST_F(ERoulette, ATopUpThatIsNoMoneyIsDropped) {
+    table.pushTopUp(-100, 900);
+    table.pushTopUp(100, -5);
+    EXPECT_FALSE(table.shows("RefreshButton"));
+    table.bet(10, {"1/17"});
+    EXPECT_EQ(table.balance(), "990.00");
+}
+
 TEST_F(ERoulette, TheStopTakesTheNewerOfResultAndTopUp) {
     stakeAndSpin();
     table.pushTopUp(500, 1490);
@@ -223,9 +231,10 @@ TEST(ERouletteFailure, AnUnreadableResultEndsTheVisit) {
         const char* key;
         const char* text;  ///< null: left out
         bool quits = false;
-    } cases[] = {{"wheelresult", "37"},       {"wheelresult", "x"}, {"realchips", "x"},
-                 {"realchips", nullptr},      {"winamount", "NaN"}, {"wheelresult", nullptr, true},
-                 {"winamount", nullptr, true}};
+    } cases[] = {{"wheelresult", "37"},  {"wheelresult", "x"},        {"realchips", "x"},
+                 {"realchips", nullptr}, {"winamount", "NaN"},        {"wheelresult", nullptr, true},
+                 {"realchips", "-50"},   {"winamount", "-5"},         {"totalbet", "-10"},
+                 {"totalbet", "x"},      {"winamount", nullptr, true}};
     for (const auto& c : cases) {
         auto table = RouletteTable::scripted("ERoulette");
         table.bet(10, {"1/17"});

@@ -1,6 +1,8 @@
 // The two European tables whose rounds the server times.
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "games/roulette/roulette_table.h"
 #include "platform/core/text.h"
 #include "shared/table/round_history.h"
@@ -100,6 +102,13 @@ TEST_P(EuropeanTimer, TakesTheTimeOfItsOwnRoomOnly) {
     EXPECT_EQ(table.text("TimerLabel"), "Time Left: " + std::to_string(room.window - 2));
     table.push("TIME", {{"game_name", toLower(room.name) + " "}, {"timer", 10}});
     EXPECT_EQ(table.text("TimerLabel"), "Time Left: " + std::to_string(room.window - 10));
+}
+
+TEST_P(EuropeanTimer, ATimeOutsideTheCycleIsDropped) {
+    for (const int second : {-1, room.cycle + 1, std::numeric_limits<int>::min()}) {
+        table.pushTime(second);
+        EXPECT_EQ(table.text("TimerLabel"), "Time Left: " + std::to_string(room.window - 2)) << second;
+    }
 }
 
 TEST_P(EuropeanTimer, ALateArrivalSendsAnEmptyListOnlyInsideTheWindow) {

@@ -126,11 +126,25 @@ TEST(TakeWin, AWinFromAnEarlierVisitIsRecordedWhenItIsTaken) {
                 ElementsAre(ElementsAre("00", "12", "432", "1", "77")));
 }
 
-TEST(TakeWin, AnUnreadableTakeReturnsToLogin) {
+TEST(TakeWin, AWinOnNoPocketOfTheWheelIsRecordedWithoutAPocket) {
     auto table = RouletteTable::scripted(kTakeWin, {{"takebtnflag", "1"}});
     table.click("takeWinButton");
-    table.push("TAKE", {{"realchips", "1432"}, {"winamt", 432.0}});
-    EXPECT_NE(table.scene(), kTakeWin);
+    table.push("TAKE",
+               {{"realchips", 1432.0}, {"winamt", 432.0}, {"betamt", 12.0}, {"lastresult", "38"}, {"handid", 77}});
+    EXPECT_THAT(table.engine().root().findComponent<RoundHistory>()->rows(),
+                ElementsAre(ElementsAre("", "12", "432", "1", "77")));
+}
+
+TEST(TakeWin, AnUnreadableTakeReturnsToLogin) {
+    // Money below 0 is as unreadable as a balance in a text.
+    const ParamEntry faults[] = {{"realchips", "1432"}, {"realchips", -5.0}, {"winamt", -1.0}, {"betamt", -12.0}};
+    for (const auto& [key, value] : faults) {
+        auto table = RouletteTable::scripted(kTakeWin, {{"takebtnflag", "1"}});
+        table.click("takeWinButton");
+        ParamObject take{{"realchips", 1432.0}, {"winamt", 432.0}, {"betamt", 12.0}};
+        table.push("TAKE", take.put(key, value));
+        EXPECT_NE(table.scene(), kTakeWin) << key;
+    }
 }
 
 TEST(TakeWin, JoinedWithBetsSentItSendsNoEmptyLists) {

@@ -63,6 +63,16 @@ TEST(Roulette12, ARebetThatTheBalanceDoesNotCoverClearsTheTableWithoutARefund) {
     EXPECT_TRUE(table.says("         0\n")) << "the result joins the strip with the player's next action";
 }
 
+TEST(Roulette12, AWinThatIsANumberButNoMoneyEndsAtTheLogin) {
+    for (const char* win : {"-5", "inf", "1e999"}) {
+        auto table = RouletteTable::scripted(kRoom);
+        table.bet(10, {"1/7"});
+        table.click("spinButton");
+        table.push("MR", table.result(7, 0, 990).put("winamount", win));
+        EXPECT_TRUE(table.shows("loginbutton")) << win;
+    }
+}
+
 TEST(Roulette12, ASpotThatIsTurnedOffComesBackWithClear) {
     auto table = RouletteTable::scripted(kRoom);
     table.find("spots/1/7")->component<RouletteBetSpot>()->TurnOffCollider();

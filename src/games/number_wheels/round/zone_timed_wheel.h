@@ -39,6 +39,7 @@ private:
     void prompt() override;
 
     void onPause(bool paused) override;
+    std::optional<int> roundCycle() const override { return rules_.clock.cycle; }
     void onRoundTime(const TimeReply& reply) override;
     void onRefused(const RoundRefused& refusal) override;
     void StartWheelRotation(WheelResult round) override;

@@ -6,15 +6,10 @@
 
 #include "platform/core/numbers.h"
 #include "platform/core/text.h"
+#include "session/money.h"
 
 namespace casino::number_wheels {
 namespace {
-
-std::optional<double> amountIn(const ParamObject& params, std::string_view key) {
-    const auto amount = parseDouble(params.findString(key).value_or(""));
-    if (amount && *amount < 0) return std::nullopt;
-    return amount;
-}
 
 /// A missing key, or a text that is no integer, counts as 0. A value of another type throws.
 int integerOrZero(const ParamObject& params, std::string_view key) {
@@ -56,13 +51,13 @@ RoundReply decodeRoundReply(const ParamObject& params, const ResultFormat& forma
     if (round.garbled && format.garbled == GarbledOutcome::GiveUp) return Unreadable{};
     if (!game.hasResult(round.outcome.result) || !isBonusIndex(round.outcome.bonus)) return Unreadable{};
 
-    const auto win = amountIn(params, "winamount");
-    const auto balance = amountIn(params, "realchips");
-    if (!win || !balance) return Unreadable{};
+    const auto win = findMoneyText(params, "winamount");
+    const auto balance = findMoneyText(params, "realchips");
+    round.totalBet = findMoneyText(params, "totalbet");
+    if (!win || !balance || (params.contains("totalbet") && !round.totalBet)) return Unreadable{};
     round.winText = params.getString("winamount");
     round.win = *win;
     round.balance = *balance;
-    round.totalBet = amountIn(params, "totalbet");
     return round;
 }
 

@@ -12,7 +12,10 @@ constexpr double kBacklogSeconds = 0.1;
 }  // namespace
 
 ClockTimedRoulette::ClockTimedRoulette(Node& node, RouletteTableView& view, const TimedRules& rules)
-    : TimedRoulette(node, view, rules), timing_(*this, rules.schedule, session(), session().settings.amtimervalue) {}
+    : TimedRoulette(node, view, rules), timing_(*this, rules.schedule, session(), session().settings.amtimervalue) {
+    // A join state without a second of the cycle is as unreadable as a result that cannot be read.
+    if (!timing_.joined()) failNetwork();
+}
 
 void ClockTimedRoulette::stepRound() {
     if (!server().isConnected()) return failNetwork();
@@ -61,7 +64,7 @@ void ClockTimedRoulette::onResultReply(const ParamObject& params) {
     if (result->played() && !checkNewHand(result->handid)) return;
 
     launch(*pocket);
-    onRoundResult(*result, params);
+    onRoundResult(*result);
     session().setCorrection(schedule().window);
 }
 

@@ -24,7 +24,7 @@ protected:
     /// The last round's bets can be played again.
     virtual void offerRebet() { table().offerReplay(Replay::Shown); }
     /// A readable result has come, and the wheel is about to start.
-    virtual void onRoundResult(RouletteResult result, const ParamObject& /*params*/) { holdResult(std::move(result)); }
+    virtual void onRoundResult(RouletteResult result) { holdResult(std::move(result)); }
 
 private:
     enum class Seat {

@@ -65,10 +65,10 @@ void TakeWinRoulette::onReply(const CommandResponse& reply) {
     onWinTakeResult(*take);
 }
 
-void TakeWinRoulette::onRoundResult(RouletteResult result, const ParamObject& params) {
+void TakeWinRoulette::onRoundResult(RouletteResult result) {
+    betInHand_ = result.totalBet.value_or(0);
     // While a win waits the board is blocked, so this round was not played.
     if (win_.waits()) result = {.winText = "0", .handid = "0"};
-    betInHand_ = readAmount(params, "totalbet").value_or(0);
     table().status.betsConfirmed = false;
     takenInSpin_ = false;
     holdResult(std::move(result));
@@ -91,7 +91,8 @@ void TakeWinRoulette::onWinTakeResult(const WinTakeResult& take) {
     if (win_.receive(take)) {
         const RouletteResult result{.winText = formatPlain(take.win), .handid = take.handId};
         showResult(result);
-        if (result.played()) HistoryContent(result, {.pocket = parseInt(take.result), .amount = take.stake});
+        if (result.played())
+            HistoryContent(result, {.pocket = readPocket(take.result, *room().layout), .amount = take.stake});
     }
     takenInSpin_ = table().status.wheelTurns;
     // Bets that went out after the request are not in the answer's balance yet.

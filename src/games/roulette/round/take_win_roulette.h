@@ -19,7 +19,7 @@ protected:
 
 private:
     void onReply(const CommandResponse& reply) override;
-    void onRoundResult(RouletteResult result, const ParamObject& params) override;
+    void onRoundResult(RouletteResult result) override;
     void onTopUpWhileClosed(const ChipTopUp& push) override;
     void onRefreshBlinked() override;
     void takeSettledBalance(const RouletteResult& result) override;

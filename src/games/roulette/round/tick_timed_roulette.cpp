@@ -8,7 +8,12 @@ namespace casino::roulette {
 TickTimedRoulette::TickTimedRoulette(Node& node, RouletteTableView& view, const TickRules& rules)
     : TimedRoulette(node, view, rules.timed),
       rules_(rules),
-      timing_(*this, rules.timed.schedule, session().timeValue, {.sendsAt = TimedOptions::SendsAt::TheSecondOnward}) {
+      timing_(*this, rules.timed.schedule, session(), {.sendsAt = TimedOptions::SendsAt::TheSecondOnward}) {
+    // A join state without a second of the cycle is as unreadable as a result that cannot be read.
+    if (!timing_.joined()) {
+        failNetwork();
+        return;
+    }
     timerStart();
     getTime();
 }

@@ -43,6 +43,7 @@ private:
 
     void timerStart();
     void getTime();
+    std::optional<int> roundCycle() const override { return schedule().cycle; }
     void onRoundTime(const TimeReply& reply) override;
     void wheelResults(const ParamObject& params);
     void resultAction(const ParamObject& params);

@@ -2,6 +2,7 @@
 
 #include "platform/core/numbers.h"
 #include "platform/core/text.h"
+#include "session/money.h"
 
 namespace casino::roulette {
 
@@ -16,25 +17,29 @@ ParamObject encodeBets(const std::vector<BetRecord>& bets, const BetLimits& limi
     return {{"MDOS", std::move(records)}};
 }
 
-std::optional<double> readAmount(const ParamObject& params, std::string_view key) {
-    return parseDouble(params.findString(key).value_or(""));
-}
-
-std::optional<int> readPocket(const ParamObject& params, std::string_view key, const Layout& layout) {
-    const auto number = parseInt(params.findString(key).value_or(""));
+std::optional<int> readPocket(std::string_view text, const Layout& layout) {
+    const auto number = parseInt(text);
     return number && layout.hasPocket(*number) ? number : std::nullopt;
 }
 
+std::optional<int> readPocket(const ParamObject& params, std::string_view key, const Layout& layout) {
+    return readPocket(params.findString(key).value_or(""), layout);
+}
+
 std::optional<RouletteResult> readRoundResult(const ParamObject& params, const ResultTolerance& tolerance) {
-    const auto win = readAmount(params, "winamount");
-    const auto balance = readAmount(params, "realchips");
+    const auto winText = params.findString("winamount").value_or("");
+    const auto win = findMoneyText(params, "winamount");
+    const auto balance = findMoneyText(params, "realchips");
+    const auto totalBet = findMoneyText(params, "totalbet");
     const auto handid = params.findString("handid") ? params.findString("handid") : tolerance.fallbackHandid;
-    if (!balance || !handid || (!win && !tolerance.anyWinText)) return std::nullopt;
-    return RouletteResult{
-        .winText = win ? formatPlain(roundHalfToEven(*win, 2)) : params.findString("winamount").value_or(""),
-        .won = win.value_or(0) > 0,
-        .balance = *balance,
-        .handid = trim(*handid)};
+    // A win that is a number at all must be money.
+    const bool winShown = win || (tolerance.anyWinText && !isNumber(winText));
+    if (!balance || !handid || !winShown || (params.contains("totalbet") && !totalBet)) return std::nullopt;
+    return RouletteResult{.winText = win ? formatPlain(roundHalfToEven(*win, 2)) : winText,
+                          .won = win.value_or(0) > 0,
+                          .balance = *balance,
+                          .handid = trim(*handid),
+                          .totalBet = totalBet};
 }
 
 bool arrivedTooLate(const ParamObject& params) {

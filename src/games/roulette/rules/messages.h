@@ -13,10 +13,9 @@ namespace casino::roulette {
 /// The parameters of "MD".
 ParamObject encodeBets(const std::vector<BetRecord>& bets, const BetLimits& limits);
 
-/// A number that travels as text.
-std::optional<double> readAmount(const ParamObject& params, std::string_view key);
-
-/// Nothing unless the key holds the number of one of the wheel's pockets.
+/// Nothing unless the text is the number of one of the wheel's pockets.
+std::optional<int> readPocket(std::string_view text, const Layout& layout);
+/// Nothing unless the key holds such a text.
 std::optional<int> readPocket(const ParamObject& params, std::string_view key, const Layout& layout);
 
 /// The money side of "MR".
@@ -25,6 +24,7 @@ struct RouletteResult {
     bool won = false;
     double balance = 0;
     std::string handid;
+    std::optional<double> totalBet;  ///< the stake as the server counted it, where it tells
 
     /// The server gives hand id "0" to a round in which the player had no bet.
     bool played() const { return handid != "0"; }
@@ -37,6 +37,7 @@ struct ResultTolerance {
     bool anyWinText = false;                    ///< a win that is no number is shown as it came
 };
 
+/// Nothing unless the balance, and the win and the stake where they are numbers, are money.
 std::optional<RouletteResult> readRoundResult(const ParamObject& params, const ResultTolerance& tolerance = {});
 
 /// The "comment" of "INVALID_BET" and "MR" for bets that came after betting had closed.

@@ -6,14 +6,13 @@
 #include <utility>
 
 #include "platform/core/log.h"
-#include "platform/core/numbers.h"
 
 namespace casino::roulette {
 
 void Scoreboard::ShowPastResults(const std::vector<std::string>& results) {
     std::optional<int> last;
     for (const std::string& text : results) {
-        const auto pocket = parseInt(text);
+        const auto pocket = readPocket(text, layout_);
         if (!pocket) logDebug("exception came in pastresult");
         if (pocket || style_.strip.blanksUnreadable) last = pocket;
         AppendPrevResult(last);

@@ -48,7 +48,8 @@ public:
 
     Scoreboard(const Layout& layout, const ResultStyle& style) : layout_(layout), style_(style) {}
 
-    /// Fills the strip from the room's past results, oldest first.
+    /// Fills the strip from the room's past results, oldest first. One that is none of the wheel's pockets is as
+    /// unreadable as one that is no number.
     void ShowPastResults(const std::vector<std::string>& results);
     void ShowNumber(int pocket);
     void showResult(const RouletteResult& result);

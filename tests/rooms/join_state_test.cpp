@@ -1,0 +1,31 @@
+// What every timed room does with a join state whose round second is none of its cycle's.
+#include <limits>
+
+#include "drive/seated_player.h"
+#include "rooms/every_room.h"
+
+namespace casino {
+namespace {
+
+std::vector<RoomScene> timedRooms() {
+    std::vector<RoomScene> rooms;
+    std::ranges::copy_if(roomScenes(), std::back_inserter(rooms),
+                         [](const RoomScene& scene) { return cycleOf(scene); });
+    return rooms;
+}
+
+using JoinState = RoomTest;
+
+TEST_P(JoinState, ASecondOutsideTheRoundIsUnreadableAndTheRoomIsLeft) {
+    const int cycle = cycleOf(GetParam());
+    for (const int second : {-1, cycle + 1, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+        SeatedPlayer seat(GetParam().room, {{"resultToCome", "1"}, {"timer", second}, {"pastresults", ""}}, {});
+        seat.wait(3.5);
+        EXPECT_NE(seat.scene(), GetParam().room) << second;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(In, JoinState, testing::ValuesIn(timedRooms()), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace casino
