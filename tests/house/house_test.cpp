@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "house/tables/number_wheels.h"
 #include "house/tables/roulette.h"
 #include "platform/net/wire.h"
 
@@ -12,7 +13,10 @@ using testing::ElementsAre;
 
 /// A coin that always falls on heads, and returns twice the stake.
 struct Coin final : Game {
-    bool accepts(const Stake& stake) const override { return stake.position == "heads" || stake.position == "tails"; }
+    bool accepts(std::span<const Stake> stakes) const override {
+        return std::ranges::all_of(
+            stakes, [](const Stake& stake) { return stake.position == "heads" || stake.position == "tails"; });
+    }
     Outcome draw(Random&) const override { return {"heads"}; }
     double payout(const Stake& stake, const Outcome& outcome) const override {
         return stake.position == outcome.result ? 2 * stake.amount : 0;
@@ -22,6 +26,13 @@ struct Coin final : Game {
 
 ParamObject stakeOn(const char* side, ParamValue amount) {
     return {{"MDOS", ParamArray{ParamObject{{"bettype", 1}, {"betpos", side}, {"betamount", std::move(amount)}}}}};
+}
+
+ParamObject stakesOn(std::initializer_list<std::pair<const char*, double>> stakes) {
+    ParamArray records;
+    for (const auto& [position, amount] : stakes)
+        records.emplace_back(ParamObject{{"bettype", 1}, {"betpos", position}, {"betamount", amount}});
+    return {{"MDOS", records}};
 }
 
 struct Visitor {
@@ -144,6 +155,28 @@ TEST_F(TheHouse, HoldsAWinAcrossLeavingAndPaysItOnce) {
     EXPECT_EQ(ann.last.getDouble("winamt"), 100);
     ann.command("REQ_TAKE");
     EXPECT_EQ(ann.last.getDouble("realchips"), 10050);
+}
+
+TEST(HouseWheels, SumARoundsStakesOnEachSpotAcrossItsMessagesAndChargeNoRefusal) {
+    House house{1};
+    house.addTable("Spun", cardRoulette(), true);
+    house.addTable("Timed", singleChanceTimer(), true);
+    Visitor ann{house};
+    ann.login();
+    ann.join("Spun");
+    ann.command("MD", stakesOn({{"3", 3000}, {"03", 3000}}));
+    EXPECT_EQ(ann.last.getString("handid"), "0");
+    EXPECT_EQ(ann.last.getString("realchips"), "10000");
+
+    ann.join("Timed");
+    EXPECT_TRUE(ann.command("MD", stakesOn({{"7", 4000}})).empty());
+    for (const char* again : {"7", "07", " +7"}) {
+        EXPECT_THAT(ann.command("MD", stakesOn({{"8", 10}, {again, 1001}})), ElementsAre("INVALID_BET")) << again;
+        EXPECT_EQ(ann.last.getString("realchips"), "6000");
+    }
+    EXPECT_TRUE(ann.command("MD", stakesOn({{"7", 1000}, {"8", 5000}})).empty());
+    EXPECT_THAT(ann.command("MD", stakesOn({{"9", 5}})), ElementsAre("INVALID_BET")) << "above the balance";
+    EXPECT_EQ(house.account("ann").inPlay, 10000);
 }
 
 TEST(HouseRoulette, TheNeighboursTablesAnnounceAndSettleAtTheirSeconds) {
