@@ -36,6 +36,7 @@ struct House::Guest {
     double lastSolvent = 0;
 
     void send(const ParamObject& message) const { stream->send(encodeFrame(message)); }
+    bool overflows() const { return stream->unsent() > kMaxUnsentBytes; }
 };
 
 House::House(std::uint64_t seed) : floor_{Random(seed)} {}
@@ -71,13 +72,14 @@ void House::topUp(Account& account, double amount) {
 bool House::serve(Guest& guest) {
     const auto [bytes, state] = guest.stream->poll();
     guest.reader.append(bytes);
-    for (;;) {
+    while (!guest.overflows()) {
         const auto message = guest.reader.next();
         if (!message) break;
         handle(guest, *message);
     }
 
-    if (state == ByteStream::State::Closed || state == ByteStream::State::Failed || guest.reader.broken()) {
+    if (state == ByteStream::State::Closed || state == ByteStream::State::Failed || guest.reader.broken() ||
+        guest.overflows()) {
         leave(guest);
         if (guest.account) guest.account->line = {};
         return false;

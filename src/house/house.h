@@ -14,6 +14,8 @@ namespace casino::house {
 class House : public Network {
 public:
     static constexpr double kStartingBalance = 10000;
+    /// A connection that leaves more than this of the house's replies unread is dropped: it is far above any burst.
+    static constexpr std::size_t kMaxUnsentBytes = std::size_t{4} << 20;
 
     explicit House(std::uint64_t seed);
     ~House() override;

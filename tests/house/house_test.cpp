@@ -1,10 +1,19 @@
 #include "house/house.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "house/tables/number_wheels.h"
 #include "house/tables/roulette.h"
+#include "platform/backend/net/socket_network.h"
+#include "platform/core/text.h"
 #include "platform/net/wire.h"
+#include "support/test_stage.h"
 
 namespace casino::house {
 namespace {
@@ -35,6 +44,10 @@ ParamObject stakesOn(std::initializer_list<std::pair<const char*, double>> stake
     return {{"MDOS", records}};
 }
 
+ParamObject loginAs(const char* name, const char* password = "pw") {
+    return {{"type", "login"}, {"user", name}, {"password", password}, {"params", ParamObject{{"version", 79}}}};
+}
+
 struct Visitor {
     explicit Visitor(House& house) : house(house), stream(house.connect({})) {}
 
@@ -59,10 +72,9 @@ struct Visitor {
     }
     std::vector<std::string> join(const char* room) { return send({{"type", "join"}, {"room", room}}); }
     int login(const char* password = "pw", int version = 79) {
-        send({{"type", "login"},
-              {"user", "ann"},
-              {"password", password},
-              {"params", ParamObject{{"version", version}}}});
+        ParamObject request = loginAs("ann", password);
+        request.put("params", ParamObject{{"version", version}});
+        send(request);
         return last.findInt("errorCode").value_or(0);
     }
 
@@ -177,6 +189,78 @@ TEST(HouseWheels, SumARoundsStakesOnEachSpotAcrossItsMessagesAndChargeNoRefusal)
     EXPECT_TRUE(ann.command("MD", stakesOn({{"7", 1000}, {"8", 5000}})).empty());
     EXPECT_THAT(ann.command("MD", stakesOn({{"9", 5}})), ElementsAre("INVALID_BET")) << "above the balance";
     EXPECT_EQ(house.account("ann").inPlay, 10000);
+}
+
+/// A player on a real socket, which reads only when asked to.
+class SocketPeer {
+public:
+    explicit SocketPeer(int port) {
+        const int smallest = 4096;
+        setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &smallest, sizeof smallest);
+        sockaddr_in address{
+            .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        if (connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+            throw std::runtime_error("cannot connect");
+        fcntl(socket_, F_SETFL, O_NONBLOCK);
+    }
+    SocketPeer(const SocketPeer&) = delete;
+    SocketPeer& operator=(const SocketPeer&) = delete;
+    ~SocketPeer() { close(socket_); }
+
+    /// What the system took of it.
+    std::size_t send(std::string_view bytes) {
+        const auto sent = ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        return sent > 0 ? static_cast<std::size_t>(sent) : 0;
+    }
+    /// What has come, which may be nothing; none once the connection is closed.
+    std::optional<std::string> read() {
+        std::array<char, 1 << 16> buffer;
+        const auto count = recv(socket_, buffer.data(), buffer.size(), 0);
+        if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return "";
+        if (count <= 0) return std::nullopt;
+        return std::string(buffer.data(), static_cast<std::size_t>(count));
+    }
+
+private:
+    int socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
+};
+
+TEST(HouseOnASocket, DropsAPlayerWhoAsksAndNeverReadsAndServesTheOthers) {
+    House house{1};
+    // Some 4 KB of room names in every "availRooms".
+    constexpr std::size_t kNameBytes = 150;
+    for (char letter = 'a'; letter <= 'z'; ++letter)
+        house.addTable(std::string(kNameBytes, letter), {std::make_unique<Coin>()}, true);
+    SocketNetwork sockets;
+    const auto listener = sockets.listen(0);
+    double now = 0;
+    const auto run = [&] {
+        while (auto stream = listener->accept()) house.accept(std::move(stream));
+        house.update(now += 0.001);
+    };
+
+    SocketPeer peer(listener->port());
+    const std::size_t requests = 8 * House::kMaxUnsentBytes / (26 * kNameBytes);
+    std::string outgoing = encodeFrame(loginAs("ann"));
+    for (std::size_t i = 0; i < requests; ++i)
+        outgoing += encodeFrame({{"type", "command"}, {"cmd", "getrooms"}, {"params", ParamObject()}});
+    for (std::size_t sent = 0; sent < outgoing.size(); run())
+        sent += peer.send(std::string_view(outgoing).substr(sent));
+
+    std::size_t received = 0;
+    std::optional<std::string> bytes;
+    ASSERT_TRUE(eventually([&] {
+        run();
+        bytes = peer.read();
+        received += bytes ? bytes->size() : 0;
+        return !bytes || received >= requests * 26 * kNameBytes;
+    }));
+    EXPECT_FALSE(bytes) << "all " << received << " bytes of replies came";
+
+    Visitor ann(house);
+    EXPECT_EQ(ann.login(), 0);
+    ann.command("getrooms");
+    EXPECT_EQ(split(ann.last.getString("listrooms"), '`').size(), 26u);
 }
 
 TEST(HouseRoulette, TheNeighboursTablesAnnounceAndSettleAtTheirSeconds) {
