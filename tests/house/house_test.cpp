@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <deque>
 
 #include "house/tables/number_wheels.h"
 #include "house/tables/roulette.h"
@@ -54,7 +55,9 @@ struct Visitor {
     /// The names of what has arrived; `last` holds the last one's parameters.
     std::vector<std::string> at(double now) {
         house.update(now);
-        reader.append(stream->poll().bytes);
+        const auto [bytes, state] = stream->poll();
+        reader.append(bytes);
+        closed = state == ByteStream::State::Closed;
         std::vector<std::string> names;
         while (const auto message = reader.next()) {
             if (message->findString("cmd") == "CHTBT") continue;
@@ -82,6 +85,7 @@ struct Visitor {
     std::unique_ptr<ByteStream> stream;
     FrameReader reader;
     ParamObject last;
+    bool closed = false;
 };
 
 struct TheHouse : testing::Test {
@@ -189,6 +193,35 @@ TEST(HouseWheels, SumARoundsStakesOnEachSpotAcrossItsMessagesAndChargeNoRefusal)
     EXPECT_TRUE(ann.command("MD", stakesOn({{"7", 1000}, {"8", 5000}})).empty());
     EXPECT_THAT(ann.command("MD", stakesOn({{"9", 5}})), ElementsAre("INVALID_BET")) << "above the balance";
     EXPECT_EQ(house.account("ann").inPlay, 10000);
+}
+
+TEST(HouseGuests, HaveTheirSecondsToLogInAndWaitOnlySoManyAtOnce) {
+    House house{1, {.loginSeconds = 2, .atOnce = 3}};
+    house.update(100);  // The clock has run before they come.
+    std::deque<Visitor> guests;
+    const auto closed = [&](double now) {
+        std::vector<bool> closed;
+        for (Visitor& guest : guests) closed.push_back((guest.at(now), guest.closed));
+        return closed;
+    };
+    for (int i = 0; i < 4; ++i) guests.emplace_back(house);
+    EXPECT_THAT(closed(100), ElementsAre(false, false, false, true));
+    house.update(101.5);
+    EXPECT_EQ(guests[0].login(), 0);
+    guests.emplace_back(house);
+    EXPECT_THAT(closed(101.5), ElementsAre(false, false, false, true, false));
+    EXPECT_THAT(closed(101.99), ElementsAre(false, false, false, true, false));
+    EXPECT_THAT(closed(102), ElementsAre(false, true, true, true, false));
+    EXPECT_THAT(closed(103.5), ElementsAre(false, true, true, true, true));
+
+    // A guest's frame is a login's size; a player's may be larger.
+    const std::string large(House::kMaxGuestFrameBytes, 'x');
+    guests.emplace_back(house);
+    guests.back().send({{"type", "hello"}, {"padding", large}});
+    EXPECT_TRUE(guests.back().closed);
+    guests[0].command("getchips", {{"padding", large}});
+    EXPECT_FALSE(guests[0].closed);
+    EXPECT_EQ(guests[0].last.getDouble("realchips"), House::kStartingBalance);
 }
 
 /// A player on a real socket, which reads only when asked to.
