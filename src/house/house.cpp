@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/core/text.h"
+#include "platform/net/credentials.h"
 #include "platform/net/wire.h"
 
 namespace casino::house {
@@ -23,6 +24,8 @@ int changePassword(Account& account, const ParamObject& request) {
     if (field("UN").empty() || field("UP").empty() || field("NP1").empty() || field("NP2").empty())
         return kFieldMissing;
     if (field("UP") != trim(account.password)) return kWrongPassword;  // The client trims what it sends here.
+    // The protocol has no code of its own for a password that the client's rule refuses, or too long to log in with.
+    if (!isLongEnoughPassword(field("NP1")) || field("NP1").size() > House::kMaxPasswordBytes) return kFieldMissing;
     if (field("NP1") != field("NP2")) return kMismatched;
     account.password = field("NP1");
     return kChanged;
@@ -38,6 +41,11 @@ struct House::Connection {
     std::optional<double> since;  ///< The first update that saw it.
     double lastHeartbeat = 0;
     double lastSolvent = 0;
+    int wrongPasswords = 0;
+    bool closing = false;  ///< By the house; what it has sent still goes out.
+
+    /// After the refusal that it answers with.
+    void countWrongPassword() { closing = ++wrongPasswords >= kWrongPasswordsToClose; }
 
     void send(const ParamObject& message) const { stream->send(encodeFrame(message)); }
     bool overflows() const { return stream->unsent() > kMaxUnsentBytes; }
@@ -80,7 +88,7 @@ bool House::serve(Connection& connection) {
     if (!connection.since) connection.since = floor_.now;
     const auto [bytes, state] = connection.stream->poll();
     connection.reader.append(bytes);
-    while (!connection.overflows()) {
+    while (!connection.closing && !connection.overflows()) {
         const auto message = connection.reader.next();
         if (!message) break;
         handle(connection, *message);
@@ -88,7 +96,7 @@ bool House::serve(Connection& connection) {
 
     const bool gone = state == ByteStream::State::Closed || state == ByteStream::State::Failed;
     const bool late = !connection.account && floor_.now - *connection.since >= guestRules_.loginSeconds;
-    if (gone || late || connection.reader.broken() || connection.overflows()) {
+    if (gone || late || connection.closing || connection.reader.broken() || connection.overflows()) {
         leave(connection);
         if (connection.account) connection.account->line = {};
         return false;
@@ -113,15 +121,18 @@ void House::handle(Connection& connection, const ParamObject& message) {
 
 void House::login(Connection& connection, const ParamObject& request) {
     const auto refuse = [&](int code) { connection.send({{"type", "loginError"}, {"errorCode", code}}); };
-    const std::string name = request.findString("user").value_or("");
+    const std::string name = accountName(request.findString("user").value_or(""));
     const std::string password = request.findString("password").value_or("");
     const ParamObject* params = request.findObject("params");
     if (!params || params->findInt("version") != kClientVersion) return refuse(kOtherVersion);
-    if (name.empty()) return refuse(kBadName);
-    if (password.empty()) return refuse(kBadPassword);
+    if (name.empty() || name.size() > kMaxNameBytes) return refuse(kBadName);
+    if (trim(password).empty() || password.size() > kMaxPasswordBytes) return refuse(kBadPassword);
 
     Account& account = accounts_.try_emplace(name, Account{password, kStartingBalance}).first->second;
-    if (account.password != password) return refuse(kBadPassword);
+    if (account.password != password) {
+        refuse(kBadPassword);
+        return connection.countWrongPassword();
+    }
     if (account.line) return refuse(kAlreadyLoggedIn);
     account.line = [&connection](const ParamObject& message) { connection.send(message); };
     connection.account = &account;
@@ -152,6 +163,7 @@ void House::command(Connection& connection, const std::string& cmd, const ParamO
     } else if (cmd == "CHANGE_PWD") {
         const int status = changePassword(account, params);
         account.send("CHANGE_PWD_RES", {{"success", status == kChanged}, {"status_code", status}});
+        if (status == kWrongPassword) connection.countWrongPassword();
     } else if (connection.table) {
         connection.table->command(account, cmd, params);
     }

@@ -24,6 +24,11 @@ public:
     static constexpr std::size_t kMaxUnsentBytes = std::size_t{4} << 20;
     /// A guest's frames are logins, well below this; a longer one ends the connection.
     static constexpr std::size_t kMaxGuestFrameBytes = 8192;
+    /// Generous for a person; a longer name or password is refused.
+    static constexpr std::size_t kMaxNameBytes = 64;
+    static constexpr std::size_t kMaxPasswordBytes = 128;
+    /// Wrong passwords on one connection, at login or in "CHANGE_PWD", at which it is closed after the refusal.
+    static constexpr int kWrongPasswordsToClose = 3;
 
     explicit House(std::uint64_t seed, GuestRules guests = {});
     ~House() override;

@@ -117,10 +117,64 @@ TEST_F(TheHouse, ChecksVersionPasswordAndASecondLogin) {
 }
 
 TEST_F(TheHouse, RefusesABadPasswordChange) {
-    for (const auto& [old, again, code] : {std::tuple{"", "new", 501}, {"wrong", "new", 42}, {"pw", "other", 40}}) {
-        ann.command("CHANGE_PWD", {{"UN", "ann"}, {"UP", old}, {"NP1", "new"}, {"NP2", again}});
-        EXPECT_EQ(ann.last, (ParamObject{{"success", false}, {"status_code", code}}));
+    const std::string longest(House::kMaxPasswordBytes, 'x');
+    const struct {
+        std::string old, now, again;
+        int code;
+    } cases[] = {
+        {"", "secret", "secret", 501}, {"wrong", "secret", "secret", 42}, {"pw", "secret", "other", 40},
+        {"pw", "short", "short", 501}, {"pw", " five ", " five ", 501},   {"pw", longest + "x", longest + "x", 501},
+    };
+    for (const auto& c : cases) {
+        ann.command("CHANGE_PWD", {{"UN", "ann"}, {"UP", c.old}, {"NP1", c.now}, {"NP2", c.again}});
+        EXPECT_EQ(ann.last, (ParamObject{{"success", false}, {"status_code", c.code}})) << c.now;
     }
+    ann.command("CHANGE_PWD", {{"UN", "Ann"}, {"UP", "pw"}, {"NP1", "äöüßéè"}, {"NP2", "äöüßéè"}});
+    EXPECT_EQ(ann.last.getInt("status_code"), 1) << "six letters, in twelve bytes";
+    Visitor other(house);
+    EXPECT_EQ(other.login("pw"), 3);
+    EXPECT_EQ(other.login("äöüßéè"), 6);
+}
+
+TEST_F(TheHouse, KeepsOneAccountANameHoweverItIsWrittenAndBoundsWhatItKeeps) {
+    const std::string longestName(House::kMaxNameBytes, 'n');
+    const std::string longestPassword(House::kMaxPasswordBytes, 'p');
+    const struct {
+        std::string name, password;
+        int code;
+    } cases[] = {
+        {" ANN\t", "pw", 6},  // ann's, and she is in
+        {"Ann", "PW", 3},
+        {"", "pw", 2},
+        {"   ", "pw", 2},
+        {"bob", " ", 3},
+        {longestName + "n", "pw", 2},
+        {"bob", longestPassword + "p", 3},
+        {" " + longestName + " ", longestPassword, 0},
+    };
+    for (const auto& c : cases) {
+        Visitor other(house);
+        other.send(loginAs(c.name.c_str(), c.password.c_str()));
+        EXPECT_EQ(other.last.findInt("errorCode").value_or(0), c.code) << c.name;
+    }
+    EXPECT_EQ(house.account(longestName).password, longestPassword);
+}
+
+TEST_F(TheHouse, ClosesAConnectionAtItsThirdWrongPassword) {
+    Visitor other(house);
+    for (const char* guess : {"a", "b"}) EXPECT_EQ(other.login(guess), 3);
+    EXPECT_FALSE(other.closed);
+    EXPECT_EQ(other.login("c"), 3);
+    EXPECT_TRUE(other.closed);
+
+    const ParamObject wrong{{"UN", "ann"}, {"UP", "guess"}, {"NP1", "secret"}, {"NP2", "secret"}};
+    for (int guess = 1; guess <= 3; ++guess) {
+        EXPECT_FALSE(ann.closed);
+        ann.command("CHANGE_PWD", wrong);
+        EXPECT_EQ(ann.last.getInt("status_code"), 42);
+    }
+    EXPECT_TRUE(ann.closed);
+    EXPECT_EQ(Visitor(house).login(), 0);
 }
 
 TEST_F(TheHouse, PaysASpinAndRefusesBadStakesUncharged) {
