@@ -42,9 +42,8 @@ struct House::Connection {
     double lastHeartbeat = 0;
     double lastSolvent = 0;
     int wrongPasswords = 0;
-    bool closing = false;  ///< By the house; what it has sent still goes out.
+    bool closing = false;  ///< By the house, once this update is done: what it has sent still goes out.
 
-    /// After the refusal that it answers with.
     void countWrongPassword() { closing = ++wrongPasswords >= kWrongPasswordsToClose; }
 
     void send(const ParamObject& message) const { stream->send(encodeFrame(message)); }
@@ -130,8 +129,8 @@ void House::login(Connection& connection, const ParamObject& request) {
 
     Account& account = accounts_.try_emplace(name, Account{password, kStartingBalance}).first->second;
     if (account.password != password) {
-        refuse(kBadPassword);
-        return connection.countWrongPassword();
+        connection.countWrongPassword();
+        return refuse(kBadPassword);
     }
     if (account.line) return refuse(kAlreadyLoggedIn);
     account.line = [&connection](const ParamObject& message) { connection.send(message); };
