@@ -45,8 +45,8 @@ ParamObject stakesOn(std::initializer_list<std::pair<const char*, double>> stake
     return {{"MDOS", records}};
 }
 
-ParamObject loginAs(const char* name, const char* password = "pw") {
-    return {{"type", "login"}, {"user", name}, {"password", password}, {"params", ParamObject{{"version", 79}}}};
+ParamObject loginAs(const char* name, const char* password = "pw", int version = 79) {
+    return {{"type", "login"}, {"user", name}, {"password", password}, {"params", ParamObject{{"version", version}}}};
 }
 
 struct Visitor {
@@ -75,9 +75,7 @@ struct Visitor {
     }
     std::vector<std::string> join(const char* room) { return send({{"type", "join"}, {"room", room}}); }
     int login(const char* password = "pw", int version = 79) {
-        ParamObject request = loginAs("ann", password);
-        request.put("params", ParamObject{{"version", version}});
-        send(request);
+        send(loginAs("ann", password, version));
         return last.findInt("errorCode").value_or(0);
     }
 
@@ -122,8 +120,12 @@ TEST_F(TheHouse, RefusesABadPasswordChange) {
         std::string old, now, again;
         int code;
     } cases[] = {
-        {"", "secret", "secret", 501}, {"wrong", "secret", "secret", 42}, {"pw", "secret", "other", 40},
-        {"pw", "short", "short", 501}, {"pw", " five ", " five ", 501},   {"pw", longest + "x", longest + "x", 501},
+        {"", "secret", "secret", 501},
+        {"wrong", "secret", "secret", 42},
+        {"pw", "secret", "other", 40},
+        {"pw", "short", "short", 501},
+        {"pw", " five ", " five ", 501},  // five characters once trimmed
+        {"pw", longest + "x", longest + "x", 501},
     };
     for (const auto& c : cases) {
         ann.command("CHANGE_PWD", {{"UN", "ann"}, {"UP", c.old}, {"NP1", c.now}, {"NP2", c.again}});
