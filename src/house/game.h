@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -35,8 +36,9 @@ class Game {
 public:
     virtual ~Game() = default;
 
-    /// Whether the board has that spot, and the spot takes that much.
-    virtual bool accepts(const Stake& stake) const = 0;
+    /// Whether the board has every spot, and takes all of these together: a round's stakes, from all its "MD"s. They
+    /// are summed by spot, whatever the text of its "betpos", and by table, against the room's own limits.
+    virtual bool accepts(std::span<const Stake> stakes) const = 0;
     virtual Outcome draw(Random& random) const = 0;
     /// What an accepted stake returns, itself included.
     virtual double payout(const Stake& stake, const Outcome& outcome) const = 0;

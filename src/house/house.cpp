@@ -1,6 +1,10 @@
 #include "house/house.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "platform/core/text.h"
+#include "platform/net/credentials.h"
 #include "platform/net/wire.h"
 
 namespace casino::house {
@@ -20,6 +24,8 @@ int changePassword(Account& account, const ParamObject& request) {
     if (field("UN").empty() || field("UP").empty() || field("NP1").empty() || field("NP2").empty())
         return kFieldMissing;
     if (field("UP") != trim(account.password)) return kWrongPassword;  // The client trims what it sends here.
+    // The protocol has no code of its own for a password that the client's rule refuses, or too long to log in with.
+    if (!isLongEnoughPassword(field("NP1")) || field("NP1").size() > House::kMaxPasswordBytes) return kFieldMissing;
     if (field("NP1") != field("NP2")) return kMismatched;
     account.password = field("NP1");
     return kChanged;
@@ -27,18 +33,24 @@ int changePassword(Account& account, const ParamObject& request) {
 
 }  // namespace
 
-struct House::Guest {
+struct House::Connection {
     std::unique_ptr<ByteStream> stream;
-    FrameReader reader;
+    FrameReader reader{kMaxGuestFrameBytes};
     Account* account = nullptr;
     Table* table = nullptr;
+    std::optional<double> since;  ///< The first update that saw it.
     double lastHeartbeat = 0;
     double lastSolvent = 0;
+    int wrongPasswords = 0;
+    bool closing = false;  ///< By the house, once this update is done: what it has sent still goes out.
+
+    void countWrongPassword() { closing = ++wrongPasswords >= kWrongPasswordsToClose; }
 
     void send(const ParamObject& message) const { stream->send(encodeFrame(message)); }
+    bool overflows() const { return stream->unsent() > kMaxUnsentBytes; }
 };
 
-House::House(std::uint64_t seed) : floor_{Random(seed)} {}
+House::House(std::uint64_t seed, GuestRules guests) : guestRules_(guests), floor_{Random(seed)} {}
 House::~House() = default;
 
 void House::addTable(const std::string& room, TablePlan plan, bool listed) {
@@ -47,7 +59,9 @@ void House::addTable(const std::string& room, TablePlan plan, bool listed) {
 }
 
 void House::accept(std::unique_ptr<ByteStream> stream) {
-    guests_.push_back({std::move(stream)});
+    const auto guests = std::ranges::count(connections_, nullptr, &Connection::account);
+    if (static_cast<std::size_t>(guests) >= guestRules_.atOnce) return;  // The stream closes as it goes.
+    connections_.push_back({std::move(stream)});
 }
 
 std::unique_ptr<ByteStream> House::connect(const Endpoint&) {
@@ -59,7 +73,7 @@ std::unique_ptr<ByteStream> House::connect(const Endpoint&) {
 void House::update(double now) {
     floor_.now = now;
     for (const auto& [room, table] : tables_) table->update();
-    guests_.remove_if([this](Guest& guest) { return !serve(guest); });
+    connections_.remove_if([this](Connection& connection) { return !serve(connection); });
 }
 
 void House::topUp(Account& account, double amount) {
@@ -67,72 +81,80 @@ void House::topUp(Account& account, double amount) {
     account.send("refreshChips", {{"realchips", account.balance}, {"refreshAmount", amount}});
 }
 
-/// False when the guest has gone.
-bool House::serve(Guest& guest) {
-    const auto [bytes, state] = guest.stream->poll();
-    guest.reader.append(bytes);
-    for (;;) {
-        const auto message = guest.reader.next();
+/// False when the connection has ended.
+bool House::serve(Connection& connection) {
+    // A guest's time runs from here, not from `accept`: the house's clock may have stood still in between.
+    if (!connection.since) connection.since = floor_.now;
+    const auto [bytes, state] = connection.stream->poll();
+    connection.reader.append(bytes);
+    while (!connection.closing && !connection.overflows()) {
+        const auto message = connection.reader.next();
         if (!message) break;
-        handle(guest, *message);
+        handle(connection, *message);
     }
 
-    if (state == ByteStream::State::Closed || state == ByteStream::State::Failed || guest.reader.broken()) {
-        leave(guest);
-        if (guest.account) guest.account->line = {};
+    const bool gone = state == ByteStream::State::Closed || state == ByteStream::State::Failed;
+    const bool late = !connection.account && floor_.now - *connection.since >= guestRules_.loginSeconds;
+    if (gone || late || connection.closing || connection.reader.broken() || connection.overflows()) {
+        leave(connection);
+        if (connection.account) connection.account->line = {};
         return false;
     }
-    if (guest.account) lookAfter(guest);
+    if (connection.account) lookAfter(connection);
     return true;
 }
 
-void House::handle(Guest& guest, const ParamObject& message) {
+void House::handle(Connection& connection, const ParamObject& message) {
     const std::string type = message.findString("type").value_or("");
-    if (!guest.account) {
-        if (type == "login") login(guest, message);
+    if (!connection.account) {
+        if (type == "login") login(connection, message);
     } else if (type == "join") {
-        join(guest, message.findString("room").value_or(""));
+        join(connection, message.findString("room").value_or(""));
     } else if (type == "leave") {
-        leave(guest);
+        leave(connection);
     } else if (type == "command") {
         const ParamObject* params = message.findObject("params");
-        command(guest, message.findString("cmd").value_or(""), params ? *params : ParamObject());
+        command(connection, message.findString("cmd").value_or(""), params ? *params : ParamObject());
     }
 }
 
-void House::login(Guest& guest, const ParamObject& request) {
-    const auto refuse = [&](int code) { guest.send({{"type", "loginError"}, {"errorCode", code}}); };
-    const std::string name = request.findString("user").value_or("");
+void House::login(Connection& connection, const ParamObject& request) {
+    const auto refuse = [&](int code) { connection.send({{"type", "loginError"}, {"errorCode", code}}); };
+    const std::string name = accountName(request.findString("user").value_or(""));
     const std::string password = request.findString("password").value_or("");
     const ParamObject* params = request.findObject("params");
     if (!params || params->findInt("version") != kClientVersion) return refuse(kOtherVersion);
-    if (name.empty()) return refuse(kBadName);
-    if (password.empty()) return refuse(kBadPassword);
+    if (name.empty() || name.size() > kMaxNameBytes) return refuse(kBadName);
+    if (trim(password).empty() || password.size() > kMaxPasswordBytes) return refuse(kBadPassword);
 
     Account& account = accounts_.try_emplace(name, Account{password, kStartingBalance}).first->second;
-    if (account.password != password) return refuse(kBadPassword);
+    if (account.password != password) {
+        connection.countWrongPassword();
+        return refuse(kBadPassword);
+    }
     if (account.line) return refuse(kAlreadyLoggedIn);
-    account.line = [&guest](const ParamObject& message) { guest.send(message); };
-    guest.account = &account;
-    guest.lastHeartbeat = guest.lastSolvent = floor_.now;
-    guest.send({{"type", "login"}});
+    account.line = [&connection](const ParamObject& message) { connection.send(message); };
+    connection.account = &account;
+    connection.reader.setMaxFrameBytes(kMaxFrameBytes);
+    connection.lastHeartbeat = connection.lastSolvent = floor_.now;
+    connection.send({{"type", "login"}});
 }
 
-void House::join(Guest& guest, const std::string& room) {
+void House::join(Connection& connection, const std::string& room) {
     const auto table = tables_.find(room);
-    if (table == tables_.end()) return guest.send({{"type", "joinError"}});
-    leave(guest);
-    guest.table = table->second.get();
-    guest.send({{"type", "joined"}, {"room", room}});
-    guest.table->join(*guest.account);
+    if (table == tables_.end()) return connection.send({{"type", "joinError"}});
+    leave(connection);
+    connection.table = table->second.get();
+    connection.send({{"type", "joined"}, {"room", room}});
+    connection.table->join(*connection.account);
 }
 
-void House::leave(Guest& guest) {
-    if (Table* table = std::exchange(guest.table, nullptr)) table->leave(*guest.account);
+void House::leave(Connection& connection) {
+    if (Table* table = std::exchange(connection.table, nullptr)) table->leave(*connection.account);
 }
 
-void House::command(Guest& guest, const std::string& cmd, const ParamObject& params) {
-    Account& account = *guest.account;
+void House::command(Connection& connection, const std::string& cmd, const ParamObject& params) {
+    Account& account = *connection.account;
     if (cmd == "getrooms") {
         account.send("availRooms", {{"listrooms", listed_.empty() ? "NOROOM" : casino::join(listed_, "`")}});
     } else if (cmd == "getchips") {
@@ -140,20 +162,21 @@ void House::command(Guest& guest, const std::string& cmd, const ParamObject& par
     } else if (cmd == "CHANGE_PWD") {
         const int status = changePassword(account, params);
         account.send("CHANGE_PWD_RES", {{"success", status == kChanged}, {"status_code", status}});
-    } else if (guest.table) {
-        guest.table->command(account, cmd, params);
+        if (status == kWrongPassword) connection.countWrongPassword();
+    } else if (connection.table) {
+        connection.table->command(account, cmd, params);
     }
 }
 
-void House::lookAfter(Guest& guest) {
-    Account& account = *guest.account;
-    if (floor_.now - guest.lastHeartbeat >= kHeartbeatSeconds) {
-        guest.lastHeartbeat = floor_.now;
+void House::lookAfter(Connection& connection) {
+    Account& account = *connection.account;
+    if (floor_.now - connection.lastHeartbeat >= kHeartbeatSeconds) {
+        connection.lastHeartbeat = floor_.now;
         account.send("CHTBT", {});
     }
     if (account.balance + account.inPlay >= kDryBelow) {
-        guest.lastSolvent = floor_.now;
-    } else if (floor_.now - guest.lastSolvent >= kTopUpAfterSeconds) {
+        connection.lastSolvent = floor_.now;
+    } else if (floor_.now - connection.lastSolvent >= kTopUpAfterSeconds) {
         topUp(account, kStartingBalance);
     }
 }

@@ -10,12 +10,27 @@
 
 namespace casino::house {
 
+/// What the house allows a guest: a connection that has not logged in.
+struct GuestRules {
+    double loginSeconds = 10;  ///< on the house's clock, from the first update that sees the connection
+    std::size_t atOnce = 32;   ///< a connection that comes while there are as many is closed at once
+};
+
 /// As a `Network` it is the embedded house: every connection is an in-memory pipe to it.
 class House : public Network {
 public:
     static constexpr double kStartingBalance = 10000;
+    /// A connection that leaves more than this of the house's replies unread is dropped: it is far above any burst.
+    static constexpr std::size_t kMaxUnsentBytes = std::size_t{4} << 20;
+    /// A guest's frames are logins, well below this; a longer one ends the connection.
+    static constexpr std::size_t kMaxGuestFrameBytes = 8192;
+    /// Generous for a person; a longer name or password is refused.
+    static constexpr std::size_t kMaxNameBytes = 64;
+    static constexpr std::size_t kMaxPasswordBytes = 128;
+    /// Wrong passwords on one connection, at login or in "CHANGE_PWD", at which it is closed after the refusal.
+    static constexpr int kWrongPasswordsToClose = 3;
 
-    explicit House(std::uint64_t seed);
+    explicit House(std::uint64_t seed, GuestRules guests = {});
     ~House() override;
 
     /// "getrooms" names the listed rooms, in the order they were added.
@@ -34,21 +49,22 @@ public:
     Floor& floor() { return floor_; }
 
 private:
-    struct Guest;
+    struct Connection;
 
-    bool serve(Guest& guest);
-    void handle(Guest& guest, const ParamObject& message);
-    void login(Guest& guest, const ParamObject& request);
-    void join(Guest& guest, const std::string& room);
-    void leave(Guest& guest);
-    void command(Guest& guest, const std::string& cmd, const ParamObject& params);
-    void lookAfter(Guest& guest);
+    bool serve(Connection& connection);
+    void handle(Connection& connection, const ParamObject& message);
+    void login(Connection& connection, const ParamObject& request);
+    void join(Connection& connection, const std::string& room);
+    void leave(Connection& connection);
+    void command(Connection& connection, const std::string& cmd, const ParamObject& params);
+    void lookAfter(Connection& connection);
 
+    const GuestRules guestRules_;
     Floor floor_;
     std::map<std::string, Account> accounts_;
     std::map<std::string, std::unique_ptr<Table>> tables_;
     std::vector<std::string> listed_;
-    std::list<Guest> guests_;
+    std::list<Connection> connections_;
 };
 
 }  // namespace casino::house

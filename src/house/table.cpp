@@ -54,19 +54,22 @@ ParamObject Table::joinState(const Account& account) const {
             {"nextHandStart", "0"}};
 }
 
-std::optional<std::vector<Stake>> Table::takeStakes(Account& account, const ParamObject& params) const {
+std::optional<std::vector<Stake>> Table::takeStakes(Account& account, const ParamObject& params,
+                                                    std::span<const Stake> before) const {
     std::vector<Stake> stakes;
     if (!params.contains("MDOS")) return stakes;
     const ParamArray* records = params.findArray("MDOS");
     if (!records) return std::nullopt;
+    std::vector<Stake> round(before.begin(), before.end());
     double total = 0;
     for (const ParamValue& record : *records) {
         const auto stake = readStake(record);
-        if (!stake || !game->accepts(*stake)) return std::nullopt;
+        if (!stake) return std::nullopt;
         stakes.push_back(*stake);
+        round.push_back(*stake);
         total += stake->amount;
     }
-    if (total > account.balance) return std::nullopt;
+    if (total > account.balance || !game->accepts(round)) return std::nullopt;
     account.balance -= total;
     return stakes;
 }

@@ -35,8 +35,10 @@ public:
 protected:
     virtual ParamObject joinState(const Account& account) const;
 
-    /// Takes the stakes of an "MD" off the balance; nothing, and no change, if any is malformed or they exceed it.
-    std::optional<std::vector<Stake>> takeStakes(Account& account, const ParamObject& params) const;
+    /// Takes the stakes of an "MD" off the balance. Nothing, and no change, if any is malformed, if they exceed the
+    /// balance, or if with the round's stakes that came `before` they pass a limit of the room.
+    std::optional<std::vector<Stake>> takeStakes(Account& account, const ParamObject& params,
+                                                 std::span<const Stake> before = {}) const;
     Settlement settle(std::vector<Stake> stakes, const Outcome& outcome);
     void sendResult(const Account& account, const Settlement& settlement) const;
 

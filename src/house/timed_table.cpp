@@ -72,7 +72,7 @@ void TimedTable::stake(Seat& seat, const ParamObject& params) {
     if (phase_ != Phase::Betting && !forNextRound) {
         const ParamArray* records = params.findArray("MDOS");
         if (records && !records->empty()) refuse("Request Arrived At Invalid Time");
-    } else if (const auto stakes = takeStakes(account, params)) {
+    } else if (const auto stakes = takeStakes(account, params, seat.stakes)) {
         account.inPlay += totalOf(*stakes);
         seat.stakes.insert(seat.stakes.end(), stakes->begin(), stakes->end());
     } else {

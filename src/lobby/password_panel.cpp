@@ -1,6 +1,7 @@
 #include "lobby/password_panel.h"
 
 #include "platform/core/text.h"
+#include "platform/net/credentials.h"
 #include "platform/scene/engine.h"
 #include "session/network_manager.h"
 #include "shared/ui/controls.h"
@@ -13,7 +14,7 @@ constexpr int kNoResult = -1;
 
 std::string_view faultOf(const std::string& curpass, const std::string& newpass, const std::string& confpass) {
     if (curpass.empty()) return "Enter Current Password";
-    if (decodeUtf8(newpass).size() < 6) return "Enter New Password Minimum 6 Characters";
+    if (!isLongEnoughPassword(newpass)) return "Enter New Password Minimum 6 Characters";
     if (confpass.empty()) return "Enter Confirm Password";
     if (confpass != newpass) return "New Password and Confirm Password Need to be Same";
     return "";

@@ -3,6 +3,7 @@
 
 #include "platform/core/text.h"
 #include "platform/device/preference_store.h"
+#include "platform/net/credentials.h"
 #include "platform/scene/engine.h"
 #include "session/login_form.h"
 #include "session/version_file.h"
@@ -145,7 +146,7 @@ void NetworkManager::OnConnection(bool success) {
         return;
     }
     showStatus("Connection Established..");
-    const std::string user = form_ ? toLower(trim(form_->userName.text())) : "";
+    const std::string user = form_ ? accountName(form_->userName.text()) : "";
     const std::string password = form_ ? form_->password.text() : "";
     if (user.empty() || trim(password).empty()) {
         showStatus("Username and Password should not be empty");

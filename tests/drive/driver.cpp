@@ -5,7 +5,7 @@
 
 #include "lobby/catalogue.h"
 #include "platform/backend/system/sdl_keys.h"
-#include "platform/core/text.h"
+#include "platform/net/credentials.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/text_input.h"
 #include "support/stopwatch.h"
@@ -179,7 +179,7 @@ void Driver::topUp(double amount) {
 }
 
 house::Account& Driver::account() {
-    return house_.account(toLower(trim(session().userID)));
+    return house_.account(accountName(session().userID));
 }
 
 void Driver::shot(const std::string& file) {

@@ -34,6 +34,7 @@ public:
         }
         return {std::exchange(tap_.pushed_, {}), incoming_.broken() ? State::Closed : state};
     }
+    std::size_t unsent() const override { return server_->unsent(); }
 
 private:
     Wiretap& tap_;

@@ -1,9 +1,20 @@
 #include "house/house.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <deque>
+
+#include "house/tables/number_wheels.h"
 #include "house/tables/roulette.h"
+#include "platform/backend/net/socket_network.h"
+#include "platform/core/text.h"
 #include "platform/net/wire.h"
+#include "support/test_stage.h"
 
 namespace casino::house {
 namespace {
@@ -12,7 +23,10 @@ using testing::ElementsAre;
 
 /// A coin that always falls on heads, and returns twice the stake.
 struct Coin final : Game {
-    bool accepts(const Stake& stake) const override { return stake.position == "heads" || stake.position == "tails"; }
+    bool accepts(std::span<const Stake> stakes) const override {
+        return std::ranges::all_of(
+            stakes, [](const Stake& stake) { return stake.position == "heads" || stake.position == "tails"; });
+    }
     Outcome draw(Random&) const override { return {"heads"}; }
     double payout(const Stake& stake, const Outcome& outcome) const override {
         return stake.position == outcome.result ? 2 * stake.amount : 0;
@@ -24,13 +38,26 @@ ParamObject stakeOn(const char* side, ParamValue amount) {
     return {{"MDOS", ParamArray{ParamObject{{"bettype", 1}, {"betpos", side}, {"betamount", std::move(amount)}}}}};
 }
 
+ParamObject stakesOn(std::initializer_list<std::pair<const char*, double>> stakes) {
+    ParamArray records;
+    for (const auto& [position, amount] : stakes)
+        records.emplace_back(ParamObject{{"bettype", 1}, {"betpos", position}, {"betamount", amount}});
+    return {{"MDOS", records}};
+}
+
+ParamObject loginAs(const char* name, const char* password = "pw", int version = 79) {
+    return {{"type", "login"}, {"user", name}, {"password", password}, {"params", ParamObject{{"version", version}}}};
+}
+
 struct Visitor {
     explicit Visitor(House& house) : house(house), stream(house.connect({})) {}
 
     /// The names of what has arrived; `last` holds the last one's parameters.
     std::vector<std::string> at(double now) {
         house.update(now);
-        reader.append(stream->poll().bytes);
+        const auto [bytes, state] = stream->poll();
+        reader.append(bytes);
+        closed = state == ByteStream::State::Closed;
         std::vector<std::string> names;
         while (const auto message = reader.next()) {
             if (message->findString("cmd") == "CHTBT") continue;
@@ -48,10 +75,7 @@ struct Visitor {
     }
     std::vector<std::string> join(const char* room) { return send({{"type", "join"}, {"room", room}}); }
     int login(const char* password = "pw", int version = 79) {
-        send({{"type", "login"},
-              {"user", "ann"},
-              {"password", password},
-              {"params", ParamObject{{"version", version}}}});
+        send(loginAs("ann", password, version));
         return last.findInt("errorCode").value_or(0);
     }
 
@@ -59,6 +83,7 @@ struct Visitor {
     std::unique_ptr<ByteStream> stream;
     FrameReader reader;
     ParamObject last;
+    bool closed = false;
 };
 
 struct TheHouse : testing::Test {
@@ -90,10 +115,68 @@ TEST_F(TheHouse, ChecksVersionPasswordAndASecondLogin) {
 }
 
 TEST_F(TheHouse, RefusesABadPasswordChange) {
-    for (const auto& [old, again, code] : {std::tuple{"", "new", 501}, {"wrong", "new", 42}, {"pw", "other", 40}}) {
-        ann.command("CHANGE_PWD", {{"UN", "ann"}, {"UP", old}, {"NP1", "new"}, {"NP2", again}});
-        EXPECT_EQ(ann.last, (ParamObject{{"success", false}, {"status_code", code}}));
+    const std::string longest(House::kMaxPasswordBytes, 'x');
+    const struct {
+        std::string old, now, again;
+        int code;
+    } cases[] = {
+        {"", "secret", "secret", 501},
+        {"wrong", "secret", "secret", 42},
+        {"pw", "secret", "other", 40},
+        {"pw", "short", "short", 501},
+        {"pw", " five ", " five ", 501},  // five characters once trimmed
+        {"pw", longest + "x", longest + "x", 501},
+    };
+    for (const auto& c : cases) {
+        ann.command("CHANGE_PWD", {{"UN", "ann"}, {"UP", c.old}, {"NP1", c.now}, {"NP2", c.again}});
+        EXPECT_EQ(ann.last, (ParamObject{{"success", false}, {"status_code", c.code}})) << c.now;
     }
+    ann.command("CHANGE_PWD", {{"UN", "Ann"}, {"UP", "pw"}, {"NP1", "äöüßéè"}, {"NP2", "äöüßéè"}});
+    EXPECT_EQ(ann.last.getInt("status_code"), 1) << "six letters, in twelve bytes";
+    Visitor other(house);
+    EXPECT_EQ(other.login("pw"), 3);
+    EXPECT_EQ(other.login("äöüßéè"), 6);
+}
+
+TEST_F(TheHouse, KeepsOneAccountANameHoweverItIsWrittenAndBoundsWhatItKeeps) {
+    const std::string longestName(House::kMaxNameBytes, 'n');
+    const std::string longestPassword(House::kMaxPasswordBytes, 'p');
+    const struct {
+        std::string name, password;
+        int code;
+    } cases[] = {
+        {" ANN\t", "pw", 6},  // ann's, and she is in
+        {"Ann", "PW", 3},
+        {"", "pw", 2},
+        {"   ", "pw", 2},
+        {"bob", " ", 3},
+        {longestName + "n", "pw", 2},
+        {"bob", longestPassword + "p", 3},
+        {" " + longestName + " ", longestPassword, 0},
+    };
+    for (const auto& c : cases) {
+        Visitor other(house);
+        other.send(loginAs(c.name.c_str(), c.password.c_str()));
+        EXPECT_EQ(other.last.findInt("errorCode").value_or(0), c.code) << c.name;
+    }
+    EXPECT_EQ(house.account(longestName).password, longestPassword);
+}
+
+TEST_F(TheHouse, ClosesAConnectionAtItsThirdWrongPassword) {
+    Visitor other(house);
+    for (const char* guess : {"a", "b"}) EXPECT_EQ(other.login(guess), 3);
+    EXPECT_FALSE(other.closed);
+    EXPECT_EQ(other.login("c"), 3);
+    EXPECT_TRUE(other.closed);
+
+    const ParamObject wrong{{"UN", "ann"}, {"UP", "guess"}, {"NP1", "secret"}, {"NP2", "secret"}};
+    for (int guess = 1; guess <= 3; ++guess) {
+        EXPECT_FALSE(ann.closed);
+        ann.command("CHANGE_PWD", wrong);
+        EXPECT_EQ(ann.last.getInt("status_code"), 42);
+    }
+    EXPECT_TRUE(ann.closed);
+    EXPECT_EQ(Visitor(house).login(), 0);
 }
 
 TEST_F(TheHouse, PaysASpinAndRefusesBadStakesUncharged) {
@@ -144,6 +227,129 @@ TEST_F(TheHouse, HoldsAWinAcrossLeavingAndPaysItOnce) {
     EXPECT_EQ(ann.last.getDouble("winamt"), 100);
     ann.command("REQ_TAKE");
     EXPECT_EQ(ann.last.getDouble("realchips"), 10050);
+}
+
+TEST(HouseWheels, SumARoundsStakesOnEachSpotAcrossItsMessagesAndChargeNoRefusal) {
+    House house{1};
+    house.addTable("Spun", cardRoulette(), true);
+    house.addTable("Timed", singleChanceTimer(), true);
+    Visitor ann{house};
+    ann.login();
+    ann.join("Spun");
+    ann.command("MD", stakesOn({{"3", 3000}, {"03", 3000}}));
+    EXPECT_EQ(ann.last.getString("handid"), "0");
+    EXPECT_EQ(ann.last.getString("realchips"), "10000");
+
+    ann.join("Timed");
+    EXPECT_TRUE(ann.command("MD", stakesOn({{"7", 4000}})).empty());
+    for (const char* again : {"7", "07", " +7"}) {
+        EXPECT_THAT(ann.command("MD", stakesOn({{"8", 10}, {again, 1001}})), ElementsAre("INVALID_BET")) << again;
+        EXPECT_EQ(ann.last.getString("realchips"), "6000");
+    }
+    EXPECT_TRUE(ann.command("MD", stakesOn({{"7", 1000}, {"8", 5000}})).empty());
+    EXPECT_THAT(ann.command("MD", stakesOn({{"9", 5}})), ElementsAre("INVALID_BET")) << "above the balance";
+    EXPECT_EQ(house.account("ann").inPlay, 10000);
+}
+
+TEST(HouseGuests, HaveTheirSecondsToLogInAndWaitOnlySoManyAtOnce) {
+    House house{1, {.loginSeconds = 2, .atOnce = 3}};
+    house.update(100);  // The clock has run before they come.
+    std::deque<Visitor> guests;
+    const auto closed = [&](double now) {
+        std::vector<bool> closed;
+        for (Visitor& guest : guests) closed.push_back((guest.at(now), guest.closed));
+        return closed;
+    };
+    for (int i = 0; i < 4; ++i) guests.emplace_back(house);
+    EXPECT_THAT(closed(100), ElementsAre(false, false, false, true));
+    house.update(101.5);
+    EXPECT_EQ(guests[0].login(), 0);
+    guests.emplace_back(house);
+    EXPECT_THAT(closed(101.5), ElementsAre(false, false, false, true, false));
+    EXPECT_THAT(closed(101.99), ElementsAre(false, false, false, true, false));
+    EXPECT_THAT(closed(102), ElementsAre(false, true, true, true, false));
+    EXPECT_THAT(closed(103.5), ElementsAre(false, true, true, true, true));
+
+    // A guest's frame is a login's size; a player's may be larger.
+    const std::string large(House::kMaxGuestFrameBytes, 'x');
+    guests.emplace_back(house);
+    guests.back().send({{"type", "hello"}, {"padding", large}});
+    EXPECT_TRUE(guests.back().closed);
+    guests[0].command("getchips", {{"padding", large}});
+    EXPECT_FALSE(guests[0].closed);
+    EXPECT_EQ(guests[0].last.getDouble("realchips"), House::kStartingBalance);
+}
+
+/// A player on a real socket, which reads only when asked to.
+class SocketPeer {
+public:
+    explicit SocketPeer(int port) {
+        const int smallest = 4096;
+        setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &smallest, sizeof smallest);
+        sockaddr_in address{
+            .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        if (connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+            throw std::runtime_error("cannot connect");
+        fcntl(socket_, F_SETFL, O_NONBLOCK);
+    }
+    SocketPeer(const SocketPeer&) = delete;
+    SocketPeer& operator=(const SocketPeer&) = delete;
+    ~SocketPeer() { close(socket_); }
+
+    /// What the system took of it.
+    std::size_t send(std::string_view bytes) {
+        const auto sent = ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        return sent > 0 ? static_cast<std::size_t>(sent) : 0;
+    }
+    /// What has come, which may be nothing; none once the connection is closed.
+    std::optional<std::string> read() {
+        std::array<char, 1 << 16> buffer;
+        const auto count = recv(socket_, buffer.data(), buffer.size(), 0);
+        if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return "";
+        if (count <= 0) return std::nullopt;
+        return std::string(buffer.data(), static_cast<std::size_t>(count));
+    }
+
+private:
+    int socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
+};
+
+TEST(HouseOnASocket, DropsAPlayerWhoAsksAndNeverReadsAndServesTheOthers) {
+    House house{1};
+    // Some 4 KB of room names in every "availRooms".
+    constexpr std::size_t kNameBytes = 150;
+    for (char letter = 'a'; letter <= 'z'; ++letter)
+        house.addTable(std::string(kNameBytes, letter), {std::make_unique<Coin>()}, true);
+    SocketNetwork sockets;
+    const auto listener = sockets.listen(0);
+    double now = 0;
+    const auto run = [&] {
+        while (auto stream = listener->accept()) house.accept(std::move(stream));
+        house.update(now += 0.001);
+    };
+
+    SocketPeer peer(listener->port());
+    const std::size_t requests = 8 * House::kMaxUnsentBytes / (26 * kNameBytes);
+    std::string outgoing = encodeFrame(loginAs("ann"));
+    for (std::size_t i = 0; i < requests; ++i)
+        outgoing += encodeFrame({{"type", "command"}, {"cmd", "getrooms"}, {"params", ParamObject()}});
+    for (std::size_t sent = 0; sent < outgoing.size(); run())
+        sent += peer.send(std::string_view(outgoing).substr(sent));
+
+    std::size_t received = 0;
+    std::optional<std::string> bytes;
+    ASSERT_TRUE(eventually([&] {
+        run();
+        bytes = peer.read();
+        received += bytes ? bytes->size() : 0;
+        return !bytes || received >= requests * 26 * kNameBytes;
+    }));
+    EXPECT_FALSE(bytes) << "all " << received << " bytes of replies came";
+
+    Visitor ann(house);
+    EXPECT_EQ(ann.login(), 0);
+    ann.command("getrooms");
+    EXPECT_EQ(split(ann.last.getString("listrooms"), '`').size(), 26u);
 }
 
 TEST(HouseRoulette, TheNeighboursTablesAnnounceAndSettleAtTheirSeconds) {

@@ -42,9 +42,32 @@ TEST(RouletteTables, ReturnTheStakeTimesTheirNumbersShareOfTheWheel) {
         EXPECT_DOUBLE_EQ(plan.game->payout(stake, {c.result}), c.returned)
             << static_cast<int>(c.type) << "/" << c.pos << " on " << c.result;
     }
-    EXPECT_FALSE(twelveNumberRoulette().game->accepts({static_cast<int>(ZERO), "1", 10})) << "there is no 00 here";
-    EXPECT_FALSE(americanTimer().game->accepts({static_cast<int>(STRAIGHT), "37", 5001}));
-    EXPECT_FALSE(twelveNumberRoulette().game->accepts({static_cast<int>(STRAIGHT), "1", 3001}));
+}
+
+Stake on(BetType type, const char* pos, double amount) {
+    return {static_cast<int>(type), pos, amount};
+}
+
+TEST(RouletteTables, HoldARoundToTheRoomsLimitsSummedBySpot) {
+    const struct {
+        const char* what;
+        TablePlan (*plan)();
+        std::vector<Stake> round;
+        bool accepted;
+    } cases[] = {
+        {"there is no 00 here", twelveNumberRoulette, {on(ZERO, "1", 10)}, false},
+        {"the spot's maximum", americanTimer, {on(STRAIGHT, "37", 5000)}, true},
+        {"past it", americanTimer, {on(STRAIGHT, "37", 5001)}, false},
+        {"past it in two", americanTakeWin, {on(STRAIGHT, "17", 3000), on(STRAIGHT, "17", 2001)}, false},
+        {"a spot however written", americanTimer, {on(STRAIGHT, "17", 3000), on(STRAIGHT, " 017", 2001)}, false},
+        {"a number's share at the most", americanTimer, {on(STRAIGHT, "17", 4999), on(SPLIT, "51", 2)}, true},
+        {"past it by a split's half", americanTimer, {on(STRAIGHT, "17", 5000), on(SPLIT, "51", 2)}, false},
+        {"the twelve's maximum", twelveNumberRoulette, {on(STRAIGHT, "1", 1500), on(STRAIGHT, "1", 1501)}, false},
+        {"a spot's minimum in two", singleZeroRoulette, {on(STRAIGHT, "1", 1), on(STRAIGHT, "1", 1)}, true},
+        {"below it", singleZeroRoulette, {on(STRAIGHT, "1", 1), on(STRAIGHT, "2", 1)}, false},
+        {"even chances", singleZeroRoulette, {on(OTHER, "1", 10000), on(OTHER, "2", 10000)}, true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.plan().game->accepts(c.round), c.accepted) << c.what;
 }
 
 /// What the table pushes to a player who joins it.

@@ -9,10 +9,11 @@
 namespace casino::house {
 namespace {
 
-using number_wheels::kEightChips;
-using number_wheels::kFiveChips;
+using number_wheels::kCardLimits;
+using number_wheels::kDigitLimits;
 using number_wheels::kJQK;
 using number_wheels::kSingleChance;
+using number_wheels::kTargetLimits;
 
 constexpr Schedule kTimed{.cycle = 49, .resultAt = 40};
 
@@ -27,10 +28,14 @@ public:
 
     explicit NumberWheel(const Options& options) : options_(options) {}
 
-    bool accepts(const Stake& stake) const override {
-        return stake.type == number_wheels::kStraightBet &&
-               options_.game.hasResult(parseInt(stake.position).value_or(-1)) &&
-               stake.amount >= options_.limits.minBetLimit() && stake.amount <= options_.limits.maxBetLimit;
+    bool accepts(std::span<const Stake> stakes) const override {
+        std::vector<casino::Stake<int>> onResults;
+        for (const Stake& stake : stakes) {
+            const int result = parseInt(stake.position).value_or(-1);
+            if (stake.type != number_wheels::kStraightBet || !options_.game.hasResult(result)) return false;
+            onResults.push_back({result, stake.amount});
+        }
+        return number_wheels::roundRefusals(options_.limits, onResults).empty();
     }
 
     Outcome draw(Random& random) const override {
@@ -69,25 +74,25 @@ TablePlan table(const NumberWheel::Options& options, std::optional<Schedule> sch
 }  // namespace
 
 TablePlan cardRoulette() {
-    return table({kJQK, {kEightChips}, "innerwheelresult"});
+    return table({kJQK, kCardLimits, "innerwheelresult"});
 }
 
 TablePlan cardRouletteTimer() {
-    return table({kJQK, {kEightChips}, "result"}, kTimed);
+    return table({kJQK, kCardLimits, "result"}, kTimed);
 }
 
 TablePlan singleChance() {
-    return table({kSingleChance, {kFiveChips}, "innerwheelresult"});
+    return table({kSingleChance, kDigitLimits, "innerwheelresult"});
 }
 
 TablePlan singleChanceTimer() {
-    return table({kSingleChance, {kFiveChips}, "wheelresult"}, kTimed);
+    return table({kSingleChance, kDigitLimits, "wheelresult"}, kTimed);
 }
 
 TablePlan singleChanceTakeWin() {
     Schedule schedule = kTimed;
     schedule.holdsWins = true;
-    return table({kSingleChance, {kEightChips}, "wheelresult", true}, schedule);
+    return table({kSingleChance, kTargetLimits, "wheelresult", true}, schedule);
 }
 
 }  // namespace casino::house

@@ -22,9 +22,13 @@ public:
 
     explicit Roulette(const Options& options) : options_(options) {}
 
-    bool accepts(const Stake& stake) const override {
-        return !options_.layout.getnos(spotOf(stake)).empty() && stake.amount >= options_.limits.minBetLimit &&
-               stake.amount <= options_.limits.maxBetLimit;
+    bool accepts(std::span<const Stake> stakes) const override {
+        std::vector<BetRecord> records;
+        for (const Stake& stake : stakes) {
+            if (options_.layout.getnos(spotOf(stake)).empty()) return false;
+            records.push_back({spotOf(stake), stake.amount});
+        }
+        return roundRefusals(options_.layout, options_.limits, records).empty();
     }
 
     Outcome draw(Random& random) const override { return {std::to_string(random.pick(options_.layout.pockets))}; }
@@ -72,7 +76,7 @@ TablePlan withEarlyResult(int cycle, int earlyResultAt) {
 }
 
 TablePlan american(bool holdsWins) {
-    return table({.layout = DoubleZero(), .limits = {.maxBetLimit = 5000}, .tellsPayouts = true},
+    return table({.layout = DoubleZero(), .limits = kAmericanLimits, .tellsPayouts = true},
                  Schedule{.cycle = 59, .resultAt = 50, .holdsWins = holdsWins});
 }
 
@@ -108,7 +112,7 @@ TablePlan americanTakeWin() {
 
 TablePlan twelveNumberRoulette() {
     return table(
-        {.layout = TwelveNumber(), .limits = {.maxBetLimit = 3000}, .resultKey = "wheelresult", .tellsPayouts = true});
+        {.layout = TwelveNumber(), .limits = kTwelveNumberLimits, .resultKey = "wheelresult", .tellsPayouts = true});
 }
 
 }  // namespace casino::house

@@ -20,6 +20,7 @@ public:
         if (!in_->closed) out_->bytes += bytes;
     }
     Arrivals poll() override { return {std::exchange(in_->bytes, {}), in_->closed ? State::Closed : State::Open}; }
+    std::size_t unsent() const override { return out_->bytes.size(); }
 
 private:
     std::shared_ptr<Lane> in_;

@@ -32,6 +32,8 @@ public:
     virtual ~ByteStream() = default;
     virtual void send(std::string_view bytes) = 0;
     virtual Arrivals poll() = 0;
+    /// What has been sent and is still on its way: not yet taken by the other end, or by the system.
+    virtual std::size_t unsent() const { return 0; }
     /// Why the stream failed or broke; empty while it is up and after an orderly close.
     virtual std::string errorText() const { return {}; }
 };

@@ -26,7 +26,7 @@ std::optional<ParamObject> FrameReader::next() {
     if (broken_ || unread.size() < kHeaderBytes) return std::nullopt;
     std::size_t length = 0;
     for (const char byte : unread.substr(0, kHeaderBytes)) length = length << 8 | static_cast<unsigned char>(byte);
-    broken_ = length > kMaxFrameBytes;
+    broken_ = length > maxFrameBytes_;
     if (broken_ || unread.size() < kHeaderBytes + length) return std::nullopt;
 
     read_ += kHeaderBytes + length;

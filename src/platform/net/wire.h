@@ -15,6 +15,11 @@ std::string encodeFrame(const ParamObject& message);
 
 class FrameReader {
 public:
+    FrameReader() = default;
+    explicit FrameReader(std::size_t maxFrameBytes) : maxFrameBytes_(maxFrameBytes) {}
+
+    /// For the frames from the next one on.
+    void setMaxFrameBytes(std::size_t bytes) { maxFrameBytes_ = bytes; }
     void append(std::string_view bytes);
 
     /// The next whole message, if one has arrived.
@@ -24,6 +29,7 @@ public:
     bool broken() const { return broken_; }
 
 private:
+    std::size_t maxFrameBytes_ = kMaxFrameBytes;
     std::string buffer_;
     std::size_t read_ = 0;
     bool broken_ = false;

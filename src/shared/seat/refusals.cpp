@@ -74,6 +74,24 @@ ChipVerdict checkChip(double onSpot, double chip, double total, double balance, 
     return verdict;
 }
 
+Refusals roundChecks(std::span<const double> spotTotals, const StakeLimits& limits) {
+    // Sums of cents, added in another order than the table added them, may differ from its own in the last bits.
+    constexpr double kSlack = 1e-6;
+    Refusals refusals;
+    const auto passed = [&](Reason reason, double limit) {
+        if (std::ranges::count(refusals, Refusal{reason, limit}) == 0) refusals.push_back({reason, limit});
+    };
+    double total = 0;
+    for (const double onSpot : spotTotals) {
+        if (onSpot < limits.spotMinimum - kSlack) passed(Reason::BelowSpotMinimum, limits.spotMinimum);
+        if (onSpot > limits.spotMaximum + kSlack) passed(Reason::PassesSpotMaximum, limits.spotMaximum);
+        total += onSpot;
+    }
+    if (total > limits.tableMaximum + kSlack) passed(Reason::PassesTableMaximum, limits.tableMaximum);
+    if (total > 0 && total < limits.tableMinimum - kSlack) passed(Reason::BelowMinimumTotal, limits.tableMinimum);
+    return refusals;
+}
+
 bool doubleRunsInto(Reason reason, double total, double largest, double balance, const StakeLimits& limits) {
     switch (reason) {
         case Reason::ShortOfBalance: return total > balance;

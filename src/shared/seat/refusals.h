@@ -104,6 +104,7 @@ struct StakeLimits {
     double spotMinimum = 0;
     double spotMaximum = 0;
     double tableMaximum = 0;
+    double tableMinimum = 0;  ///< of a round that has stakes
 };
 
 /// Where the families' tables differ on a chip.
@@ -131,6 +132,11 @@ Refusals chipChecks(double onSpot, double chip, double total, double balance, co
 /// The four checks, then the cuts and the maximums that a chip that passed them runs into.
 ChipVerdict checkChip(double onSpot, double chip, double total, double balance, const StakeLimits& limits,
                       const ChipRules& rules);
+
+/// What a server holds a round's stakes to, all that was sent for it together: `spotTotals` has the sum on each spot.
+/// Every spot within `BelowSpotMinimum` and `PassesSpotMaximum`, then the whole within `PassesTableMaximum` and
+/// `BelowMinimumTotal`; every limit passed, each with its amount. A table whose chips passed `checkChip` passes these.
+Refusals roundChecks(std::span<const double> spotTotals, const StakeLimits& limits);
 
 /// Whether a double of every stake runs into `reason`, one of `ShortOfBalance`, `ReachesTableMaximum`,
 /// `PassesTableMaximum` and `PassesSpotMaximum`. `largest` is the largest single stake.

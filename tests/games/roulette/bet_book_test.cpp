@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
+#include "platform/core/random.h"
+
 namespace casino::roulette {
 namespace {
 
@@ -83,6 +87,22 @@ TEST(BetBook, ADoubleCutAtTheTableMaximumChargesOnlyWhatItAdded) {
     EXPECT_TRUE(book.BIsTableMaxBetLimit());
     book.RemoveBet(kRedSpot);
     EXPECT_FALSE(book.BIsTableMaxBetLimit());
+}
+
+TEST(BetBook, TheServerTakesWhatTheChipChecksLetDown) {
+    // Spots whose shares come out in thirds, quarters, fifths and sixths, under a straight maximum that binds.
+    const std::array<Spot, 8> spots{
+        {k17, {SPLIT, 51}, {STREET, 6}, {CORNER, 11}, {ZERO, 9}, {LINE, 5}, {DOZEN, 2}, kRedSpot}};
+    const std::array<double, 6> chips{1, 2, 5, 7, 25, 100};
+    const BetLimits limits{.maxBetLimit = 200, .STRAIGHTMAX = 37, .maxTotalBetLimit = 900};
+    Random random(5);
+    for (int table = 0; table < 50; ++table) {
+        BetBook book(SingleZero(), limits, kRich);
+        for (int chip = 0; chip < 40; ++chip) book.AddBetRecord(random.pick(spots), random.pick(chips));
+        EXPECT_EQ(roundRefusals(SingleZero(), limits, book.allBets()), Refusals{}) << table;
+    }
+    const BetRecord over[] = {{k17, 30}, {{SPLIT, 51}, 14.1}};
+    EXPECT_EQ(roundRefusals(SingleZero(), limits, over), (Refusals{{Reason::PassesExposure, 37}}));
 }
 
 }  // namespace

@@ -124,5 +124,26 @@ TEST(ChipChecks, TheRulesSetTheOrderTheCutsAndHowARaiseCounts) {
     }
 }
 
+TEST(RoundChecks, SumEachSpotAndTheTableAndTellEveryLimitOnce) {
+    using enum Reason;
+    const StakeLimits limits{.spotMinimum = 5, .spotMaximum = 40, .tableMaximum = 100, .tableMinimum = 10};
+    const struct {
+        std::vector<double> onSpots;
+        Refusals expected;
+    } cases[] = {
+        {{}, {}},
+        {{5, 40, 40, 15}, {}},
+        {{4.99, 40.01}, {{BelowSpotMinimum, 5}, {PassesSpotMaximum, 40}}},
+        {{40, 40, 20.01}, {{PassesTableMaximum, 100}}},
+        {{50, 50, 50}, {{PassesSpotMaximum, 40}, {PassesTableMaximum, 100}}},
+        {{1, 1}, {{BelowSpotMinimum, 5}, {BelowMinimumTotal, 10}}},
+        {{38.03, 34.74, 27.23}, {}},  // one bit above 100 when added
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        EXPECT_EQ(roundChecks(c.onSpots, limits), c.expected);
+    }
+}
+
 }  // namespace
 }  // namespace casino

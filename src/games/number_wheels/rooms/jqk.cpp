@@ -26,7 +26,7 @@ const WheelRoom& JQKLogic::data() {
             "round, "
             "Rebet puts your bets back; you can then change or clear them.",
         .art = &kCardArt,
-        .limits = {kEightChips},
+        .limits = kCardLimits,
         .format = {"innerwheelresult", RefusedBy::HandId},
         .refusalTexts = kTexts,
         .alerts = {.chipDismissesAny = true},

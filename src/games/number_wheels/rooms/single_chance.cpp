@@ -44,7 +44,7 @@ const WheelRoom& SingleChanceLogic::data() {
             "round, "
             "Repeat puts your bets back; you can then change or clear them.",
         .art = &kDigitArt,
-        .limits = {kFiveChips},
+        .limits = kDigitLimits,
         .format = {"innerwheelresult", RefusedBy::HandId},
         .refusalTexts = kTexts,
         .alerts = {.seconds = 10, .yieldsToWin = false},
@@ -123,7 +123,7 @@ const WheelRoom& SingleChanceTimerLogic2::data() {
             "you "
             "press Take Win, even if you leave. Prev puts your last bets back.",
         .art = &kDigitArt,
-        .limits = {kEightChips},
+        .limits = kTargetLimits,
         .format = {"wheelresult", RefusedBy::Comment, GarbledOutcome::WarnAndPlayOn, UnknownBonus::Skip},
         .refusalTexts = kTakeWinTexts,
         .spin = {.freeSpinTime = kTimedFreeSpin},

@@ -30,8 +30,8 @@ Placement BetBook::AddBetRecord(Spot spot, double chip) {
     if (numbers.empty()) return {};
     // The whole chip counts here, even if the spot's maximum then cuts it.
     if (checkMaxBetForStraightBets(numbers, chip)) return {.limit = Reason::Exposure};
-    const ChipVerdict verdict =
-        checkChip(getBetAmtOnPos(spot), chip, totalBet(), ledger_.balance().dBalance, stakeLimits(), kChipRules);
+    const ChipVerdict verdict = checkChip(getBetAmtOnPos(spot), chip, totalBet(), ledger_.balance().dBalance,
+                                          limits_.stakeLimits(), kChipRules);
     const Placement placement{
         .staked = verdict.staked,
         .limit = verdict.refusals.empty() ? std::nullopt : std::optional(verdict.refusals.front().reason)};
@@ -68,7 +68,7 @@ bool BetBook::doubleRunsInto(Reason reason) const {
     if (reason == Reason::PassesExposure) return !isStriaghtPlayReached();
     double largest = 0;
     for (const BetRecord& bet : allBets()) largest = std::max(largest, bet.amount);
-    return casino::doubleRunsInto(reason, totalBet(), largest, ledger_.balance().dBalance, stakeLimits());
+    return casino::doubleRunsInto(reason, totalBet(), largest, ledger_.balance().dBalance, limits_.stakeLimits());
 }
 
 bool BetBook::checkMaxBetForStraightBets(const Numbers& numbers, double amount) const {
@@ -78,10 +78,18 @@ bool BetBook::checkMaxBetForStraightBets(const Numbers& numbers, double amount) 
     });
 }
 
-StakeLimits BetBook::stakeLimits() const {
-    return {.spotMinimum = static_cast<double>(limits_.minBetLimit),
-            .spotMaximum = static_cast<double>(limits_.maxBetLimit),
-            .tableMaximum = limits_.maxTotalBetLimit};
+Refusals roundRefusals(const Layout& layout, const BetLimits& limits, std::span<const BetRecord> stakes) {
+    // A chip's check cuts the number's share and the chip's to cents before it adds them.
+    constexpr double kCutCents = 0.02;
+    BetBook book(layout, limits);
+    for (const BetRecord& stake : stakes) book.ledger().pay(stake.spot, stake.amount);
+    std::vector<double> onSpots;
+    for (const BetRecord& bet : book.allBets()) onSpots.push_back(bet.amount);
+    Refusals refusals = roundChecks(onSpots, limits.stakeLimits());
+    if (std::ranges::any_of(layout.pockets,
+                            [&](int number) { return book.exposure(number) >= limits.STRAIGHTMAX + kCutCents; }))
+        refusals.push_back({Reason::PassesExposure, limits.STRAIGHTMAX});
+    return refusals;
 }
 
 }  // namespace casino::roulette

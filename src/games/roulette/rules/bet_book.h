@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "games/roulette/rules/layout.h"
@@ -16,7 +17,17 @@ struct BetLimits {
     int maxBetLimit = 10000;     ///< of one spot
     double STRAIGHTMAX = 10000;  ///< of the stakes that fall on one number
     double maxTotalBetLimit = 1'000'000;
+
+    StakeLimits stakeLimits() const {
+        return {.spotMinimum = static_cast<double>(minBetLimit),
+                .spotMaximum = static_cast<double>(maxBetLimit),
+                .tableMaximum = maxTotalBetLimit};
+    }
 };
+
+/// The rooms whose limits are not the default ones. The house holds its tables to the same.
+inline constexpr BetLimits kAmericanLimits{.maxBetLimit = 5000, .STRAIGHTMAX = 5000};
+inline constexpr BetLimits kTwelveNumberLimits{.maxBetLimit = 3000, .STRAIGHTMAX = 3000};
 
 using BetRecord = Stake<Spot>;
 using RouletteLedger = StakeLedger<Spot>;
@@ -63,12 +74,16 @@ public:
 
 private:
     bool checkMaxBetForStraightBets(const Numbers& numbers, double amount) const;
-    StakeLimits stakeLimits() const;
 
     const Layout* layout_;
     BetLimits limits_;
     RouletteLedger ledger_;
     bool bIsTableMaxBetLimit_ = false;
 };
+
+/// What a server holds a round's stakes to, all that was sent for it together: `roundChecks` on each spot's sum, and
+/// `PassesExposure` where a number's share lies above STRAIGHTMAX by more than a chip's check lets by. Every spot must
+/// be on the layout.
+Refusals roundRefusals(const Layout& layout, const BetLimits& limits, std::span<const BetRecord> stakes);
 
 }  // namespace casino::roulette

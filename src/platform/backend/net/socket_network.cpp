@@ -2,6 +2,7 @@
 
 #include <asio.hpp>
 #include <asio/ssl.hpp>
+#include <atomic>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -53,6 +54,10 @@ public:
         read();
         if (!outbox_.empty()) write();
     }
+
+    /// From the main thread, before the bytes are handed over.
+    void willSend(std::size_t count) { unsent_ += count; }
+    std::size_t unsent() const { return unsent_; }
 
     void send(std::string bytes) {
         outbox_.push_back(std::move(bytes));
@@ -113,6 +118,7 @@ private:
     }
 
     void onWritten(std::size_t) {
+        unsent_ -= outbox_.front().size();
         outbox_.pop_front();
         if (!outbox_.empty()) {
             write();
@@ -149,6 +155,7 @@ private:
     std::mutex mutex_;
     ByteStream::Arrivals arrivals_;
     asio::error_code error_;
+    std::atomic<std::size_t> unsent_ = 0;
 };
 
 class SocketStream final : public ByteStream {
@@ -160,11 +167,13 @@ public:
     }
 
     void send(std::string_view bytes) override {
+        connection_->willSend(bytes.size());
         asio::post(io_, [connection = connection_, copy = std::string(bytes)]() mutable {
             connection->send(std::move(copy));
         });
     }
     Arrivals poll() override { return connection_->poll(); }
+    std::size_t unsent() const override { return connection_->unsent(); }
     std::string errorText() const override { return connection_->errorText(); }
 
 private:
