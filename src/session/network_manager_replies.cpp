@@ -3,6 +3,7 @@
 #include "platform/scene/engine.h"
 #include "session/network_manager.h"
 #include "session/payout_details.h"
+#include "session/replies.h"
 #include "session/web/web_games.h"
 
 namespace casino {
@@ -79,21 +80,20 @@ void NetworkManager::act(const CommandResponse& reply) {
     const ParamObject& params = reply.params;
     if (cmd == "chips") {
         countdown_.reset();
-        dRealChips = params.getDouble("realchips");
+        dRealChips = readBalance(params);
         if (dRealChips >= 0) engine().loadScene(kLobbyScene);
     } else if (cmd == "refreshChips") {
-        dRealChips = params.getDouble("realchips");
+        dRealChips = readBalance(params);
     } else if (cmd == "CHTBT") {
         sinceHeartbeat_.restart();
         sfxServer->sendToZone("HTBT");
     } else if (cmd == "availRooms") {
-        const std::string rooms = trim(params.getString("listrooms"));
-        if (rooms != "NOROOM") games = split(rooms, '`');
+        if (auto rooms = readRoomList(params)) games = std::move(*rooms);
     } else if (cmd == "payoutdetails" && params.contains("aw")) {
         engine().shared<WheelGamesPayoutDetails>().handlPayoutDetails(params);
         logDebug("aw");
     } else if (cmd == "CHANGE_PWD_RES") {
-        updatedPassword(params.getBool("success"), params.getInt("status_code"));
+        updatedPassword(readPasswordChange(params));
     } else if (cmd == "ssid") {
         sessionurl = sessionTicket(params.getString("id"), params.getString("username"));
     } else if (cmd == "LR") {
@@ -104,17 +104,9 @@ void NetworkManager::act(const CommandResponse& reply) {
     }
 }
 
-void NetworkManager::updatedPassword(bool success, int code) {
-    if (success) {
-        updatePassRes = "Successfully New Password Updated";
-    } else if (code == 501) {
-        updatePassRes = "Required to fill all Fields";
-    } else if (code == 42) {
-        updatePassRes = "Invalid Old Password";
-    } else if (code == 40) {
-        updatePassRes = "Repeat Password Mismatched";
-    }
-    pwdStatusResponse = code;
+void NetworkManager::updatedPassword(const PasswordChange& change) {
+    if (const std::string_view text = change.text(); !text.empty()) updatePassRes = text;
+    pwdStatusResponse = change.code;
 }
 
 }  // namespace casino

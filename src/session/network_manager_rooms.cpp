@@ -4,6 +4,7 @@
 #include "platform/core/text.h"
 #include "platform/scene/engine.h"
 #include "session/network_manager.h"
+#include "session/replies.h"
 #include "session/web/web_games.h"
 
 namespace casino {
@@ -49,25 +50,21 @@ void NetworkManager::LeaveRoom() {
 void NetworkManager::takeRoomState(const ParamObject& state) {
     logDebug("LR dump" + dumpOf(state));
     if (currentRoomName == settings.wheelOfRiches) {
-        dRealChips = state.getObject("userinfo").getDouble("realchips");
+        dRealChips = readUserInfoBalance(state);
         return;
     }
-    dRealChips = state.getDouble("realchips");
-    shouldWait = state.findString("resultToCome").value_or("");
-    winTaken = state.findString("takebtnflag").value_or("");
+    RoomState room = readRoomState(state);
+    dRealChips = room.balance;
+    shouldWait = std::move(room.resultToCome);
+    winTaken = std::move(room.takeButton);
     logDebug("is win taken" + winTaken);
-    betSent = state.findString("betssent").value_or("");
-    nextHandStart = state.findString("nextHandStart").value_or("");
-    if (!state.contains("timer")) return;
-    try {
-        takeRoundClock(state);
-    } catch (const ParamError& error) {
-        logDebug(std::string("The room's clock is unreadable: ") + error.what());
-    }
+    betSent = std::move(room.betsSent);
+    nextHandStart = std::move(room.nextHandStart);
+    if (room.clock) takeRoundClock(*room.clock);
 }
 
-void NetworkManager::takeRoundClock(const ParamObject& state) {
-    timeValue = state.getInt("timer");
+void NetworkManager::takeRoundClock(const RoomClock& clock) {
+    timeValue = clock.second;
     st2_.start();
     countdown_.reset();
     if (shouldWait != "0" && std::ranges::count(settings.roomsWithoutCountdown, currentRoomName) == 0) {
@@ -76,16 +73,10 @@ void NetworkManager::takeRoundClock(const ParamObject& state) {
         });
     }
     logDebug("timerValue at LR 1 is " + std::to_string(timeValue));
-    try {
-        gamePastResult = split(state.getString("pastresults"), '`');
-    } catch (const ParamError& error) {
-        logDebug(std::string("past result got issue") + error.what());
-    }
-    if (state.contains("gametime")) {
-        gametime = state.getInt("gametime");
-        effectstime = state.getInt("effectstime");
-    }
-    st.restart();
+    if (clock.pastResults) gamePastResult = *clock.pastResults;
+    if (clock.gametime) gametime = *clock.gametime;
+    if (clock.effectstime) effectstime = *clock.effectstime;
+    if (clock.whole) st.restart();
 }
 
 void NetworkManager::loadRooms() {
