@@ -1,9 +1,11 @@
-// The session's replies and the two that every table reads: the first byte picks the reader, the rest is the reply's
-// parameters. A reader may refuse a reply, but what it gives is whole: finite amounts, and texts as the reply had them.
+// The session's replies ("payoutdetails" too) and the two that every table reads: the first byte picks the reader, the
+// rest is the reply's parameters. A reader may refuse a reply, but what it gives is whole: finite amounts, and texts as
+// the reply had them.
 #include <cmath>
 
 #include "fuzz/fuzz.h"
 #include "platform/core/text.h"
+#include "session/payout_details.h"
 #include "session/replies.h"
 #include "shared/round/replies.h"
 #include "shared/seat/top_up.h"
@@ -63,6 +65,16 @@ void loginError(std::string_view code) {
     if (const LoginRefusal* refusal = findLoginRefusal(code)) FUZZ_CHECK(refusal->errorCode == code);
 }
 
+void payouts(const ParamObject& params) {
+    WheelGamesPayoutDetails details;
+    details.handlPayoutDetails(params);
+    for (const double pays :
+         {details.straightBet, details.splitBet, details.streetBet, details.carnorBet, details.sixBet,
+          details.doublezeroonerowBet, details.doublezerosplitBet, details.dozenBet, details.evenoddBet}) {
+        FUZZ_CHECK(std::isfinite(pays));
+    }
+}
+
 void winTake(const ParamObject& params) {
     const auto take = readWinTakeResult(params);
     if (!take) return;
@@ -76,8 +88,8 @@ void winTake(const ParamObject& params) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace casino;
     fuzz::Input input(data, size);
-    const std::uint8_t reader = input.byte() % 9;
-    if (reader == 8) {
+    const std::uint8_t reader = input.byte() % 10;
+    if (reader == 9) {
         fuzz::loginError(input.rest());
         return 0;
     }
@@ -92,7 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 4: fuzz::roundTime(*params); break;
             case 5: fuzz::topUp(*params); break;
             case 6: fuzz::passwordChange(*params); break;
-            default: fuzz::winTake(*params); break;
+            case 7: fuzz::winTake(*params); break;
+            default: fuzz::payouts(*params); break;
         }
     } catch (const ParamError&) {
         // A reply that the session logs and drops.
