@@ -17,9 +17,12 @@ std::vector<ParamObject> readAll(FrameReader& reader) {
     return messages;
 }
 
+/// The getter gives what the finder found, and throws where it found nothing. A throw costs much more than a read, so
+/// only the getter of the value's own type is asked, and one other for each object.
 template <class Get, class Find>
-void agree(const Get& get, const Find& find) {
+void agree(const Get& get, const Find& find, bool askAnyway) {
     const auto found = find();
+    if (!found && !askAnyway) return;
     try {
         const auto& got = get();
         FUZZ_CHECK(found && *found == got);
@@ -29,14 +32,16 @@ void agree(const Get& get, const Find& find) {
 }
 
 void checkGetters(const ParamObject& object) {
+    bool thrown = false;
     for (const ParamEntry& entry : object.entries()) {
         const std::string_view key = entry.key;
         FUZZ_CHECK(object.contains(key));
-        agree([&] { return object.getString(key); }, [&] { return object.findString(key); });
-        agree([&] { return object.getInt(key); }, [&] { return object.findInt(key); });
-        agree([&] { return object.getLong(key); }, [&] { return object.findLong(key); });
-        agree([&] { return object.getDouble(key); }, [&] { return object.findDouble(key); });
-        agree([&] { return object.getBool(key); }, [&] { return object.findBool(key); });
+        const bool ask = !std::exchange(thrown, true);
+        agree([&] { return object.getString(key); }, [&] { return object.findString(key); }, ask);
+        agree([&] { return object.getInt(key); }, [&] { return object.findInt(key); }, false);
+        agree([&] { return object.getLong(key); }, [&] { return object.findLong(key); }, false);
+        agree([&] { return object.getDouble(key); }, [&] { return object.findDouble(key); }, false);
+        agree([&] { return object.getBool(key); }, [&] { return object.findBool(key); }, false);
         if (const auto number = object.findLong(key); number && std::in_range<int>(*number)) {
             FUZZ_CHECK(object.findInt(key) == static_cast<int>(*number));
         }
