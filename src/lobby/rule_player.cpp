@@ -15,8 +15,9 @@ namespace {
 
 constexpr const char* kConfigurationFile = "ruleVideoConfigUrl.json";
 
-/// Empty when the room has no record. Throws ParamError when the text is no configuration.
-std::string videoUrlOf(const std::string& configuration, const std::string& sceneName, LogLevel comparisons) {
+}  // namespace
+
+std::string ruleVideoUrlOf(std::string_view configuration, std::string_view sceneName, LogLevel comparisons) {
     const auto root = parseJson(configuration);
     if (!root) throw ParamError("it is not JSON");
     const ParamArray& games = root->object().getArray("games");
@@ -24,13 +25,11 @@ std::string videoUrlOf(const std::string& configuration, const std::string& scen
     const auto logComparison = comparisons == LogLevel::Error ? logError : logDebug;
     for (const ParamValue& game : games) {
         const std::string gameName = game.object().findString("gameName").value_or("");
-        logComparison(sceneName + " " + gameName);
+        logComparison(std::string(sceneName) + " " + gameName);
         if (gameName == sceneName) return game.object().findString("videoUrl").value_or("");
     }
     return "";
 }
-
-}  // namespace
 
 GlobalRulePlayer::GlobalRulePlayer(Node& node)
     : Component(node),
@@ -87,7 +86,7 @@ bool GlobalRulePlayer::prepareVideoPlayer(const HttpResponse& configuration, con
         return false;
     }
     try {
-        videoPlayer_.url = videoUrlOf(configuration.body, sceneName, comparisons);
+        videoPlayer_.url = ruleVideoUrlOf(configuration.body, sceneName, comparisons);
     } catch (const ParamError& error) {
         logError(std::string("The rule-video configuration is unreadable: ") + error.what());
         return false;

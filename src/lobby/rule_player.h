@@ -46,6 +46,10 @@ private:
     bool isVideoPlaying_ = false;
 };
 
+/// The address of the room's video in a rule-video configuration; empty when the room has no record. Throws ParamError
+/// when the text is no configuration. The names compared are logged at `comparisons`.
+std::string ruleVideoUrlOf(std::string_view configuration, std::string_view sceneName, LogLevel comparisons);
+
 /// Whether a rule-video host is set. Without one no scene carries a player.
 bool offersRuleVideos(Engine& engine);
 

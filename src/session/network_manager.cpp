@@ -6,6 +6,7 @@
 #include "platform/net/credentials.h"
 #include "platform/scene/engine.h"
 #include "session/login_form.h"
+#include "session/replies.h"
 #include "session/version_file.h"
 #include "session/web/module_update.h"
 #include "session/web/network_checker.h"
@@ -27,22 +28,6 @@ constexpr const char* kCannotConnect =
 /// Carries a line from a session that has failed to the login screen of the next.
 struct LoginNotice {
     std::string text;
-};
-
-struct LoginRefusal {
-    std::string_view errorCode;
-    std::string_view text;
-    bool blamesCredentials = true;
-};
-
-constexpr LoginRefusal kLoginRefusals[] = {
-    {"28", "Please Use The Latest Version To Proceed", false},
-    {"2", "Invalid user name"},
-    {"3", "Invalid password"},
-    {"4", "User is banned, denied to login"},
-    {"6", "User already logged"},
-    {"32", "Please contact administrator"},
-    {"33", "Please contact administrator"},
 };
 
 std::shared_ptr<GameServerClient> makeClient(const Engine& engine) {
@@ -190,8 +175,7 @@ void NetworkManager::OnLogin() {
 }
 
 void NetworkManager::OnLoginFailed(const std::string& errorCode) {
-    const auto* refusal = std::ranges::find(kLoginRefusals, errorCode, &LoginRefusal::errorCode);
-    if (refusal != std::end(kLoginRefusals)) {
+    if (const LoginRefusal* refusal = findLoginRefusal(errorCode)) {
         loginDeadline_.stop();
         showStatus(refusal->text);
         if (refusal->blamesCredentials) reset(false);

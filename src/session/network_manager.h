@@ -16,6 +16,8 @@ namespace casino {
 class LoginForm;
 class ModuleUpdate;
 class NetworkChecker;
+struct PasswordChange;
+struct RoomClock;
 class WebGames;
 
 inline constexpr std::size_t kBootSceneIndex = 0;
@@ -152,11 +154,11 @@ private:
     // network_manager_replies.cpp
     void OnExtensionResponse(const CommandResponse& reply);
     void act(const CommandResponse& reply);
-    void updatedPassword(bool success, int code);
+    void updatedPassword(const PasswordChange& change);
 
     // network_manager_rooms.cpp
     void takeRoomState(const ParamObject& state);
-    void takeRoundClock(const ParamObject& state);
+    void takeRoundClock(const RoomClock& clock);
     void loadRooms();
 
     Ref<LoginForm> form_;

@@ -4,6 +4,7 @@
 #include "session/money.h"
 #include "session/network_manager.h"
 #include "session/payout_details.h"
+#include "session/replies.h"
 #include "session/web/web_games.h"
 
 namespace casino {
@@ -80,22 +81,21 @@ void NetworkManager::act(const CommandResponse& reply) {
     const ParamObject& params = reply.params;
     if (cmd == "chips") {
         countdown_.reset();
-        dRealChips = getMoney(params, "realchips");
+        dRealChips = readBalance(params);
         loginDeadline_.stop();
         engine().loadScene(kLobbyScene);
     } else if (cmd == "refreshChips") {
-        dRealChips = getMoney(params, "realchips");
+        dRealChips = readBalance(params);
     } else if (cmd == "CHTBT") {
         sinceHeartbeat_.restart();
         sfxServer->sendToZone("HTBT");
     } else if (cmd == "availRooms") {
-        const std::string rooms = trim(params.getString("listrooms"));
-        if (rooms != "NOROOM") games = split(rooms, '`');
+        if (auto rooms = readRoomList(params)) games = std::move(*rooms);
     } else if (cmd == "payoutdetails" && params.contains("aw")) {
         engine().shared<WheelGamesPayoutDetails>().handlPayoutDetails(params);
         logDebug("aw");
     } else if (cmd == "CHANGE_PWD_RES") {
-        updatedPassword(params.getBool("success"), params.getInt("status_code"));
+        updatedPassword(readPasswordChange(params));
     } else if (cmd == "ssid") {
         sessionurl = sessionTicket(params.getString("id"), params.getString("username"));
     } else if (cmd == "LR") {
@@ -106,17 +106,9 @@ void NetworkManager::act(const CommandResponse& reply) {
     }
 }
 
-void NetworkManager::updatedPassword(bool success, int code) {
-    if (success) {
-        updatePassRes = "Successfully New Password Updated";
-    } else if (code == 501) {
-        updatePassRes = "Required to fill all Fields";
-    } else if (code == 42) {
-        updatePassRes = "Invalid Old Password";
-    } else if (code == 40) {
-        updatePassRes = "Repeat Password Mismatched";
-    }
-    pwdStatusResponse = code;
+void NetworkManager::updatedPassword(const PasswordChange& change) {
+    if (const std::string_view text = change.text(); !text.empty()) updatePassRes = text;
+    pwdStatusResponse = change.code;
 }
 
 }  // namespace casino

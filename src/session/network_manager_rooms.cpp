@@ -3,8 +3,8 @@
 
 #include "platform/core/text.h"
 #include "platform/scene/engine.h"
-#include "session/money.h"
 #include "session/network_manager.h"
+#include "session/replies.h"
 #include "session/web/web_games.h"
 
 namespace casino {
@@ -50,28 +50,24 @@ void NetworkManager::LeaveRoom() {
 void NetworkManager::takeRoomState(const ParamObject& state) {
     logDebug("LR dump" + dumpOf(state));
     if (currentRoomName == settings.wheelOfRiches) {
-        dRealChips = getMoney(state.getObject("userinfo"), "realchips");
+        dRealChips = readUserInfoBalance(state);
         return;
     }
-    dRealChips = getMoney(state, "realchips");
-    shouldWait = state.findString("resultToCome").value_or("");
-    winTaken = state.findString("takebtnflag").value_or("");
+    RoomState room = readRoomState(state);
+    dRealChips = room.balance;
+    shouldWait = std::move(room.resultToCome);
+    winTaken = std::move(room.takeButton);
     logDebug("is win taken" + winTaken);
-    betSent = state.findString("betssent").value_or("");
-    nextHandStart = state.findString("nextHandStart").value_or("");
+    betSent = std::move(room.betsSent);
+    nextHandStart = std::move(room.nextHandStart);
     // The room judges the second against its own cycle. None, or one that cannot be read, is none of any cycle's.
     countdown_.reset();
     timeValue = -1;
-    if (!state.contains("timer")) return;
-    try {
-        takeRoundClock(state);
-    } catch (const ParamError& error) {
-        logDebug(std::string("The room's clock is unreadable: ") + error.what());
-    }
+    if (room.clock) takeRoundClock(*room.clock);
 }
 
-void NetworkManager::takeRoundClock(const ParamObject& state) {
-    timeValue = state.getInt("timer");
+void NetworkManager::takeRoundClock(const RoomClock& clock) {
+    timeValue = clock.second;
     st2_.start();
     if (shouldWait != "0" && std::ranges::count(settings.roomsWithoutCountdown, currentRoomName) == 0) {
         countdown_ = engine().scheduler().backgroundTick(kFirstCountAfter, 1, [this] {
@@ -79,16 +75,10 @@ void NetworkManager::takeRoundClock(const ParamObject& state) {
         });
     }
     logDebug("timerValue at LR 1 is " + std::to_string(timeValue));
-    try {
-        gamePastResult = split(state.getString("pastresults"), '`');
-    } catch (const ParamError& error) {
-        logDebug(std::string("past result got issue") + error.what());
-    }
-    if (state.contains("gametime")) {
-        gametime = state.getInt("gametime");
-        effectstime = state.getInt("effectstime");
-    }
-    st.restart();
+    if (clock.pastResults) gamePastResult = *clock.pastResults;
+    if (clock.gametime) gametime = *clock.gametime;
+    if (clock.effectstime) effectstime = *clock.effectstime;
+    if (clock.whole) st.restart();
 }
 
 void NetworkManager::loadRooms() {

@@ -5,11 +5,17 @@
 
 namespace casino {
 
+std::optional<ParamObject> readPreferences(std::string_view text) {
+    const auto json = parseJson(text);
+    if (!json || !json->as<ParamObject>()) return std::nullopt;
+    return json->object();
+}
+
 PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) {
     const auto text = readFile(file_);
     if (!text) return;
-    if (const auto json = parseJson(*text); json && json->as<ParamObject>()) {
-        values_ = json->object();
+    if (auto values = readPreferences(*text)) {
+        values_ = std::move(*values);
         return;
     }
     const std::string aside = file_.string() + ".corrupt";

@@ -2,12 +2,16 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/net/params.h"
 
 namespace casino {
+
+/// The values in a preferences file; none unless it holds a JSON object.
+std::optional<ParamObject> readPreferences(std::string_view text);
 
 /// Every change is written at once, atomically.
 class PreferenceStore {
