@@ -135,7 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     for (const ParamObject& message : messages) {
         fuzz::checkGetters(message);
-        if (fuzz::repeatsAKey(message)) continue;
+        FUZZ_CHECK(!fuzz::repeatsAKey(message));
         FrameReader again;
         again.append(encodeFrame(message));
         const auto back = again.next();

@@ -42,7 +42,7 @@ private:
     std::string_view rest_;
 };
 
-/// Whether an object in the value repeats a key. The JSON reader keeps both, and the writer keeps one.
+/// Whether an object in the value repeats a key, which the JSON reader refuses: the writer would keep only one.
 inline bool repeatsAKey(const ParamValue& value) {
     if (const auto* array = value.as<ParamArray>()) {
         for (const ParamValue& element : *array) {

@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const auto values = readPreferences(text);
     if (!values) return 0;
-    if (fuzz::repeatsAKey(*values)) return 0;
+    FUZZ_CHECK(!fuzz::repeatsAKey(*values));
     FUZZ_CHECK(readPreferences(toJson(*values) + "\n") == values);
 
     static const auto file = fuzz::scratchFile("preferences.json");
