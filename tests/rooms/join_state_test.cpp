@@ -3,6 +3,7 @@
 
 #include "drive/seated_player.h"
 #include "rooms/every_room.h"
+#include "support/log_capture.h"
 
 namespace casino {
 namespace {
@@ -19,9 +20,13 @@ using JoinState = RoomTest;
 TEST_P(JoinState, ASecondOutsideTheRoundIsUnreadableAndTheRoomIsLeft) {
     const int cycle = cycleOf(GetParam());
     for (const int second : {-1, cycle + 1, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+        LogCapture log;
         SeatedPlayer seat(GetParam().room, {{"resultToCome", "1"}, {"timer", second}, {"pastresults", ""}}, {});
         seat.wait(3.5);
         EXPECT_NE(seat.scene(), GetParam().room) << second;
+        // The room gives up once it runs, not while it is built, when the scenes loaded beside it still need the
+        // session.
+        EXPECT_FALSE(log.contains(kUncaughtPrefix)) << second;
     }
 }
 

@@ -25,7 +25,7 @@ void TimedDriver::step(int second) {
 }
 
 void ClockTimedDriver::step() {
-    if (!joined()) return;
+    if (!joined()) return seat().joinUnreadable();
     if (second_.step()) newCycle();
     TimedDriver::step(second_.tot());
 }
@@ -35,7 +35,7 @@ void ClockTimedDriver::catchUp(int elapsed) {
 }
 
 void TickTimedDriver::step() {
-    if (!joined_) return;
+    if (!joined_) return seat().joinUnreadable();
     if (second_.takeNewCycle()) newCycle();
     TimedDriver::step(second_.tot());
 }

@@ -35,6 +35,9 @@ public:
     virtual bool confirmedEarly() const { return false; }
     /// Every step, last.
     virtual void afterStep() {}
+    /// Every step, in place of all the above, while the join state gave no second of the cycle: the room gives up. It
+    /// comes with the first step rather than while the room is built, which is no time to leave it.
+    virtual void joinUnreadable() = 0;
 };
 
 struct TimedOptions {
@@ -65,6 +68,9 @@ public:
     /// One step at `second`, after the clock has told of any new cycle.
     void step(int second);
 
+protected:
+    TimedSeat& seat() { return seat_; }
+
 private:
     TimedSeat& seat_;
     RoundClock clock_;
@@ -80,7 +86,7 @@ public:
                      TimedOptions rules = {})
         : TimedDriver(seat, clock, rules), second_(session, period) {}
 
-    /// The join state gave a second of the period. Without one the round never steps, and the room gives up.
+    /// The join state gave a second of the period. Without one the round never steps: the seat is told so instead.
     bool joined() const { return second_.joined(); }
     int second() const { return second_.tot(); }
     /// For every physics step.

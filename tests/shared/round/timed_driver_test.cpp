@@ -18,6 +18,7 @@ struct Seat : TimedSeat {
         if (zone != before) calls += "z" + std::to_string(static_cast<int>(zone));
     }
     void sendStakes() override { calls += 's'; }
+    void joinUnreadable() override { calls += 'u'; }
     bool confirmedEarly() const override { return confirmed; }
 
     std::string calls;

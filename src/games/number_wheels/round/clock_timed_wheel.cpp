@@ -44,8 +44,6 @@ ClockTimedWheel::ClockTimedWheel(Node& node, WheelTableView& view, const RoundCl
       timerBg_(addTimerBackground(countdown_)),
       ball_(addBall(view.wheelPanel)),
       betButton_(view.buttons.addLeadButton("betButton", "OK")) {
-    // A join state without a second of the cycle is as unreadable as a result that cannot be read.
-    if (!timing_.joined()) failNetwork();
     pastResult();
     listen(betButton_.clicked, [this] { OnClickBet(); });
     listen(view.wheel.spin.settling, [this] { ball_.ToMultiplier(round().outcome.bonus); });

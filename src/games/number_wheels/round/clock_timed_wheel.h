@@ -30,6 +30,8 @@ private:
     void prompt() override;
     void showZone(Zone zone, std::optional<Zone> before) override;
     void sendStakes() override { sendBets(); }
+    /// A join state without a second of the cycle is as unreadable as a result that cannot be read.
+    void joinUnreadable() override { failNetwork(); }
     bool confirmedEarly() const override { return table().status.betsConfirmed; }
     void onRefused(const RoundRefused& refusal) override;
     bool apply(const Verdict& verdict) override;

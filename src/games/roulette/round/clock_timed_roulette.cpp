@@ -12,10 +12,7 @@ constexpr double kBacklogSeconds = 0.1;
 }  // namespace
 
 ClockTimedRoulette::ClockTimedRoulette(Node& node, RouletteTableView& view, const TimedRules& rules)
-    : TimedRoulette(node, view, rules), timing_(*this, rules.schedule, session(), session().settings.amtimervalue) {
-    // A join state without a second of the cycle is as unreadable as a result that cannot be read.
-    if (!timing_.joined()) failNetwork();
-}
+    : TimedRoulette(node, view, rules), timing_(*this, rules.schedule, session(), session().settings.amtimervalue) {}
 
 void ClockTimedRoulette::stepRound() {
     if (!server().isConnected()) return failNetwork();

@@ -9,11 +9,7 @@ TickTimedRoulette::TickTimedRoulette(Node& node, RouletteTableView& view, const 
     : TimedRoulette(node, view, rules.timed),
       rules_(rules),
       timing_(*this, rules.timed.schedule, session(), {.sendsAt = TimedOptions::SendsAt::TheSecondOnward}) {
-    // A join state without a second of the cycle is as unreadable as a result that cannot be read.
-    if (!timing_.joined()) {
-        failNetwork();
-        return;
-    }
+    if (!timing_.joined()) return;
     timerStart();
     getTime();
 }

@@ -35,6 +35,8 @@ protected:
     /// Opens or closes betting, and shows the countdown.
     void showZone(Zone zone, std::optional<Zone> before) override;
     void sendStakes() override { sendBets(); }
+    /// A join state without a second of the cycle is as unreadable as a result that cannot be read.
+    void joinUnreadable() override { failNetwork(); }
     virtual void sendBets();
     void skipSend() { timing().markSent(); }
     bool hasSent() const { return timing().hasSent(); }
