@@ -89,5 +89,15 @@ TEST_F(RoundTimer, ReportsEveryZoneOnceASecondAndTakesTheLastMatchingColour) {
     EXPECT_EQ(view.ring.color, red);
 }
 
+TEST(TimerInterfaceStruct, WaitsWhatTheJoinStateSaysOrNineSecondsWithoutIt) {
+    TimerInterfaceStruct values;
+    for (const auto& [state, wait] : {std::pair{ParamObject{{"nextHandStart", "4500"}}, 4500},
+                                      {ParamObject{{"nextHandStart", "soon"}}, 0},
+                                      {ParamObject{}, 9}}) {
+        EXPECT_EQ(values.GetTimerValueWhenEnterOnTimesUp(state), wait);
+        EXPECT_EQ(values.waitingTimerValueInSeconds, wait);
+    }
+}
+
 }  // namespace
 }  // namespace casino

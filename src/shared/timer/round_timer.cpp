@@ -90,4 +90,13 @@ void TimerGameModule::Intialize(const NetworkManager& networkManager, double tim
     }
 }
 
+int TimerInterfaceStruct::GetTimerValueWhenGameStarts(const NetworkManager& networkManager) {
+    return timerValueInSeconds = networkManager.timeValue;
+}
+
+int TimerInterfaceStruct::GetTimerValueWhenEnterOnTimesUp(const ParamObject& dataObject) {
+    const auto text = dataObject.findString("nextHandStart");
+    return waitingTimerValueInSeconds = text ? parseInt(*text).value_or(0) : 9;
+}
+
 }  // namespace casino

@@ -87,4 +87,13 @@ struct TimerGameModule {
                           TimerControllerModule& timerModule);
 };
 
+/// The two numbers of a join state that a countdown can start from.
+struct TimerInterfaceStruct {
+    int timerValueInSeconds = 0;
+    int waitingTimerValueInSeconds = 0;
+
+    int GetTimerValueWhenGameStarts(const NetworkManager& networkManager);
+    int GetTimerValueWhenEnterOnTimesUp(const ParamObject& dataObject);
+};
+
 }  // namespace casino
