@@ -162,4 +162,12 @@ private:
     Stakes stakes_ = Stakes::Paid;
 };
 
+/// The amount on each spot, in the ledger's order: what `roundChecks` holds a round's stakes to.
+template <class Spot>
+std::vector<double> spotTotals(const StakeLedger<Spot>& ledger) {
+    std::vector<double> totals;
+    for (const Stake<Spot>& entry : ledger.records()) totals.push_back(entry.amount);
+    return totals;
+}
+
 }  // namespace casino

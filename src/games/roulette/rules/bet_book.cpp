@@ -83,9 +83,7 @@ Refusals roundRefusals(const Layout& layout, const BetLimits& limits, std::span<
     constexpr double kCutCents = 0.02;
     BetBook book(layout, limits);
     for (const BetRecord& stake : stakes) book.ledger().pay(stake.spot, stake.amount);
-    std::vector<double> onSpots;
-    for (const BetRecord& bet : book.allBets()) onSpots.push_back(bet.amount);
-    Refusals refusals = roundChecks(onSpots, limits.stakeLimits());
+    Refusals refusals = roundChecks(spotTotals(book.ledger()), limits.stakeLimits());
     if (std::ranges::any_of(layout.pockets,
                             [&](int number) { return book.exposure(number) >= limits.STRAIGHTMAX + kCutCents; }))
         refusals.push_back({Reason::PassesExposure, limits.STRAIGHTMAX});
