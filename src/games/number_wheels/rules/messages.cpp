@@ -34,6 +34,12 @@ bool readOutcome(const ParamObject& params, std::string_view resultKey, WheelRes
     }
 }
 
+/// The result is there, and a multiplier, where there is one, is a whole number.
+bool tellsOutcome(const ParamObject& params, std::string_view resultKey) {
+    const auto bonus = params.findString("bonus");
+    return params.contains(resultKey) && (!params.contains("bonus") || (bonus && parseInt(*bonus)));
+}
+
 bool isRefusal(RefusedBy refusedBy, std::string_view handId, std::string_view comment) {
     return (refusedBy == RefusedBy::HandId && handId == kNoHand) || (refusedBy == RefusedBy::Comment && comment != "0");
 }
@@ -47,14 +53,17 @@ RoundReply decodeRoundReply(const ParamObject& params, const ResultFormat& forma
     WheelResult round{.handId = handId.value_or(std::string(kNoHand)), .outcome = {.result = lastResult}};
     if (isRefusal(format.refusedBy, round.handId, comment)) return RoundRefused{comment};
 
+    const RoundReply unreadable =
+        format.garbled == GarbledOutcome::Refuse ? RoundReply{RoundRefused{comment}} : RoundReply{Unreadable{}};
+    if (format.garbled == GarbledOutcome::Refuse && !tellsOutcome(params, format.resultKey)) return unreadable;
     round.garbled = !readOutcome(params, format.resultKey, round);
-    if (round.garbled && format.garbled == GarbledOutcome::GiveUp) return Unreadable{};
-    if (!game.hasResult(round.outcome.result) || !isBonusIndex(round.outcome.bonus)) return Unreadable{};
+    if (round.garbled && format.garbled != GarbledOutcome::WarnAndPlayOn) return unreadable;
+    if (!game.hasResult(round.outcome.result) || !isBonusIndex(round.outcome.bonus)) return unreadable;
 
     const auto win = findMoneyText(params, "winamount");
     const auto balance = findMoneyText(params, "realchips");
     round.totalBet = findMoneyText(params, "totalbet");
-    if (!win || !balance || (params.contains("totalbet") && !round.totalBet)) return Unreadable{};
+    if (!win || !balance || (params.contains("totalbet") && !round.totalBet)) return unreadable;
     round.winText = params.getString("winamount");
     round.win = *win;
     round.balance = *balance;

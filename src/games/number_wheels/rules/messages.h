@@ -21,7 +21,12 @@ inline constexpr std::string_view kNoHand = "0";
 enum class RefusedBy { HandId, Comment, Nothing };
 
 /// What a room does with a result or a bonus that is not a number in a text.
-enum class GarbledOutcome { GiveUp, WarnAndPlayOn };
+enum class GarbledOutcome {
+    GiveUp,
+    WarnAndPlayOn,
+    /// Takes any reply that does not tell a whole round, a missing result among them, as a refusal of it.
+    Refuse,
+};
 
 /// What a past result's multiplier index means when it is none of the three.
 enum class UnknownBonus { ReadAsHighest, Skip };
