@@ -24,7 +24,9 @@ Verdict WheelTable::admit(Action action) const {
 Verdict WheelTable::PlaceBet(int result, bool held) {
     const Verdict verdict = admit(Action::Place);
     if (held && (verdict.admitted || verdict.refusals.front().reason == Reason::Confirmed)) return RemoveBet(result);
-    return verdict.admitted ? changed(Action::Place, board_.AddBetRecord(spotOf(result), betAmt)) : verdict;
+    if (!verdict.admitted) return verdict;
+    takeUpKeptBets();
+    return changed(Action::Place, board_.AddBetRecord(spotOf(result), betAmt));
 }
 
 Verdict WheelTable::RemoveBet(int result) {
@@ -40,6 +42,7 @@ Verdict WheelTable::DoubleBet() {
 Verdict WheelTable::OddEvenBet(Parity parity) {
     Verdict verdict = admit(Action::GroupBet);
     if (!verdict.admitted) return verdict;
+    takeUpKeptBets();
     std::vector<WheelSpot> spots;
     for (int result = static_cast<int>(parity); result < game_.resultCount(); result += 2)
         spots.push_back(spotOf(result));
@@ -111,6 +114,15 @@ void WheelTable::settle(double resultBalance) {
 void WheelTable::RefreshChips() {
     board_.ledger().acceptTopUp();
     balanceFormat_ = formatMoney;
+}
+
+void WheelTable::takeUpKeptBets() {
+    if (board_.stakes() != Stakes::Kept || status.rebetWaiting) return;
+    if (board_.Rebet()) {
+        cleared_ = false;
+    } else {
+        ClearAllBetOnTable();
+    }
 }
 
 WheelSpot WheelTable::spotOf(int result) const {

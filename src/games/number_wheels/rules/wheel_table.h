@@ -65,6 +65,9 @@ public:
     void writeBalanceWith(std::string (*format)(double)) { balanceFormat_ = format; }
 
 private:
+    /// The last round's bets, where no rebet is on offer, are the next chip's: paid for again with it, or dropped
+    /// when the balance cannot pay for them.
+    void takeUpKeptBets();
     WheelSpot spotOf(int result) const;
     Verdict changed(Action action, Refusals refusals);
 
