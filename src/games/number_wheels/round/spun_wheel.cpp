@@ -49,6 +49,11 @@ void SpunWheel::onSettled(const WheelResult&) {
 }
 
 void SpunWheel::ActivateRebet() {
+    if (!rules_.noRebetPrompt.empty() && table().balance().dBalance <= table().board().totalBet()) {
+        resumeBetting();
+        table().status.hidesKeptChips = true;
+        return alerts().ShowAlert(rules_.noRebetPrompt);
+    }
     driver_.offerRebet();
     table().status.rebetWaiting = table().status.hidesKeptChips = true;
     alerts().ShowAlert(rules_.rebetPrompt);

@@ -13,6 +13,9 @@ struct PlayerStartedRules {
     };
 
     std::string_view rebetPrompt;
+    /// Where set, Rebet is offered only while the balance is more than the last bets. Otherwise this prompt shows, and
+    /// the bets lie kept on an open table, for the next chip to pay for again or to drop.
+    std::string_view noRebetPrompt;
     MenuLock menuLock = MenuLock::FromResultUntilRebet;
     bool hidesChipsAtStop = true;  ///< or else with the rebet prompt
     bool greysChipsUntilRebet = false;
