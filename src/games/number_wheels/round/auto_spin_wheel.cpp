@@ -38,10 +38,16 @@ bool AutoSpinWheel::SendBetInfo() {
 }
 
 void AutoSpinWheel::StopAutoSpin() {
-    if (isStrict() && (phase() != SpunPhase::Showing || table().status.autoPlayWaits))
+    const bool waits = table().status.autoPlayWaits;
+    if (isStrict() && !rules_.stopsAnyTime && (phase() != SpunPhase::Showing || waits))
         return alerts().ShowAlert("Please wait for wheel to stop!");
     driver().count().reset();
     stopShown_ = false;
+    if (rules_.stopsAnyTime && waits) {
+        driver().cancelNext();
+        endRun();
+        ActivateRebet();
+    }
 }
 
 void AutoSpinWheel::onRefused(const RoundRefused& refusal) {

@@ -17,6 +17,8 @@ struct AutoSpinRules {
     double waitSeconds;  ///< from the end of the win display to the next round
     std::string_view shortOfBalance;
     Interference interference;
+    /// Stop is taken at any time, also where the count is locked; in the wait before a round, that round is not played.
+    bool stopsAnyTime = false;
 };
 
 class AutoSpinWheel : public SpunWheel {
