@@ -15,16 +15,9 @@ using number_wheels::kJQK;
 using number_wheels::kSingleChance;
 using number_wheels::kTargetLimits;
 
-constexpr Schedule kTimed{.cycle = 49, .resultAt = 40};
-
 class NumberWheel final : public Game {
 public:
-    struct Options {
-        const number_wheels::WheelGame& game;
-        number_wheels::Limits limits;
-        std::string_view resultKey;
-        bool tellsTotalBet = false;
-    };
+    using Options = NumberWheelTable;
 
     explicit NumberWheel(const Options& options) : options_(options) {}
 
@@ -67,32 +60,32 @@ private:
     Options options_;
 };
 
-TablePlan table(const NumberWheel::Options& options, std::optional<Schedule> schedule = std::nullopt) {
+}  // namespace
+
+TablePlan numberWheelTable(const NumberWheelTable& options, std::optional<Schedule> schedule) {
     return {std::make_unique<NumberWheel>(options), schedule};
 }
 
-}  // namespace
-
 TablePlan cardRoulette() {
-    return table({kJQK, kCardLimits, "innerwheelresult"});
+    return numberWheelTable({kJQK, kCardLimits, "innerwheelresult"});
 }
 
 TablePlan cardRouletteTimer() {
-    return table({kJQK, kCardLimits, "result"}, kTimed);
+    return numberWheelTable({kJQK, kCardLimits, "result"}, kNumberWheelTimed);
 }
 
 TablePlan singleChance() {
-    return table({kSingleChance, kDigitLimits, "innerwheelresult"});
+    return numberWheelTable({kSingleChance, kDigitLimits, "innerwheelresult"});
 }
 
 TablePlan singleChanceTimer() {
-    return table({kSingleChance, kDigitLimits, "wheelresult"}, kTimed);
+    return numberWheelTable({kSingleChance, kDigitLimits, "wheelresult"}, kNumberWheelTimed);
 }
 
 TablePlan singleChanceTakeWin() {
-    Schedule schedule = kTimed;
+    Schedule schedule = kNumberWheelTimed;
     schedule.holdsWins = true;
-    return table({kSingleChance, kTargetLimits, "wheelresult", true}, schedule);
+    return numberWheelTable({kSingleChance, kTargetLimits, "wheelresult", true}, schedule);
 }
 
 }  // namespace casino::house
