@@ -5,12 +5,14 @@
 #include "games/number_wheels/rooms/jqk.h"
 #include "games/number_wheels/rooms/room_scene.h"
 #include "games/number_wheels/rooms/single_chance.h"
+#include "games/number_wheels/rooms/zodiac.h"
 #include "games/roulette/rooms/european.h"
 #include "games/roulette/rooms/neighbours.h"
 #include "games/roulette/rooms/room_scene.h"
 #include "games/roulette/rooms/special.h"
 #include "house/tables/number_wheels.h"
 #include "house/tables/roulette.h"
+#include "house/tables/zodiac.h"
 
 namespace casino {
 
@@ -47,6 +49,12 @@ std::span<const RoomScene> roomScenes() {
          number_wheels::tile<number_wheels::SingleChanceTimerLogic>, house::singleChanceTimer},
         {"KelTargetTimer", number_wheels::buildScene<number_wheels::SingleChanceTimerLogic2>,
          number_wheels::tile<number_wheels::SingleChanceTimerLogic2>, house::singleChanceTakeWin},
+
+        // Zodiac wheels
+        {"RezevOduza", number_wheels::buildScene<number_wheels::RWLogic>, number_wheels::tile<number_wheels::RWLogic>,
+         house::zodiacWheel},
+        {"RezevOduzaTimer", number_wheels::buildScene<number_wheels::RWTimerLogic>,
+         number_wheels::tile<number_wheels::RWTimerLogic>, house::zodiacWheelTimer},
     };
     return scenes;
 }
