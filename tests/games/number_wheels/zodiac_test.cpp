@@ -1,0 +1,252 @@
+// The zodiac rooms: their rounds against the house, and where they part from the other number wheels.
+#include "games/number_wheels/rules/zodiac.h"
+#include "games/number_wheels/wheel_seat.h"
+
+namespace casino::number_wheels {
+namespace {
+
+using testing::IsEmpty;
+using testing::StartsWith;
+
+class ZodiacRooms : public testing::TestWithParam<const char*> {};
+
+TEST_P(ZodiacRooms, PlayRoundAfterRoundAtTheHousesBalance) {
+    WheelSeat seat(GetParam());
+    std::vector<house::Settlement> rounds;
+    const Handle watch = seat.house().floor().settled.connect(
+        [&](const std::string&, const house::Settlement& round) { rounds.push_back(round); });
+    seat.wait(1);
+    seat.bet(10, {"2/0", "2/1"});
+    for (std::size_t round = 0; round < 3; ++round) {
+        if (seat.shows("spinButton")) seat.click("spinButton");
+        ASSERT_TRUE(seat.awaitCommand("MD"));
+        EXPECT_EQ(seat.sentBets().at(0).size(), 12u);
+        seat.awaitStop();
+        const house::Settlement& played = rounds.at(round);
+        EXPECT_EQ(played.win, 10 * 12 * (played.outcome.bonus + 1));
+        EXPECT_EQ(seat.audit().restingOn, played.outcome.result);
+        EXPECT_EQ(seat.text("lastWin"), formatPlain(played.win));
+        ASSERT_TRUE(seat.waitUntil([&] { return seat.shows("rebetButton"); }, 15));
+        EXPECT_EQ(seat.balance(), formatMoney(seat.account().balance));
+        seat.click("rebetButton");
+        EXPECT_EQ(seat.text("1/3/BetPos"), "10");
+        EXPECT_EQ(seat.balance(), formatPaddedMoney(seat.account().balance - 120));
+    }
+    EXPECT_EQ(seat.history().size(), 3u);
+}
+
+INSTANTIATE_TEST_SUITE_P(In, ZodiacRooms, testing::Values("RezevOduza", "RezevOduzaTimer"),
+                         [](const auto& info) { return info.param; });
+
+// The player-spun room
+
+/// Stakes 10 on Pisces and spins, `rounds` times in all.
+void spin(WheelSeat& seat, int rounds = 1) {
+    seat.bet(10, {"1/3"});
+    while (seat.text("autospinvalue") != std::to_string(rounds)) seat.click("autoIncreaseButton");
+    seat.click("spinButton");
+    ASSERT_EQ(seat.sentBets(), Messages{{"1/3:10"}});
+}
+
+void lose(WheelSeat& seat, double balance) {
+    seat.pushResult(4, 0, balance);
+    seat.awaitStop();
+}
+
+TEST(RezevOduza, ASignWithAMultiplierShowsWhatTheMultiplierAddedAndNamesItInTheHistory) {
+    auto seat = WheelSeat::scripted("RezevOduza");
+    spin(seat);
+    seat.pushResult(8, 360, 1350, {{"bonus", "2"}, {"bonusamount", "200"}, {"bonuscomboamount", "40"}});
+    seat.awaitStop();
+    EXPECT_EQ(seat.text("txtBonus"), "3X");
+    EXPECT_TRUE(seat.says("Total Win: 360") && seat.says("Game Win: 120") && seat.says("Bonus Win: 240"));
+    EXPECT_EQ(seat.history(), (Rows{{"1", "101", "Leo (3X)", "10", "360"}}));
+    EXPECT_EQ(seat.balance(), "1350.00");
+}
+
+TEST(RezevOduza, WithoutMoreThanTheLastBetsTheFirstChipPaysForThemAgainOrDropsThem) {
+    const struct {
+        double balance;
+        std::string_view click;
+        std::string alert;
+        std::string shown;
+        Messages sent;
+    } cases[] = {
+        // Paid for again to the last chip, the bets show with Spin, though the new chip finds nothing left.
+        {10, "spots/1/6", "Insufficient Balance To Place Bet", "0.00", {{"1/3:10"}}},
+        {10, "spots/2/1", "Insufficient balance to Double", "0.00", {{"1/3:10"}}},
+        // Beyond the balance they are dropped, without a refund, and the chip goes down alone.
+        {8, "spots/1/6", "", "3.00", {{"1/6:5"}}},
+    };
+    for (const auto& [balance, click, alert, shown, sent] : cases) {
+        SCOPED_TRACE(click);
+        auto seat = WheelSeat::scripted("RezevOduza");
+        spin(seat);
+        lose(seat, balance);
+        ASSERT_TRUE(seat.awaitAlert("Please Place a Bet!", 2.3));
+        EXPECT_FALSE(seat.shows("rebetButton") || seat.shows("spinButton") || seat.shows("1/3/BetPos"));
+        seat.rclick("spots/1/3");
+        EXPECT_EQ(seat.balance(), formatMoney(balance));
+        seat.wait(2);
+        seat.click("chips/5");
+        seat.click(click);
+        EXPECT_EQ(seat.alert(), alert);
+        EXPECT_EQ(seat.balance(), shown);
+        EXPECT_EQ(seat.shows("1/3/BetPos"), balance == 10);
+        EXPECT_TRUE(seat.isLit("clearButton") && seat.isLit("doubleButton"));
+        seat.click("spinButton");
+        EXPECT_EQ(seat.sentBets(), sent);
+    }
+}
+
+TEST(RezevOduza, AStopInTheWaitBeforeAnAutomaticRoundCancelsItAndOffersRebet) {
+    auto seat = WheelSeat::scripted("RezevOduza");
+    spin(seat, 5);
+    lose(seat, 990);
+    seat.wait(2.5);
+    seat.click("stopAutoSpinButton");
+    seat.wait(3);
+    EXPECT_THAT(seat.sentBets(), IsEmpty());
+    EXPECT_EQ(seat.balance(), "990.00");
+    EXPECT_EQ(seat.text("autospinvalue"), "1");
+    EXPECT_TRUE(seat.isLit("rebetButton"));
+    seat.click("spots/1/5");
+    EXPECT_EQ(seat.alert(), "Please click on Rebet button");
+}
+
+TEST(RezevOduza, KeysAndRightClicksWorkAgainWhicheverWayARunEnds) {
+    // Stopped while a round is out, or short of the balance for the next.
+    for (const bool stopped : {true, false}) {
+        SCOPED_TRACE(stopped);
+        auto seat = WheelSeat::scripted("RezevOduza");
+        spin(seat, 5);
+        lose(seat, stopped ? 990 : 9);
+        if (stopped) {
+            ASSERT_TRUE(seat.awaitCommand("MD", 4));
+            seat.sent();
+            seat.click("stopAutoSpinButton");
+            lose(seat, 980);
+            seat.wait(2.5);
+            seat.click("rebetButton");
+            seat.rclick("spots/1/3");
+        } else {
+            ASSERT_TRUE(seat.awaitAlert("Not Enough Balance!", 2.3));
+            seat.click("chips/5");
+            seat.wait(2);
+        }
+        seat.key("1");
+        seat.click("spinButton");
+        EXPECT_EQ(seat.sentBets(), Messages{{stopped ? "1/1:10" : "1/1:5"}});
+    }
+}
+
+TEST(RezevOduza, ARefusalOrAReplyWithoutAWholeRoundReturnsToBettingWithTheStakes) {
+    const ParamObject replies[] = {
+        {{"handid", "0"}, {"comment", "Invalid Bet"}},
+        {{"handid", "101"}, {"comment", "0"}, {"winamount", "0"}, {"realchips", "990"}},
+        {{"handid", "101"}, {"innerwheelresult", "12"}, {"winamount", "0"}, {"realchips", "990"}},
+        {{"handid", "101"}, {"innerwheelresult", "3"}, {"bonus", "7"}, {"winamount", "0"}, {"realchips", "990"}},
+        {{"handid", "101"}, {"innerwheelresult", "3"}, {"bonus", "x"}, {"winamount", "0"}, {"realchips", "990"}},
+        {{"handid", "101"}, {"innerwheelresult", "3"}, {"winamount", "0"}, {"realchips", "lots"}},
+    };
+    for (const ParamObject& reply : replies) {
+        SCOPED_TRACE(toJson(reply));
+        auto seat = WheelSeat::scripted("RezevOduza");
+        spin(seat, 3);
+        seat.push("MR", reply);
+        EXPECT_THAT(seat.alert(), StartsWith("ERROR - Server response: "));
+        seat.wait(8);
+        EXPECT_EQ(seat.scene(), "RezevOduza");
+        EXPECT_EQ(seat.balance(), "990.00");
+        EXPECT_EQ(seat.text("1/3/BetPos"), "10");
+        seat.click("spinButton");
+        EXPECT_EQ(seat.sentBets(), Messages{{"1/3:10"}});
+    }
+}
+
+TEST(ZodiacTable, RebetDoesNothingWhileTheWheelTurns) {
+    WheelTable table(kZodiac, kZodiacLimits, 100);
+    table.status.bettingOpen = true;
+    table.betAmt = 10;
+    table.PlaceBet(3, false);
+    table.board().send();
+    table.board().play();
+    table.status.rebetWaiting = table.status.wheelTurns = true;
+    EXPECT_FALSE(table.Rebet().done);
+    EXPECT_EQ(table.balance().dBalance, 90);
+    EXPECT_EQ(table.board().stakes(), Stakes::Kept);
+    EXPECT_TRUE(table.status.rebetWaiting);
+    table.status.wheelTurns = false;
+    EXPECT_TRUE(table.Rebet().done);
+    EXPECT_EQ(table.balance().dBalance, 80);
+}
+
+// The timed room
+
+WheelSeat sitAtTimer(int second) {
+    return WheelSeat::scripted("RezevOduzaTimer", {{"timer", second}});
+}
+
+void stakeAndSend(WheelSeat& seat) {
+    seat.bet(10, {"1/3"});
+    ASSERT_TRUE(seat.awaitCommand("MD"));
+    ASSERT_EQ(seat.sentBets(), Messages{{"1/3:10"}});
+}
+
+/// Answers the next "GET_TIME" as the house would, and runs until the prompt has come.
+void startNextRound(WheelSeat& seat, std::string_view name = " rezevOduzaTimer") {
+    ASSERT_TRUE(seat.awaitCommand("GET_TIME", 9.1));
+    seat.sent();
+    seat.push("TIME", {{"game_name", std::string(name)}, {"timer", 0}});
+    seat.wait(1.5);
+}
+
+TEST(RezevOduzaTimer, ARefusedOrUnreadableResultStillEndsTheRoundAndLeavesTheStakeThePlayers) {
+    const ParamObject replies[] = {
+        {{"handid", "0"}, {"comment", "Closed"}},
+        {{"handid", "101"}, {"comment", "0"}, {"wheelresult", "-1"}, {"winamount", "0"}, {"realchips", "990"}},
+        {{"handid", "101"}, {"comment", "0"}, {"winamount", "0"}, {"realchips", "990"}},
+    };
+    for (const ParamObject& reply : replies) {
+        SCOPED_TRACE(toJson(reply));
+        auto seat = sitAtTimer(25);
+        stakeAndSend(seat);
+        seat.push("MR", reply);
+        EXPECT_THAT(seat.alert(), StartsWith("ERROR - Server response: "));
+        startNextRound(seat);
+        EXPECT_EQ(seat.text("1/3/BetPos"), "10");
+        seat.click("clearButton");
+        EXPECT_EQ(seat.balance(), "1000.00");
+    }
+}
+
+TEST(RezevOduzaTimer, ATopUpLeftWaitingInBettingTimeGivesWayToTheResultsBalance) {
+    auto seat = sitAtTimer(25);
+    seat.bet(10, {"1/3"});
+    seat.pushTopUp(50, 1040);
+    EXPECT_TRUE(seat.shows("RefreshButton"));
+    ASSERT_TRUE(seat.awaitCommand("MD"));
+    seat.pushResult(3, 120, 1160);
+    seat.awaitStop();
+    EXPECT_EQ(seat.balance(), "1160.00");
+    EXPECT_FALSE(seat.shows("RefreshButton"));
+    EXPECT_EQ(seat.audit().offeredCredit, 0);
+}
+
+TEST(RezevOduzaTimer, StaysAtSecondOneAndTakesOnlyItsOwnTime) {
+    auto seat = sitAtTimer(1);
+    seat.wait(1);
+    EXPECT_EQ(seat.scene(), "RezevOduzaTimer");
+    stakeAndSend(seat);
+    seat.pushResult(5, 0, 990);
+    ASSERT_TRUE(seat.awaitCommand("GET_TIME", 9.1));
+    seat.push("TIME", {{"game_name", "RezevOduza"}, {"timer", 0}});
+    seat.wait(1.5);
+    EXPECT_FALSE(seat.shows("rebetButton"));
+    startNextRound(seat);
+    EXPECT_EQ(seat.alert(), "Please click on Rebet button");
+    EXPECT_TRUE(seat.isLit("rebetButton"));
+}
+
+}  // namespace
+}  // namespace casino::number_wheels
