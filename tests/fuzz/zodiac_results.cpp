@@ -37,6 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int lastResult = input.byte() % 12;
     const auto params = fuzz::objectIn(input.rest());
     if (!params) return 0;
-    for (const WheelRoom* room : {&RWLogic::data(), &RWTimerLogic::data()}) fuzz::roundReply(*params, *room, lastResult);
+    for (const WheelRoom* room : {&RWLogic::data(), &RWTimerLogic::data()})
+        fuzz::roundReply(*params, *room, lastResult);
     return 0;
 }

@@ -10,9 +10,9 @@ constexpr Color kPrint = rgb(0xFFFCF3);
 enum class Element { Fire, Earth, Air, Water };
 
 /// By the server's numbers, Libra first.
-constexpr std::array kElements{Element::Air,   Element::Earth, Element::Air,  Element::Water,
-                               Element::Fire,  Element::Earth, Element::Air,  Element::Water,
-                               Element::Fire,  Element::Earth, Element::Water, Element::Fire};
+constexpr std::array kElements{Element::Air,  Element::Earth, Element::Air,   Element::Water,
+                               Element::Fire, Element::Earth, Element::Air,   Element::Water,
+                               Element::Fire, Element::Earth, Element::Water, Element::Fire};
 
 Color slotColor(int result) {
     switch (kElements.at(result)) {
@@ -97,11 +97,12 @@ Path glyph(int sign) {
                 .add(Path::circle({0.45, 0.25}, 0.24))
                 .add(Path().moveTo({0.45, 0.49}).curveTo({-0.1, 0.75}, {-0.6, 0.6}, {-0.85, 0.3}));
         case 8:  // Leo: the mane
-            return Path::circle({-0.45, 0.4}, 0.28).add(Path()
-                                                            .moveTo({-0.22, 0.24})
-                                                            .curveTo({-0.6, -0.4}, {-0.2, -0.9}, {0.2, -0.8})
-                                                            .curveTo({0.7, -0.65}, {0.5, -0.1}, {0.25, 0.3})
-                                                            .curveTo({0.05, 0.65}, {0.35, 0.95}, {0.78, 0.7}));
+            return Path::circle({-0.45, 0.4}, 0.28)
+                .add(Path()
+                         .moveTo({-0.22, 0.24})
+                         .curveTo({-0.6, -0.4}, {-0.2, -0.9}, {0.2, -0.8})
+                         .curveTo({0.7, -0.65}, {0.5, -0.1}, {0.25, 0.3})
+                         .curveTo({0.05, 0.65}, {0.35, 0.95}, {0.78, 0.7}));
         case 9:  // Virgo
             return humps(3, -0.75, 0.37, 0.75)
                 .moveTo({0.36, -0.35})
@@ -137,7 +138,8 @@ void paintSlot(Canvas& canvas, int result, double radius) {
     const Vec2 star{0, -0.5 * radius};
     const double reach = 0.035 * radius;
     std::vector<Vec2> points;
-    for (int corner = 0; corner < 8; ++corner) points.push_back(star + polar(corner % 2 ? reach / 3 : reach, corner * 45.0));
+    for (int corner = 0; corner < 8; ++corner)
+        points.push_back(star + polar(corner % 2 ? reach / 3 : reach, corner * 45.0));
     canvas.fill(Path::polygon(std::move(points)), kPrint.withAlpha(0.6));
 }
 
@@ -193,8 +195,9 @@ void paintSignGlyph(Canvas& canvas, int sign, Vec2 center, double size, Color in
 }
 
 const GameArt kZodiacArt{.game = kZodiac,
-                         .introduction = "The wheel stops on one of the twelve signs of the zodiac, and a bet on that "
-                                         "sign wins.",
+                         .introduction =
+                             "The wheel stops on one of the twelve signs of the zodiac, and a bet on that "
+                             "sign wins.",
                          .slotColor = slotColor,
                          .paintSlot = paintSlot,
                          .paintSpot = paintSpot,

@@ -25,8 +25,9 @@ RWLogic::RWLogic(Node& node, WheelTableView& view)
 const WheelRoom& RWLogic::data() {
     static const WheelRoom room{
         .title = "Zodiac Wheel",
-        .howToPlay = "Press Spin to play, or raise the Auto Spin count first to play the same bets several times. "
-                     "After a round, Rebet puts your bets back; you can then change or clear them.",
+        .howToPlay =
+            "Press Spin to play, or raise the Auto Spin count first to play the same bets several times. "
+            "After a round, Rebet puts your bets back; you can then change or clear them.",
         .art = &kZodiacArt,
         .limits = kZodiacLimits,
         .format = {"innerwheelresult", RefusedBy::HandId, GarbledOutcome::Refuse},
