@@ -1,8 +1,6 @@
 // The number wheels' "MR", "TAKE" and past results, read by each of the five rooms' formats. A result is one of the
 // game's with one of the three multipliers, and its amounts are finite and not negative.
-#include <cmath>
-
-#include "fuzz/fuzz.h"
+#include "fuzz/wheel_checks.h"
 #include "games/number_wheels/rooms/jqk.h"
 #include "games/number_wheels/rooms/single_chance.h"
 #include "platform/core/text.h"
@@ -12,17 +10,11 @@ namespace {
 
 using namespace number_wheels;
 
-bool isAmount(double amount) {
-    return std::isfinite(amount) && amount >= 0;
-}
-
 void roundReply(const ParamObject& params, const WheelRoom& room, int lastResult) {
     const RoundReply reply = decodeRoundReply(params, room.format, room.game(), lastResult);
     const auto* round = std::get_if<WheelResult>(&reply);
     if (!round) return;
-    FUZZ_CHECK(room.game().hasResult(round->outcome.result) && isBonusIndex(round->outcome.bonus));
-    FUZZ_CHECK(isAmount(round->win) && isAmount(round->balance) && round->bonusWin >= 0);
-    FUZZ_CHECK(!round->totalBet || isAmount(*round->totalBet));
+    checkRound(*round, room);
     if (!params.contains(room.format.resultKey)) FUZZ_CHECK(round->outcome.result == lastResult);
     if (round->garbled) FUZZ_CHECK(room.format.garbled == GarbledOutcome::WarnAndPlayOn);
 }

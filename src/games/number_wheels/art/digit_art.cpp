@@ -34,23 +34,13 @@ void paintSlot(Canvas& canvas, int result, double radius) {
                 kPrint.withAlpha(0.55));
 }
 
-void paintTile(Canvas& canvas, int result, const Rect& rect, double corner) {
-    const Color color = slotColor(result);
-    canvas.fill(Path::roundRect(rect, corner), Paint::vertical(rect, color.lighter(0.12), color.darker(0.38)));
-    canvas.stroke(Path::roundRect(rect.inset(0.5), corner), kWhite.withAlpha(0.28), 1);
-}
-
 void paintSpot(Canvas& canvas, int result, const Rect& rect) {
-    paintTile(canvas, result, rect, kSpotCorner);
-    canvas.stroke(Path::roundRect(rect.inset(4), kSpotCorner - 3), kWhite.withAlpha(0.16), 1);
+    paintSpotTile(canvas, slotColor(result), rect, kDigitArt.chipPlace, 19);
     paintDigit(canvas, result, {rect.center().x, rect.y + 0.28 * rect.h}, 0.62 * rect.w);
-    const Path chipPlace = Path::circle(rect.origin() + kDigitArt.chipPlace, 19);
-    canvas.fill(chipPlace, kBlack.withAlpha(0.2));
-    canvas.stroke(chipPlace, kWhite.withAlpha(0.3), 1);
 }
 
 void paintCell(Canvas& canvas, int result, const Rect& rect) {
-    paintTile(canvas, result, rect, kCellCorner);
+    paintResultTile(canvas, slotColor(result), rect, kCellCorner);
     paintDigit(canvas, result, rect.center(), 0.6 * rect.h);
 }
 

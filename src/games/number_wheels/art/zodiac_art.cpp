@@ -143,24 +143,14 @@ void paintSlot(Canvas& canvas, int result, double radius) {
     canvas.fill(Path::polygon(std::move(points)), kPrint.withAlpha(0.6));
 }
 
-void paintTile(Canvas& canvas, int result, const Rect& rect, double corner) {
-    const Color color = slotColor(result);
-    canvas.fill(Path::roundRect(rect, corner), Paint::vertical(rect, color.lighter(0.14), color.darker(0.4)));
-    canvas.stroke(Path::roundRect(rect.inset(0.5), corner), kWhite.withAlpha(0.28), 1);
-}
-
 void paintSpot(Canvas& canvas, int result, const Rect& rect) {
-    paintTile(canvas, result, rect, kSpotCorner);
-    canvas.stroke(Path::roundRect(rect.inset(4), kSpotCorner - 3), kWhite.withAlpha(0.16), 1);
+    paintSpotTile(canvas, slotColor(result), rect, kZodiacArt.chipPlace, 17);
     paintSignGlyph(canvas, result, {rect.x + 0.29 * rect.w, rect.y + 0.4 * rect.h}, 0.34 * rect.h, kPrint);
     canvas.text(kZodiac.getResultName(result), {rect.center().x, rect.y + 0.83 * rect.h}, {.size = 12}, kPrint);
-    const Path chipPlace = Path::circle(rect.origin() + kZodiacArt.chipPlace, 17);
-    canvas.fill(chipPlace, kBlack.withAlpha(0.2));
-    canvas.stroke(chipPlace, kWhite.withAlpha(0.3), 1);
 }
 
 void paintCell(Canvas& canvas, int result, const Rect& rect) {
-    paintTile(canvas, result, rect, kCellCorner);
+    paintResultTile(canvas, slotColor(result), rect, kCellCorner);
     paintSignGlyph(canvas, result, rect.center(), 0.5 * std::min(rect.w, rect.h), kPrint);
 }
 

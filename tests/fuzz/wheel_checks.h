@@ -1,0 +1,22 @@
+// What every number wheel's round promises, whichever room read it: one of its game's results with one of the three
+// multipliers, and amounts that are finite and not negative.
+#pragma once
+
+#include <cmath>
+
+#include "fuzz/fuzz.h"
+#include "games/number_wheels/room.h"
+
+namespace casino::fuzz {
+
+inline bool isAmount(double amount) {
+    return std::isfinite(amount) && amount >= 0;
+}
+
+inline void checkRound(const number_wheels::WheelResult& round, const number_wheels::WheelRoom& room) {
+    FUZZ_CHECK(room.game().hasResult(round.outcome.result) && number_wheels::isBonusIndex(round.outcome.bonus));
+    FUZZ_CHECK(isAmount(round.win) && isAmount(round.balance) && round.bonusWin >= 0);
+    FUZZ_CHECK(!round.totalBet || isAmount(*round.totalBet));
+}
+
+}  // namespace casino::fuzz
