@@ -20,6 +20,7 @@ RWLogic::RWLogic(Node& node, WheelTableView& view)
                     {.waitSeconds = 1,
                      .shortOfBalance = "Not Enough Balance!",
                      .interference = AutoSpinRules::Interference::BetweenRounds,
+                     .stopCancelsWait = true,
                      .stopsAnyTime = true}) {}
 
 const WheelRoom& RWLogic::data() {

@@ -38,16 +38,15 @@ bool AutoSpinWheel::SendBetInfo() {
 }
 
 void AutoSpinWheel::StopAutoSpin() {
-    const bool waits = table().status.autoPlayWaits;
-    if (isStrict() && !rules_.stopsAnyTime && (phase() != SpunPhase::Showing || waits))
+    if (rules_.stopCancelsWait && table().status.autoPlayWaits) {
+        driver().cancelNext();
+        endRun();
+        return ActivateRebet();
+    }
+    if (isStrict() && !rules_.stopsAnyTime && (phase() != SpunPhase::Showing || table().status.autoPlayWaits))
         return alerts().ShowAlert("Please wait for wheel to stop!");
     driver().count().reset();
     stopShown_ = false;
-    if (rules_.stopsAnyTime && waits) {
-        driver().cancelNext();
-        endRun();
-        ActivateRebet();
-    }
 }
 
 void AutoSpinWheel::onRefused(const RoundRefused& refusal) {

@@ -17,7 +17,9 @@ struct AutoSpinRules {
     double waitSeconds;  ///< from the end of the win display to the next round
     std::string_view shortOfBalance;
     Interference interference;
-    /// Stop is taken at any time, also where the count is locked; in the wait before a round, that round is not played.
+    /// Stop during the wait before a run's next round drops that round and offers the rebet at once.
+    bool stopCancelsWait = false;
+    /// Stop is taken while a round is out too, where the count is locked from Spin until Rebet.
     bool stopsAnyTime = false;
 };
 
