@@ -159,7 +159,8 @@ constexpr double kRowStep = 80;
 
 /// By number, four to a row, and the two shortcuts below.
 Rect spotRect(int result) {
-    return {result % 4 * kColumnStep, result / 4 * kRowStep, 86, 72};
+    const int row = result / 4;
+    return {result % 4 * kColumnStep, row * kRowStep, 86, 72};
 }
 
 Rect parityRect(Parity parity) {
