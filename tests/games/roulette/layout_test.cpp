@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "games/roulette/rules/racetrack.h"
-#include "games/roulette/scene/board_geometry.h"
+#include "shared/board/board_geometry.h"
 #include "games/roulette/scene/screen_fit.h"
 
 namespace casino::roulette {

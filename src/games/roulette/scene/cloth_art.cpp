@@ -78,10 +78,10 @@ void paintOutside(Canvas& canvas, const Rect& box, Spot spot, const Numbers& num
 
 }  // namespace
 
-void paintBoard(Canvas& canvas, const BoardGeometry& board) {
-    for (const auto& [spot, numbers] : board.layout().coverage) {
+void paintBoard(Canvas& canvas, const BoardGeometry& board, const Layout& layout) {
+    for (const auto& [spot, numbers] : layout.coverage) {
         const Rect area = board.areaOf(spot);
-        const PocketColour colour = board.layout().colourOf(spot.pos);
+        const PocketColour colour = layout.colourOf(spot.pos);
         if (spot.type == BetType::STRAIGHT && colour == PocketColour::Green) {
             paintZero(canvas, board, spot.pos);
         } else if (spot.type == BetType::STRAIGHT) {
