@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "games/number_wheels/riches/riches_room.h"
 #include "games/number_wheels/rooms/jqk.h"
 #include "games/number_wheels/rooms/room_scene.h"
 #include "games/number_wheels/rooms/single_chance.h"
@@ -11,6 +12,7 @@
 #include "games/roulette/rooms/special.h"
 #include "house/tables/number_wheels.h"
 #include "house/tables/roulette.h"
+#include "house/tables/wheel_of_riches.h"
 
 namespace casino {
 
@@ -47,6 +49,7 @@ std::span<const RoomScene> roomScenes() {
          number_wheels::tile<number_wheels::SingleChanceTimerLogic>, house::singleChanceTimer},
         {"KelTargetTimer", number_wheels::buildScene<number_wheels::SingleChanceTimerLogic2>,
          number_wheels::tile<number_wheels::SingleChanceTimerLogic2>, house::singleChanceTakeWin},
+        {"WheelOfRiches", number_wheels::riches::buildScene, number_wheels::riches::tile, house::wheelOfRiches},
     };
     return scenes;
 }
