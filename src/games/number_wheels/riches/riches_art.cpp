@@ -96,8 +96,10 @@ std::string captionOf(Spot spot) {
 void paintOutside(Canvas& canvas, const Rect& box, Spot spot, double scale) {
     paintBox(canvas, box);
     const bool colour = spot.type == BetType::OTHER && spot.pos >= 1 && spot.pos <= 4;
-    if (colour) return paintGem(canvas, box, paintOf(NumberColor(spot.pos)));
-    canvas.text(captionOf(spot), box.center(), {.size = 15 * std::sqrt(scale)}, kPrint);
+    // An outside box keeps its right side for the chip.
+    const Vec2 middle = box.center() - Vec2{spot.type == BetType::OTHER ? 12.0 : 0.0, 0};
+    if (colour) return paintGem(canvas, Rect::around(middle, box.size()), paintOf(NumberColor(spot.pos)));
+    canvas.text(captionOf(spot), middle, {.size = 15 * std::sqrt(scale)}, kPrint);
 }
 
 }  // namespace

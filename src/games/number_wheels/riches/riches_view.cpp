@@ -48,6 +48,14 @@ NumberWheelView& addWheel(Node& panel) {
     return panel.add("baseWheel").attach<NumberWheelView>(richesSlots(), kSpin);
 }
 
+void addHub(Node& hub) {
+    addArt(hub, "emblem", Rect::around(hub.bounds().center(), {100, 100}), [](Canvas& canvas) {
+        const Rect area = Rect::ofSize({100, 100});
+        theme::paintFittedText(canvas, "RICHES", area.center() + Vec2{0, 1}, 78, {.size = 17}, kBlack.withAlpha(0.5));
+        theme::paintFittedText(canvas, "RICHES", area.center(), 78, {.size = 17}, theme::goldPaint(area));
+    });
+}
+
 Label& addResultsColumn(Node& table) {
     Node& panel = addPanel(table, "lastResults", kResultsColumn);
     addLabel(panel, "caption", {0, 6, kResultsColumn.w, 16}, "LAST", theme::kCaption);
@@ -59,8 +67,9 @@ Node& addInfoPanel(Node& table) {
     Node& panel = addPanel(table, "infoPanel", kInfoPanel);
     addLabel(panel, "resultCaption", {16, 10, 120, 16}, "RESULT", theme::kCaption);
     addLabel(panel, "winCaption", {150, 10, 250, 16}, "WIN", theme::kCaption);
-    addLabel(panel, "title", {150, 112, 250, 26}, "WHEEL OF RICHES", {.size = 18, .color = theme::kGold});
-    addLabel(panel, "limits", {150, 138, 250, 18},
+    Node& plate = panel.add("nameplate");
+    addLabel(plate, "title", {150, 112, 250, 26}, "WHEEL OF RICHES", {.size = 18, .color = theme::kGold});
+    addLabel(plate, "limits", {150, 138, 250, 18},
              fmt::format("Spot {} to {}  ·  Bonus  ·  Free spins", kSpotMinimum, kSpotMaximum), theme::kCaption);
     return panel;
 }
@@ -102,10 +111,17 @@ void RichesBoardView::show(const StakeLedger<Spot>& ledger, bool chipsShown) {
     shown_ = ledger.records();
     chips_.destroyChildren();
     for (const Stake<Spot>& stake : shown_) {
-        chips_.add("chip", Rect::around(geometry_.chipPlaceOf(stake.spot), kAmountChipSize * geometry_.scale()))
+        chips_.add("chip", Rect::around(chipPlaceOf(stake.spot), kAmountChipSize * geometry_.scale()))
             .attach<AmountChip>()
             .setAmount(stake.amount);
     }
+}
+
+/// Beside the caption of an outside box, which is too narrow to hold both in the middle.
+Vec2 RichesBoardView::chipPlaceOf(Spot spot) const {
+    const Rect area = geometry_.areaOf(spot);
+    if (spot.type != BetType::OTHER) return geometry_.chipPlaceOf(spot);
+    return area.center() + Vec2{area.w / 2 - kAmountChipSize.x * geometry_.scale() / 2 - 4, 0};
 }
 
 void RichesBoardView::OnHover(Spot spot, bool on) {
@@ -135,21 +151,22 @@ RichesView::RichesView(Node& root)
       resultsLabel(addLabel(infoPanel, "resultsLabel", {16, 28, 120, 80}, "", {.size = 56})),
       lastWin(addLabel(infoPanel, "lastWin", {150, 30, 250, 52}, "",
                        {.size = 34, .color = theme::kGoldLight, .markup = false})),
-      freeSpinsTitle(addSmallTitle(infoPanel, "freeSpinsTitle", {150, 84, 250, 24}, "FREE SPINS",
+      freeSpinsTitle(addSmallTitle(infoPanel, "freeSpinsTitle", {150, 112, 250, 26}, "FREE SPINS",
                                    {.size = 18, .color = theme::kGold})),
-      widgetFreeSpinsRemaining(addSmallTitle(infoPanel, "widgetFreeSpinsRemaining", {16, 112, 130, 44}, "",
-                                             {.size = 13, .color = theme::kIvory, .wrap = true})),
+      widgetFreeSpinsRemaining(addSmallTitle(infoPanel, "widgetFreeSpinsRemaining", {150, 138, 250, 20}, "",
+                                             {.size = 14, .color = theme::kIvory})),
       BonusLogic(addPanel(frame.table, "BonusLogic", kInfoPanel).attach<WheelOfRichesBonusLogic>()),
       FreeSpinsLogic(addPanel(frame.table, "FreeSpinsLogic", kInfoPanel).attach<WheelOfRichesFreeSpinsLogic>()),
       board(frame.table.add("board", kBoard).attach<RichesBoardView>(spots)),
       chipRack(addChipRack(frame.bottomBar, kChips)),
       buttons(addButtons(frame.bottomBar)),
       menu(frame.overlay.add("slideMenu").attach<SlideMenu>(kUnhurriedMenu)),
-      history(addRoundHistory(frame.overlay, {"ROUND", "HAND ID", "PLAY", "WON", "RESULT"})),
-      rules(addRulesWindow(frame.overlay, richesRules())),
       winScreen(addWinScreen(frame.overlay, kInfoPanel.center() + Vec2{0, 4}, "", false)),
       alertBox(addAlertBox(frame.overlay, kAlert, "")),
+      history(addRoundHistory(frame.overlay, {"ROUND", "HAND ID", "PLAY", "WON", "RESULT"})),
+      rules(addRulesWindow(frame.overlay, richesRules())),
       alerts(alertBox, {}) {
+    addHub(wheel.hub());
     listen(history.window.closeButton.clicked, [this] { closeWindows(); });
     listen(rules.closeButton.clicked, [this] { closeWindows(); });
 }

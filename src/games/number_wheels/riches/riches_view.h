@@ -31,6 +31,8 @@ public:
     void clearMarkers() { markers_.destroyChildren(); }
     std::size_t markerCount() const { return markers_.children().size(); }
 
+    Vec2 chipPlaceOf(Spot spot) const;
+
 private:
     BoardGeometry geometry_;
     Node& lights_;
@@ -64,10 +66,10 @@ public:
     ChipRack& chipRack;
     RichesButtons buttons;
     SlideMenu& menu;
-    RoundHistory& history;
-    const RulesWindow rules;
     WinScreen& winScreen;
     AlertBox& alertBox;
+    RoundHistory& history;
+    const RulesWindow rules;
     TableAlerts alerts;
 
     bool IsWindowOpened() const { return history.window.node.isActive() || rules.node.isActive(); }
