@@ -276,7 +276,8 @@ void WheelOfRichesLogic::ShowNumber(int result) {
 void WheelOfRichesLogic::SetWinAmount() {
     view_.lastWin.setText(winAmt_);
     const double win = parseDouble(winAmt_).value_or(0);
-    if (handId_ == kNoHand) {
+    const bool hasHand = handId_ != kNoHand;
+    if (!hasHand) {
         view_.frame.handIdLabel.setText("-----");
     } else {
         view_.frame.handIdLabel.setText(handId_);
@@ -299,12 +300,11 @@ void WheelOfRichesLogic::SetWinAmount() {
         driver_.settled(true);
     }
     audioSrc_.play(soundClip(win > 0 ? Sound::Win : Sound::Try));
-    winDisplay_ = startRoutine(ResetWinScreen());
+    winDisplay_ = startRoutine(ResetWinScreen(hasHand && win > 0));
 }
 
-TimedRoutine WheelOfRichesLogic::ResetWinScreen() {
-    const double win = parseDouble(winAmt_).value_or(0);
-    if (win > 0 && handId_ != kNoHand) {
+TimedRoutine WheelOfRichesLogic::ResetWinScreen(bool won) {
+    if (won) {
         view_.alerts.makeWayForWin();
         view_.winScreen.SetWinAmount({.winText = winAmt_});
         view_.winScreen.setPlay(true);

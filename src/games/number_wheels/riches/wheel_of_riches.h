@@ -59,7 +59,7 @@ private:
     void SetWinAmount();
     void OnFreeSpinsStop(int count);
     TimedRoutine FreeSpinsRotation();
-    TimedRoutine ResetWinScreen();
+    TimedRoutine ResetWinScreen(bool won);
     void ActivateMainWindow();
     void HistoryContent();
     void AppendPrevResult();
