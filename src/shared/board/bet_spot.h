@@ -3,7 +3,7 @@
 
 #include "platform/core/signal.h"
 #include "platform/scene/component.h"
-#include "shared/board/grid_layout.h"
+#include "shared/board/number_grid.h"
 #include "shared/table/spot_input.h"
 
 namespace casino {

@@ -26,7 +26,7 @@ int layerOf(Spot spot, const Numbers& numbers) {
 
 }  // namespace
 
-BoardGeometry::BoardGeometry(const GridLayout& layout, Vec2 size)
+BoardGeometry::BoardGeometry(const NumberGrid& layout, Vec2 size)
     : layout_(&layout),
       zeroWidth_(std::min(kWidestZero, size.x / (layout.streets + 2) * 0.9)),
       cell_{(size.x - 2 * zeroWidth_) / layout.streets, size.y * 0.22},

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/core/geometry.h"
-#include "shared/board/grid_layout.h"
+#include "shared/board/number_grid.h"
 
 namespace casino {
 
@@ -12,9 +12,9 @@ namespace casino {
 /// and the lower row of outside spots.
 class BoardGeometry {
 public:
-    BoardGeometry(const GridLayout& layout, Vec2 size);
+    BoardGeometry(const NumberGrid& layout, Vec2 size);
 
-    const GridLayout& layout() const { return *layout_; }
+    const NumberGrid& layout() const { return *layout_; }
     /// Of the print, the chips and the lines' reach: above 1 where few numbers leave room for large cells.
     double scale() const;
 
@@ -36,7 +36,7 @@ private:
     bool isCrowded(const Numbers& numbers) const;
     Rect besideZero(const Numbers& numbers) const;
 
-    const GridLayout* layout_;
+    const NumberGrid* layout_;
     double zeroWidth_;
     Vec2 cell_;
     double outsideHeight_;

@@ -34,8 +34,8 @@ Numbers numbersOf(NumberColor color) {
     return numbers;
 }
 
-GridLayout board() {
-    GridLayout layout;
+NumberGrid board() {
+    NumberGrid layout;
     layout.streets = 12;
     addGridSpots(layout, numberRun(0, 36));
     addLinesAndDozens(layout);
@@ -56,8 +56,8 @@ GridLayout board() {
 
 }  // namespace
 
-const GridLayout& richesBoard() {
-    static const GridLayout layout = board();
+const NumberGrid& richesBoard() {
+    static const NumberGrid layout = board();
     return layout;
 }
 

@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "shared/board/grid_layout.h"
+#include "shared/board/number_grid.h"
 
 namespace casino::number_wheels::riches {
 
@@ -32,7 +32,7 @@ inline constexpr int kFewestFreeSpins = 2;
 inline constexpr int kMostFreeSpins = 5;
 
 /// The board: every spot, and what it covers.
-const GridLayout& richesBoard();
+const NumberGrid& richesBoard();
 /// Clockwise round the wheel, from the slot at the top.
 std::span<const int> wheelOrder();
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/net/params.h"
-#include "shared/board/grid_layout.h"
+#include "shared/board/number_grid.h"
 #include "shared/seat/stake_ledger.h"
 
 namespace casino::number_wheels::riches {

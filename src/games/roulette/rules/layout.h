@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "shared/board/grid_layout.h"
+#include "shared/board/number_grid.h"
 
 namespace casino::roulette {
 
@@ -17,7 +17,7 @@ enum OtherBet { kOnRed = 1, kOnBlack, kOnEven, kOnOdd, kOnLow, kOnHigh };
 
 enum class PocketColour { Red, Black, Green };
 
-struct Layout : GridLayout {
+struct Layout : NumberGrid {
     Numbers pockets;  ///< clockwise round the wheel
 
     PocketColour colourOf(int number) const;

@@ -24,7 +24,7 @@ using Numbers = std::vector<int>;
 /// The pocket that is written "00", where a board has it.
 inline constexpr int kDoubleZero = 37;
 
-struct GridLayout {
+struct NumberGrid {
     int streets = 0;  ///< rows of three numbers
     std::map<Spot, Numbers> coverage;
     /// The OTHER spots of the lower row below the grid, from the left.
@@ -41,11 +41,11 @@ struct GridLayout {
 Numbers numberRun(int first, int last, int step = 1);
 
 /// Numbers the spots of one type from 1, in the order they are added.
-void appendSpot(GridLayout& layout, BetType type, Numbers numbers);
+void appendSpot(NumberGrid& layout, BetType type, Numbers numbers);
 
 /// The straights of `numbers`, and the splits, corners, streets and columns of the grid.
-void addGridSpots(GridLayout& layout, const Numbers& numbers);
+void addGridSpots(NumberGrid& layout, const Numbers& numbers);
 /// Two streets each, and the dozens; for a grid of twelve streets.
-void addLinesAndDozens(GridLayout& layout);
+void addLinesAndDozens(NumberGrid& layout);
 
 }  // namespace casino

@@ -1,20 +1,20 @@
-#include "shared/board/grid_layout.h"
+#include "shared/board/number_grid.h"
 
 namespace casino {
 
 using enum BetType;
 
-const Numbers& GridLayout::getnos(Spot spot) const {
+const Numbers& NumberGrid::getnos(Spot spot) const {
     static const Numbers none;
     const auto found = coverage.find(spot);
     return found == coverage.end() ? none : found->second;
 }
 
-bool GridLayout::hasPocket(int number) const {
+bool NumberGrid::hasPocket(int number) const {
     return coverage.contains({STRAIGHT, number});
 }
 
-int GridLayout::practiceReturn(Spot spot) const {
+int NumberGrid::practiceReturn(Spot spot) const {
     return getnos(spot).empty() ? 0 : 3 * streets / static_cast<int>(getnos(spot).size());
 }
 
@@ -24,13 +24,13 @@ Numbers numberRun(int first, int last, int step) {
     return numbers;
 }
 
-void appendSpot(GridLayout& layout, BetType type, Numbers numbers) {
+void appendSpot(NumberGrid& layout, BetType type, Numbers numbers) {
     int pos = 1;
     while (layout.coverage.contains({type, pos})) ++pos;
     layout.coverage[{type, pos}] = std::move(numbers);
 }
 
-void addGridSpots(GridLayout& layout, const Numbers& numbers) {
+void addGridSpots(NumberGrid& layout, const Numbers& numbers) {
     const int last = 3 * layout.streets;
     for (int number : numbers) layout.coverage[{STRAIGHT, number}] = {number};
     for (int column = 1; column <= 3; ++column) {
@@ -44,7 +44,7 @@ void addGridSpots(GridLayout& layout, const Numbers& numbers) {
     for (int column = 1; column <= 3; ++column) appendSpot(layout, COLUMN, numberRun(column, last, 3));
 }
 
-void addLinesAndDozens(GridLayout& layout) {
+void addLinesAndDozens(NumberGrid& layout) {
     for (int n : numberRun(1, 31, 3)) appendSpot(layout, LINE, numberRun(n, n + 5));
     for (int n : {1, 13, 25}) appendSpot(layout, DOZEN, numberRun(n, n + 11));
 }
