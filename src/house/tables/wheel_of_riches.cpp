@@ -67,7 +67,8 @@ public:
             .put("bonus", drawn == kBonus);
         if (drawn == kFreeSpins) result.put("freespincount", settlement.outcome.bonus);
         if (drawn == kBonus)
-            result.put("bonusvalue", std::string(riches::kBonusValues.at(static_cast<std::size_t>(settlement.outcome.bonus))));
+            result.put("bonusvalue",
+                       std::string(riches::kBonusValues.at(static_cast<std::size_t>(settlement.outcome.bonus))));
     }
 
     static double multiplier(int index) {

@@ -17,9 +17,13 @@ public:
     RichesView& view() { return *engine().root().findComponent<RichesView>(); }
 
     void pushResult(const std::string& result, double win, double balance, const ParamObject& changes = {}) {
-        ParamObject params{{"handid", std::to_string(++handid_)}, {"wheelresult", result}, {"comment", "0"},
-                           {"winamount", formatPlain(win)},       {"realchips", formatPlain(balance)},
-                           {"freespin", false},                   {"bonus", false}};
+        ParamObject params{{"handid", std::to_string(++handid_)},
+                           {"wheelresult", result},
+                           {"comment", "0"},
+                           {"winamount", formatPlain(win)},
+                           {"realchips", formatPlain(balance)},
+                           {"freespin", false},
+                           {"bonus", false}};
         for (const ParamEntry& entry : changes.entries()) params.put(entry.key, entry.value);
         push("MR", params);
     }
@@ -185,8 +189,14 @@ TEST(WheelOfRiches, TakesItsMaximumFromTheServerAndShowsItsPayouts) {
         details.put(key, "30");
     }
     seat.push("betdetails", details);
-    seat.push("PAYOUT", {{"straight", "3.5"}, {"split", "1.8"}, {"onerow", "1.2"}, {"tworow", "0.6"},
-                         {"corner", "0.9"}, {"column", "0.3"}, {"evenodd", "0.2"}, {"redblack", "0.4"},
+    seat.push("PAYOUT", {{"straight", "3.5"},
+                         {"split", "1.8"},
+                         {"onerow", "1.2"},
+                         {"tworow", "0.6"},
+                         {"corner", "0.9"},
+                         {"column", "0.3"},
+                         {"evenodd", "0.2"},
+                         {"redblack", "0.4"},
                          {"dozen", "0.3"}});
     seat.bet(25, {"1/17"});
     seat.click("spots/1/18");

@@ -11,8 +11,8 @@ namespace {
 using enum BetType;
 
 ParamObject goodResult() {
-    return {{"handid", "4101"},  {"wheelresult", "17"}, {"comment", "0"},
-            {"winamount", "40"}, {"realchips", "1030.5"}, {"freespin", false}, {"bonus", false}};
+    return {{"handid", "4101"},      {"wheelresult", "17"}, {"comment", "0"}, {"winamount", "40"},
+            {"realchips", "1030.5"}, {"freespin", false},   {"bonus", false}};
 }
 
 ParamObject with(ParamObject params, const char* key, ParamValue value) {
@@ -29,8 +29,8 @@ ParamObject without(const ParamObject& params, std::string_view key) {
 }
 
 TEST(RichesMessages, ARoundIsReadWholeOrNotAtAll) {
-    const ParamObject freeSpins = with(with(with(goodResult(), "wheelresult", "38"), "freespin", true),
-                                       "freespincount", 3);
+    const ParamObject freeSpins =
+        with(with(with(goodResult(), "wheelresult", "38"), "freespin", true), "freespincount", 3);
     const ParamObject bonus = with(with(with(goodResult(), "wheelresult", "37"), "bonus", true), "bonusvalue", "10");
     const struct {
         const char* what;
@@ -67,15 +67,15 @@ TEST(RichesMessages, ARoundIsReadWholeOrNotAtAll) {
 }
 
 TEST(RichesMessages, AFreeSpinLandsOnANumberAndCountsDown) {
-    const ParamObject good{{"freespinresult", "12"}, {"freespinwin", "36"}, {"realchips", "1066"},
-                           {"remainingspins", 2}};
+    const ParamObject good{
+        {"freespinresult", "12"}, {"freespinwin", "36"}, {"realchips", "1066"}, {"remainingspins", 2}};
     const auto spin = decodeFreeSpinResult(good);
     ASSERT_TRUE(spin);
     EXPECT_EQ(spin->result, 12);
     EXPECT_EQ(spin->remaining, 2);
-    for (const auto& bad : {with(good, "freespinresult", "37"), with(good, "freespinresult", "38"),
-                            with(good, "remainingspins", -1), with(good, "remainingspins", "2"),
-                            without(good, "freespinwin"), without(good, "realchips")}) {
+    for (const auto& bad :
+         {with(good, "freespinresult", "37"), with(good, "freespinresult", "38"), with(good, "remainingspins", -1),
+          with(good, "remainingspins", "2"), without(good, "freespinwin"), without(good, "realchips")}) {
         EXPECT_FALSE(decodeFreeSpinResult(bad));
     }
 }
@@ -90,9 +90,9 @@ TEST(RichesMessages, TheLimitsNeedAllTheirKeysAndThePayoutsFillTenLines) {
     EXPECT_FALSE(decodeBetDetails(without(details, "maxhalfsbet")));
     EXPECT_FALSE(decodeBetDetails(with(details, "maxbet", "lots")));
 
-    const ParamObject payout{{"straight", "3.5"}, {"split", "1.8"}, {"onerow", "1.2"}, {"tworow", "0.6"},
-                             {"corner", "0.9"},   {"column", "0.3"}, {"evenodd", "0.2"}, {"redblack", "0.4"},
-                             {"dozen", "0.31"}};
+    const ParamObject payout{{"straight", "3.5"}, {"split", "1.8"},    {"onerow", "1.2"},
+                             {"tworow", "0.6"},   {"corner", "0.9"},   {"column", "0.3"},
+                             {"evenodd", "0.2"},  {"redblack", "0.4"}, {"dozen", "0.31"}};
     const auto table = decodePayout(payout);
     ASSERT_TRUE(table);
     EXPECT_EQ(*table, (PayoutTable{3.5, 1.8, 1.2, 0.9, 0.6, 0.31, 0.3, 0.2, 0.2, 0.4}));
@@ -219,9 +219,9 @@ TEST(RichesHouse, PaysByCoverageAndTheBonusByItsMultiplier) {
         {{1, "17", 10}, {"17"}, 360},
         {{1, "17", 10}, {"18"}, 0},
         {{0, "2", 10}, {std::to_string(richesBoard().getnos({OTHER, 2}).front())}, 40},  // cyan
-        {{0, "5", 10}, {"0"}, 0},                                                       // 0 is not even
-        {{0, "7", 10}, {"18"}, 20},                                                     // 1 to 18
-        {{2, "1", 10}, {"4"}, 180},                                                     // 1 and 4
+        {{0, "5", 10}, {"0"}, 0},                                                        // 0 is not even
+        {{0, "7", 10}, {"18"}, 20},                                                      // 1 to 18
+        {{2, "1", 10}, {"4"}, 180},                                                      // 1 and 4
         {{7, "3", 10}, {"25"}, 30},
         {{1, "17", 10}, {"37", 3}, 100},  // the bonus: x10
         {{1, "17", 10}, {"38", 4}, 0},    // the free spins pay
@@ -231,8 +231,8 @@ TEST(RichesHouse, PaysByCoverageAndTheBonusByItsMultiplier) {
             << c.stake.type << "/" << c.stake.position << " on " << c.outcome.result;
     }
     EXPECT_TRUE(plan.game->accepts(std::vector<Stake>{{0, "8", 5000}, {1, "0", 2}}));
-    EXPECT_FALSE(plan.game->accepts(std::vector<Stake>{{0, "9", 10}}));    // no such spot
-    EXPECT_FALSE(plan.game->accepts(std::vector<Stake>{{1, "37", 10}}));   // the bonus is not on the board
+    EXPECT_FALSE(plan.game->accepts(std::vector<Stake>{{0, "9", 10}}));   // no such spot
+    EXPECT_FALSE(plan.game->accepts(std::vector<Stake>{{1, "37", 10}}));  // the bonus is not on the board
     EXPECT_FALSE(plan.game->accepts(std::vector<Stake>{{1, "5", 4000}, {1, "05", 1001}}));
 }
 

@@ -66,8 +66,11 @@ void paintZero(Canvas& canvas, const Rect& cell, double scale) {
     const auto leftAt = [&](double y) {
         return Vec2{std::lerp(cell.x + 1, cell.x + cell.w * 0.36, std::abs(y - cell.center().y) / (cell.h / 2)), y};
     };
-    const Path shape = Path::polygon(
-        {{cell.right(), cell.y}, {cell.right(), cell.bottom()}, leftAt(cell.bottom()), leftAt(cell.center().y), leftAt(cell.y)});
+    const Path shape = Path::polygon({{cell.right(), cell.y},
+                                      {cell.right(), cell.bottom()},
+                                      leftAt(cell.bottom()),
+                                      leftAt(cell.center().y),
+                                      leftAt(cell.y)});
     canvas.fill(shape, inlay(cell, resultColor(0)));
     canvas.stroke(shape, kLine, kLineWidth);
     canvas.text("0", {(cell.x + cell.w * 0.36 + cell.right()) / 2, cell.center().y}, {.size = 20 * scale}, kPrint);
@@ -76,14 +79,16 @@ void paintZero(Canvas& canvas, const Rect& cell, double scale) {
 void paintGem(Canvas& canvas, const Rect& box, Color color) {
     const Rect in = Rect::around(box.center(), {std::min(36.0, box.w - 16), std::min(22.0, box.h - 12)});
     const Vec2 middle = in.center();
-    const Path shape = Path::polygon({{in.x, middle.y}, {middle.x, in.y}, {in.right(), middle.y}, {middle.x, in.bottom()}});
+    const Path shape =
+        Path::polygon({{in.x, middle.y}, {middle.x, in.y}, {in.right(), middle.y}, {middle.x, in.bottom()}});
     canvas.fill(shape, inlay(in, color));
     canvas.stroke(shape, kLine, 0.9);
 }
 
 std::string captionOf(Spot spot) {
     if (spot.type == BetType::COLUMN) return "2:1";
-    if (spot.type == BetType::DOZEN) return std::array{"1st 12", "2nd 12", "3rd 12"}.at(static_cast<std::size_t>(spot.pos) - 1);
+    if (spot.type == BetType::DOZEN)
+        return std::array{"1st 12", "2nd 12", "3rd 12"}.at(static_cast<std::size_t>(spot.pos) - 1);
     switch (OtherType(spot.pos)) {
         case OtherType::EVEN: return "EVEN";
         case OtherType::ODD: return "ODD";
@@ -133,11 +138,14 @@ void paintRichesBoard(Canvas& canvas, const BoardGeometry& board) {
 }
 
 Sprite resultMarkerSprite(Vec2 size) {
-    return makeSprite(size, [size](Canvas& canvas) {
-        const Rect cell = Rect::ofSize(size);
-        canvas.shadow(Path::roundRect(cell.inset(-3), 11).add(Path::roundRect(cell.inset(4), 6)), 7, rgb(0xFFD25E));
-        canvas.stroke(Path::roundRect(cell.inset(1.5), 8), rgb(0xFFF4CF), 2.5);
-    }, 12);
+    return makeSprite(
+        size,
+        [size](Canvas& canvas) {
+            const Rect cell = Rect::ofSize(size);
+            canvas.shadow(Path::roundRect(cell.inset(-3), 11).add(Path::roundRect(cell.inset(4), 6)), 7, rgb(0xFFD25E));
+            canvas.stroke(Path::roundRect(cell.inset(1.5), 8), rgb(0xFFF4CF), 2.5);
+        },
+        12);
 }
 
 void paintMultiplier(Canvas& canvas, std::string_view value, const Rect& rect) {
@@ -168,9 +176,7 @@ void paintCountWheel(Canvas& canvas, double radius) {
 }
 
 Sprite richesTile() {
-    return lobbyTile({.title = "Wheel of Riches",
-                      .felt = theme::kNightFelt,
-                      .emblem = [](Canvas& canvas) {
+    return lobbyTile({.title = "Wheel of Riches", .felt = theme::kNightFelt, .emblem = [](Canvas& canvas) {
                           canvas.save();
                           canvas.translate({kTileSize.x / 2, 90});
                           canvas.scale(0.42);

@@ -69,8 +69,8 @@ std::optional<double> decodeBetDetails(const ParamObject& params) {
 std::optional<PayoutTable> decodePayout(const ParamObject& params) {
     PayoutTable table{};
     std::size_t line = 0;
-    for (const char* key : {"straight", "split", "onerow", "corner", "tworow", "dozen", "column", "evenodd", "evenodd",
-                            "redblack"}) {
+    for (const char* key :
+         {"straight", "split", "onerow", "corner", "tworow", "dozen", "column", "evenodd", "evenodd", "redblack"}) {
         const auto value = findMoneyText(params, key);
         if (!value) return std::nullopt;
         table[line++] = *value;

@@ -48,8 +48,7 @@ RichesVerdict RichesTable::AddBetObject(Spot spot) {
     if (chip > kSpotMaximum) return RichesVerdict::refused(spotLimitText("Maximum", kSpotMaximum));
     if (const double staked = stakeOn(spot); staked > 0) return CheckForOverrideBet(spot, chip, staked);
     if (totalBet() + chip > maxTotalBetLimit) {
-        return RichesVerdict::refused(
-            "Will Reach Max Total Bet Limit With This Chip, So Please Choose Another Chip");
+        return RichesVerdict::refused("Will Reach Max Total Bet Limit With This Chip, So Please Choose Another Chip");
     }
     ledger_.pay(spot, chip);
     return {true, {}};
@@ -110,15 +109,15 @@ RichesVerdict RichesTable::DoubleBet() {
     if (ledger_.balance().dBalance - totalBet() < 0) return RichesVerdict::refused("Insufficient balance to Double");
     if (totalBet() * 2 >= maxTotalBetLimit)
         return RichesVerdict::refused("Double Bet Can't be done, due to Max Bet Limit ");
-    if (isAnyBetReachedMaxBet())
-        return RichesVerdict::refused("Max Bet limit would be exceeded for one or more bets");
+    if (isAnyBetReachedMaxBet()) return RichesVerdict::refused("Max Bet limit would be exceeded for one or more bets");
     if (ledger_.empty()) return {};
     ledger_.doubleAll(totalBet());
     return {true, {}};
 }
 
 bool RichesTable::isAnyBetReachedMaxBet() const {
-    return std::ranges::any_of(ledger_.records(), [](const Stake<Spot>& stake) { return stake.amount * 2 > kSpotMaximum; });
+    return std::ranges::any_of(ledger_.records(),
+                               [](const Stake<Spot>& stake) { return stake.amount * 2 > kSpotMaximum; });
 }
 
 RichesVerdict RichesTable::Rebet() {
@@ -136,7 +135,8 @@ RichesVerdict RichesTable::checkSpin() const {
     if (topUpWaits()) return RichesVerdict::refused(std::string(kAcceptTopUp));
     if (!status.ready) return {};
     if (rebetWaiting()) return RichesVerdict::refused(std::string(kClickRebet));
-    if (totalBet() < kMinimumToSpin) return RichesVerdict::refused(fmt::format("Minimum bet amount is: {}", kMinimumToSpin));
+    if (totalBet() < kMinimumToSpin)
+        return RichesVerdict::refused(fmt::format("Minimum bet amount is: {}", kMinimumToSpin));
     if (status.wheelTurns || betAmt == 0 || ledger_.empty() || ledger_.stakes() != Stakes::Paid) return {};
     if (ledger_.balance().dBalance + totalBet() < kMinimumToSpin) return {};
     return {true, {}};

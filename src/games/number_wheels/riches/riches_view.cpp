@@ -92,9 +92,9 @@ RichesBoardView::RichesBoardView(Node& node, SpotEvents& events)
     : Component(node),
       geometry_(richesBoard(), node.rect.size()),
       lights_([&]() -> Node& {
-          addArt(node, "cloth", node.bounds(), [geometry = geometry_](Canvas& canvas) {
-              paintRichesBoard(canvas, geometry);
-          }, 2);
+          addArt(
+              node, "cloth", node.bounds(),
+              [geometry = geometry_](Canvas& canvas) { paintRichesBoard(canvas, geometry); }, 2);
           return node.add("lights");
       }()),
       markers_(node.add("markers")),

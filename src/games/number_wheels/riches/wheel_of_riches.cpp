@@ -40,8 +40,7 @@ WheelOfRichesLogic::WheelOfRichesLogic(Node& node, RichesView& view)
 
 TableAudit WheelOfRichesLogic::audit() const {
     TableAudit audit = table_.audit();
-    if (hasSpun_ && !view_.wheel.spin.isTurning())
-        audit.restingOn = std::to_string(view_.wheel.spin.numberAtPointer());
+    if (hasSpun_ && !view_.wheel.spin.isTurning()) audit.restingOn = std::to_string(view_.wheel.spin.numberAtPointer());
     return audit;
 }
 
@@ -71,9 +70,7 @@ void WheelOfRichesLogic::bindBoard() {
 void WheelOfRichesLogic::bindButtons() {
     listen(view_.chipRack.picked, [this](double value) { table_.betAmt = value; });
     listen(view_.buttons.spinButton.clicked, [this] { SendBetInfo(); });
-    listen(view_.buttons.row.clearButton.clicked, [this] {
-        apply(table_.ClearAllBet(), false);
-    });
+    listen(view_.buttons.row.clearButton.clicked, [this] { apply(table_.ClearAllBet(), false); });
     listen(view_.buttons.row.doubleButton.clicked, [this] { apply(table_.DoubleBet()); });
     listen(view_.buttons.row.rebetButton.clicked, [this] { apply(table_.Rebet()); });
     listen(view_.frame.refreshButton.clicked, [this] { RefreshChips(); });
@@ -362,8 +359,8 @@ void WheelOfRichesLogic::HistoryContent() {
         return;
     }
     const bool wonFreeSpins = extra_ == RichesExtra::FreeSpins && freeSpinsRemaining_ > 0;
-    view_.history.addRow({std::to_string(++count_), handId_, formatPlain(playedStake_), wonFreeSpins ? "-" : winAmt_,
-                          result});
+    view_.history.addRow(
+        {std::to_string(++count_), handId_, formatPlain(playedStake_), wonFreeSpins ? "-" : winAmt_, result});
 }
 
 void WheelOfRichesLogic::AppendPrevResult() {

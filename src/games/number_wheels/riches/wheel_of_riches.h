@@ -73,7 +73,6 @@ private:
     SpunDriver driver_;
     AudioSource audioSrc_;
     RichesExtra extra_ = RichesExtra::None;
-    bool spinsAwaitResult_ = false;  ///< a free spin has been asked for, and its "MRFS" has not come
     bool hasSpun_ = false;
     bool paddedBalance_ = false;  ///< Rebet writes the balance with two whole digits
     bool clr_ = false;            ///< the result column already holds this round's result
