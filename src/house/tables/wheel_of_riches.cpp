@@ -55,8 +55,7 @@ public:
         if (result == kFreeSpins) return 0;  // the free spins pay
         if (result == kBonus) return stake.amount * multiplier(outcome.bonus);
         const auto spot = spotOf(stake);
-        const auto& covered = riches::richesBoard().getnos(*spot);
-        if (std::ranges::count(covered, result) == 0) return 0;
+        if (!spot || std::ranges::count(riches::richesBoard().getnos(*spot), result) == 0) return 0;
         return stake.amount * riches::richesBoard().practiceReturn(*spot);
     }
 
