@@ -5,14 +5,13 @@
 #include "games/number_wheels/riches/riches_board.h"
 #include "shared/art/lobby_tile.h"
 #include "shared/art/theme.h"
+#include "shared/board/board_print.h"
 #include "shared/number_wheel/number_wheel_art.h"
 
 namespace casino::number_wheels::riches {
 namespace {
 
 constexpr Color kPrint = rgb(0xFFFCF3);
-constexpr Color kLine = kPrint.withAlpha(0.8);
-constexpr double kLineWidth = 1.1;
 
 /// The wheel's and the board's colours; the result column writes each number in a lighter one.
 Color paintOf(NumberColor color) {
@@ -45,46 +44,6 @@ void paintSlotMark(Canvas& canvas, int result, double radius) {
     canvas.text(text, center, {.size = size}, result == kBonus ? rgb(0x3A2200) : kPrint);
 }
 
-Paint inlay(const Rect& over, Color color) {
-    return Paint::vertical(over, color.lighter(0.07), color.darker(0.16));
-}
-
-void paintBox(Canvas& canvas, const Rect& box) {
-    canvas.fill(Path::rect(box), kBlack.withAlpha(0.12));
-    canvas.stroke(Path::rect(box), kLine, kLineWidth);
-}
-
-void paintNumber(Canvas& canvas, const Rect& cell, int number, double scale) {
-    paintBox(canvas, cell);
-    const Path plate = Path::roundRect(cell.inset(cell.w * 0.12, 5 * scale * scale), 7 * scale);
-    canvas.fill(plate, inlay(cell, resultColor(number)));
-    canvas.stroke(plate, kWhite.withAlpha(0.12), 0.8);
-    canvas.text(std::to_string(number), cell.center(), {.size = 19 * scale}, kPrint);
-}
-
-void paintZero(Canvas& canvas, const Rect& cell, double scale) {
-    const auto leftAt = [&](double y) {
-        return Vec2{std::lerp(cell.x + 1, cell.x + cell.w * 0.36, std::abs(y - cell.center().y) / (cell.h / 2)), y};
-    };
-    const Path shape = Path::polygon({{cell.right(), cell.y},
-                                      {cell.right(), cell.bottom()},
-                                      leftAt(cell.bottom()),
-                                      leftAt(cell.center().y),
-                                      leftAt(cell.y)});
-    canvas.fill(shape, inlay(cell, resultColor(0)));
-    canvas.stroke(shape, kLine, kLineWidth);
-    canvas.text("0", {(cell.x + cell.w * 0.36 + cell.right()) / 2, cell.center().y}, {.size = 20 * scale}, kPrint);
-}
-
-void paintGem(Canvas& canvas, const Rect& box, Color color) {
-    const Rect in = Rect::around(box.center(), {std::min(36.0, box.w - 16), std::min(22.0, box.h - 12)});
-    const Vec2 middle = in.center();
-    const Path shape =
-        Path::polygon({{in.x, middle.y}, {middle.x, in.y}, {in.right(), middle.y}, {middle.x, in.bottom()}});
-    canvas.fill(shape, inlay(in, color));
-    canvas.stroke(shape, kLine, 0.9);
-}
-
 std::string captionOf(Spot spot) {
     if (spot.type == BetType::COLUMN) return "2:1";
     if (spot.type == BetType::DOZEN)
@@ -99,12 +58,13 @@ std::string captionOf(Spot spot) {
 }
 
 void paintOutside(Canvas& canvas, const Rect& box, Spot spot, double scale) {
-    paintBox(canvas, box);
+    paintBoardBox(canvas, box);
     const bool colour = spot.type == BetType::OTHER && spot.pos >= 1 && spot.pos <= 4;
     // An outside box keeps its right side for the chip.
-    const Vec2 middle = box.center() - Vec2{spot.type == BetType::OTHER ? 12.0 : 0.0, 0};
-    if (colour) return paintGem(canvas, Rect::around(middle, box.size()), paintOf(NumberColor(spot.pos)));
-    canvas.text(captionOf(spot), middle, {.size = 15 * std::sqrt(scale)}, kPrint);
+    const Vec2 middle = box.center() - Vec2{spot.type == BetType::OTHER ? 16.0 : 0.0, 0};
+    const Rect beside = Rect::around(middle, box.size() - Vec2{32, 0});
+    if (colour) return paintDiamond(canvas, beside, paintOf(NumberColor(spot.pos)), scale);
+    paintBoxCaption(canvas, captionOf(spot), middle, scale);
 }
 
 }  // namespace
@@ -128,24 +88,13 @@ void paintRichesBoard(Canvas& canvas, const BoardGeometry& board) {
     for (const auto& [spot, numbers] : board.layout().coverage) {
         const Rect area = board.areaOf(spot);
         if (spot.type == BetType::STRAIGHT && spot.pos == 0) {
-            paintZero(canvas, area, board.scale());
+            paintZeroCell(canvas, area, area, "0", resultColor(0), board.scale());
         } else if (spot.type == BetType::STRAIGHT) {
-            paintNumber(canvas, area, spot.pos, board.scale());
+            paintNumberCell(canvas, area, std::to_string(spot.pos), resultColor(spot.pos), board.scale());
         } else if (spot.type == BetType::OTHER || spot.type == BetType::DOZEN || spot.type == BetType::COLUMN) {
             paintOutside(canvas, area, spot, board.scale());
         }
     }
-}
-
-Sprite resultMarkerSprite(Vec2 size) {
-    return makeSprite(
-        size,
-        [size](Canvas& canvas) {
-            const Rect cell = Rect::ofSize(size);
-            canvas.shadow(Path::roundRect(cell.inset(-3), 11).add(Path::roundRect(cell.inset(4), 6)), 7, rgb(0xFFD25E));
-            canvas.stroke(Path::roundRect(cell.inset(1.5), 8), rgb(0xFFF4CF), 2.5);
-        },
-        12);
 }
 
 void paintMultiplier(Canvas& canvas, std::string_view value, const Rect& rect) {

@@ -16,7 +16,6 @@ WheelSlots richesSlots();
 
 /// The numbers and the outside spots, as the geometry places them.
 void paintRichesBoard(Canvas& canvas, const BoardGeometry& board);
-Sprite resultMarkerSprite(Vec2 size);
 
 /// A picture of the bonus reel, for a multiplier such as "10".
 void paintMultiplier(Canvas& canvas, std::string_view value, const Rect& rect);

@@ -7,6 +7,7 @@
 #include "games/number_wheels/room.h"
 #include "platform/core/numbers.h"
 #include "platform/scene/engine.h"
+#include "shared/board/board_print.h"
 #include "shared/table/chip_stack.h"
 #include "shared/ui/controls.h"
 
@@ -121,7 +122,7 @@ void RichesBoardView::show(const StakeLedger<Spot>& ledger, bool chipsShown) {
 Vec2 RichesBoardView::chipPlaceOf(Spot spot) const {
     const Rect area = geometry_.areaOf(spot);
     if (spot.type != BetType::OTHER) return geometry_.chipPlaceOf(spot);
-    return area.center() + Vec2{area.w / 2 - kAmountChipSize.x * geometry_.scale() / 2 - 4, 0};
+    return area.center() + Vec2{area.w / 2 - kAmountChipSize.x * geometry_.scale() / 2 - 2, 0};
 }
 
 void RichesBoardView::OnHover(Spot spot, bool on) {
@@ -138,7 +139,7 @@ void RichesBoardView::OnHover(Spot spot, bool on) {
 void RichesBoardView::addMarker(int number) {
     if (!richesBoard().hasPocket(number)) return;
     const Rect cell = geometry_.cellOf(number);
-    addImage(markers_, "marker", cell, resultMarkerSprite(cell.size()));
+    addImage(markers_, "marker", cell, markerSprite(cell.size()));
 }
 
 RichesView::RichesView(Node& root)

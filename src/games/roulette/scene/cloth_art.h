@@ -4,10 +4,10 @@
 #include "games/roulette/rules/layout.h"
 #include "platform/graphics/canvas.h"
 #include "shared/board/board_geometry.h"
+#include "shared/board/board_print.h"
 
 namespace casino::roulette {
 
 void paintBoard(Canvas& canvas, const BoardGeometry& board, const Layout& layout);
-Sprite markerSprite(Vec2 size);
 
 }  // namespace casino::roulette
