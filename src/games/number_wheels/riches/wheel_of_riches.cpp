@@ -70,7 +70,7 @@ void WheelOfRichesLogic::bindBoard() {
 void WheelOfRichesLogic::bindButtons() {
     listen(view_.chipRack.picked, [this](double value) { table_.betAmt = value; });
     listen(view_.buttons.spinButton.clicked, [this] { SendBetInfo(); });
-    listen(view_.buttons.row.clearButton.clicked, [this] { apply(table_.ClearAllBet(), false); });
+    listen(view_.buttons.row.clearButton.clicked, [this] { ClearAllBet(); });
     listen(view_.buttons.row.doubleButton.clicked, [this] { apply(table_.DoubleBet()); });
     listen(view_.buttons.row.rebetButton.clicked, [this] { apply(table_.Rebet()); });
     listen(view_.frame.refreshButton.clicked, [this] { RefreshChips(); });
@@ -101,6 +101,12 @@ void WheelOfRichesLogic::apply(const RichesVerdict& verdict, bool chipSound) {
     AppendPrevResult();
     ClearResult();
     view_.lastWin.setText("");
+}
+
+void WheelOfRichesLogic::ClearAllBet() {
+    const RichesVerdict verdict = table_.ClearAllBet();
+    apply(verdict, false);
+    if (verdict.done && !view_.menu.isMenuClosed()) view_.menu.close();
 }
 
 void WheelOfRichesLogic::onUpdate(double) {
@@ -144,7 +150,7 @@ void WheelOfRichesLogic::readKeys() {
     const Input& input = engine().input();
     const bool free = !view_.IsWindowOpened() && table_.status.ready;
     if (input.keyDown(Key::C) && free && view_.buttons.row.clearButton.node().isActive()) {
-        apply(table_.ClearAllBet(), false);
+        ClearAllBet();
     } else if (input.keyDown(Key::D) && free && view_.buttons.row.doubleButton.node().isActive()) {
         apply(table_.DoubleBet());
     } else if (input.enterDown()) {

@@ -28,6 +28,7 @@ public:
     bool SendBetInfo() { return driver_.spin(); }
     void LevelSelect();
     void RefreshChips() { table_.RefreshChips(); }
+    void ClearAllBet();
     // For a scene to bind; the room's own does not.
     void UndoBet() {}
     void RedoBet() {}
