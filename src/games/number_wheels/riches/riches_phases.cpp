@@ -99,7 +99,7 @@ void WheelOfRichesBonusLogic::onUpdate(double frameTime) {
     const double target = settings_.offset * (settings_.slots - 1) - settings_.rebound;
     position_ = std::min(target, position_ + curSpinSpeed_ * dt);
     placeReel();
-    if (position_ >= target) startRoutine(StopReel());
+    if (position_ >= target) stopping_ = startRoutine(StopReel());
 }
 
 TimedRoutine WheelOfRichesBonusLogic::StopReel() {

@@ -34,6 +34,8 @@ public:
     void hidePanel() { node().hide(); }
     void BonusSpin();
     bool spinning() const { return spinning_; }
+    /// Spinning, or resting on the multiplier.
+    bool running() const { return spinning_ || stopping_.running(); }
     /// Of the reel, from 0 at the start to the slot before last's place, less the rebound.
     double reelPosition() const { return position_; }
     std::string_view lastSlot() const { return lastSlot_; }
@@ -53,6 +55,7 @@ private:
     double position_ = 0;
     double curSpinSpeed_;
     bool spinning_ = false;
+    RoutineHandle stopping_;
 };
 
 /// The free-spin panel and its count wheel.

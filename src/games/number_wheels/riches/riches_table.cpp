@@ -151,7 +151,7 @@ TableAudit RichesTable::audit() const {
     return {.balance = ledger_.balance().total(),
             .unsentStakes = ledger_.paidNotSent(),
             .offeredCredit = ledger_.topUp.offered.value_or(0) + ledger_.topUp.heldAmount(),
-            .awaitsResult = ledger_.stakes() == Stakes::Sent || status.wheelTurns || !status.ready};
+            .awaitsResult = ledger_.stakes() == Stakes::Sent || status.wheelTurns};
 }
 
 }  // namespace casino::number_wheels::riches

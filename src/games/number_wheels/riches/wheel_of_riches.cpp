@@ -38,8 +38,13 @@ WheelOfRichesLogic::WheelOfRichesLogic(Node& node, RichesView& view)
     view.frame.handIdLabel.setText("");
 }
 
+/// While the reel or the count wheel is under way the round is still running. A panel that waits for the player's
+/// press, or a pause between free spins, holds what the round has still to bring to the balance.
 TableAudit WheelOfRichesLogic::audit() const {
     TableAudit audit = table_.audit();
+    audit.awaitsResult = audit.awaitsResult || view_.BonusLogic.running() || view_.FreeSpinsLogic.turning();
+    if (!audit.awaitsResult && extra_ != RichesExtra::None)
+        audit.offeredCredit += std::max(0.0, balance_ - table_.ledger().balance().total());
     if (hasSpun_ && !view_.wheel.spin.isTurning()) audit.restingOn = std::to_string(view_.wheel.spin.numberAtPointer());
     return audit;
 }
