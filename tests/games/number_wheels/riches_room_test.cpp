@@ -75,6 +75,19 @@ TEST(WheelOfRiches, PlaysARoundByClicksAndOffersItsStakesAgain) {
     EXPECT_EQ(seat.text("previousResultsLabel"), "<color=#FF69B4>17</color>\n");
 }
 
+TEST(WheelOfRiches, OnlyRebetWritesTheBalanceWithTwoWholeDigits) {
+    RichesSeat seat;
+    seat.spinTwenty();
+    seat.pushResult("0", 0, 25);
+    seat.awaitStop();
+    EXPECT_EQ(seat.balance(), "25.00");
+    seat.wait(3.5);
+    seat.click("rebetButton");
+    EXPECT_EQ(seat.balance(), "05.00");
+    seat.rclick("spots/1/17");
+    EXPECT_EQ(seat.balance(), "15.00");
+}
+
 TEST(WheelOfRiches, AResultThatCannotBeReadTurnsNoWheelAndEndsAtTheLoginScreen) {
     const struct {
         const char* what;

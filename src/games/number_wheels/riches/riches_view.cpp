@@ -39,7 +39,7 @@ Rules richesRules() {
     const std::array returns{"36 x", "18 x", "12 x", "9 x", "6 x", "3 x", "3 x", "2 x", "2 x", "4 x"};
     for (std::size_t line = 0; line < kPayoutLines.size(); ++line)
         rules.payouts.push_back({std::string(kPayoutLines[line]), returns.at(line)});
-    rules.payouts.push_back({"Bonus", "stake x reel"});
+    rules.payouts.push_back({"Bonus", "x reel"});
     return rules;
 }
 

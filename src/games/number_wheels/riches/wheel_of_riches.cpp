@@ -53,6 +53,13 @@ void WheelOfRichesLogic::LevelSelect() {
     if (!hasExited()) exitRoom();
 }
 
+void WheelOfRichesLogic::reLoadLoginScreen() {
+    after(kFarewellSeconds, [this] {
+        view_.alerts.ShowAlert("ReLogin Again");
+        returnToLogin();
+    });
+}
+
 // The player
 
 void WheelOfRichesLogic::bindBoard() {

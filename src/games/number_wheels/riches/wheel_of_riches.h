@@ -32,6 +32,8 @@ public:
     // For a scene to bind; the room's own does not.
     void UndoBet() {}
     void RedoBet() {}
+    void ResetZoomPositions() { view_.frame.zoom.ResetZoom(); }
+    void reLoadLoginScreen();
 
     const RichesTable& table() const { return table_; }
     SpunPhase phase() const { return driver_.phase(); }
