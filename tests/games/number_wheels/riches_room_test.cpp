@@ -38,6 +38,13 @@ public:
         bet(10, {"1/17", "0/2"});
         click("spinButton");
     }
+    /// Spins, wins that many free spins, and presses the panel's button.
+    void winFreeSpins(int count) {
+        spinTwenty();
+        pushResult("38", 0, 980, {{"freespin", true}, {"freespincount", count}});
+        EXPECT_TRUE(waitUntil([&] { return shows("btnFreeSpin"); }, 30));
+        click("btnFreeSpin");
+    }
     int freeSpinRequests() {
         int count = 0;
         for (const ParamObject& params : sent("MD")) count += isFreeSpinRequest(params) ? 1 : 0;
@@ -133,10 +140,7 @@ TEST(WheelOfRiches, PlaysABonusThroughItsReel) {
 
 TEST(WheelOfRiches, PlaysTheFreeSpinsOneRequestAtATimeAndWaitsForEachResult) {
     RichesSeat seat;
-    seat.spinTwenty();
-    seat.pushResult("38", 0, 980, {{"freespin", true}, {"freespincount", 2}});
-    EXPECT_TRUE(seat.waitUntil([&] { return seat.shows("btnFreeSpin"); }, 30));
-    seat.click("btnFreeSpin");
+    seat.winFreeSpins(2);
     EXPECT_TRUE(seat.waitUntil([&] { return seat.shows("widgetFreeSpinsRemaining"); }, 30));
     EXPECT_EQ(seat.text("widgetFreeSpinsRemaining"), "Free Spins Remaining: 2");
     EXPECT_TRUE(seat.waitUntil([&] { return seat.turns(); }, 5));
@@ -165,10 +169,7 @@ TEST(WheelOfRiches, PlaysTheFreeSpinsOneRequestAtATimeAndWaitsForEachResult) {
 
 TEST(WheelOfRiches, ACountThatTheWheelDoesNotShowStartsTheFreeSpinsAtOnce) {
     RichesSeat seat;
-    seat.spinTwenty();
-    seat.pushResult("38", 0, 980, {{"freespin", true}, {"freespincount", 7}});
-    EXPECT_TRUE(seat.waitUntil([&] { return seat.shows("btnFreeSpin"); }, 30));
-    seat.click("btnFreeSpin");
+    seat.winFreeSpins(7);
     EXPECT_TRUE(seat.waitUntil([&] { return seat.freeSpinRequests() == 1; }, 10));
     EXPECT_EQ(seat.text("widgetFreeSpinsRemaining"), "Free Spins Remaining: 7");
 }
