@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "games/number_wheels/riches/riches_room.h"
 #include "games/number_wheels/rooms/jqk.h"
 #include "games/number_wheels/rooms/room_scene.h"
 #include "games/number_wheels/rooms/single_chance.h"
@@ -12,6 +13,7 @@
 #include "games/roulette/rooms/special.h"
 #include "house/tables/number_wheels.h"
 #include "house/tables/roulette.h"
+#include "house/tables/wheel_of_riches.h"
 #include "house/tables/zodiac.h"
 
 namespace casino {
@@ -55,6 +57,9 @@ std::span<const RoomScene> roomScenes() {
          house::zodiacWheel},
         {"RezevOduzaTimer", number_wheels::buildScene<number_wheels::RWTimerLogic>,
          number_wheels::tile<number_wheels::RWTimerLogic>, house::zodiacWheelTimer},
+
+        // Wheel of riches
+        {"WheelOfRiches", number_wheels::riches::buildScene, number_wheels::riches::tile, house::wheelOfRiches},
     };
     return scenes;
 }

@@ -96,6 +96,7 @@ void Table::sendResult(const Account& account, const Settlement& settlement) con
 }
 
 std::unique_ptr<Table> makeTable(std::string room, TablePlan plan, Floor& floor) {
+    if (plan.ownTable) return plan.ownTable(std::move(room), std::move(plan.game), floor);
     if (!plan.schedule) return std::make_unique<PlayerSpunTable>(std::move(room), std::move(plan.game), floor);
     return std::make_unique<TimedTable>(std::move(room), std::move(plan.game), floor, *plan.schedule);
 }

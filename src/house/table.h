@@ -1,6 +1,7 @@
 // The two shapes of a table: one that spins when a player sends stakes, and one that runs rounds by the clock.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -59,6 +60,8 @@ struct Schedule {
 struct TablePlan {
     std::unique_ptr<Game> game;
     std::optional<Schedule> schedule;  ///< None: player-spun.
+    /// A table of a shape of its own, for a game whose rounds are more than stakes and a result.
+    std::function<std::unique_ptr<Table>(std::string room, std::unique_ptr<Game> game, Floor& floor)> ownTable;
 };
 
 std::unique_ptr<Table> makeTable(std::string room, TablePlan plan, Floor& floor);

@@ -59,7 +59,8 @@ void Auditor::onSend(const ParamObject& message) {
     if (message.findString("type") == "join") drawnBeforeVisit_.clear();
     if (message.findString("cmd") != "MD") return;
     if (const ParamArray* records = message.getObject("params").findArray("MDOS")) {
-        for (const ParamValue& record : *records) sentThisFrame_ += record.object().getDouble("betamount");
+        // A request for a free spin stakes nothing.
+        for (const ParamValue& record : *records) sentThisFrame_ += record.object().findDouble("betamount").value_or(0);
     }
 }
 

@@ -79,5 +79,24 @@ TEST(NumberWheelSpin, TheFreeSpinSlowsDownToItsFloor) {
     EXPECT_NEAR(nextStep(), 20 * 5 * 0.02, 1e-9);
 }
 
+TEST(NumberWheelSpin, AWheelStartedBeforeItsResultTurnsOnUntilTheResultComes) {
+    NumberWheelSpin wheel(kOrder, {.freeSpinTime = 2});
+    wheel.setNumberToStop(kOrder[3]);
+    wheel.StartRotatingUntilTarget();
+    for (int step = 0; step < 20 * 50; ++step) {
+        wheel.fixedUpdate(0.02);
+        wheel.update(0.02);
+    }
+    EXPECT_TRUE(wheel.isTurning());
+
+    wheel.setNumberToStop(kOrder[5]);
+    for (int step = 0; step < 60 * 50 && wheel.isTurning(); ++step) {
+        wheel.fixedUpdate(0.02);
+        wheel.update(0.02);
+    }
+    EXPECT_FALSE(wheel.isTurning());
+    EXPECT_EQ(wheel.numberAtPointer(), kOrder[5]);
+}
+
 }  // namespace
 }  // namespace casino

@@ -14,11 +14,19 @@ void NumberWheelSpin::StartRotating() {
     phase_ = Phase::FreeSpin;
     speed_ = settings_.startSpeed;
     elapsed_ = 0;
+    awaitsTarget_ = false;
+}
+
+void NumberWheelSpin::StartRotatingUntilTarget() {
+    StartRotating();
+    awaitsTarget_ = true;
 }
 
 void NumberWheelSpin::setNumberToStop(int number) {
     const auto slot = std::ranges::find(slotOrder_, number);
-    if (slot != slotOrder_.end()) target_ = static_cast<std::size_t>(slot - slotOrder_.begin());
+    if (slot == slotOrder_.end()) return;
+    target_ = static_cast<std::size_t>(slot - slotOrder_.begin());
+    awaitsTarget_ = false;
 }
 
 void NumberWheelSpin::fixedUpdate(double seconds) {
@@ -41,7 +49,7 @@ void NumberWheelSpin::update(double seconds) {
 }
 
 void NumberWheelSpin::Rotate(double seconds) {
-    if (elapsed_ > settings_.freeSpinTime) {
+    if (elapsed_ > settings_.freeSpinTime && !awaitsTarget_) {
         phase_ = Phase::Approach;
         freeSpinEnded.emit();
         return;

@@ -32,6 +32,8 @@ public:
 
     /// Starts from wherever the wheel stands. A spin that is still running ends without its remaining reports.
     void StartRotating();
+    /// The same, for a result that is yet to come: the free spin lasts until `setNumberToStop` names it.
+    void StartRotatingUntilTarget();
 
     /// May be set until the free spin ends. A number that is not on the wheel is ignored.
     void setNumberToStop(int number);
@@ -76,6 +78,7 @@ private:
     double speed_ = 0;
     double elapsed_ = 0;
     double remaining_ = 0;  ///< degrees that the settle still has to close
+    bool awaitsTarget_ = false;
 };
 
 }  // namespace casino

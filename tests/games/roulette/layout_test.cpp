@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "games/roulette/rules/racetrack.h"
-#include "games/roulette/scene/board_geometry.h"
 #include "games/roulette/scene/screen_fit.h"
+#include "shared/board/board_geometry.h"
 
 namespace casino::roulette {
 namespace {

@@ -1,6 +1,6 @@
 // The player-spun table with the numbers 0 to 12.
 #include "games/roulette/roulette_table.h"
-#include "games/roulette/scene/bet_spot.h"
+#include "shared/board/bet_spot.h"
 
 namespace casino::roulette {
 namespace {
@@ -75,7 +75,7 @@ TEST(Roulette12, AWinThatIsANumberButNoMoneyEndsAtTheLogin) {
 
 TEST(Roulette12, ASpotThatIsTurnedOffComesBackWithClear) {
     auto table = RouletteTable::scripted(kRoom);
-    table.find("spots/1/7")->component<RouletteBetSpot>()->TurnOffCollider();
+    table.find("spots/1/7")->component<GridBetSpot>()->TurnOffCollider();
     table.bet(10, {"1/7", "1/1"});
     table.wait(1);
     EXPECT_FALSE(table.shows("spots/1/7"));

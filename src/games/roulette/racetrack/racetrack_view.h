@@ -1,7 +1,8 @@
 // The racetrack of the neighbours tables, and the amount chips that repeat the board's stakes on it.
 #pragma once
 
-#include "games/roulette/scene/bet_spot.h"
+#include "games/roulette/room.h"
+#include "shared/board/bet_spot.h"
 #include "shared/table/chip_stack.h"
 
 namespace casino::roulette {

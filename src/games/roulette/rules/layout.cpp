@@ -9,56 +9,31 @@ namespace {
 
 using enum BetType;
 
-Numbers run(int first, int last, int step = 1) {
-    Numbers numbers;
-    for (int number = first; number <= last; number += step) numbers.push_back(number);
-    return numbers;
-}
-
-/// Numbers the spots of one type from 1, in the order they are added.
-void append(Layout& layout, BetType type, Numbers numbers) {
-    int pos = 1;
-    while (layout.coverage.contains({type, pos})) ++pos;
-    layout.coverage[{type, pos}] = std::move(numbers);
-}
-
-void addSplitsAndCorners(Layout& layout) {
-    const int last = 3 * layout.streets;
-    for (int column = 1; column <= 3; ++column) {
-        for (int n : run(column, last - 3, 3)) append(layout, SPLIT, {n, n + 3});
-    }
-    for (int column = 1; column <= 2; ++column) {
-        for (int n : run(column, last, 3)) append(layout, SPLIT, {n, n + 1});
-        for (int n : run(column, last - 3, 3)) append(layout, CORNER, {n, n + 1, n + 3, n + 4});
-    }
-}
-
 /// The spots that every table has, for a grid of any length.
 Layout grid(Numbers pockets, int streets, const Numbers& red, const std::map<int, Numbers>& zeroBets) {
-    Layout layout{.pockets = std::move(pockets), .streets = streets};
+    Layout layout;
+    layout.pockets = std::move(pockets);
+    layout.streets = streets;
     const int last = 3 * streets;
-    for (int number : layout.pockets) layout.coverage[{STRAIGHT, number}] = {number};
+    addGridSpots(layout, layout.pockets);
     for (const auto& [pos, numbers] : zeroBets) layout.coverage[{ZERO, pos}] = numbers;
-    addSplitsAndCorners(layout);
-    for (int n : run(1, last, 3)) append(layout, STREET, run(n, n + 2));
-    for (int column = 1; column <= 3; ++column) append(layout, COLUMN, run(column, last, 3));
 
-    Numbers black = run(1, last);
+    Numbers black = numberRun(1, last);
     std::erase_if(black, [&](int number) { return std::ranges::count(red, number) > 0; });
     layout.coverage[{OTHER, kOnRed}] = red;
     layout.coverage[{OTHER, kOnBlack}] = black;
-    layout.coverage[{OTHER, kOnEven}] = run(2, last, 2);
-    layout.coverage[{OTHER, kOnOdd}] = run(1, last, 2);
+    layout.coverage[{OTHER, kOnEven}] = numberRun(2, last, 2);
+    layout.coverage[{OTHER, kOnOdd}] = numberRun(1, last, 2);
     return layout;
 }
 
 Layout thirtySixNumbers(Numbers pockets, const std::map<int, Numbers>& zeroBets) {
     const Numbers red{1, 3, 5, 7, 9, 12, 14, 16, 18, 19, 21, 23, 25, 27, 30, 32, 34, 36};
     Layout layout = grid(std::move(pockets), 12, red, zeroBets);
-    for (int n : run(1, 31, 3)) append(layout, LINE, run(n, n + 5));
-    for (int n : {1, 13, 25}) append(layout, DOZEN, run(n, n + 11));
-    layout.coverage[{OTHER, kOnLow}] = run(1, 18);
-    layout.coverage[{OTHER, kOnHigh}] = run(19, 36);
+    addLinesAndDozens(layout);
+    layout.coverage[{OTHER, kOnLow}] = numberRun(1, 18);
+    layout.coverage[{OTHER, kOnHigh}] = numberRun(19, 36);
+    layout.outsideRow = {kOnLow, kOnEven, kOnRed, kOnBlack, kOnOdd, kOnHigh};
     return layout;
 }
 
@@ -67,21 +42,6 @@ std::map<int, Numbers> singleZeroBets() {
 }
 
 }  // namespace
-
-const Numbers& Layout::getnos(Spot spot) const {
-    static const Numbers none;
-    const auto found = coverage.find(spot);
-    return found == coverage.end() ? none : found->second;
-}
-
-int Layout::practiceReturn(Spot spot) const {
-    // Five numbers do not divide 36, and are paid the whole part.
-    return getnos(spot).empty() ? 0 : 3 * streets / static_cast<int>(getnos(spot).size());
-}
-
-bool Layout::hasPocket(int number) const {
-    return coverage.contains({STRAIGHT, number});
-}
 
 PocketColour Layout::colourOf(int number) const {
     if (std::ranges::count(getnos({OTHER, kOnRed}), number) > 0) return PocketColour::Red;
@@ -123,8 +83,9 @@ const Layout& DoubleZero() {
 
 const Layout& TwelveNumber() {
     static const Layout layout = [] {
-        Layout twelve = grid({0, 5, 12, 3, 10, 1, 8, 9, 2, 7, 6, 11, 4}, 4, run(1, 11, 2), singleZeroBets());
-        for (int n : {1, 4, 7}) append(twelve, DOZEN, run(n, n + 5));
+        Layout twelve = grid({0, 5, 12, 3, 10, 1, 8, 9, 2, 7, 6, 11, 4}, 4, numberRun(1, 11, 2), singleZeroBets());
+        for (int n : {1, 4, 7}) appendSpot(twelve, DOZEN, numberRun(n, n + 5));
+        twelve.outsideRow = {kOnEven, kOnRed, kOnBlack, kOnOdd};
         return twelve;
     }();
     return layout;

@@ -30,7 +30,8 @@ void RouletteBoardView::layOut(const Rect& rect) {
     geometry_ = BoardGeometry(*room_.layout, rect.size());
     cloth_.destroyChildren();
     addArt(
-        cloth_, "print", node().bounds(), [geometry = geometry_](Canvas& canvas) { paintBoard(canvas, geometry); }, 2);
+        cloth_, "print", node().bounds(),
+        [geometry = geometry_, layout = room_.layout](Canvas& canvas) { paintBoard(canvas, geometry, *layout); }, 2);
     for (Spot spot : geometry_.spots()) {
         addBetSpot(cloth_, spot, Path::rect(geometry_.areaOf(spot)), room_.furniture.spotInput, events_);
     }

@@ -1,8 +1,9 @@
 // The betting board: its spots, the chips on them and the marker of the winning number.
 #pragma once
 
-#include "games/roulette/scene/bet_spot.h"
-#include "games/roulette/scene/board_geometry.h"
+#include "games/roulette/room.h"
+#include "shared/board/bet_spot.h"
+#include "shared/board/board_geometry.h"
 
 namespace casino::roulette {
 

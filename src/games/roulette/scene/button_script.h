@@ -1,8 +1,9 @@
 // The hover of the outside bets: pointing at a colour or a parity lights the numbers that it covers.
 #pragma once
 
-#include "games/roulette/scene/bet_spot.h"
-#include "games/roulette/scene/board_geometry.h"
+#include "games/roulette/room.h"
+#include "shared/board/bet_spot.h"
+#include "shared/board/board_geometry.h"
 
 namespace casino::roulette {
 

@@ -1,12 +1,13 @@
 // What is printed on the cloth, and the marker that is set on the winning number.
 #pragma once
 
-#include "games/roulette/scene/board_geometry.h"
+#include "games/roulette/rules/layout.h"
 #include "platform/graphics/canvas.h"
+#include "shared/board/board_geometry.h"
+#include "shared/board/board_print.h"
 
 namespace casino::roulette {
 
-void paintBoard(Canvas& canvas, const BoardGeometry& board);
-Sprite markerSprite(Vec2 size);
+void paintBoard(Canvas& canvas, const BoardGeometry& board, const Layout& layout);
 
 }  // namespace casino::roulette

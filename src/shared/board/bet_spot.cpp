@@ -1,9 +1,10 @@
-#include "games/roulette/scene/bet_spot.h"
+#include "shared/board/bet_spot.h"
 
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
+#include "shared/art/theme.h"
 
-namespace casino::roulette {
+namespace casino {
 namespace {
 
 constexpr double kRepeatSeconds = 0.5;
@@ -42,7 +43,7 @@ Node& addGlow(Node& node, Spot spot) {
 
 }  // namespace
 
-RouletteBetSpot::RouletteBetSpot(Node& node, Spot spot, SpotInput input, SpotEvents& events)
+GridBetSpot::GridBetSpot(Node& node, Spot spot, SpotInput input, SpotEvents& events)
     : Component(node), spot_(spot), events_(events), glow_(addGlow(node, spot)) {
     glow_.hide();
     PointerSignals& pointer = node.pointer();
@@ -66,17 +67,17 @@ RouletteBetSpot::RouletteBetSpot(Node& node, Spot spot, SpotInput input, SpotEve
     }
 }
 
-void RouletteBetSpot::ChangeLabel() {
+void GridBetSpot::ChangeLabel() {
     if (!node().find("label")) addLabel(node(), "label", node().bounds(), node().name, theme::kCaption);
 }
 
-void RouletteBetSpot::TurnOffCollider() {
+void GridBetSpot::TurnOffCollider() {
     // Not a routine of this component, which stops them all when the pointer leaves.
     ownerOf(node()).after(1, [this] { node().hide(); });
     turningOn_ = events_.cleared.connect([this] { node().show(); });
 }
 
-TimedRoutine RouletteBetSpot::PlaceTheBetContinously(bool isTouch) {
+TimedRoutine GridBetSpot::PlaceTheBetContinously(bool isTouch) {
     for (bool held = false;; held = true) {
         events_.clicked.emit(spot_, isTouch && held);
         co_await waitSeconds(kRepeatSeconds);
@@ -87,7 +88,7 @@ void addBetSpot(Node& parent, Spot spot, const Path& outline, SpotInput input, S
     Node& group = childNamed(childNamed(parent, "spots"), std::to_string(static_cast<int>(spot.type)));
     Node& node = group.add(std::to_string(spot.pos), boundsOf(outline));
     node.hitShape = outline.transformed(Transform::translation(node.rect.origin() * -1));
-    node.attach<RouletteBetSpot>(spot, input, events);
+    node.attach<GridBetSpot>(spot, input, events);
 }
 
-}  // namespace casino::roulette
+}  // namespace casino

@@ -1,9 +1,12 @@
 // A place on the cloth that takes bets.
 #pragma once
 
-#include "games/roulette/room.h"
+#include "platform/core/signal.h"
+#include "platform/scene/component.h"
+#include "shared/board/number_grid.h"
+#include "shared/table/spot_input.h"
 
-namespace casino::roulette {
+namespace casino {
 
 /// What the spots of a table report.
 struct SpotEvents {
@@ -14,9 +17,9 @@ struct SpotEvents {
     Signal<> cleared;  ///< told to the spots: the last bet has left the board
 };
 
-class RouletteBetSpot : public Component {
+class GridBetSpot : public Component {
 public:
-    RouletteBetSpot(Node& node, Spot spot, SpotInput input, SpotEvents& events);
+    GridBetSpot(Node& node, Spot spot, SpotInput input, SpotEvents& events);
 
     /// Writes the spot's name on it: an aid for laying out a board.
     void ChangeLabel();
@@ -35,4 +38,4 @@ private:
 /// Adds "spots/<bettype>/<betpos>" below `parent`. `outline`, in the parent's units, takes the clicks.
 void addBetSpot(Node& parent, Spot spot, const Path& outline, SpotInput input, SpotEvents& events);
 
-}  // namespace casino::roulette
+}  // namespace casino

@@ -3,18 +3,18 @@
 
 #include <vector>
 
-#include "games/roulette/rules/layout.h"
 #include "platform/core/geometry.h"
+#include "shared/board/number_grid.h"
 
-namespace casino::roulette {
+namespace casino {
 
 /// In the board's own units: the zeros on the left, then the grid with its highest row on top, and below it the dozens
-/// and the even chances.
+/// and the lower row of outside spots.
 class BoardGeometry {
 public:
-    BoardGeometry(const Layout& layout, Vec2 size);
+    BoardGeometry(const NumberGrid& layout, Vec2 size);
 
-    const Layout& layout() const { return *layout_; }
+    const NumberGrid& layout() const { return *layout_; }
     /// Of the print, the chips and the lines' reach: above 1 where few numbers leave room for large cells.
     double scale() const;
 
@@ -31,15 +31,15 @@ private:
     Rect grid() const { return {zeroWidth_, 0, cell_.x * layout_->streets, cell_.y * 3}; }
     /// A slot of one of the two rows below the grid.
     Rect outside(int row, int slot, int slots) const;
-    Rect evenChance(int pos) const;
+    Rect outsideSpot(int pos) const;
     Rect between(const Numbers& numbers) const;
     bool isCrowded(const Numbers& numbers) const;
     Rect besideZero(const Numbers& numbers) const;
 
-    const Layout* layout_;
+    const NumberGrid* layout_;
     double zeroWidth_;
     Vec2 cell_;
     double outsideHeight_;
 };
 
-}  // namespace casino::roulette
+}  // namespace casino

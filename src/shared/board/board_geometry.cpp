@@ -1,8 +1,8 @@
-#include "games/roulette/scene/board_geometry.h"
+#include "shared/board/board_geometry.h"
 
 #include <algorithm>
 
-namespace casino::roulette {
+namespace casino {
 namespace {
 
 /// Across a line that takes a bet: wide enough for a finger, and still most of each cell is the number's.
@@ -26,7 +26,7 @@ int layerOf(Spot spot, const Numbers& numbers) {
 
 }  // namespace
 
-BoardGeometry::BoardGeometry(const Layout& layout, Vec2 size)
+BoardGeometry::BoardGeometry(const NumberGrid& layout, Vec2 size)
     : layout_(&layout),
       zeroWidth_(std::min(kWidestZero, size.x / (layout.streets + 2) * 0.9)),
       cell_{(size.x - 2 * zeroWidth_) / layout.streets, size.y * 0.22},
@@ -52,7 +52,7 @@ Rect BoardGeometry::areaOf(Spot spot) const {
         case BetType::STRAIGHT: return cellOf(spot.pos);
         case BetType::COLUMN: return {grid().right(), cellOf(spot.pos).y, zeroWidth_, cell_.y};
         case BetType::DOZEN: return outside(0, spot.pos - 1, 3);
-        case BetType::OTHER: return evenChance(spot.pos);
+        case BetType::OTHER: return outsideSpot(spot.pos);
         case BetType::ZERO: return besideZero(numbers);
         default: return between(numbers);
     }
@@ -80,9 +80,8 @@ Rect BoardGeometry::outside(int row, int slot, int slots) const {
     return {zeroWidth_ + slot * width, grid().h + row * outsideHeight_, width, outsideHeight_};
 }
 
-Rect BoardGeometry::evenChance(int pos) const {
-    Numbers order{kOnLow, kOnEven, kOnRed, kOnBlack, kOnOdd, kOnHigh};
-    std::erase_if(order, [&](int other) { return layout_->getnos({BetType::OTHER, other}).empty(); });
+Rect BoardGeometry::outsideSpot(int pos) const {
+    const Numbers& order = layout_->outsideRow;
     return outside(1, static_cast<int>(std::ranges::find(order, pos) - order.begin()), static_cast<int>(order.size()));
 }
 
@@ -120,4 +119,4 @@ Rect BoardGeometry::besideZero(const Numbers& numbers) const {
     return Rect::around({zeroWidth_, grid().h / 2 + steps * step}, {kLineReach.x + 6, step});
 }
 
-}  // namespace casino::roulette
+}  // namespace casino

@@ -1,0 +1,17 @@
+#include "games/number_wheels/riches/riches_room.h"
+
+#include "games/number_wheels/riches/riches_art.h"
+#include "games/number_wheels/riches/wheel_of_riches.h"
+
+namespace casino::number_wheels::riches {
+
+void buildScene(Node& root) {
+    RichesView& view = root.attach<RichesView>();
+    root.add("GameController").attach<WheelOfRichesLogic>(view);
+}
+
+Sprite tile() {
+    return richesTile();
+}
+
+}  // namespace casino::number_wheels::riches

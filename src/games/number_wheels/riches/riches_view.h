@@ -1,0 +1,79 @@
+// The scene of the wheel of riches: the wheel and its result column at the top left, the panels of the round at the
+// top right, the board below. It is redrawn from the table each frame and decides nothing.
+#pragma once
+
+#include "games/number_wheels/riches/riches_phases.h"
+#include "games/number_wheels/riches/riches_table.h"
+#include "games/number_wheels/scene/win_screen.h"
+#include "shared/board/bet_spot.h"
+#include "shared/board/board_geometry.h"
+#include "shared/number_wheel/number_wheel_view.h"
+#include "shared/table/button_row.h"
+#include "shared/table/chip_rack.h"
+#include "shared/table/room_frame.h"
+#include "shared/table/round_history.h"
+#include "shared/table/slide_menu.h"
+#include "shared/table/table_alerts.h"
+#include "shared/ui/modal_window.h"
+
+namespace casino::number_wheels::riches {
+
+/// The board's spots, the chips on them and the markers of the results.
+class RichesBoardView : public Component {
+public:
+    RichesBoardView(Node& node, SpotEvents& events);
+
+    const BoardGeometry& geometry() const { return geometry_; }
+    void show(const StakeLedger<Spot>& ledger, bool chipsShown);
+    /// The numbers that an outside spot covers light up while the pointer is on it.
+    void OnHover(Spot spot, bool on);
+    void addMarker(int number);
+    void clearMarkers() { markers_.destroyChildren(); }
+    std::size_t markerCount() const { return markers_.children().size(); }
+
+    Vec2 chipPlaceOf(Spot spot) const;
+
+private:
+    BoardGeometry geometry_;
+    Node& lights_;
+    Node& markers_;
+    Node& chips_;
+    std::vector<Stake<Spot>> shown_;
+};
+
+struct RichesButtons {
+    ButtonRow row;
+    Button& spinButton;
+};
+
+class RichesView : public Component {
+public:
+    explicit RichesView(Node& root);
+
+    const RoomFrame frame;
+    Node& wheelPanel;
+    NumberWheelView& wheel;
+    Label& previousResultsLabel;
+    Node& infoPanel;
+    Label& resultsLabel;
+    Label& lastWin;
+    Label& freeSpinsTitle;
+    Label& widgetFreeSpinsRemaining;
+    WheelOfRichesBonusLogic& BonusLogic;
+    WheelOfRichesFreeSpinsLogic& FreeSpinsLogic;
+    SpotEvents spots;
+    RichesBoardView& board;
+    ChipRack& chipRack;
+    RichesButtons buttons;
+    SlideMenu& menu;
+    WinScreen& winScreen;
+    AlertBox& alertBox;
+    RoundHistory& history;
+    const RulesWindow rules;
+    TableAlerts alerts;
+
+    bool IsWindowOpened() const { return history.window.node.isActive() || rules.node.isActive(); }
+    void closeWindows();
+};
+
+}  // namespace casino::number_wheels::riches

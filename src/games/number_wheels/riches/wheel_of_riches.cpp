@@ -1,0 +1,401 @@
+#include "games/number_wheels/riches/wheel_of_riches.h"
+
+#include "games/number_wheels/riches/riches_art.h"
+#include "games/number_wheels/rules/messages.h"
+#include "platform/core/numbers.h"
+#include "platform/scene/engine.h"
+#include "shared/sound/sounds.h"
+
+namespace casino::number_wheels::riches {
+namespace {
+
+constexpr std::size_t kShownResults = 15;
+constexpr double kWinSeconds = 3;
+constexpr double kFreeSpinPause = 2;
+constexpr double kFarewellSeconds = 3;
+constexpr std::string_view kRebetPrompt = "Please click on Rebet";
+
+std::string remainingText(int remaining) {
+    return "Free Spins Remaining: " + std::to_string(remaining);
+}
+
+}  // namespace
+
+WheelOfRichesLogic::WheelOfRichesLogic(Node& node, RichesView& view)
+    : GameRoom(node),
+      view_(view),
+      table_(session().dRealChips),
+      driver_(*this, *this, status_, {}),
+      audioSrc_(engine().device().audio) {
+    bindBoard();
+    bindButtons();
+    listen(view.wheel.spin.stopped, [this] {
+        CheckIfWheelHasStop();
+        ShowNumber(view_.wheel.spin.NumberToStop());
+    });
+    listen(view.BonusLogic.finished, [this] { SetWinAmount(); });
+    listen(view.FreeSpinsLogic.counted, [this](int count) { OnFreeSpinsStop(count); });
+    view.frame.handIdLabel.setText("");
+}
+
+/// While the reel or the count wheel is under way the round is still running. A panel that waits for the player's
+/// press, or a pause between free spins, holds what the round has still to bring to the balance.
+TableAudit WheelOfRichesLogic::audit() const {
+    TableAudit audit = table_.audit();
+    audit.awaitsResult = audit.awaitsResult || view_.BonusLogic.running() || view_.FreeSpinsLogic.turning();
+    if (!audit.awaitsResult && extra_ != RichesExtra::None)
+        audit.offeredCredit += std::max(0.0, balance_ - table_.ledger().balance().total());
+    if (hasSpun_ && !view_.wheel.spin.isTurning()) audit.restingOn = std::to_string(view_.wheel.spin.numberAtPointer());
+    return audit;
+}
+
+void WheelOfRichesLogic::LevelSelect() {
+    if (!hasExited()) exitRoom();
+}
+
+void WheelOfRichesLogic::reLoadLoginScreen() {
+    after(kFarewellSeconds, [this] {
+        view_.alerts.ShowAlert("ReLogin Again");
+        returnToLogin();
+    });
+}
+
+// The player
+
+void WheelOfRichesLogic::bindBoard() {
+    SpotEvents& spots = view_.spots;
+    listen(spots.clicked, [this](Spot spot, bool held) {
+        apply(table_.OnClick(spot, held));
+        view_.frame.tooltip.showToolTip(table_.stakeOn(spot));
+    });
+    listen(spots.rightClicked, [this](Spot spot) { apply(table_.OnRightClick(spot), false); });
+    listen(spots.entered, [this](Spot spot) {
+        view_.frame.tooltip.showToolTip(table_.stakeOn(spot));
+        view_.board.OnHover(spot, true);
+    });
+    listen(spots.exited, [this] {
+        view_.frame.tooltip.hideToolTip();
+        view_.board.OnHover({}, false);
+    });
+}
+
+void WheelOfRichesLogic::bindButtons() {
+    listen(view_.chipRack.picked, [this](double value) { table_.betAmt = value; });
+    listen(view_.buttons.spinButton.clicked, [this] { SendBetInfo(); });
+    listen(view_.buttons.row.clearButton.clicked, [this] { ClearAllBet(); });
+    listen(view_.buttons.row.doubleButton.clicked, [this] { apply(table_.DoubleBet()); });
+    listen(view_.buttons.row.rebetButton.clicked, [this] { apply(table_.Rebet()); });
+    listen(view_.frame.refreshButton.clicked, [this] { RefreshChips(); });
+    listen(view_.menu.closebtn.clicked, [this] { LevelSelect(); });
+    listen(view_.menu.historybtn.clicked, [this] {
+        if (table_.topUpWaits()) return view_.alerts.ShowAlert("Please Accept Refresh Amount");
+        if (!view_.IsWindowOpened()) view_.history.window.node.show();
+    });
+    listen(view_.menu.rulesbtn.clicked, [this] {
+        if (table_.topUpWaits()) return view_.alerts.ShowAlert("Please Accept Refresh Amount");
+        if (!view_.IsWindowOpened()) view_.rules.node.show();
+    });
+}
+
+/// What a done action changes beyond the table: the last result is put away, and Rebet's balance has its own look.
+void WheelOfRichesLogic::apply(const RichesVerdict& verdict, bool chipSound) {
+    // While the rebet state lasts, only Rebet gets anything done.
+    const bool rebetDone = verdict.done && phase() == SpunPhase::RebetOffered;
+    if (rebetDone) view_.alerts.HideAlertBox();
+    if (!verdict.alert.empty()) view_.alerts.ShowAlert(verdict.alert);
+    if (!verdict.done) return;
+    paddedBalance_ = rebetDone && !table_.ledger().empty();
+    if (rebetDone) {
+        view_.frame.handIdLabel.setText("");
+        driver_.reopen();
+    }
+    if (chipSound) audioSrc_.play(soundClip(Sound::Chip));
+    AppendPrevResult();
+    ClearResult();
+    view_.lastWin.setText("");
+}
+
+void WheelOfRichesLogic::ClearAllBet() {
+    const RichesVerdict verdict = table_.ClearAllBet();
+    apply(verdict, false);
+    if (verdict.done && !view_.menu.isMenuClosed()) view_.menu.close();
+}
+
+void WheelOfRichesLogic::onUpdate(double) {
+    show();
+}
+
+void WheelOfRichesLogic::show() {
+    const StakeLedger<Spot>& ledger = table_.ledger();
+    const double balance = ledger.balance().total();
+    view_.frame.balanceLabel.setText(paddedBalance_ ? formatPaddedMoney(balance) : formatMoney(balance));
+    view_.frame.totalBetLabel.setText(ledger.empty() ? "" : formatPlain(ledger.total()));
+    view_.frame.refreshButton.node().setActive(table_.topUpWaits());
+    // The panels of the bonus and the free spins take the place of the result.
+    view_.infoPanel.setActive(!view_.BonusLogic.node().isActive() && !view_.FreeSpinsLogic.node().isActive());
+    view_.infoPanel.find("nameplate")->setActive(!view_.freeSpinsTitle.node().isActive());
+
+    const bool windowOpen = view_.IsWindowOpened();
+    const bool betting = phase() == SpunPhase::Betting && table_.status.ready && !table_.status.wheelTurns;
+    const bool staked = betting && ledger.stakes() == Stakes::Paid && !ledger.empty() && !windowOpen;
+    const bool rebet = phase() == SpunPhase::RebetOffered && !windowOpen;
+    view_.board.show(ledger, phase() != SpunPhase::RebetOffered);
+    view_.buttons.row.show({.staked = staked, .clear = staked, .doubling = staked, .rebet = rebet});
+    view_.buttons.spinButton.node().setActive(!rebet);
+    view_.buttons.spinButton.setInteractable(staked);
+    // No reply comes over a broken line, and the player must still find the way out.
+    const bool sent = phase() == SpunPhase::Sent && server().isConnected();
+    view_.menu.setInteractable(!table_.status.wheelTurns || (phase() == SpunPhase::Sent && !sent));
+}
+
+void WheelOfRichesLogic::onPhysicsStep() {
+    if (!server().isConnected()) {
+        view_.alerts.showLast(kNetworkAlert);
+        returnToLoginAfter(0);
+        return;
+    }
+    readKeys();
+}
+
+/// Read in the physics step, which sees every press once at any frame rate.
+void WheelOfRichesLogic::readKeys() {
+    const Input& input = engine().input();
+    const bool free = !view_.IsWindowOpened() && table_.status.ready;
+    if (input.keyDown(Key::C) && free && view_.buttons.row.clearButton.node().isActive()) {
+        ClearAllBet();
+    } else if (input.keyDown(Key::D) && free && view_.buttons.row.doubleButton.node().isActive()) {
+        apply(table_.DoubleBet());
+    } else if (input.enterDown()) {
+        SendBetInfo();
+    } else if ((input.keyDown(Key::Delete) || input.keyDown(Key::KeypadPeriod)) &&
+               view_.buttons.row.rebetButton.node().isActive()) {
+        apply(table_.Rebet());
+    }
+}
+
+bool WheelOfRichesLogic::sendStakes() {
+    const RichesVerdict verdict = table_.checkSpin();
+    if (!verdict.alert.empty()) view_.alerts.ShowAlert(verdict.alert);
+    if (!verdict.done || hasExited()) return false;
+    AppendPrevResult();
+    ClearResult();
+    view_.lastWin.setText("");
+    if (!view_.menu.isMenuClosed()) view_.menu.close();
+    table_.status.wheelTurns = table_.status.waitsForResponse = true;
+    server().sendToRoom("MD", encodeRichesBets(table_.handOver()));
+    return true;
+}
+
+// The server
+
+void WheelOfRichesLogic::onChipTopUp(const ChipTopUp& push) {
+    // The reply on its way has it in its balance.
+    if (table_.status.waitsForResponse) return;
+    if (table_.status.wheelTurns || !table_.status.ready) return table_.ledger().topUp.hold(push);
+    table_.ledger().topUp.offer(push.refreshAmount);
+}
+
+void WheelOfRichesLogic::OnGameMoveResponse(const CommandResponse& reply) {
+    if (reply.cmd == "MR") return onRoundResult(reply.params);
+    if (reply.cmd == "MRFS") return onFreeSpinResult(reply.params);
+    if (reply.cmd == "betdetails") {
+        if (const auto maximum = decodeBetDetails(reply.params)) table_.maxTotalBetLimit = *maximum;
+    } else if (reply.cmd == "PAYOUT") {
+        if (const auto payouts = decodePayout(reply.params)) UpdatePayoutWithLabels(*payouts);
+    }
+}
+
+void WheelOfRichesLogic::onRoundResult(const ParamObject& params) {
+    if (phase() != SpunPhase::Sent) return;
+    const auto round = decodeRichesResult(params);
+    if (!round) return failNetwork();
+    StartWheelRotation(*round);
+}
+
+void WheelOfRichesLogic::onFreeSpinResult(const ParamObject& params) {
+    if (freeSpinsRemaining_ <= 0) return;
+    // One that cannot be read is no result: the wheel turns on until one comes.
+    const auto spin = decodeFreeSpinResult(params);
+    if (!spin) return;
+    view_.wheel.spin.setNumberToStop(spin->result);
+    result_ = spin->result;
+    winAmt_ = spin->winText;
+    balance_ = spin->balance;
+    table_.ledger().topUp = {};
+    freeSpinsRemaining_ = spin->remaining;
+    if (view_.widgetFreeSpinsRemaining.node().isActive())
+        view_.widgetFreeSpinsRemaining.setText(remainingText(freeSpinsRemaining_));
+    clr_ = false;
+}
+
+void WheelOfRichesLogic::failNetwork() {
+    view_.alerts.showLast(kNetworkAlert);
+    returnToLoginAfter(kFarewellSeconds);
+}
+
+void WheelOfRichesLogic::UpdatePayoutWithLabels(const PayoutTable& payouts) {
+    const auto& labels = view_.rules.payoutLabels;
+    for (std::size_t i = 0; i < std::min(labels.size(), payouts.size()); ++i)
+        labels[i]->setText(formatMoney(10 * payouts[i]));
+}
+
+// The round
+
+void WheelOfRichesLogic::StartWheelRotation(const RichesResult& round) {
+    view_.frame.zoom.ResetZoom();
+    view_.alerts.HideAlertBox();
+    winDisplay_.stop();
+    table_.status.waitsForResponse = false;
+    table_.status.wheelTurns = hasSpun_ = true;
+    playedStake_ = table_.totalBet();
+    table_.play();
+    handId_ = round.handId;
+    result_ = round.result;
+    winAmt_ = round.winText;
+    balance_ = round.balance;
+    if (round.freeSpins) {
+        extra_ = RichesExtra::CountWheel;
+        freeSpinsRemaining_ = *round.freeSpins;
+    } else if (round.bonusValue) {
+        extra_ = RichesExtra::Bonus;
+        bonusValue_ = *round.bonusValue;
+    }
+    table_.status.ready = extra_ == RichesExtra::None;
+    clr_ = false;
+    driver_.launch();
+    view_.wheel.spin.StartRotating();
+    view_.wheel.spin.setNumberToStop(result_);
+}
+
+void WheelOfRichesLogic::CheckIfWheelHasStop() {
+    table_.status.wheelTurns = false;
+    if (handId_ != kNoHand) view_.frame.handIdLabel.setText(handId_);
+    if (extra_ == RichesExtra::None || extra_ == RichesExtra::FreeSpins) SetWinAmount();
+    if (extra_ == RichesExtra::CountWheel) {
+        view_.FreeSpinsLogic.ActivateFreeSpins(freeSpinsRemaining_);
+    } else if (extra_ == RichesExtra::Bonus) {
+        view_.BonusLogic.ActivateBonus(bonusValue_);
+    }
+}
+
+void WheelOfRichesLogic::ShowNumber(int result) {
+    view_.resultsLabel.setText(resultMarkup(result));
+    view_.board.addMarker(result);
+    if (result == kBonus || result == kFreeSpins) {
+        audioSrc_.play(soundClip(Sound::Bell));
+    } else {
+        audioSrc_.play(spokenNumber(engine().device().audio, std::to_string(result)));
+    }
+}
+
+void WheelOfRichesLogic::SetWinAmount() {
+    view_.lastWin.setText(winAmt_);
+    const double win = parseDouble(winAmt_).value_or(0);
+    const bool hasHand = handId_ != kNoHand;
+    if (!hasHand) {
+        view_.frame.handIdLabel.setText("-----");
+    } else {
+        view_.frame.handIdLabel.setText(handId_);
+        HistoryContent();
+    }
+    table_.settle(balance_);
+    paddedBalance_ = false;
+    if (extra_ == RichesExtra::Bonus) {
+        view_.BonusLogic.hidePanel();
+        extra_ = RichesExtra::None;
+        bonusValue_.clear();
+    } else if (extra_ == RichesExtra::FreeSpins && freeSpinsRemaining_ == 0) {
+        extra_ = RichesExtra::None;
+        view_.freeSpinsTitle.node().hide();
+        view_.widgetFreeSpinsRemaining.node().hide();
+    }
+    table_.status.ready = extra_ == RichesExtra::None;
+    if (table_.status.ready) {
+        handId_ = std::string(kNoHand);
+        driver_.settled(true);
+    }
+    audioSrc_.play(soundClip(win > 0 ? Sound::Win : Sound::Try));
+    winDisplay_ = startRoutine(ResetWinScreen(hasHand && win > 0));
+}
+
+TimedRoutine WheelOfRichesLogic::ResetWinScreen(bool won) {
+    if (won) {
+        view_.alerts.makeWayForWin();
+        view_.winScreen.SetWinAmount({.winText = winAmt_});
+        view_.winScreen.setPlay(true);
+    }
+    co_await waitSeconds(kWinSeconds);
+    if (view_.winScreen.node().isActive()) view_.winScreen.setPlay(false);
+    if (table_.status.ready) ActivateMainWindow();
+    co_await waitSeconds(0.3);
+    view_.alerts.release();
+}
+
+void WheelOfRichesLogic::ActivateMainWindow() {
+    if (phase() != SpunPhase::Showing) return;
+    driver_.offerRebet();
+    view_.alerts.showLasting(kRebetPrompt);
+}
+
+void WheelOfRichesLogic::OnFreeSpinsStop(int count) {
+    view_.FreeSpinsLogic.hidePanel();
+    extra_ = RichesExtra::FreeSpins;
+    freeSpinsRemaining_ = std::max(count, 0);
+    if (freeSpinsRemaining_ == 0) return SetWinAmount();
+    HistoryContent();
+    view_.freeSpinsTitle.node().show();
+    view_.widgetFreeSpinsRemaining.node().show();
+    view_.widgetFreeSpinsRemaining.setText(remainingText(freeSpinsRemaining_));
+    startRoutine(FreeSpinsRotation());
+}
+
+TimedRoutine WheelOfRichesLogic::FreeSpinsRotation() {
+    while (freeSpinsRemaining_ > 0) {
+        if (table_.status.wheelTurns) {
+            co_await nextFrame();
+            continue;
+        }
+        co_await waitSeconds(kFreeSpinPause);
+        AppendPrevResult();
+        ClearResult();
+        view_.lastWin.setText("");
+        table_.status.wheelTurns = true;
+        server().sendToRoom("MD", encodeFreeSpinRequest());
+        view_.wheel.spin.StartRotatingUntilTarget();
+        co_await nextFrame();
+    }
+}
+
+/// A row for each round, and one for each of its free spins, which has no number and no hand of its own.
+void WheelOfRichesLogic::HistoryContent() {
+    const bool freeSpinRow = extra_ == RichesExtra::FreeSpins && view_.freeSpinsTitle.node().isActive();
+    std::string result = resultText(result_);
+    if (result_ == kFreeSpins) result = "Free Spins: " + std::to_string(freeSpinsRemaining_);
+    if (result_ == kBonus) result = "Bonus: x" + bonusValue_;
+    if (freeSpinRow) {
+        view_.history.addRow({"", "", "-", winAmt_, result});
+        return;
+    }
+    const bool wonFreeSpins = extra_ == RichesExtra::FreeSpins && freeSpinsRemaining_ > 0;
+    view_.history.addRow(
+        {std::to_string(++count_), handId_, formatPlain(playedStake_), wonFreeSpins ? "-" : winAmt_, result});
+}
+
+void WheelOfRichesLogic::AppendPrevResult() {
+    if (clr_) return;
+    clr_ = true;
+    const std::string& shown = view_.resultsLabel.text();
+    if (shown.empty()) return;
+    prevResults_.push_front(shown);
+    if (prevResults_.size() > kShownResults) prevResults_.pop_back();
+    std::string column;
+    for (const std::string& entry : prevResults_) column += entry;
+    view_.previousResultsLabel.setText(column);
+}
+
+void WheelOfRichesLogic::ClearResult() {
+    view_.board.clearMarkers();
+    view_.resultsLabel.setText("");
+}
+
+}  // namespace casino::number_wheels::riches

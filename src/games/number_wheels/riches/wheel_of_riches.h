@@ -1,0 +1,94 @@
+// The wheel of riches' controller: a player-spun round whose result may open the bonus reel or a run of free spins.
+#pragma once
+
+#include <deque>
+
+#include "games/number_wheels/riches/riches_messages.h"
+#include "games/number_wheels/riches/riches_view.h"
+#include "shared/round/spun_driver.h"
+#include "shared/table/game_room.h"
+
+namespace casino::number_wheels::riches {
+
+/// What the round has opened beyond the wheel.
+enum class RichesExtra {
+    None,
+    Bonus,       ///< the bonus panel, then the reel
+    CountWheel,  ///< the free-spin panel, then the count wheel
+    FreeSpins,   ///< the free spins, one after another
+};
+
+class WheelOfRichesLogic final : public GameRoom, private SpunSeat {
+public:
+    WheelOfRichesLogic(Node& node, RichesView& view);
+
+    TableAudit audit() const override;
+
+    // Bound to the scene's buttons.
+    bool SendBetInfo() { return driver_.spin(); }
+    void LevelSelect();
+    void RefreshChips() { table_.RefreshChips(); }
+    void ClearAllBet();
+    // For a scene to bind; the room's own does not.
+    void UndoBet() {}
+    void RedoBet() {}
+    void ResetZoomPositions() { view_.frame.zoom.ResetZoom(); }
+    void reLoadLoginScreen();
+
+    const RichesTable& table() const { return table_; }
+    SpunPhase phase() const { return driver_.phase(); }
+    RichesExtra extra() const { return extra_; }
+    int freeSpinsRemaining() const { return freeSpinsRemaining_; }
+
+private:
+    void onStart() override { show(); }
+    void onUpdate(double frameTime) override;
+    void onPhysicsStep() override;
+    void onChipTopUp(const ChipTopUp& push) override;
+    void OnGameMoveResponse(const CommandResponse& reply) override;
+    bool sendStakes() override;
+
+    void bindBoard();
+    void bindButtons();
+    void apply(const RichesVerdict& verdict, bool chipSound = true);
+    void show();
+    void readKeys();
+
+    void onRoundResult(const ParamObject& params);
+    void onFreeSpinResult(const ParamObject& params);
+    void StartWheelRotation(const RichesResult& round);
+    void CheckIfWheelHasStop();
+    void ShowNumber(int result);
+    void SetWinAmount();
+    void OnFreeSpinsStop(int count);
+    TimedRoutine FreeSpinsRotation();
+    TimedRoutine ResetWinScreen(bool won);
+    void ActivateMainWindow();
+    void HistoryContent();
+    void AppendPrevResult();
+    void ClearResult();
+    void failNetwork();
+    void UpdatePayoutWithLabels(const PayoutTable& payouts);
+
+    RichesView& view_;
+    RichesTable table_;
+    TableStatus status_;
+    SpunDriver driver_;
+    AudioSource audioSrc_;
+    RichesExtra extra_ = RichesExtra::None;
+    bool hasSpun_ = false;
+    bool paddedBalance_ = false;  ///< Rebet writes the balance with two whole digits
+    bool clr_ = false;            ///< the result column already holds this round's result
+    std::string handId_ = "0";
+    std::string winAmt_ = "0";
+    std::string bonusValue_;
+    int result_ = 0;
+    double balance_ = 0;
+    double playedStake_ = 0;
+    int freeSpinsRemaining_ = 0;
+    int count_ = 0;  ///< rounds in the history
+    std::deque<std::string> prevResults_;
+    RoutineHandle winDisplay_;
+};
+
+}  // namespace casino::number_wheels::riches

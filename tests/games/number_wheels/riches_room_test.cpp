@@ -1,0 +1,236 @@
+// The wheel of riches played by clicks, against a server that says only what the test pushes.
+#include <gmock/gmock.h>
+
+#include "drive/seated_player.h"
+#include "games/number_wheels/riches/wheel_of_riches.h"
+
+namespace casino::number_wheels::riches {
+namespace {
+
+using testing::ElementsAre;
+
+class RichesSeat : public SeatedPlayer {
+public:
+    RichesSeat() : SeatedPlayer("WheelOfRiches", {}, {{"userinfo", ParamObject{{"realchips", 1000.0}}}}) { wait(0.5); }
+
+    WheelOfRichesLogic& room() { return *engine().root().findComponent<WheelOfRichesLogic>(); }
+    RichesView& view() { return *engine().root().findComponent<RichesView>(); }
+
+    void pushResult(const std::string& result, double win, double balance, const ParamObject& changes = {}) {
+        ParamObject params{{"handid", std::to_string(++handid_)},
+                           {"wheelresult", result},
+                           {"comment", "0"},
+                           {"winamount", formatPlain(win)},
+                           {"realchips", formatPlain(balance)},
+                           {"freespin", false},
+                           {"bonus", false}};
+        for (const ParamEntry& entry : changes.entries()) params.put(entry.key, entry.value);
+        push("MR", params);
+    }
+    void pushFreeSpin(int result, double win, double balance, int remaining) {
+        push("MRFS", {{"freespinresult", std::to_string(result)},
+                      {"freespinwin", formatPlain(win)},
+                      {"realchips", formatPlain(balance)},
+                      {"remainingspins", remaining}});
+    }
+    /// Bets 10 on 17 and on cyan, and spins.
+    void spinTwenty() {
+        bet(10, {"1/17", "0/2"});
+        click("spinButton");
+    }
+    /// Spins, wins that many free spins, and presses the panel's button.
+    void winFreeSpins(int count) {
+        spinTwenty();
+        pushResult("38", 0, 980, {{"freespin", true}, {"freespincount", count}});
+        EXPECT_TRUE(waitUntil([&] { return shows("btnFreeSpin"); }, 30));
+        click("btnFreeSpin");
+    }
+    int freeSpinRequests() {
+        int count = 0;
+        for (const ParamObject& params : sent("MD")) count += isFreeSpinRequest(params) ? 1 : 0;
+        return count;
+    }
+    std::vector<std::vector<std::string>> history() { return view().history.rows(); }
+    bool turns() { return view().wheel.spin.isTurning(); }
+
+private:
+    int handid_ = 4100;
+};
+
+TEST(WheelOfRiches, PlaysARoundByClicksAndOffersItsStakesAgain) {
+    RichesSeat seat;
+    seat.spinTwenty();
+    EXPECT_THAT(seat.sentBets(), ElementsAre(Bets{"1/17:10", "0/2:10"}));
+    EXPECT_EQ(seat.balance(), "980.00");
+
+    seat.pushResult("17", 360, 1340);
+    seat.awaitStop();
+    EXPECT_EQ(seat.audit().restingOn, "17");
+    EXPECT_EQ(seat.balance(), "1340.00");
+    EXPECT_EQ(seat.text("handIdLabel"), "4101");
+    EXPECT_EQ(seat.text("resultsLabel"), "<color=#FF69B4>17</color>\n");
+    EXPECT_THAT(seat.history(), ElementsAre(ElementsAre("1", "4101", "20", "360", "17")));
+
+    seat.wait(3.5);
+    EXPECT_EQ(seat.alert(), "Please click on Rebet");
+    seat.click("spots/1/20");
+    EXPECT_EQ(seat.alert(), "Please click on Rebet button");
+    seat.click("rebetButton");
+    EXPECT_EQ(seat.balance(), "1320.00");
+    seat.click("spinButton");
+    EXPECT_THAT(seat.sentBets(), ElementsAre(Bets{"1/17:10", "0/2:10"}));
+    EXPECT_EQ(seat.text("previousResultsLabel"), "<color=#FF69B4>17</color>\n");
+}
+
+TEST(WheelOfRiches, OnlyRebetWritesTheBalanceWithTwoWholeDigits) {
+    RichesSeat seat;
+    seat.spinTwenty();
+    seat.pushResult("0", 0, 25);
+    seat.awaitStop();
+    EXPECT_EQ(seat.balance(), "25.00");
+    seat.wait(3.5);
+    seat.click("rebetButton");
+    EXPECT_EQ(seat.balance(), "05.00");
+    seat.rclick("spots/1/17");
+    EXPECT_EQ(seat.balance(), "15.00");
+}
+
+TEST(WheelOfRiches, AResultThatCannotBeReadTurnsNoWheelAndEndsAtTheLoginScreen) {
+    const struct {
+        const char* what;
+        ParamObject changes;
+        bool drop = false;
+    } cases[] = {
+        {"off the wheel", {{"wheelresult", "40"}}},
+        {"no number", {{"wheelresult", "seventeen"}}},
+        {"free spins on a number", {{"freespin", true}, {"freespincount", 3}}},
+        {"the bonus without its value", {{"wheelresult", "37"}, {"bonus", true}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RichesSeat seat;
+        seat.spinTwenty();
+        seat.pushResult("17", 0, 980, c.changes);
+        seat.wait(0.5);
+        EXPECT_FALSE(seat.turns());
+        EXPECT_EQ(seat.alert(), "Please Wait Network is not Responding");
+        EXPECT_EQ(seat.text("resultsLabel"), "");
+        seat.wait(4);
+        EXPECT_EQ(seat.scene(), "Login");
+    }
+}
+
+TEST(WheelOfRiches, PlaysABonusThroughItsReel) {
+    RichesSeat seat;
+    seat.spinTwenty();
+    seat.pushResult("37", 200, 1180, {{"bonus", true}, {"bonusvalue", "10"}});
+    EXPECT_TRUE(seat.waitUntil([&] { return seat.shows("btnBonus"); }, 30));
+    EXPECT_EQ(seat.balance(), "980.00");  // until the reel has stopped
+    seat.click("spots/1/20");
+    EXPECT_TRUE(seat.room().table().ledger().records().size() == 2);
+    seat.click("btnBonus");
+    EXPECT_TRUE(seat.waitUntil([&] { return seat.room().extra() == RichesExtra::None; }, 30));
+    seat.step();
+    EXPECT_EQ(seat.view().BonusLogic.lastSlot(), "10");
+    EXPECT_EQ(seat.balance(), "1180.00");
+    EXPECT_EQ(seat.history().back().back(), "Bonus: x10");
+    seat.wait(3.5);
+    EXPECT_TRUE(seat.shows("rebetButton"));
+}
+
+TEST(WheelOfRiches, PlaysTheFreeSpinsOneRequestAtATimeAndWaitsForEachResult) {
+    RichesSeat seat;
+    seat.winFreeSpins(2);
+    EXPECT_TRUE(seat.waitUntil([&] { return seat.shows("widgetFreeSpinsRemaining"); }, 30));
+    EXPECT_EQ(seat.text("widgetFreeSpinsRemaining"), "Free Spins Remaining: 2");
+    EXPECT_TRUE(seat.waitUntil([&] { return seat.turns(); }, 5));
+    EXPECT_EQ(seat.freeSpinRequests(), 1);
+
+    // However late the result, the wheel turns on, and asks no more.
+    seat.wait(40);
+    EXPECT_TRUE(seat.turns());
+    EXPECT_EQ(seat.freeSpinRequests(), 0);
+    seat.pushFreeSpin(17, 360, 1340, 1);
+    EXPECT_TRUE(seat.waitUntil([&] { return !seat.turns(); }, 30));
+    EXPECT_EQ(seat.audit().restingOn, "17");
+    EXPECT_EQ(seat.balance(), "1340.00");
+
+    EXPECT_TRUE(seat.waitUntil([&] { return seat.freeSpinRequests() == 1; }, 10));
+    seat.pushFreeSpin(5, 0, 1340, 0);
+    seat.awaitStop();
+    EXPECT_EQ(seat.room().extra(), RichesExtra::None);
+    EXPECT_FALSE(seat.shows("widgetFreeSpinsRemaining"));
+    EXPECT_THAT(seat.history(), ElementsAre(ElementsAre("1", "4101", "20", "-", "Free Spins: 2"),
+                                            ElementsAre("", "", "-", "360", "17"), ElementsAre("", "", "-", "0", "5")));
+    seat.wait(3.5);
+    EXPECT_TRUE(seat.shows("rebetButton"));
+    EXPECT_EQ(seat.freeSpinRequests(), 0);
+}
+
+TEST(WheelOfRiches, ACountThatTheWheelDoesNotShowStartsTheFreeSpinsAtOnce) {
+    RichesSeat seat;
+    seat.winFreeSpins(7);
+    EXPECT_TRUE(seat.waitUntil([&] { return seat.freeSpinRequests() == 1; }, 10));
+    EXPECT_EQ(seat.text("widgetFreeSpinsRemaining"), "Free Spins Remaining: 7");
+}
+
+TEST(WheelOfRiches, ATopUpIsDroppedWhileAReplyIsAwaitedAndHeldDuringTheSpin) {
+    RichesSeat seat;
+    seat.spinTwenty();
+    seat.pushTopUp(100, 1080);
+    seat.step();
+    EXPECT_FALSE(seat.room().table().ledger().topUp.waits());
+    seat.pushResult("4", 0, 1080);
+    seat.wait(1);
+    seat.pushTopUp(50, 1130);
+    seat.awaitStop();
+    EXPECT_EQ(seat.balance(), "1130.00");
+    EXPECT_FALSE(seat.shows("RefreshButton"));
+
+    seat.pushTopUp(70, 1200);
+    seat.pushTopUp(30, 1230);
+    seat.step();
+    EXPECT_TRUE(seat.shows("RefreshButton"));
+    seat.click("RefreshButton");
+    EXPECT_EQ(seat.balance(), "1230.00");
+}
+
+TEST(WheelOfRiches, TakesItsMaximumFromTheServerAndShowsItsPayouts) {
+    RichesSeat seat;
+    ParamObject details;
+    for (const char* key : {"minbet", "maxbet", "maxstraightbet", "maxcornerbet", "minrowbet", "maxrowsbet",
+                            "maxoddevenbet", "maxdiamondsbet", "maxhalfsbet"}) {
+        details.put(key, "30");
+    }
+    seat.push("betdetails", details);
+    seat.push("PAYOUT", {{"straight", "3.5"},
+                         {"split", "1.8"},
+                         {"onerow", "1.2"},
+                         {"tworow", "0.6"},
+                         {"corner", "0.9"},
+                         {"column", "0.3"},
+                         {"evenodd", "0.2"},
+                         {"redblack", "0.4"},
+                         {"dozen", "0.3"}});
+    seat.bet(25, {"1/17"});
+    seat.click("spots/1/18");
+    EXPECT_EQ(seat.alert(), "Will Reach Max Total Bet Limit With This Chip, So Please Choose Another Chip");
+    EXPECT_EQ(seat.view().rules.payoutLabels.at(0)->text(), "35.00");
+    EXPECT_EQ(seat.view().rules.payoutLabels.at(8)->text(), "2.00");
+}
+
+TEST(WheelOfRiches, SeesEachKeyPressOnceAtAnyFrameRate) {
+    for (const int fps : {20, 144}) {
+        SCOPED_TRACE(fps);
+        SeatedPlayer seat("WheelOfRiches", {.fps = fps});
+        seat.wait(1.5);
+        seat.bet(10, {"1/17"});
+        seat.key("D");
+        EXPECT_EQ(seat.balance(), "9980.00");
+        seat.key("Return");
+        EXPECT_EQ(seat.sentBets().size(), 1U);
+    }
+}
+
+}  // namespace
+}  // namespace casino::number_wheels::riches
