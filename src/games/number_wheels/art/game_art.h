@@ -24,6 +24,9 @@ struct GameArt {
     Vec2 chipPlace;
     /// The keys that put a chip on a spot.
     std::vector<Key> (*spotKeys)(int result);
+    /// How the rules window tells of the round's multiplier.
+    std::string_view multiplierRule = "The middle of the wheel draws a multiplier for the round: N for none, 2X or 3X.";
+    std::size_t stripCells = 12;
 
     /// What the wheel shows: the slots in the order the game spins them by.
     WheelSlots wheelSlots() const { return {.order = game.slotOrder, .color = slotColor, .paintMark = paintSlot}; }
@@ -35,5 +38,6 @@ inline constexpr double kCellCorner = 5;
 
 extern const GameArt kCardArt;
 extern const GameArt kDigitArt;
+extern const GameArt kCricketArt;
 
 }  // namespace casino::number_wheels

@@ -47,9 +47,10 @@ RoundReply decodeRoundReply(const ParamObject& params, const ResultFormat& forma
     WheelResult round{.handId = handId.value_or(std::string(kNoHand)), .outcome = {.result = lastResult}};
     if (isRefusal(format.refusedBy, round.handId, comment)) return RoundRefused{comment};
 
+    if (format.needsResult && !params.contains(format.resultKey)) return Unreadable{};
     round.garbled = !readOutcome(params, format.resultKey, round);
     if (round.garbled && format.garbled == GarbledOutcome::GiveUp) return Unreadable{};
-    if (!game.hasResult(round.outcome.result) || !isBonusIndex(round.outcome.bonus)) return Unreadable{};
+    if (!game.hasResult(round.outcome.result) || !game.isBonus(round.outcome.bonus)) return Unreadable{};
 
     const auto win = findMoneyText(params, "winamount");
     const auto balance = findMoneyText(params, "realchips");
@@ -84,9 +85,9 @@ std::optional<Outcome> decodePastResult(std::string_view entry, const WheelGame&
     const auto result = parseInt(parts[0]);
     const auto bonus = parseInt(parts[1]);
     if (!result || !bonus || !game.hasResult(*result)) return std::nullopt;
-    if (isBonusIndex(*bonus)) return Outcome{*result, *bonus};
+    if (game.isBonus(*bonus)) return Outcome{*result, *bonus};
     if (unknownBonus == UnknownBonus::Skip) return std::nullopt;
-    return Outcome{*result, static_cast<int>(kBonusStrings.size()) - 1};
+    return Outcome{*result, static_cast<int>(game.bonusNames.size()) - 1};
 }
 
 }  // namespace casino::number_wheels
