@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "games/number_wheels/rooms/cricket.h"
 #include "games/number_wheels/rooms/jqk.h"
 #include "games/number_wheels/rooms/room_scene.h"
 #include "games/number_wheels/rooms/single_chance.h"
@@ -9,6 +10,7 @@
 #include "games/roulette/rooms/neighbours.h"
 #include "games/roulette/rooms/room_scene.h"
 #include "games/roulette/rooms/special.h"
+#include "house/tables/cricket.h"
 #include "house/tables/number_wheels.h"
 #include "house/tables/roulette.h"
 
@@ -47,6 +49,10 @@ std::span<const RoomScene> roomScenes() {
          number_wheels::tile<number_wheels::SingleChanceTimerLogic>, house::singleChanceTimer},
         {"KelTargetTimer", number_wheels::buildScene<number_wheels::SingleChanceTimerLogic2>,
          number_wheels::tile<number_wheels::SingleChanceTimerLogic2>, house::singleChanceTakeWin},
+        {"ZivraCricket", number_wheels::buildScene<number_wheels::ZCLogic>, number_wheels::tile<number_wheels::ZCLogic>,
+         house::zivraCricket},
+        {"ZivraCricketTimer", number_wheels::buildScene<number_wheels::ZCTimerLogic>,
+         number_wheels::tile<number_wheels::ZCTimerLogic>, house::zivraCricketTimer},
     };
     return scenes;
 }

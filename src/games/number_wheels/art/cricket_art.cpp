@@ -1,0 +1,133 @@
+#include "games/number_wheels/art/game_art.h"
+
+namespace casino::number_wheels {
+namespace {
+
+// A colour a shirt number, so that neighbours on the wheel differ.
+constexpr std::array kShirtColors{rgb(0x1D6FB8), rgb(0xC7412B), rgb(0x1F8A4D), rgb(0xD39B1E),
+                                  rgb(0x6A3CB0), rgb(0x138A91), rgb(0xB8326E), rgb(0x557F1F),
+                                  rgb(0x2F49A3), rgb(0xC0621A), rgb(0x7A2636)};
+constexpr Color kPrint = rgb(0xFFFCF3);
+constexpr Color kWillow = rgb(0xE8CF9A);
+constexpr Color kLeather = rgb(0xB3202A);
+
+Color slotColor(int result) {
+    return kShirtColors.at(result);
+}
+
+std::string shirt(int result) {
+    return std::to_string(result + 1);
+}
+
+void paintNumber(Canvas& canvas, const std::string& text, Vec2 center, double size) {
+    canvas.text(text, center + Vec2{0, size / 24}, {.size = size}, kBlack.withAlpha(0.4));
+    canvas.text(text, center, {.size = size}, kPrint);
+}
+
+void paintBall(Canvas& canvas, Vec2 center, double radius) {
+    canvas.fill(Path::circle(center, radius),
+                Paint::radial(center, radius, {{0, kLeather.lighter(0.3)}, {1, kLeather.darker(0.3)}},
+                              {-radius / 3, -radius / 3}));
+    Path seam;
+    seam.arc(center + Vec2{-radius * 1.5, 0}, radius * 1.25, -38, 38);
+    canvas.stroke(seam, kPrint.withAlpha(0.8), std::max(0.8, radius / 6));
+}
+
+/// A batter at the crease, in the shirt's colour, with the number on the chest.
+void paintBatter(Canvas& canvas, int result, const Rect& area) {
+    const double unit = area.h / 10;
+    const Vec2 base{area.center().x, area.bottom()};
+    const Color shirtColor = slotColor(result);
+    // The bat, held high over the shoulder.
+    const Vec2 grip = base + Vec2{2.1 * unit, -6.6 * unit};
+    Path bat = Path::polygon({grip, grip + Vec2{0.6 * unit, -0.35 * unit}, grip + Vec2{2.6 * unit, -3.2 * unit},
+                              grip + Vec2{1.9 * unit, -3.6 * unit}});
+    canvas.fill(bat, kWillow);
+    canvas.stroke(bat, kBlack.withAlpha(0.25), 1);
+    // Shoulders and chest.
+    const Rect body = Rect::around(base + Vec2{0, -3.2 * unit}, {5.4 * unit, 6.4 * unit});
+    canvas.fill(Path::roundRect(body, 2 * unit),
+                Paint::vertical(body, shirtColor.lighter(0.25), shirtColor.darker(0.2)));
+    canvas.stroke(Path::roundRect(body.inset(0.5), 2 * unit), kWhite.withAlpha(0.35), 1);
+    // Helmet and face.
+    const Vec2 head = base + Vec2{0, -7.7 * unit};
+    canvas.fill(Path::circle(head, 1.55 * unit), rgb(0xE2B48C));
+    Path helmet;
+    helmet.arc(head, 1.75 * unit, 180, 360).close();
+    canvas.fill(helmet, shirtColor.darker(0.45));
+    canvas.stroke(Path::line(head + Vec2{-1.5 * unit, 0.2 * unit}, head + Vec2{1.5 * unit, 0.2 * unit}),
+                  kPrint.withAlpha(0.7), 1);
+    paintNumber(canvas, shirt(result), body.center() + Vec2{0, 0.2 * unit}, 2.6 * unit);
+}
+
+void paintSlot(Canvas& canvas, int result, double radius) {
+    paintNumber(canvas, shirt(result), {0, -0.74 * radius}, 0.26 * radius);
+    paintBall(canvas, {0, -0.5 * radius}, 0.045 * radius);
+}
+
+void paintTile(Canvas& canvas, int result, const Rect& rect, double corner) {
+    const Color color = slotColor(result);
+    canvas.fill(Path::roundRect(rect, corner), Paint::vertical(rect, color.lighter(0.12), color.darker(0.42)));
+    canvas.stroke(Path::roundRect(rect.inset(0.5), corner), kWhite.withAlpha(0.28), 1);
+}
+
+void paintSpot(Canvas& canvas, int result, const Rect& rect) {
+    paintTile(canvas, result, rect, kSpotCorner);
+    // The pitch's crease under the batter.
+    const Rect pitch{rect.x + 6, rect.bottom() - 22, rect.w - 12, 16};
+    canvas.fill(Path::roundRect(pitch, 4), kBlack.withAlpha(0.18));
+    canvas.stroke(Path::line({pitch.x + 4, pitch.y + 4}, {pitch.right() - 4, pitch.y + 4}), kPrint.withAlpha(0.4), 1);
+    canvas.save();
+    canvas.clip(Path::roundRect(rect, kSpotCorner));
+    paintBatter(canvas, result, {rect.x + rect.w * 0.08, rect.y + 6, rect.w * 0.6, rect.h - 22});
+    canvas.restore();
+    const Path chipPlace = Path::circle(rect.origin() + kCricketArt.chipPlace, 17);
+    canvas.fill(chipPlace, kBlack.withAlpha(0.2));
+    canvas.stroke(chipPlace, kWhite.withAlpha(0.3), 1);
+}
+
+void paintCell(Canvas& canvas, int result, const Rect& rect) {
+    paintTile(canvas, result, rect, kCellCorner);
+    paintNumber(canvas, shirt(result), rect.center() - Vec2{0, 0.06 * rect.h}, 0.5 * rect.h);
+}
+
+/// Four columns of three; the last place holds the two shortcuts, one over the other.
+Rect gridPlace(int column, int row) {
+    return {column * 93.5, row * 103.0, 87, 96};
+}
+
+Rect spotRect(int result) {
+    return gridPlace(result % 4, result / 4);
+}
+
+Rect parityRect(Parity parity) {
+    const Rect place = gridPlace(3, 2);
+    return {place.x, place.y + (parity == Parity::Odd ? 0 : 50), place.w, 46};
+}
+
+/// 1 to 9 and 0 for the first ten shirts, the keypad's plus for the eleventh.
+std::vector<Key> spotKeys(int result) {
+    using enum Key;
+    if (result == 10) return {KeypadPlus};
+    const auto from = [](Key zero, int digit) { return static_cast<Key>(static_cast<int>(zero) + digit); };
+    const int digit = (result + 1) % 10;
+    return {from(Digit0, digit), from(Keypad0, digit)};
+}
+
+}  // namespace
+
+const GameArt kCricketArt{
+    .game = kCricket,
+    .introduction = "The wheel stops on one of the eleven players of your team, and a bet on that player wins.",
+    .slotColor = slotColor,
+    .paintSlot = paintSlot,
+    .paintSpot = paintSpot,
+    .paintCell = paintCell,
+    .spotRect = spotRect,
+    .parityRect = parityRect,
+    .chipPlace = {66, 74},
+    .spotKeys = spotKeys,
+    .multiplierRule = "A ring of multipliers around the middle of the wheel lights the round's: 1X, 2X, 3X, 4X or 6X.",
+    .stripCells = 8};
+
+}  // namespace casino::number_wheels
