@@ -1,6 +1,7 @@
 // The cricket tables' packed bet string, as the house reads it from "R1", and their "MR", as both rooms read it. A text
 // that is read holds as many records as it says, each with a finite amount above 0, and writes back the same records;
-// a result is one of the eleven players with one of the ring's multipliers, and its amounts are finite and not negative.
+// a result is one of the eleven players with one of the ring's multipliers, and its amounts are finite and not
+// negative.
 #include <cmath>
 
 #include "fuzz/fuzz.h"

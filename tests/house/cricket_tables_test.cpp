@@ -31,8 +31,8 @@ TEST(CricketTables, ReadThePackedStringIntoRecordsAndRefuseWhatDoesNotAddUp) {
 TEST(CricketTables, HoldARoundToElevenPlayersAndTheRoomsLimits) {
     const TablePlan spun = zivraCricket();
     EXPECT_TRUE(spun.game->accepts(std::vector<Stake>{{1, "0", 2}, {1, "10", 5000}}));
-    for (const std::vector<Stake>& bad : {std::vector<Stake>{{1, "11", 10}}, {{2, "3", 10}}, {{1, "3", 1}},
-                                          {{1, "3", 3000}, {1, "03", 3000}}}) {
+    for (const std::vector<Stake>& bad :
+         {std::vector<Stake>{{1, "11", 10}}, {{2, "3", 10}}, {{1, "3", 1}}, {{1, "3", 3000}, {1, "03", 3000}}}) {
         EXPECT_FALSE(spun.game->accepts(bad)) << bad.front().position;
     }
     EXPECT_TRUE(zivraCricketTimer().schedule.has_value());
@@ -42,7 +42,8 @@ TEST(CricketTables, HoldARoundToElevenPlayersAndTheRoomsLimits) {
 TEST(CricketTables, ReturnElevenTimesTheStakeTimesTheRingsMultiplier) {
     const TablePlan plan = zivraCricket();
     const Stake stake{1, "4", 10};
-    for (const int multiplier : {1, 2, 3, 4, 6}) EXPECT_EQ(plan.game->payout(stake, {"4", multiplier}), 110 * multiplier);
+    for (const int multiplier : {1, 2, 3, 4, 6})
+        EXPECT_EQ(plan.game->payout(stake, {"4", multiplier}), 110 * multiplier);
     EXPECT_EQ(plan.game->payout(stake, {"5", 6}), 0);
 
     Random random(3);

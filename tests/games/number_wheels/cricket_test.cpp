@@ -26,9 +26,9 @@ TEST(PackedBets, WritesTheCountAndTheRecordsAndReadsThemBack) {
 }
 
 TEST(PackedBets, RefusesWhatIsNotOfTheForm) {
-    for (const char* md : {"", "0,", "0,0", "1,1,1`3`10", "0,2,1`3`10", "0,1,1`3`10,", "0,1,1`3", "0,1,x`3`10",
-                           "0,1,1``10", "0,1,1`3`0", "0,1,1`3`-5", "0,1,1`3`nan", "0,0,1`3`10", "0,-1,",
-                           "0,2147483647,1`3`10"}) {
+    for (const char* md :
+         {"", "0,", "0,0", "1,1,1`3`10", "0,2,1`3`10", "0,1,1`3`10,", "0,1,1`3", "0,1,x`3`10", "0,1,1``10", "0,1,1`3`0",
+          "0,1,1`3`-5", "0,1,1`3`nan", "0,0,1`3`10", "0,-1,", "0,2147483647,1`3`10"}) {
         EXPECT_EQ(unpackBets(md), std::nullopt) << md;
     }
 }
@@ -44,7 +44,7 @@ ParamObject without(const ParamObject& params, std::string_view key) {
 }
 
 ParamObject reply(const ParamObject& changes) {
-    ParamObject params{{"comment", "0"}, {"handid", "7"},       {"result", "4"},
+    ParamObject params{{"comment", "0"}, {"handid", "7"},     {"result", "4"},
                        {"bonus", "2"},   {"winamount", "40"}, {"realchips", "1030"}};
     for (const ParamEntry& entry : changes.entries()) params.put(entry.key, entry.value);
     return params;
@@ -61,10 +61,10 @@ TEST(CricketReply, ReadsTheRingsMultiplierAsItIs) {
 TEST(CricketReply, AResultOrMultiplierOutOfRangeOrMissingIsUnreadable) {
     const ParamObject noResult = without(reply({}), "result");
     EXPECT_TRUE(std::holds_alternative<Unreadable>(decodeRoundReply(noResult, kFormat, kCricket, 3)));
-    for (const ParamObject& changes : {ParamObject{{"result", "11"}}, ParamObject{{"result", "-1"}},
-                                       ParamObject{{"result", "x"}}, ParamObject{{"bonus", "5"}},
-                                       ParamObject{{"bonus", "0"}}, ParamObject{{"bonus", "7"}},
-                                       ParamObject{{"bonus", "x"}}, ParamObject{{"bonus", 2}}}) {
+    for (const ParamObject& changes :
+         {ParamObject{{"result", "11"}}, ParamObject{{"result", "-1"}}, ParamObject{{"result", "x"}},
+          ParamObject{{"bonus", "5"}}, ParamObject{{"bonus", "0"}}, ParamObject{{"bonus", "7"}},
+          ParamObject{{"bonus", "x"}}, ParamObject{{"bonus", 2}}}) {
         EXPECT_TRUE(std::holds_alternative<Unreadable>(decodeRoundReply(reply(changes), kFormat, kCricket, 3)))
             << changes.entries().front().key;
     }

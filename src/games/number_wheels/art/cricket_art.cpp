@@ -1,4 +1,5 @@
 #include "games/number_wheels/art/game_art.h"
+#include "games/number_wheels/art/printed_number.h"
 
 namespace casino::number_wheels {
 namespace {
@@ -7,7 +8,6 @@ namespace {
 constexpr std::array kShirtColors{rgb(0x1D6FB8), rgb(0xC7412B), rgb(0x1F8A4D), rgb(0xD39B1E),
                                   rgb(0x6A3CB0), rgb(0x138A91), rgb(0xB8326E), rgb(0x557F1F),
                                   rgb(0x2F49A3), rgb(0xC0621A), rgb(0x7A2636)};
-constexpr Color kPrint = rgb(0xFFFCF3);
 constexpr Color kWillow = rgb(0xE8CF9A);
 constexpr Color kLeather = rgb(0xB3202A);
 
@@ -19,11 +19,6 @@ std::string shirt(int result) {
     return std::to_string(result + 1);
 }
 
-void paintNumber(Canvas& canvas, const std::string& text, Vec2 center, double size) {
-    canvas.text(text, center + Vec2{0, size / 24}, {.size = size}, kBlack.withAlpha(0.4));
-    canvas.text(text, center, {.size = size}, kPrint);
-}
-
 void paintBall(Canvas& canvas, Vec2 center, double radius) {
     canvas.fill(Path::circle(center, radius),
                 Paint::radial(center, radius, {{0, kLeather.lighter(0.3)}, {1, kLeather.darker(0.3)}},
@@ -33,42 +28,53 @@ void paintBall(Canvas& canvas, Vec2 center, double radius) {
     canvas.stroke(seam, kPrint.withAlpha(0.8), std::max(0.8, radius / 6));
 }
 
-/// A batter at the crease, in the shirt's colour, with the number on the chest.
+/// A batter at the crease, in the shirt's colour, with the number on the chest: pads, body, helmet, and the bat
+/// raised over the right shoulder.
 void paintBatter(Canvas& canvas, int result, const Rect& area) {
-    const double unit = area.h / 10;
-    const Vec2 base{area.center().x, area.bottom()};
+    const double unit = area.h / 12;
+    const double middle = area.center().x;
     const Color shirtColor = slotColor(result);
-    // The bat, held high over the shoulder.
-    const Vec2 grip = base + Vec2{2.1 * unit, -6.6 * unit};
-    Path bat = Path::polygon({grip, grip + Vec2{0.6 * unit, -0.35 * unit}, grip + Vec2{2.6 * unit, -3.2 * unit},
-                              grip + Vec2{1.9 * unit, -3.6 * unit}});
+    const Color pads = kPrint.darker(0.06);
+    // Pads.
+    for (const double side : {-1.0, 1.0}) {
+        const Rect pad =
+            Rect::around({middle + side * 1.05 * unit, area.bottom() - 1.9 * unit}, {1.7 * unit, 3.6 * unit});
+        canvas.fill(Path::roundRect(pad, 0.7 * unit), Paint::vertical(pad, pads, pads.darker(0.18)));
+    }
+    // The bat, held high behind the shoulder.
+    const Vec2 grip{middle + 2.2 * unit, area.y + 5.2 * unit};
+    const Path bat = Path::polygon({grip + Vec2{-0.45 * unit, 0.3 * unit}, grip + Vec2{0.45 * unit, 0.3 * unit},
+                                    grip + Vec2{2.3 * unit, -3.1 * unit}, grip + Vec2{1.3 * unit, -3.6 * unit}});
     canvas.fill(bat, kWillow);
     canvas.stroke(bat, kBlack.withAlpha(0.25), 1);
-    // Shoulders and chest.
-    const Rect body = Rect::around(base + Vec2{0, -3.2 * unit}, {5.4 * unit, 6.4 * unit});
-    canvas.fill(Path::roundRect(body, 2 * unit),
-                Paint::vertical(body, shirtColor.lighter(0.25), shirtColor.darker(0.2)));
-    canvas.stroke(Path::roundRect(body.inset(0.5), 2 * unit), kWhite.withAlpha(0.35), 1);
-    // Helmet and face.
-    const Vec2 head = base + Vec2{0, -7.7 * unit};
-    canvas.fill(Path::circle(head, 1.55 * unit), rgb(0xE2B48C));
+    // Body.
+    const Rect body{middle - 2.6 * unit, area.y + 3.7 * unit, 5.2 * unit, 5.4 * unit};
+    canvas.fill(Path::roundRect(body, 1.8 * unit),
+                Paint::vertical(body, shirtColor.lighter(0.3), shirtColor.darker(0.15)));
+    canvas.stroke(Path::roundRect(body.inset(0.5), 1.8 * unit), kWhite.withAlpha(0.4), 1);
+    // Gloves at the grip.
+    canvas.fill(Path::circle(grip + Vec2{0, 0.5 * unit}, 0.75 * unit), pads);
+    // Head in a helmet with its grille.
+    const Vec2 head{middle, area.y + 2.1 * unit};
+    const double headRadius = 1.55 * unit;
+    canvas.fill(Path::circle(head, headRadius), rgb(0xE2B48C));
     Path helmet;
-    helmet.arc(head, 1.75 * unit, 180, 360).close();
+    helmet.arc(head, headRadius + 0.2 * unit, -95, 95).close();
     canvas.fill(helmet, shirtColor.darker(0.45));
-    canvas.stroke(Path::line(head + Vec2{-1.5 * unit, 0.2 * unit}, head + Vec2{1.5 * unit, 0.2 * unit}),
-                  kPrint.withAlpha(0.7), 1);
-    paintNumber(canvas, shirt(result), body.center() + Vec2{0, 0.2 * unit}, 2.6 * unit);
+    for (const double y : {0.35, 0.85}) {
+        canvas.stroke(Path::line(head + Vec2{-headRadius, y * unit}, head + Vec2{headRadius, y * unit}),
+                      kPrint.withAlpha(0.75), 1);
+    }
+    paintPrintedNumber(canvas, shirt(result), body.center() + Vec2{0, 0.1 * unit}, 2.6 * unit);
 }
 
 void paintSlot(Canvas& canvas, int result, double radius) {
-    paintNumber(canvas, shirt(result), {0, -0.74 * radius}, 0.26 * radius);
+    paintSlotNumber(canvas, shirt(result), {0, -0.74 * radius}, 0.26 * radius);
     paintBall(canvas, {0, -0.5 * radius}, 0.045 * radius);
 }
 
 void paintTile(Canvas& canvas, int result, const Rect& rect, double corner) {
-    const Color color = slotColor(result);
-    canvas.fill(Path::roundRect(rect, corner), Paint::vertical(rect, color.lighter(0.12), color.darker(0.42)));
-    canvas.stroke(Path::roundRect(rect.inset(0.5), corner), kWhite.withAlpha(0.28), 1);
+    paintColorTile(canvas, slotColor(result), rect, corner, 0.42);
 }
 
 void paintSpot(Canvas& canvas, int result, const Rect& rect) {
@@ -79,7 +85,7 @@ void paintSpot(Canvas& canvas, int result, const Rect& rect) {
     canvas.stroke(Path::line({pitch.x + 4, pitch.y + 4}, {pitch.right() - 4, pitch.y + 4}), kPrint.withAlpha(0.4), 1);
     canvas.save();
     canvas.clip(Path::roundRect(rect, kSpotCorner));
-    paintBatter(canvas, result, {rect.x + rect.w * 0.08, rect.y + 6, rect.w * 0.6, rect.h - 22});
+    paintBatter(canvas, result, {rect.x + 4, rect.y + 6, rect.w * 0.62, rect.h - 12});
     canvas.restore();
     const Path chipPlace = Path::circle(rect.origin() + kCricketArt.chipPlace, 17);
     canvas.fill(chipPlace, kBlack.withAlpha(0.2));
@@ -88,7 +94,7 @@ void paintSpot(Canvas& canvas, int result, const Rect& rect) {
 
 void paintCell(Canvas& canvas, int result, const Rect& rect) {
     paintTile(canvas, result, rect, kCellCorner);
-    paintNumber(canvas, shirt(result), rect.center() - Vec2{0, 0.06 * rect.h}, 0.5 * rect.h);
+    paintPrintedNumber(canvas, shirt(result), rect.center() - Vec2{0, 0.06 * rect.h}, 0.5 * rect.h);
 }
 
 /// Four columns of three; the last place holds the two shortcuts, one over the other.

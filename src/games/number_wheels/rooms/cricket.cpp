@@ -25,10 +25,15 @@ constexpr std::array kMultiplierSounds{1, 2, 3, 4, 6};
 
 }  // namespace
 
-CricketParts::CricketParts(Component& owner, WheelTableView& view)
+CricketParts::CricketParts(Component& owner, WheelTableView& view, std::function<void()> teamSwitch,
+                           std::function<int()> multiplier)
     : selector(view.frame.topBar.attach<ZCTeamSelector>(owner.engine().device().preferences)),
       ring(view.wheel.hub().add("ring").attach<MultiplierRing>(
-          std::vector<int>(kUsedMultipliers.begin(), kUsedMultipliers.end()), owner.engine().random())) {}
+          std::vector<int>(kUsedMultipliers.begin(), kUsedMultipliers.end()), owner.engine().random())) {
+    owner.listen(selector.teamButton.clicked, std::move(teamSwitch));
+    owner.listen(view.wheel.spin.near,
+                 [this, multiplier = std::move(multiplier)] { ring.StopUpdatingBonus(multiplier()); });
+}
 
 std::string CricketParts::resultText(Outcome outcome, std::string_view multiplierFormat) const {
     const auto names = selector.GiveTeamPlayerName();
@@ -44,10 +49,8 @@ ZCLogic::ZCLogic(Node& node, WheelTableView& view)
                      .interference = AutoSpinRules::Interference::AnyTime,
                      .debits = false,
                      .stopCancelsWait = true}),
-      cricket_(*this, view) {
-    listen(cricket_.selector.teamButton.clicked, [this] { TeamSwitch(); });
-    listen(view.wheel.spin.near, [this] { cricket_.ring.StopUpdatingBonus(round().outcome.bonus); });
-}
+      cricket_(
+          *this, view, [this] { TeamSwitch(); }, [this] { return round().outcome.bonus; }) {}
 
 const WheelRoom& ZCLogic::data() {
     static const WheelRoom room{
@@ -100,10 +103,8 @@ ZCTimerLogic::ZCTimerLogic(Node& node, WheelTableView& view)
                        .closesAt = 35,
                        .sendsAt = 36},
                       {.confirmsEarly = false, .multiplierBall = false, .pastResultsSkipped = 7}),
-      cricket_(*this, view) {
-    listen(cricket_.selector.teamButton.clicked, [this] { TeamSwitch(); });
-    listen(view.wheel.spin.near, [this] { cricket_.ring.StopUpdatingBonus(round().outcome.bonus); });
-}
+      cricket_(
+          *this, view, [this] { TeamSwitch(); }, [this] { return round().outcome.bonus; }) {}
 
 const WheelRoom& ZCTimerLogic::data() {
     static const WheelRoom room = [] {

@@ -1,6 +1,8 @@
 // The cricket wheel: the eleven players of a chosen team, and a ring of multipliers around the hub.
 #pragma once
 
+#include <functional>
+
 #include "games/number_wheels/round/auto_spin_wheel.h"
 #include "games/number_wheels/round/clock_timed_wheel.h"
 #include "games/number_wheels/scene/multiplier_ring.h"
@@ -14,7 +16,9 @@ public:
     /// The ring's values, one a slot, before the visit's shuffle.
     static constexpr std::array kUsedMultipliers{1, 1, 2, 2, 3, 4, 6, 1};
 
-    CricketParts(Component& owner, WheelTableView& view);
+    /// The team button asks `teamSwitch`; the ring settles on what `multiplier` says once the wheel is near its stop.
+    CricketParts(Component& owner, WheelTableView& view, std::function<void()> teamSwitch,
+                 std::function<int()> multiplier);
 
     ZCTeamSelector& selector;
     MultiplierRing& ring;

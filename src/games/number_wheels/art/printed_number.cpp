@@ -1,0 +1,23 @@
+#include "games/number_wheels/art/printed_number.h"
+
+namespace casino::number_wheels {
+
+void paintPrintedNumber(Canvas& canvas, const std::string& text, Vec2 center, double size) {
+    canvas.text(text, center + Vec2{0, size / 24}, {.size = size}, kBlack.withAlpha(0.4));
+    canvas.text(text, center, {.size = size}, kPrint);
+}
+
+void paintSlotNumber(Canvas& canvas, const std::string& text, Vec2 center, double size) {
+    paintPrintedNumber(canvas, text, center, size);
+    if (text != "6" && text != "9") return;
+    const Rect bar = Rect::around(center + Vec2{0, 0.6 * size}, {0.56 * size, 0.075 * size});
+    canvas.fill(Path::roundRect(bar.moved({0, size / 24}), bar.h / 2), kBlack.withAlpha(0.4));
+    canvas.fill(Path::roundRect(bar, bar.h / 2), kPrint);
+}
+
+void paintColorTile(Canvas& canvas, Color color, const Rect& rect, double corner, double darken) {
+    canvas.fill(Path::roundRect(rect, corner), Paint::vertical(rect, color.lighter(0.12), color.darker(darken)));
+    canvas.stroke(Path::roundRect(rect.inset(0.5), corner), kWhite.withAlpha(0.28), 1);
+}
+
+}  // namespace casino::number_wheels
