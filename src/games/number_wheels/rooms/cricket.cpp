@@ -104,7 +104,10 @@ ZCTimerLogic::ZCTimerLogic(Node& node, WheelTableView& view)
                        .sendsAt = 36},
                       {.confirmsEarly = false, .multiplierBall = false, .pastResultsSkipped = 7}),
       cricket_(
-          *this, view, [this] { TeamSwitch(); }, [this] { return round().outcome.bonus; }) {}
+          *this, view, [this] { TeamSwitch(); }, [this] { return round().outcome.bonus; }) {
+    // The newest of the join list is lit, as a result of the visit would be.
+    view.strip.resetPrevResultHighlight(true);
+}
 
 const WheelRoom& ZCTimerLogic::data() {
     static const WheelRoom room = [] {
