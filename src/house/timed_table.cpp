@@ -70,12 +70,10 @@ void TimedTable::stake(Seat& seat, const ParamObject& params) {
     // A client's clock knows whole seconds only, so its next round can begin up to a second before ours.
     const bool forNextRound = phase_ == Phase::Settled && second() == schedule_.cycle - 1;
     const auto submission = game->asBetSubmission(params);
-    if (!submission) {
-        refuse("Invalid Bet");
-    } else if (phase_ != Phase::Betting && !forNextRound) {
+    if (submission && phase_ != Phase::Betting && !forNextRound) {
         const ParamArray* records = submission->findArray("MDOS");
         if (records && !records->empty()) refuse("Request Arrived At Invalid Time");
-    } else if (const auto stakes = takeStakes(account, *submission, seat.stakes)) {
+    } else if (const auto stakes = submission ? takeStakes(account, *submission, seat.stakes) : std::nullopt) {
         account.inPlay += totalOf(*stakes);
         seat.stakes.insert(seat.stakes.end(), stakes->begin(), stakes->end());
     } else {
