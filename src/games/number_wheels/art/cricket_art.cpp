@@ -70,15 +70,11 @@ void paintBatter(Canvas& canvas, int result, const Rect& area) {
 
 void paintSlot(Canvas& canvas, int result, double radius) {
     paintSlotNumber(canvas, shirt(result), {0, -0.74 * radius}, 0.26 * radius);
-    paintBall(canvas, {0, -0.5 * radius}, 0.045 * radius);
-}
-
-void paintTile(Canvas& canvas, int result, const Rect& rect, double corner) {
-    paintColorTile(canvas, slotColor(result), rect, corner, 0.42);
+    paintBall(canvas, {0, -0.44 * radius}, 0.045 * radius);
 }
 
 void paintSpot(Canvas& canvas, int result, const Rect& rect) {
-    paintTile(canvas, result, rect, kSpotCorner);
+    paintSpotTile(canvas, slotColor(result), rect, kCricketArt.chipPlace, 17);
     // The pitch's crease under the batter.
     const Rect pitch{rect.x + 6, rect.bottom() - 22, rect.w - 12, 16};
     canvas.fill(Path::roundRect(pitch, 4), kBlack.withAlpha(0.18));
@@ -87,13 +83,10 @@ void paintSpot(Canvas& canvas, int result, const Rect& rect) {
     canvas.clip(Path::roundRect(rect, kSpotCorner));
     paintBatter(canvas, result, {rect.x + 4, rect.y + 6, rect.w * 0.62, rect.h - 12});
     canvas.restore();
-    const Path chipPlace = Path::circle(rect.origin() + kCricketArt.chipPlace, 17);
-    canvas.fill(chipPlace, kBlack.withAlpha(0.2));
-    canvas.stroke(chipPlace, kWhite.withAlpha(0.3), 1);
 }
 
 void paintCell(Canvas& canvas, int result, const Rect& rect) {
-    paintTile(canvas, result, rect, kCellCorner);
+    paintResultTile(canvas, slotColor(result), rect, kCellCorner);
     paintPrintedNumber(canvas, shirt(result), rect.center() - Vec2{0, 0.06 * rect.h}, 0.5 * rect.h);
 }
 

@@ -24,21 +24,13 @@ void paintSlot(Canvas& canvas, int result, double radius) {
                 kPrint.withAlpha(0.55));
 }
 
-void paintTile(Canvas& canvas, int result, const Rect& rect, double corner) {
-    paintColorTile(canvas, slotColor(result), rect, corner, 0.38);
-}
-
 void paintSpot(Canvas& canvas, int result, const Rect& rect) {
-    paintTile(canvas, result, rect, kSpotCorner);
-    canvas.stroke(Path::roundRect(rect.inset(4), kSpotCorner - 3), kWhite.withAlpha(0.16), 1);
+    paintSpotTile(canvas, slotColor(result), rect, kDigitArt.chipPlace, 19);
     paintDigit(canvas, result, {rect.center().x, rect.y + 0.28 * rect.h}, 0.62 * rect.w);
-    const Path chipPlace = Path::circle(rect.origin() + kDigitArt.chipPlace, 19);
-    canvas.fill(chipPlace, kBlack.withAlpha(0.2));
-    canvas.stroke(chipPlace, kWhite.withAlpha(0.3), 1);
 }
 
 void paintCell(Canvas& canvas, int result, const Rect& rect) {
-    paintTile(canvas, result, rect, kCellCorner);
+    paintResultTile(canvas, slotColor(result), rect, kCellCorner);
     paintDigit(canvas, result, rect.center(), 0.6 * rect.h);
 }
 

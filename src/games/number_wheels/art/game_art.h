@@ -40,4 +40,9 @@ extern const GameArt kCardArt;
 extern const GameArt kDigitArt;
 extern const GameArt kCricketArt;
 
+/// A tile in a result's colour, lit from above: a cell of the strip, or the ground of a spot.
+void paintResultTile(Canvas& canvas, Color color, const Rect& rect, double corner);
+/// A spot's tile, with a line inside its edge and the ring where its chip lies.
+void paintSpotTile(Canvas& canvas, Color color, const Rect& rect, Vec2 chipPlace, double chipRadius);
+
 }  // namespace casino::number_wheels

@@ -15,9 +15,4 @@ void paintSlotNumber(Canvas& canvas, const std::string& text, Vec2 center, doubl
     canvas.fill(Path::roundRect(bar, bar.h / 2), kPrint);
 }
 
-void paintColorTile(Canvas& canvas, Color color, const Rect& rect, double corner, double darken) {
-    canvas.fill(Path::roundRect(rect, corner), Paint::vertical(rect, color.lighter(0.12), color.darker(darken)));
-    canvas.stroke(Path::roundRect(rect.inset(0.5), corner), kWhite.withAlpha(0.28), 1);
-}
-
 }  // namespace casino::number_wheels
