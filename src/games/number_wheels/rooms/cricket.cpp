@@ -120,7 +120,8 @@ const WheelRoom& ZCTimerLogic::data() {
         timed.limits = kCricketTimerLimits;
         timed.format.refusedBy = RefusedBy::Nothing;
         timed.refusalTexts = kTimerTexts;
-        timed.spin = {.freeSpinTime = kTimedFreeSpin, .speedFloor = 2, .nearAngle = 3.5};
+        // The result comes at second 40, and the wheel is to rest before the round ends at 48.
+        timed.spin = {.freeSpinTime = 1, .speedFloor = 2, .nearAngle = 3.5};
         timed.results.win = WinDisplay{.totalPrefix = "Total Win: ", .seconds = 4};
         timed.results.winSoundMultipliers = {};
         timed.furniture.menu = {};
