@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "games/number_wheels/riches/riches_room.h"
+#include "games/number_wheels/rooms/cricket.h"
 #include "games/number_wheels/rooms/jqk.h"
 #include "games/number_wheels/rooms/room_scene.h"
 #include "games/number_wheels/rooms/single_chance.h"
@@ -11,6 +12,7 @@
 #include "games/roulette/rooms/neighbours.h"
 #include "games/roulette/rooms/room_scene.h"
 #include "games/roulette/rooms/special.h"
+#include "house/tables/cricket.h"
 #include "house/tables/number_wheels.h"
 #include "house/tables/roulette.h"
 #include "house/tables/wheel_of_riches.h"
@@ -57,6 +59,12 @@ std::span<const RoomScene> roomScenes() {
          house::zodiacWheel},
         {"RezevOduzaTimer", number_wheels::buildScene<number_wheels::RWTimerLogic>,
          number_wheels::tile<number_wheels::RWTimerLogic>, house::zodiacWheelTimer},
+
+        // Cricket wheels
+        {"ZivraCricket", number_wheels::buildScene<number_wheels::ZCLogic>, number_wheels::tile<number_wheels::ZCLogic>,
+         house::zivraCricket},
+        {"ZivraCricketTimer", number_wheels::buildScene<number_wheels::ZCTimerLogic>,
+         number_wheels::tile<number_wheels::ZCTimerLogic>, house::zivraCricketTimer},
 
         // Wheel of riches
         {"WheelOfRiches", number_wheels::riches::buildScene, number_wheels::riches::tile, house::wheelOfRiches},

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -42,6 +43,11 @@ public:
     virtual Outcome draw(Random& random) const = 0;
     /// What an accepted stake returns, itself included.
     virtual double payout(const Stake& stake, const Outcome& outcome) const = 0;
+
+    /// The command that carries a player's stakes.
+    virtual std::string_view stakesCommand() const { return "MD"; }
+    /// The stakes of that command, as the parameters of an "MD" hold them; none when they are malformed.
+    virtual std::optional<ParamObject> asBetSubmission(const ParamObject& params) const { return params; }
 
     /// Adds the game's keys to an "MR" that holds "comment", "winamount", "handid" and "realchips".
     virtual void describe(const Settlement& settlement, ParamObject& result) const = 0;

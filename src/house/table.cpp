@@ -23,8 +23,9 @@ public:
     using Table::Table;
 
     void command(Account& account, const std::string& cmd, const ParamObject& params) override {
-        if (cmd != "MD") return;
-        auto stakes = takeStakes(account, params);
+        if (cmd != game->stakesCommand()) return;
+        const auto submission = game->asBetSubmission(params);
+        auto stakes = submission ? takeStakes(account, *submission) : std::nullopt;
         if (!stakes || stakes->empty()) {
             account.send("MR", {{"comment", "Invalid Bet"},
                                 {"winamount", "0"},

@@ -53,7 +53,7 @@ TimedTable::Seat& TimedTable::seatOf(Account& account) {
 }
 
 void TimedTable::command(Account& account, const std::string& cmd, const ParamObject& params) {
-    if (cmd == "MD") {
+    if (cmd == game->stakesCommand()) {
         stake(seatOf(account), params);
     } else if (cmd == "GET_TIME") {
         account.send("TIME", {{"game_name", room}, {"timer", second()}, {"nextHandStart", millisecondsToNextHand()}});
@@ -69,10 +69,11 @@ void TimedTable::stake(Seat& seat, const ParamObject& params) {
     };
     // A client's clock knows whole seconds only, so its next round can begin up to a second before ours.
     const bool forNextRound = phase_ == Phase::Settled && second() == schedule_.cycle - 1;
-    if (phase_ != Phase::Betting && !forNextRound) {
-        const ParamArray* records = params.findArray("MDOS");
+    const auto submission = game->asBetSubmission(params);
+    if (submission && phase_ != Phase::Betting && !forNextRound) {
+        const ParamArray* records = submission->findArray("MDOS");
         if (records && !records->empty()) refuse("Request Arrived At Invalid Time");
-    } else if (const auto stakes = takeStakes(account, params, seat.stakes)) {
+    } else if (const auto stakes = submission ? takeStakes(account, *submission, seat.stakes) : std::nullopt) {
         account.inPlay += totalOf(*stakes);
         seat.stakes.insert(seat.stakes.end(), stakes->begin(), stakes->end());
     } else {

@@ -27,7 +27,8 @@ struct SessionSettings {
     /// The room whose join state carries the balance in a sub-object.
     std::string wheelOfRiches = "WheelOfRiches";
     /// These rooms add the stopwatch to `timeValue`; with the session countdown too, they would run at double speed.
-    std::vector<std::string> roomsWithoutCountdown{"KelTargetTimer", "KelRouletteTimer", "SpecialAmRouletteTimer"};
+    std::vector<std::string> roomsWithoutCountdown{"KelTargetTimer", "KelRouletteTimer", "SpecialAmRouletteTimer",
+                                                   "ZivraCricketTimer"};
 };
 
 }  // namespace casino

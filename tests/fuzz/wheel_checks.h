@@ -14,7 +14,7 @@ inline bool isAmount(double amount) {
 }
 
 inline void checkRound(const number_wheels::WheelResult& round, const number_wheels::WheelRoom& room) {
-    FUZZ_CHECK(room.game().hasResult(round.outcome.result) && number_wheels::isBonusIndex(round.outcome.bonus));
+    FUZZ_CHECK(room.game().hasResult(round.outcome.result) && room.game().isBonus(round.outcome.bonus));
     FUZZ_CHECK(isAmount(round.win) && isAmount(round.balance) && round.bonusWin >= 0);
     FUZZ_CHECK(!round.totalBet || isAmount(*round.totalBet));
 }

@@ -51,6 +51,9 @@ struct ResultLook {
     bool lightsNewestCell = false;
     double hubResultSeconds = 0;  ///< how long the hub names the result
     bool chipClearsWin = false;
+    /// A win plays the sound of its multiplier, where the multiplier is one of these; else it plays none. Empty: the
+    /// one win sound of every room.
+    std::span<const int> winSoundMultipliers;
 };
 
 struct WheelFurniture {
@@ -78,6 +81,12 @@ struct ConnectionRules {
 inline constexpr double kTimedFreeSpin = 2;
 inline constexpr SlideMenuMotion kUnhurriedMenu{.openSeconds = {0.55, 0.75, 1}, .closeSeconds = {0.3, 0.45, 0.55}};
 
+/// How the stakes go out.
+enum class BetWire {
+    Records,  ///< "MD" {"MDOS": records}
+    Packed,   ///< "R1" {"md": one text, "betamt"}
+};
+
 struct WheelRoom {
     std::string_view title;
     std::string_view badge;
@@ -85,6 +94,7 @@ struct WheelRoom {
     const GameArt* art;
     Limits limits;
     ResultFormat format;
+    BetWire wire = BetWire::Records;
     std::span<const RefusalText> refusalTexts;
     AlertRules alerts;
     NumberWheelSpinSettings spin;

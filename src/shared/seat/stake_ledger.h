@@ -118,6 +118,12 @@ public:
         stakes_ = Stakes::Sent;
         return records_;
     }
+    /// The kept stakes go out again as they lie, unpaid: for a run whose server takes them from its own balance.
+    std::span<const Entry> handOverKept() {
+        if (stakes_ != Stakes::Kept) return {};
+        stakes_ = Stakes::Sent;
+        return records_;
+    }
     /// The server did not play the sent stakes: they are the player's again, and still paid for.
     void takeBack() {
         if (stakes_ == Stakes::Sent) stakes_ = Stakes::Paid;

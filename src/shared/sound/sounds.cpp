@@ -125,6 +125,18 @@ AudioClip soundClip(Sound sound) {
     return clip;
 }
 
+AudioClip multiplierWin(int times) {
+    static std::map<int, AudioClip> clips;
+    AudioClip& clip = clips[times];
+    if (clip) return clip;
+    constexpr int kScale[] = {72, 76, 79, 84, 88, 91, 96};
+    Track track(1.8);
+    const int notes = std::clamp(times, 1, 6) + 1;
+    for (int i = 0; i < notes; ++i) track.chime(0.09 * i, kScale[i], 0.15, i + 1 == notes ? 0.3 : 0.16);
+    clip = track.clip("win" + std::to_string(times));
+    return clip;
+}
+
 AudioClip spokenNumber(AudioDevice& device, const std::string& number) {
     return device.load("numbers/" + number);
 }

@@ -21,6 +21,10 @@ enum class Sound {
 /// The clip's name is the sound's, in lower case.
 AudioClip soundClip(Sound sound);
 
+/// A win that a multiplier raised: the higher `times`, the longer and higher the run of notes. Its name is "win" and
+/// the number.
+AudioClip multiplierWin(int times);
+
 /// "0" to "36", and "00". The clip's name is "numbers/" and the number.
 AudioClip spokenNumber(AudioDevice& device, const std::string& number);
 

@@ -1,32 +1,22 @@
 #include "games/number_wheels/art/game_art.h"
+#include "games/number_wheels/art/printed_number.h"
 
 namespace casino::number_wheels {
 namespace {
 
 constexpr std::array kNumberColors{rgb(0x15894F), rgb(0xC22335), rgb(0x1F62C4), rgb(0xDB7A17), rgb(0x7439B5),
                                    rgb(0x12939B), rgb(0xC42C7C), rgb(0x5F9420), rgb(0x3944A8), rgb(0xBE941A)};
-constexpr Color kPrint = rgb(0xFFFCF3);
 
 Color slotColor(int result) {
     return kNumberColors.at(result);
 }
 
 void paintDigit(Canvas& canvas, int digit, Vec2 center, double size) {
-    const std::string text = std::to_string(digit);
-    canvas.text(text, center + Vec2{0, size / 24}, {.size = size}, kBlack.withAlpha(0.4));
-    canvas.text(text, center, {.size = size}, kPrint);
+    paintPrintedNumber(canvas, std::to_string(digit), center, size);
 }
 
 void paintSlot(Canvas& canvas, int result, double radius) {
-    const Vec2 center{0, -0.74 * radius};
-    const double size = 0.31 * radius;
-    paintDigit(canvas, result, center, size);
-    // Upside down at the foot of the wheel, a 6 and a 9 would pass for each other.
-    if (result == 6 || result == 9) {
-        const Rect bar = Rect::around(center + Vec2{0, 0.6 * size}, {0.56 * size, 0.075 * size});
-        canvas.fill(Path::roundRect(bar.moved({0, size / 24}), bar.h / 2), kBlack.withAlpha(0.4));
-        canvas.fill(Path::roundRect(bar, bar.h / 2), kPrint);
-    }
+    paintSlotNumber(canvas, std::to_string(result), {0, -0.74 * radius}, 0.31 * radius);
     const Vec2 gem{0, -0.47 * radius};
     const double reach = 0.04 * radius;
     canvas.fill(Path::polygon({gem + Vec2{0, -reach}, gem + Vec2{reach * 0.7, 0}, gem + Vec2{0, reach},

@@ -24,6 +24,9 @@ struct GameArt {
     Vec2 chipPlace;
     /// The keys that put a chip on a spot.
     std::vector<Key> (*spotKeys)(int result);
+    /// How the rules window tells of the round's multiplier.
+    std::string_view multiplierRule = "The middle of the wheel draws a multiplier for the round: N for none, 2X or 3X.";
+    std::size_t stripCells = 12;
 
     /// What the wheel shows: the slots in the order the game spins them by.
     WheelSlots wheelSlots() const { return {.order = game.slotOrder, .color = slotColor, .paintMark = paintSlot}; }
@@ -35,6 +38,12 @@ inline constexpr double kCellCorner = 5;
 
 extern const GameArt kCardArt;
 extern const GameArt kDigitArt;
+extern const GameArt kCricketArt;
+
+/// A tile in a result's colour, lit from above: a cell of the strip, or the ground of a spot.
+void paintResultTile(Canvas& canvas, Color color, const Rect& rect, double corner);
+/// A spot's tile, with a line inside its edge and the ring where its chip lies.
+void paintSpotTile(Canvas& canvas, Color color, const Rect& rect, Vec2 chipPlace, double chipRadius);
 
 /// A tile in a result's colour, lit from above: a cell of the strip, or the ground of a spot.
 void paintResultTile(Canvas& canvas, Color color, const Rect& rect, double corner);

@@ -12,7 +12,10 @@ AutoPlayStepper addStepper(Node& panel) {
 
 AutoSpinWheel::AutoSpinWheel(Node& node, WheelTableView& view, const PlayerStartedRules& rules,
                              const AutoSpinRules& autoRules)
-    : SpunWheel(node, view, rules, {.counts = {1, 3, 5, 10, 25, 50, 100, 200}, .waitSeconds = autoRules.waitSeconds}),
+    : SpunWheel(node, view, rules,
+                {.counts = {1, 3, 5, 10, 25, 50, 100, 200},
+                 .waitSeconds = autoRules.waitSeconds,
+                 .debits = autoRules.debits}),
       rules_(autoRules),
       stepper_(addStepper(view.sidePanel)),
       stopAutoSpinButton_(view.buttons.addLeadButton("stopAutoSpinButton", "Stop")) {
@@ -94,7 +97,8 @@ bool AutoSpinWheel::runGoesOn() {
 }
 
 void AutoSpinWheel::spinNextRound() {
-    if (!SendBetInfo()) runBroken();
+    if (!(rules_.debits ? SendBetInfo() : spinKept())) return runBroken();
+    if (!rules_.debits) stopShown_ = driver().count().count() > 1;
 }
 
 /// A top-up that came meanwhile, or a table that was cleared.

@@ -17,6 +17,9 @@ struct AutoSpinRules {
     double waitSeconds;  ///< from the end of the win display to the next round
     std::string_view shortOfBalance;
     Interference interference;
+    /// Each round of a run pays for its stakes again; or else they go out unpaid, and the server's balance at each
+    /// settlement is the first the table shows of them.
+    bool debits = true;
     /// Stop during the wait before a run's next round drops that round and offers the rebet at once.
     bool stopCancelsWait = false;
     /// Stop is taken while a round is out too, where the count is locked from Spin until Rebet.
@@ -27,11 +30,12 @@ class AutoSpinWheel : public SpunWheel {
 protected:
     AutoSpinWheel(Node& node, WheelTableView& view, const PlayerStartedRules& rules, const AutoSpinRules& autoRules);
 
+    void StartWheelRotation(WheelResult round) override;
+
 private:
     bool SendBetInfo() override;
     bool isSpinReplaced() const override { return stopShown_; }
     void onRefused(const RoundRefused& refusal) override;
-    void StartWheelRotation(WheelResult round) override;
     void ActivateMainWindow() override;
     void amendControls(Controls& controls) const override;
     bool apply(const Verdict& verdict) override;

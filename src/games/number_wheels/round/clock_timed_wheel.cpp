@@ -37,16 +37,21 @@ MultiplierBall& addBall(Node& wheelPanel) {
 
 }  // namespace
 
-ClockTimedWheel::ClockTimedWheel(Node& node, WheelTableView& view, const RoundClock& schedule)
+ClockTimedWheel::ClockTimedWheel(Node& node, WheelTableView& view, const RoundClock& schedule,
+                                 const ClockTimedRules& rules)
     : NumberWheelGameManager(node, view),
       timing_(*this, schedule, session(), schedule.cycle, {.zonesAnewEachCycle = true}),
       countdown_(view.addCountdown(18)),
-      timerBg_(addTimerBackground(countdown_)),
-      ball_(addBall(view.wheelPanel)),
-      betButton_(view.buttons.addLeadButton("betButton", "OK")) {
-    pastResult();
-    listen(betButton_.clicked, [this] { OnClickBet(); });
-    listen(view.wheel.spin.settling, [this] { ball_.ToMultiplier(round().outcome.bonus); });
+      timerBg_(addTimerBackground(countdown_)) {
+    pastResult(rules.pastResultsSkipped);
+    if (rules.confirmsEarly) {
+        betButton_ = &view.buttons.addLeadButton("betButton", "OK");
+        listen(betButton_->clicked, [this] { OnClickBet(); });
+    }
+    if (rules.multiplierBall) {
+        ball_ = &addBall(view.wheelPanel);
+        listen(view.wheel.spin.settling, [this] { ball_->ToMultiplier(round().outcome.bonus); });
+    }
     for (Button* close : {&view.history.window.closeButton, &view.rules.closeButton})
         listen(close->clicked, [this] { doubleAfterWindow_ = !table().status.rebetWaiting; });
 }
@@ -112,7 +117,7 @@ void ClockTimedWheel::StartWheelRotation(WheelResult round) {
     const bool garbled = round.garbled;
     table().status.betsConfirmed = false;
     view().closeMenu();
-    ball_.roll();
+    if (ball_) ball_->roll();
     NumberWheelGameManager::StartWheelRotation(std::move(round));
     if (garbled) alerts().ShowAlert(kNetworkAlert);
 }
@@ -141,7 +146,7 @@ void ClockTimedWheel::amendControls(Controls& controls) const {
 }
 
 void ClockTimedWheel::showOwnControls(const Controls& controls) {
-    betButton_.node().setActive(controls.staked);
+    if (betButton_) betButton_->node().setActive(controls.staked);
 }
 
 }  // namespace casino::number_wheels

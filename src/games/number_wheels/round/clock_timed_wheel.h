@@ -7,12 +7,19 @@
 
 namespace casino::number_wheels {
 
+struct ClockTimedRules {
+    bool confirmsEarly = true;  ///< with an OK button, which sends the stakes before the second
+    bool multiplierBall = true;
+    /// Of a join list at least as long as the strip, these first entries are not drawn.
+    std::size_t pastResultsSkipped = 0;
+};
+
 class ClockTimedWheel : public NumberWheelGameManager, private TimedSeat {
 public:
     static constexpr bool kHasLeadButton = true;
 
 protected:
-    ClockTimedWheel(Node& node, WheelTableView& view, const RoundClock& schedule);
+    ClockTimedWheel(Node& node, WheelTableView& view, const RoundClock& schedule, const ClockTimedRules& rules = {});
 
     /// What the table says at the start of a round, unless a top-up waits.
     virtual std::string_view promptText() const;
@@ -44,8 +51,8 @@ private:
     ClockTimedDriver timing_;
     CountdownRing countdown_;
     BlinkEffect& timerBg_;
-    MultiplierBall& ball_;
-    Button& betButton_;
+    MultiplierBall* ball_ = nullptr;
+    Button* betButton_ = nullptr;
     bool menuLocked_ = false;
     bool doubleAfterWindow_ = false;  ///< closing a window brings Double up, stakes or not
 };

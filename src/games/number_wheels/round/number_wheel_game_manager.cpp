@@ -1,5 +1,8 @@
 #include "games/number_wheels/round/number_wheel_game_manager.h"
 
+#include <algorithm>
+
+#include "games/number_wheels/rules/packed_bets.h"
 #include "platform/scene/engine.h"
 #include "shared/sound/sounds.h"
 
@@ -174,7 +177,18 @@ void NumberWheelGameManager::ClearAllBetOnTable() {
 // The server
 
 void NumberWheelGameManager::SendBetDetails() {
-    if (!hasExited()) server().sendToRoom("MD", encodeBetSubmission(table_.board().send()));
+    sendBets(table_.board().send());
+}
+
+void NumberWheelGameManager::SendKeptBets() {
+    sendBets(table_.board().resend());
+}
+
+void NumberWheelGameManager::sendBets(std::span<const Bet> bets) {
+    if (hasExited()) return;
+    if (room().wire == BetWire::Packed)
+        return server().sendToRoom(std::string(kPackedBetsCommand), encodePackedBets(bets));
+    server().sendToRoom("MD", encodeBetSubmission(bets));
 }
 
 void NumberWheelGameManager::OnGameMoveResponse(const CommandResponse& reply) {
@@ -212,8 +226,10 @@ void NumberWheelGameManager::failNetwork() {
     returnToLoginAfter(kFarewellSeconds);
 }
 
-void NumberWheelGameManager::pastResult() {
-    for (const std::string& entry : session().gamePastResult) {
+void NumberWheelGameManager::pastResult(std::size_t skipped) {
+    const auto& entries = session().gamePastResult;
+    if (entries.size() < view_.strip.cells()) skipped = 0;
+    for (const std::string& entry : std::span(entries).subspan(std::min(skipped, entries.size()))) {
         if (const auto outcome = decodePastResult(entry, room().game(), room().format.unknownPastBonus)) {
             view_.strip.UpdateHistoryBar(*outcome);
         } else {
@@ -253,11 +269,23 @@ void NumberWheelGameManager::SetWinAmount() {
     view_.results.showWin(round_.winText);
     view_.results.showHandId(round_.handId);
     if (round_.handId != kNoHand)
-        HistoryContent(round_.handId, room().game().describe(round_.outcome), playedStake_, round_.winText);
-    audioSrc_.play(soundClip(round_.win > 0 ? Sound::Win : Sound::Try));
+        HistoryContent(round_.handId, resultText(round_.outcome), playedStake_, round_.winText);
+    playResultSound();
     takeSettledBalance(round_);
     if (const auto& display = room().results.win) winDisplay_ = startRoutine(ResetWinScreen(*display));
     onSettled(round_);
+}
+
+void NumberWheelGameManager::playResultSound() {
+    const auto byMultiplier = room().results.winSoundMultipliers;
+    if (round_.win <= 0) return audioSrc_.play(soundClip(Sound::Try));
+    if (byMultiplier.empty()) return audioSrc_.play(soundClip(Sound::Win));
+    if (std::ranges::find(byMultiplier, round_.outcome.bonus) != byMultiplier.end())
+        audioSrc_.play(multiplierWin(round_.outcome.bonus));
+}
+
+std::string NumberWheelGameManager::resultText(Outcome outcome) const {
+    return room().game().describe(outcome);
 }
 
 void NumberWheelGameManager::takeSettledBalance(const WheelResult& round) {

@@ -44,6 +44,8 @@ protected:
     /// A top-up that came during the spin has the newer balance; any earlier one is already in the result's.
     virtual void takeSettledBalance(const WheelResult& round);
     virtual void onSettled(const WheelResult& round) = 0;
+    /// How the history window names a result.
+    virtual std::string resultText(Outcome outcome) const;
     /// In a room with win screens, once they have had their time, won or not.
     virtual void ActivateMainWindow() {}
     virtual void amendControls(Controls& controls) const = 0;
@@ -56,11 +58,14 @@ protected:
 
     /// Sends the paid bets, or else an "MD" without any.
     void SendBetDetails();
+    /// Sends the kept bets again, unpaid.
+    void SendKeptBets();
     /// Shows the win, takes the balance and frees the table.
     void SetWinAmount();
     void HistoryContent(const std::string& handId, const std::string& result, double stake, const std::string& win);
-    /// Fills the strip from the room's state.
-    void pastResult();
+    /// Fills the strip from the room's state. Of a list at least as long as the strip, the first `skipped` are not
+    /// drawn.
+    void pastResult(std::size_t skipped = 0);
     /// Removes the bets and the last win.
     void ClearAllBetOnTable();
     /// For a reply that the table cannot go on from.
@@ -82,6 +87,8 @@ private:
     void showStakeTip(int result);
     void readTableKeys();
     void showAction(const Verdict& verdict);
+    void sendBets(std::span<const Bet> bets);
+    void playResultSound();
     void onRoundReply(const ParamObject& params);
     void stopRound();
     TimedRoutine ResetWinScreen(WinDisplay display);

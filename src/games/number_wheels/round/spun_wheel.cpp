@@ -17,12 +17,24 @@ SpunWheel::SpunWheel(Node& node, WheelTableView& view, const PlayerStartedRules&
 }
 
 bool SpunWheel::sendStakes() {
-    if (!apply(table().checkSpin())) return false;
+    const bool kept = resendsKept_ && table().board().stakes() == Stakes::Kept;
+    if (!kept && !apply(table().checkSpin())) return false;
     table().status.waitsForResult = true;
     view().results.clearHandId();
     view().closeMenu();
-    SendBetDetails();
+    if (kept) {
+        SendKeptBets();
+    } else {
+        SendBetDetails();
+    }
     return true;
+}
+
+bool SpunWheel::spinKept() {
+    resendsKept_ = true;
+    const bool sent = driver_.spin();
+    resendsKept_ = false;
+    return sent;
 }
 
 void SpunWheel::onChipTopUp(const ChipTopUp& push) {
@@ -56,7 +68,7 @@ void SpunWheel::ActivateRebet() {
     }
     driver_.offerRebet();
     table().status.rebetWaiting = table().status.hidesKeptChips = true;
-    alerts().ShowAlert(rules_.rebetPrompt);
+    alerts().ShowAlert(rebetPromptText());
 }
 
 void SpunWheel::resumeBetting() {

@@ -33,9 +33,13 @@ protected:
     SpunPhase phase() const { return driver_.phase(); }
     /// Spin. False when nothing was sent.
     virtual bool SendBetInfo() { return driver_.spin(); }
+    /// Spins the last round's stakes again as they lie, unpaid, for a run whose server takes them from its balance.
+    bool spinKept();
     void ActivateRebet();
     /// Back to an open table, with or without bets on it.
     void resumeBetting();
+    /// What the table says as it offers the rebet.
+    virtual std::string rebetPromptText() const { return std::string(rules_.rebetPrompt); }
     /// Whether another button has taken Spin's place.
     virtual bool isSpinReplaced() const { return false; }
 
@@ -57,6 +61,7 @@ private:
     SpunDriver driver_;
     Button& spinButton_;
     SpinButtonTween& spinTween_;
+    bool resendsKept_ = false;
 };
 
 }  // namespace casino::number_wheels

@@ -57,6 +57,9 @@ public:
     /// The paid bets, which from now on count as sent.
     std::span<const Bet> send() { return ledger_.handOver(); }
 
+    /// The kept bets, which go out again unpaid and from now on count as sent.
+    std::span<const Bet> resend() { return ledger_.handOverKept(); }
+
     /// The server did not play the sent bets: they are the player's again.
     void takeBack() { ledger_.takeBack(); }
 

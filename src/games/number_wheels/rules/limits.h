@@ -11,6 +11,8 @@ namespace casino::number_wheels {
 
 inline constexpr std::array<double, 8> kEightChips{2, 5, 10, 50, 100, 500, 1000, 3000};
 inline constexpr std::array<double, 5> kFiveChips{5, 10, 50, 100, 500};
+inline constexpr std::array<double, 8> kCricketChips{2, 5, 10, 50, 75, 100, 200, 500};
+inline constexpr std::array<double, 6> kSixChips{2, 5, 10, 50, 100, 500};
 
 struct Limits {
     std::span<const double> chipsAmount;  ///< ascending
@@ -31,6 +33,8 @@ struct Limits {
 inline constexpr Limits kCardLimits{kEightChips};
 inline constexpr Limits kDigitLimits{kFiveChips};
 inline constexpr Limits kTargetLimits{kEightChips};
+inline constexpr Limits kCricketLimits{kCricketChips};
+inline constexpr Limits kCricketTimerLimits{kSixChips};
 
 /// What a server holds a round's stakes to, all that was sent for it together: `roundChecks` on each result's sum.
 Refusals roundRefusals(const Limits& limits, std::span<const Stake<int>> stakes);

@@ -56,9 +56,10 @@ RoundReply decodeRoundReply(const ParamObject& params, const ResultFormat& forma
     const RoundReply unreadable =
         format.garbled == GarbledOutcome::Refuse ? RoundReply{RoundRefused{comment}} : RoundReply{Unreadable{}};
     if (format.garbled == GarbledOutcome::Refuse && !tellsOutcome(params, format.resultKey)) return unreadable;
+    if (format.needsResult && !params.contains(format.resultKey)) return unreadable;
     round.garbled = !readOutcome(params, format.resultKey, round);
     if (round.garbled && format.garbled != GarbledOutcome::WarnAndPlayOn) return unreadable;
-    if (!game.hasResult(round.outcome.result) || !isBonusIndex(round.outcome.bonus)) return unreadable;
+    if (!game.hasResult(round.outcome.result) || !game.isBonus(round.outcome.bonus)) return unreadable;
 
     const auto win = findMoneyText(params, "winamount");
     const auto balance = findMoneyText(params, "realchips");
@@ -93,9 +94,9 @@ std::optional<Outcome> decodePastResult(std::string_view entry, const WheelGame&
     const auto result = parseInt(parts[0]);
     const auto bonus = parseInt(parts[1]);
     if (!result || !bonus || !game.hasResult(*result)) return std::nullopt;
-    if (isBonusIndex(*bonus)) return Outcome{*result, *bonus};
+    if (game.isBonus(*bonus)) return Outcome{*result, *bonus};
     if (unknownBonus == UnknownBonus::Skip) return std::nullopt;
-    return Outcome{*result, static_cast<int>(kBonusStrings.size()) - 1};
+    return Outcome{*result, static_cast<int>(game.bonusNames.size()) - 1};
 }
 
 }  // namespace casino::number_wheels

@@ -36,6 +36,8 @@ struct ResultFormat {
     RefusedBy refusedBy;
     GarbledOutcome garbled = GarbledOutcome::GiveUp;
     UnknownBonus unknownPastBonus = UnknownBonus::ReadAsHighest;
+    /// Without the result key the reply is unreadable, rather than leaving the wheel where it was.
+    bool needsResult = false;
 };
 
 struct WheelResult {

@@ -21,14 +21,29 @@ std::string digitName(int no) {
     return std::to_string(no);
 }
 
+/// Shirt numbers, as the strip shows them.
+std::string shirtNumber(int no) {
+    return std::to_string(no + 1);
+}
+
+constexpr std::array kCricketOrder{0, 6, 2, 9, 4, 1, 7, 3, 10, 5, 8};
+constexpr std::array<std::string_view, 7> kRingNames{"", "1X", "2X", "3X", "4X", "", "6X"};
+
 }  // namespace
 
 const WheelGame kJQK{.slotOrder = kCardOrder, .otherBetType = 4, .practiceReturn = 12, .getResultName = cardName};
 const WheelGame kSingleChance{
     .slotOrder = kDigitOrder, .otherBetType = 2, .practiceReturn = 9, .getResultName = digitName};
 
+const WheelGame kCricket{.slotOrder = kCricketOrder,
+                         .otherBetType = 2,
+                         .practiceReturn = kCricketPlayers,
+                         .getResultName = shirtNumber,
+                         .bonusNames = kRingNames,
+                         .bonusIsFactor = true};
+
 std::string WheelGame::describe(Outcome outcome) const {
-    return withBonus(getResultName(outcome.result), outcome.bonus);
+    return withBonus(*this, getResultName(outcome.result), outcome.bonus);
 }
 
 bool isBonusIndex(int index) {
@@ -41,6 +56,10 @@ std::string bonusText(int index) {
 
 std::string withBonus(const std::string& name, int bonus) {
     return bonus > 0 ? fmt::format("{} ({})", name, bonusText(bonus)) : name;
+}
+
+std::string withBonus(const WheelGame& game, const std::string& name, int bonus) {
+    return bonus > 0 && game.isBonus(bonus) ? fmt::format("{} ({})", name, game.bonusText(bonus)) : name;
 }
 
 }  // namespace casino::number_wheels

@@ -19,7 +19,7 @@ enum class Parity { Even = 0, Odd = 1 };
 /// What a round came to.
 struct Outcome {
     int result = 0;
-    int bonus = 0;  ///< index into kBonusStrings
+    int bonus = 0;  ///< index into the game's bonus names
 
     bool operator==(const Outcome&) const = default;
 };
@@ -29,9 +29,17 @@ struct WheelGame {
     int otherBetType;                ///< the "bettype" of the odd and even spots
     int practiceReturn;              ///< what the practice house returns on a stake of 1
     std::string (*getResultName)(int no);
+    /// Indexed by a round's "bonus"; an empty name is no bonus of the game.
+    std::span<const std::string_view> bonusNames = kBonusStrings;
+    /// The bonus is the win's multiplier itself, rather than one less than it.
+    bool bonusIsFactor = false;
 
     int resultCount() const { return static_cast<int>(slotOrder.size()); }
     bool hasResult(int no) const { return no >= 0 && no < resultCount(); }
+    bool isBonus(int bonus) const { return bonus >= 0 && bonus < std::ssize(bonusNames) && !bonusNames[bonus].empty(); }
+    std::string bonusText(int bonus) const { return std::string(bonusNames[bonus]); }
+    /// What a winning stake is multiplied by, beyond the game's return.
+    int multiplierOf(int bonus) const { return bonusIsFactor ? bonus : bonus + 1; }
 
     /// "Heart Q (2X)", as the history writes it.
     std::string describe(Outcome outcome) const;
@@ -44,10 +52,15 @@ inline constexpr int kJoker = 12;
 /// The digits 0 to 9.
 extern const WheelGame kSingleChance;
 
+/// The eleven players of a cricket team, numbered 0 to 10. The bonus is the multiplier of the ring: 1, 2, 3, 4 or 6.
+extern const WheelGame kCricket;
+inline constexpr int kCricketPlayers = 11;
+
 bool isBonusIndex(int index);
 std::string bonusText(int index);
 
 /// The name of a result, followed by its multiplier in brackets if it had one.
 std::string withBonus(const std::string& name, int bonus);
+std::string withBonus(const WheelGame& game, const std::string& name, int bonus);
 
 }  // namespace casino::number_wheels

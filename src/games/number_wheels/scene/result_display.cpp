@@ -52,7 +52,7 @@ void ResultDisplay::ShowTweenLabel(const WheelResult& round) {
     parts_.wheel.PlayResultAnimation(withBonus);
     if (round.win <= 0) return;
     currentWinScreen_ = withBonus ? bonusWinScreen_ : winScreen_;
-    currentWinScreen_->SetWinAmount(round);
+    currentWinScreen_->SetWinAmount(round, room_.game());
     currentWinScreen_->setPlay(true);
 }
 

@@ -10,9 +10,9 @@ namespace casino::number_wheels {
 
 class WheelResultsStrip : public Component {
 public:
-    static constexpr std::size_t kCells = 12;
-
     WheelResultsStrip(Node& panel, const GameArt& art);
+
+    std::size_t cells() const { return art_.stripCells; }
 
     /// When all cells are in use, the oldest result goes.
     void UpdateHistoryBar(Outcome outcome);
@@ -22,6 +22,7 @@ public:
 
 private:
     Rect cellPlace(std::size_t index) const;
+    Vec2 cellSize() const;
 
     const GameArt& art_;
     std::deque<Outcome> outcomes_;

@@ -9,17 +9,18 @@ namespace casino::number_wheels {
 Rules rulesOf(const WheelRoom& room) {
     Rules rules{.title = std::string(room.title)};
     rules.paragraphs = {
-        fmt::format("{} The middle of the wheel draws a multiplier for the round: N for none, 2X or 3X.",
-                    room.art->introduction),
+        fmt::format("{} {}", room.art->introduction, room.art->multiplierRule),
         "Pick a chip and tap a spot; tap again to add a chip. ODD and EVEN each put a chip on every second spot. Hold "
         "a spot, or right-click it, to take its bet off.",
         std::string(room.howToPlay),
         fmt::format("A spot takes {} to {}, and the table {}.", room.limits.minBetLimit(), room.limits.maxBetLimit,
                     formatPlain(room.limits.maxTotalBetLimit)),
     };
-    for (int bonus = 0; isBonusIndex(bonus); ++bonus) {
-        rules.payouts.push_back({bonus == 0 ? "Winning spot" : "Winning spot with " + bonusText(bonus),
-                                 fmt::format("{} x", room.game().practiceReturn * (bonus + 1))});
+    const WheelGame& game = room.game();
+    for (int bonus = 0; bonus < std::ssize(game.bonusNames); ++bonus) {
+        if (!game.isBonus(bonus)) continue;
+        rules.payouts.push_back({bonus == 0 ? "Winning spot" : "Winning spot with " + game.bonusText(bonus),
+                                 fmt::format("{} x", game.practiceReturn * game.multiplierOf(bonus))});
     }
     return rules;
 }

@@ -38,10 +38,10 @@ WinScreen::WinScreen(Node& node, std::string totalPrefix, bool withBonus)
     m_bonusWinLabel = &addLabel(node, "bonusWinLabel", {122, 103, 156, 19}, "", kPart);
 }
 
-void WinScreen::SetWinAmount(const WheelResult& round) {
+void WinScreen::SetWinAmount(const WheelResult& round, const WheelGame& game) {
     m_winAmountLabel->setText(totalPrefix_ + round.winText);
     if (!m_bonusLabel) return;
-    m_bonusLabel->setText(bonusText(round.outcome.bonus));
+    m_bonusLabel->setText(game.bonusText(round.outcome.bonus));
     m_gameWinAmountLabel->setText("Game Win: " + formatPlain(round.win - round.bonusWin));
     m_bonusWinLabel->setText("Bonus Win: " + std::to_string(round.bonusWin));
 }

@@ -11,7 +11,7 @@ public:
     /// `totalPrefix` goes in front of the win.
     WinScreen(Node& node, std::string totalPrefix, bool withBonus);
 
-    void SetWinAmount(const WheelResult& round);
+    void SetWinAmount(const WheelResult& round, const WheelGame& game);
     /// Pops up, or fades away.
     void setPlay(bool play);
 

@@ -1,0 +1,304 @@
+#include "games/number_wheels/rooms/cricket.h"
+#include "games/number_wheels/rules/packed_bets.h"
+#include "games/number_wheels/wheel_seat.h"
+#include "platform/core/text.h"
+
+namespace casino::number_wheels {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAreArray;
+
+const WheelSpot kSpot3{kStraightBet, "3", 2, 5000};
+const WheelSpot kSpot7{kStraightBet, "7", 2, 5000};
+
+TEST(PackedBets, WritesTheCountAndTheRecordsAndReadsThemBack) {
+    const std::vector<Bet> bets{{kSpot3, 10}, {kSpot7, 5}};
+    const ParamObject r1 = encodePackedBets(bets);
+    EXPECT_EQ(r1.getString("md"), "0,2,1`3`10,1`7`5");
+    EXPECT_EQ(r1.getDouble("betamt"), 15);
+    EXPECT_EQ(encodePackedBets({}).getString("md"), "0,0,");
+    EXPECT_EQ(unpackBets("0,2,1`3`10,1`7`5"),
+              (std::vector<PackedBet>{{kStraightBet, "3", 10}, {kStraightBet, "7", 5}}));
+    EXPECT_EQ(unpackBets("0,0,"), std::vector<PackedBet>{});
+    EXPECT_EQ(unpackBets("0,1,1`3`2.5")->front().betamount, 2.5);
+}
+
+TEST(PackedBets, RefusesWhatIsNotOfTheForm) {
+    for (const char* md :
+         {"", "0,", "0,0", "1,1,1`3`10", "0,2,1`3`10", "0,1,1`3`10,", "0,1,1`3", "0,1,x`3`10", "0,1,1``10", "0,1,1`3`0",
+          "0,1,1`3`-5", "0,1,1`3`nan", "0,0,1`3`10", "0,-1,", "0,2147483647,1`3`10"}) {
+        EXPECT_EQ(unpackBets(md), std::nullopt) << md;
+    }
+}
+
+const ResultFormat kFormat = ZCLogic::data().format;
+
+ParamObject without(const ParamObject& params, std::string_view key) {
+    ParamObject kept;
+    for (const ParamEntry& entry : params.entries()) {
+        if (entry.key != key) kept.put(entry.key, entry.value);
+    }
+    return kept;
+}
+
+ParamObject reply(const ParamObject& changes) {
+    ParamObject params{{"comment", "0"}, {"handid", "7"},     {"result", "4"},
+                       {"bonus", "2"},   {"winamount", "40"}, {"realchips", "1030"}};
+    for (const ParamEntry& entry : changes.entries()) params.put(entry.key, entry.value);
+    return params;
+}
+
+TEST(CricketReply, ReadsTheRingsMultiplierAsItIs) {
+    const auto round = std::get<WheelResult>(decodeRoundReply(reply({}), kFormat, kCricket, 0));
+    EXPECT_EQ(round.outcome, (Outcome{4, 2}));
+    EXPECT_EQ(kCricket.multiplierOf(6), 6);
+    EXPECT_EQ(kCricket.describe({4, 6}), "5 (6X)");
+}
+
+// A result or a multiplier that the wheel and the ring cannot show is never shown as some other one.
+TEST(CricketReply, AResultOrMultiplierOutOfRangeOrMissingIsUnreadable) {
+    const ParamObject noResult = without(reply({}), "result");
+    EXPECT_TRUE(std::holds_alternative<Unreadable>(decodeRoundReply(noResult, kFormat, kCricket, 3)));
+    for (const ParamObject& changes :
+         {ParamObject{{"result", "11"}}, ParamObject{{"result", "-1"}}, ParamObject{{"result", "x"}},
+          ParamObject{{"bonus", "5"}}, ParamObject{{"bonus", "0"}}, ParamObject{{"bonus", "7"}},
+          ParamObject{{"bonus", "x"}}, ParamObject{{"bonus", 2}}}) {
+        EXPECT_TRUE(std::holds_alternative<Unreadable>(decodeRoundReply(reply(changes), kFormat, kCricket, 3)))
+            << changes.entries().front().key;
+    }
+}
+
+TEST(MultiplierRing, ShufflesTheValuesAndLightsOnlyASlotThatHoldsTheMultiplier) {
+    Random random(9);
+    std::vector<int> values(CricketParts::kUsedMultipliers.begin(), CricketParts::kUsedMultipliers.end());
+    Shuffle(values, random);
+    EXPECT_THAT(values, UnorderedElementsAreArray(CricketParts::kUsedMultipliers));
+    std::set<std::size_t> lit;
+    for (int i = 0; i < 50; ++i) lit.insert(*GetSelectedSlotId(values, 2, random));
+    EXPECT_EQ(lit.size(), 2U);
+    for (const std::size_t slot : lit) EXPECT_EQ(values[slot], 2);
+    EXPECT_EQ(GetSelectedSlotId(values, 5, random), std::nullopt);
+}
+
+class CricketSeat : public WheelSeat {
+public:
+    using WheelSeat::WheelSeat;
+
+    /// Each "R1"'s packed bets.
+    std::vector<std::string> sentPacked() {
+        std::vector<std::string> packed;
+        for (const ParamObject& params : sent("R1")) packed.push_back(params.getString("md"));
+        return packed;
+    }
+
+    void pushRound(int result, int multiplier, double win, double balance, std::string handid = "") {
+        push("MR", {{"comment", "0"},
+                    {"handid", handid.empty() ? std::to_string(++hand_) : handid},
+                    {"result", std::to_string(result)},
+                    {"bonus", std::to_string(multiplier)},
+                    {"bonusamount", "0"},
+                    {"bonuscomboamount", "0"},
+                    {"winamount", formatPlain(win)},
+                    {"realchips", formatPlain(balance)}});
+    }
+
+private:
+    int hand_ = 200;
+};
+
+CricketSeat spunSeat() {
+    return {"ZivraCricket", {{"resultToCome", "1"}}, {}};
+}
+
+/// Stakes 10 on result 3 and spins, `rounds` times in all.
+void spin(CricketSeat& seat, int rounds = 1) {
+    seat.bet(10, {"1/3"});
+    while (seat.text("autospinvalue") != std::to_string(rounds)) seat.click("autoIncreaseButton");
+    seat.click("spinButton");
+    EXPECT_EQ(seat.sentPacked(), std::vector<std::string>{"0,1,1`3`10"});
+}
+
+TEST(ZivraCricket, SendsThePackedStringAndShowsTheRingsMultiplierWithTheTeamsPlayer) {
+    auto seat = spunSeat();
+    seat.bet(10, {"1/3"});
+    seat.bet(5, {"1/7"});
+    seat.click("spinButton");
+    const auto r1 = seat.sent("R1");
+    ASSERT_EQ(r1.size(), 1U);
+    EXPECT_EQ(r1[0].getString("md"), "0,2,1`3`10,1`7`5");
+    EXPECT_EQ(r1[0].getDouble("betamt"), 15);
+    EXPECT_THAT(seat.sentBets(), IsEmpty());
+
+    seat.pushRound(4, 2, 0, 985);
+    seat.awaitStop();
+    EXPECT_EQ(seat.text("multiplierText"), "2X");
+    const auto& ring = *seat.engine().root().findComponent<MultiplierRing>();
+    ASSERT_TRUE(ring.lit().has_value());
+    EXPECT_EQ(ring.SuffledValues()[*ring.lit()], 2);
+    EXPECT_EQ(seat.history(), (Rows{{"1", "201", "Rohan Pillai (2X)", "15", "0"}}));
+    EXPECT_EQ(seat.balance(), "985.00");
+}
+
+TEST(ZivraCricket, AnUnreadableMultiplierOrResultEndsAtTheLoginScreen) {
+    for (const char* key : {"bonus", "result"}) {
+        SCOPED_TRACE(key);
+        auto seat = spunSeat();
+        spin(seat);
+        seat.push("MR", without(reply({{"winamount", "0"}, {"realchips", "990"}}), key));
+        EXPECT_EQ(seat.alert(), kNetworkAlert);
+        EXPECT_FALSE(seat.audit().restingOn.has_value());
+        seat.wait(3.5);
+        EXPECT_EQ(seat.scene(), "Login");
+    }
+}
+
+TEST(ZivraCricket, ARefusalReturnsToBettingWithTheStakes) {
+    auto seat = spunSeat();
+    spin(seat);
+    seat.push("MR", {{"handid", "0"}, {"comment", "Too late"}});
+    EXPECT_EQ(seat.alert(), "ERROR - Server response: Too late");
+    EXPECT_EQ(seat.balance(), "990.00");
+    seat.wait(2.1);
+    seat.click("spots/1/3");
+    seat.click("spinButton");
+    EXPECT_EQ(seat.sentPacked(), std::vector<std::string>{"0,1,1`3`20"});
+}
+
+TEST(ZivraCricket, ARunSendsTheSameStakesWithoutTakingThemFromTheBalance) {
+    auto seat = spunSeat();
+    spin(seat, 3);
+    for (const auto& [balance, left] : {std::pair{990, "2"}, {980, "1"}}) {
+        seat.pushRound(4, 1, 0, balance);
+        seat.awaitStop();
+        seat.wait(2.3);
+        EXPECT_THAT(seat.sentPacked(), IsEmpty());
+        seat.wait(1);
+        EXPECT_EQ(seat.sentPacked(), std::vector<std::string>{"0,1,1`3`10"});
+        EXPECT_EQ(seat.balance(), formatMoney(balance));
+        EXPECT_EQ(seat.text("autospinvalue"), left);
+    }
+    seat.pushRound(4, 1, 0, 970);
+    seat.awaitStop();
+    seat.wait(5);
+    EXPECT_THAT(seat.sentPacked(), IsEmpty());
+    EXPECT_TRUE(seat.isLit("rebetButton"));
+    EXPECT_EQ(seat.balance(), "970.00");
+}
+
+TEST(ZivraCricket, AStopInTheWaitBeforeAnAutomaticRoundDropsItAndOffersRebet) {
+    auto seat = spunSeat();
+    spin(seat, 5);
+    seat.pushRound(4, 1, 0, 990);
+    seat.awaitStop();
+    seat.wait(2.3);
+    // The run's stake was not paid for this round, so taking it off in the wait must not credit it.
+    try {
+        seat.rclick("spots/1/3");
+    } catch (const DriveError&) {
+        // The board is covered while the run goes on.
+    }
+    EXPECT_EQ(seat.audit().balance, 990);
+    seat.click("stopAutoSpinButton");
+    seat.wait(3);
+    EXPECT_THAT(seat.sentPacked(), IsEmpty());
+    EXPECT_EQ(seat.balance(), "990.00");
+    EXPECT_TRUE(seat.isLit("rebetButton"));
+    EXPECT_EQ(seat.text("autospinvalue"), "1");
+    // Right clicks and keys work again once the run is over.
+    seat.click("rebetButton");
+    EXPECT_EQ(seat.balance(), "980.00");
+    seat.rclick("spots/1/3");
+    seat.key("2");
+    seat.click("spinButton");
+    EXPECT_EQ(seat.sentPacked(), std::vector<std::string>{"0,1,1`1`10"});
+}
+
+TEST(ZivraCricket, TheTeamChangesOnlyOnAnEmptyTableAtRestAndIsRemembered) {
+    auto seat = spunSeat();
+    EXPECT_EQ(seat.text("teamName"), "India");
+    seat.bet(10, {"1/3"});
+    seat.click("teamButton");
+    EXPECT_EQ(seat.text("teamName"), "India");
+    seat.click("clearButton");
+    seat.click("teamButton");
+    EXPECT_EQ(seat.text("teamName"), "Australia");
+    EXPECT_EQ(seat.engine().device().preferences.getInt(kTeamSelected), teamAustralia);
+    spin(seat);
+    seat.click("teamButton");
+    seat.pushRound(0, 3, 330, 1320);
+    seat.awaitStop();
+    EXPECT_EQ(seat.history().back()[2], "Liam Hartley (3X)");
+    seat.click("teamButton");
+    EXPECT_EQ(seat.text("teamName"), "Australia");
+}
+
+CricketSeat timedSeat(int second, ParamObject state = {}) {
+    state.put("timer", second);
+    return {"ZivraCricketTimer", {{"resultToCome", "1"}}, state};
+}
+
+void runUntil(CricketSeat& seat, std::string_view countdown) {
+    ASSERT_TRUE(seat.waitUntil([&] { return seat.text("TimerLabel") == countdown; }, 60)) << countdown;
+    seat.wait(0.05);
+}
+
+TEST(ZivraCricketTimer, SendsOnceAtSecond36WheneverThePlayerJoined) {
+    for (const int joinedAt : {0, 9, 13, 20}) {
+        SCOPED_TRACE(joinedAt);
+        auto seat = timedSeat(joinedAt);
+        runUntil(seat, "00:05");
+        EXPECT_THAT(seat.sentPacked(), IsEmpty());
+        runUntil(seat, "00:04");
+        EXPECT_EQ(seat.sentPacked(), std::vector<std::string>{"0,0,"});
+        runUntil(seat, "00:39");
+        seat.bet(10, {"1/3"});
+        runUntil(seat, "00:04");
+        EXPECT_EQ(seat.sentPacked(), std::vector<std::string>{"0,1,1`3`10"});
+    }
+}
+
+TEST(ZivraCricketTimer, ATopUpOfTheBettingTimeDoesNotOutliveTheResult) {
+    auto seat = timedSeat(20);
+    seat.bet(10, {"1/3"});
+    seat.pushTopUp(100, 1090);
+    EXPECT_TRUE(seat.shows("RefreshButton"));
+    runUntil(seat, "00:00");
+    seat.pushRound(4, 1, 0, 1090);
+    seat.awaitStop();
+    EXPECT_EQ(seat.balance(), "1090.00");
+    EXPECT_FALSE(seat.shows("RefreshButton"));
+    EXPECT_EQ(seat.audit().offeredCredit, 0);
+}
+
+TEST(ZivraCricketTimer, RebetDoesNothingWhileTheWheelTurnsAndAnEmptyHandStillSpins) {
+    auto seat = timedSeat(20);
+    seat.bet(10, {"1/3"});
+    runUntil(seat, "00:00");
+    seat.pushRound(4, 1, 0, 990);
+    seat.awaitStop();
+    runUntil(seat, "00:39");
+    seat.wait(1);
+    seat.pushRound(5, 2, 0, 990, "0");
+    seat.wait(0.5);
+    seat.key("Keypad .");
+    EXPECT_EQ(seat.audit().balance, 990);
+    EXPECT_EQ(seat.audit().unsentStakes, 0);
+    seat.awaitStop();
+    EXPECT_EQ(seat.text("handIdLabel"), "-----");
+    EXPECT_EQ(seat.history().size(), 1U);
+}
+
+TEST(ZivraCricketTimer, DrawsTheLastEightOfALongJoinList) {
+    std::vector<std::string> entries;
+    for (int i = 0; i < 15; ++i) entries.push_back(std::to_string(i % 11) + "-" + (i % 2 == 0 ? "1" : "6"));
+    auto seat = timedSeat(3, {{"pastresults", join(entries, "`")}});
+    const auto& strip = seat.view().strip.outcomes();
+    ASSERT_EQ(strip.size(), 8U);
+    EXPECT_EQ(strip.front(), (Outcome{7, 6}));
+    EXPECT_EQ(strip.back(), (Outcome{3, 1}));
+}
+
+}  // namespace
+}  // namespace casino::number_wheels
