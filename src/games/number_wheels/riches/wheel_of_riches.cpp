@@ -321,7 +321,7 @@ void WheelOfRichesLogic::SetWinAmount() {
 TimedRoutine WheelOfRichesLogic::ResetWinScreen(bool won) {
     if (won) {
         view_.alerts.makeWayForWin();
-        view_.winScreen.SetWinAmount({.winText = winAmt_});
+        view_.winScreen.SetWinAmount(winAmt_);
         view_.winScreen.setPlay(true);
     }
     co_await waitSeconds(kWinSeconds);

@@ -35,6 +35,7 @@ inline constexpr Limits kDigitLimits{kFiveChips};
 inline constexpr Limits kTargetLimits{kEightChips};
 inline constexpr Limits kCricketLimits{kCricketChips};
 inline constexpr Limits kCricketTimerLimits{kSixChips};
+inline constexpr Limits kZodiacLimits{kSixChips};
 
 /// What a server holds a round's stakes to, all that was sent for it together: `roundChecks` on each result's sum.
 Refusals roundRefusals(const Limits& limits, std::span<const Stake<int>> stakes);

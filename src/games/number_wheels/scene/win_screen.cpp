@@ -38,8 +38,12 @@ WinScreen::WinScreen(Node& node, std::string totalPrefix, bool withBonus)
     m_bonusWinLabel = &addLabel(node, "bonusWinLabel", {122, 103, 156, 19}, "", kPart);
 }
 
+void WinScreen::SetWinAmount(std::string_view winText) {
+    m_winAmountLabel->setText(totalPrefix_ + std::string(winText));
+}
+
 void WinScreen::SetWinAmount(const WheelResult& round, const WheelGame& game) {
-    m_winAmountLabel->setText(totalPrefix_ + round.winText);
+    SetWinAmount(round.winText);
     if (!m_bonusLabel) return;
     m_bonusLabel->setText(game.bonusText(round.outcome.bonus));
     m_gameWinAmountLabel->setText("Game Win: " + formatPlain(round.win - round.bonusWin));

@@ -12,6 +12,8 @@ public:
     WinScreen(Node& node, std::string totalPrefix, bool withBonus);
 
     void SetWinAmount(const WheelResult& round, const WheelGame& game);
+    /// The plain form, which tells the win alone.
+    void SetWinAmount(std::string_view winText);
     /// Pops up, or fades away.
     void setPlay(bool play);
 
