@@ -393,12 +393,17 @@ TEST(ZivraCricketTimer, ATopUpOfTheBettingTimeDoesNotOutliveTheResult) {
     EXPECT_EQ(seat.audit().offeredCredit, 0);
 }
 
-TEST(ZivraCricketTimer, RebetDoesNothingWhileTheWheelTurnsAndAnEmptyHandStillSpins) {
-    auto seat = timedSeat(20);
+/// 10 on result 3, and that round's wheel at rest.
+void playTimedRound(CricketSeat& seat) {
     seat.bet(10, {"1/3"});
     runUntil(seat, "00:00");
     seat.pushRound(4, 1, 0, 990);
     seat.awaitStop();
+}
+
+TEST(ZivraCricketTimer, RebetDoesNothingWhileTheWheelTurnsAndAnEmptyHandStillSpins) {
+    auto seat = timedSeat(20);
+    playTimedRound(seat);
     runUntil(seat, "00:39");
     seat.wait(1);
     seat.pushRound(5, 2, 0, 990, "0");
@@ -453,10 +458,7 @@ TEST(ZivraCricketTimer, PromptsHalfASecondAfterTheWinDisplay) {
 
 TEST(ZivraCricketTimer, WhileARebetWaitsSpotsAndShortcutsSayTheSame) {
     auto seat = timedSeat(20);
-    seat.bet(10, {"1/3"});
-    runUntil(seat, "00:00");
-    seat.pushRound(4, 1, 0, 990);
-    seat.awaitStop();
+    playTimedRound(seat);
     runUntil(seat, "00:39");
     seat.wait(2.1);
     seat.click("spots/1/5");
