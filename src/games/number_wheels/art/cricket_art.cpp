@@ -163,13 +163,14 @@ Color teamSlotColor(int result) {
     return place % 2 == 0 ? kit.shirt : kit.cap.lighter(0.1);
 }
 
-/// Three stumps with their bails.
+/// Three stumps with the bails on top, at the crease.
 void paintStumps(Canvas& canvas, Vec2 foot, double height) {
-    const double gap = height * 0.28;
+    const double gap = height * 0.3;
+    const Color white = kPrint.withAlpha(0.92);
+    canvas.stroke(Path::line(foot + Vec2{-2.2 * gap, 0}, foot + Vec2{2.2 * gap, 0}), white.withAlpha(0.5), 1.2);
     for (const double x : {-gap, 0.0, gap})
-        canvas.stroke(Path::line(foot + Vec2{x, 0}, foot + Vec2{x, -height}), kPrint.withAlpha(0.9), height * 0.13);
-    canvas.stroke(Path::line(foot + Vec2{-gap, -height - 1.5}, foot + Vec2{gap, -height - 1.5}), kPrint.withAlpha(0.9),
-                  height * 0.1);
+        canvas.stroke(Path::line(foot + Vec2{x, 0}, foot + Vec2{x, -height}), white, height * 0.12);
+    canvas.stroke(Path::line(foot + Vec2{-gap * 1.15, -height}, foot + Vec2{gap * 1.15, -height}), kLeather, 1.6);
 }
 
 void paintTeamSlot(Canvas& canvas, int result, double radius) {
