@@ -16,6 +16,11 @@ void BlinkEffect::StopBlinkEffect() {
     image_.sprite = normalSprite_;
 }
 
+void BlinkEffect::SetMyBlinkSprites(Sprite normal, Sprite highlight) {
+    normalSprite_ = std::move(normal);
+    highlightSprite_ = std::move(highlight);
+}
+
 void BlinkEffect::onUpdate(double frameTime) {
     if (!m_autoBlink && !blinking_) return;
     blinkTimer_ += frameTime;

@@ -16,6 +16,8 @@ public:
 
     void StartBlinkEffect() { blinking_ = true; }
     void StopBlinkEffect();
+    /// The picture now shown stays until the next swap.
+    void SetMyBlinkSprites(Sprite normal, Sprite highlight);
 
 private:
     void onUpdate(double frameTime) override;

@@ -17,6 +17,8 @@ public:
 
     /// The still disc in the middle, for whatever a room shows there.
     Node& hub() const { return hub_; }
+    /// The picture of the part that turns.
+    Image& wheelImg() const { return *rotor_.component<Image>(); }
     BlinkEffect& cursor() const { return cursor_; }
     Node& highlightBG() const { return highlightBG_; }
 

@@ -1,4 +1,5 @@
 #include "games/number_wheels/rooms/cricket.h"
+#include "games/number_wheels/art/cricket_art.h"
 #include "games/number_wheels/rules/packed_bets.h"
 #include "games/number_wheels/wheel_seat.h"
 #include "platform/core/text.h"
@@ -234,6 +235,126 @@ TEST(ZivraCricket, TheTeamChangesOnlyOnAnEmptyTableAtRestAndIsRemembered) {
     EXPECT_EQ(seat.text("teamName"), "Australia");
 }
 
+// With the rebet waiting, the spots keep their own words, and the shortcuts name the last win where there was one.
+TEST(ZivraCricket, WhileARebetWaitsTheShortcutsNameTheWin) {
+    for (const auto& [win, shortcut] : {std::pair{0, "Please Click On Rebet Button!"}, std::pair{40, "You Won 40"}}) {
+        SCOPED_TRACE(win);
+        auto seat = spunSeat();
+        spin(seat);
+        seat.pushRound(4, 1, win, 990 + win);
+        seat.awaitStop();
+        ASSERT_TRUE(seat.awaitAlert(shortcut, 5));
+        seat.wait(2.1);
+        seat.click("spots/1/5");
+        EXPECT_EQ(seat.alert(), "Please click on Rebet button");
+        seat.wait(2.1);
+        seat.click("spots/2/0");
+        EXPECT_EQ(seat.alert(), shortcut);
+        EXPECT_EQ(seat.audit().balance, 990 + win);
+    }
+}
+
+const MultiplierRing& ringOf(CricketSeat& seat) {
+    return *seat.engine().root().findComponent<MultiplierRing>();
+}
+
+// Rebet puts out the lit slot here, whether or not the balance covers the bets; the middle still names the multiplier.
+TEST(ZivraCricket, RebetPutsOutTheRingsLitSlot) {
+    for (const double balance : {990.0, 5.0}) {
+        SCOPED_TRACE(balance);
+        auto seat = spunSeat();
+        spin(seat);
+        seat.pushRound(4, 3, 0, balance);
+        seat.awaitStop();
+        ASSERT_TRUE(ringOf(seat).lit().has_value());
+        seat.wait(2.3);
+        ASSERT_TRUE(ringOf(seat).lit().has_value());
+        seat.click("rebetButton");
+        EXPECT_EQ(ringOf(seat).lit(), std::nullopt);
+        EXPECT_EQ(seat.text("multiplierText"), "3X");
+    }
+}
+
+/// The pictures that a team may change, as they are now.
+struct Look {
+    std::vector<Sprite> spots;
+    Sprite wheel;
+    Sprite flag;
+    Sprite bottom;
+    Sprite odd;
+
+    explicit Look(CricketSeat& seat)
+        : wheel(seat.view().wheel.wheelImg().sprite),
+          flag(seat.find("flagImg")->component<Image>()->sprite),
+          bottom(seat.find("bottomBarStrip")->component<Image>()->sprite),
+          odd(seat.view().board.shortcut(Parity::Odd).node().component<Image>()->sprite) {
+        for (int result = 0; result < kCricketPlayers; ++result)
+            spots.push_back(seat.view().board.spot(result).node().component<Image>()->sprite);
+    }
+};
+
+bool showsTeamsPlayers(const Look& look, int team) {
+    return std::ranges::equal(look.spots, teamPictures(team).playerImgSprites);
+}
+
+bool blinksInTeamsColours(const Look& look, int team) {
+    return look.odd == teamPictures(team).BtnSprites || look.odd == teamPictures(team).highLightSprite;
+}
+
+std::size_t shownCells(CricketSeat& seat) {
+    const auto& cells = seat.find("strip")->children();
+    return std::ranges::count_if(cells,
+                                 [](const auto& cell) { return cell->name.starts_with("Bet") && cell->isActive(); });
+}
+
+// The player-spun room dresses only its bottom bar and blinking buttons; the timed one its players, wheel and flag too.
+// Both hide the strip's results.
+TEST(CricketTeams, ASwitchChangesWhatTheRoomDressesAndLeavesTheRest) {
+    struct Case {
+        std::string room;
+        bool dressesEverything;
+    };
+    for (const Case& room : {Case{"ZivraCricket", false}, Case{"ZivraCricketTimer", true}}) {
+        SCOPED_TRACE(room.room);
+        CricketSeat seat{room.room, {{"resultToCome", "1"}}, {{"timer", 20}, {"pastresults", "3-2`5-1`7-6"}}};
+        if (room.dressesEverything) {
+            seat.bet(10, {"1/3"});
+        } else {
+            spin(seat);
+            seat.pushRound(4, 2, 0, 990);
+            seat.awaitStop();
+            seat.wait(2.3);
+            seat.click("rebetButton");
+            seat.click("clearButton");
+        }
+        seat.wait(0.5);
+        const Look before(seat);
+        EXPECT_EQ(before.bottom, teamPictures(teamIndia).BottomImgSprite);
+        EXPECT_TRUE(blinksInTeamsColours(before, teamIndia));
+        EXPECT_EQ(showsTeamsPlayers(before, teamIndia), room.dressesEverything);
+        EXPECT_EQ(before.wheel == teamPictures(teamIndia).WheelSprite, room.dressesEverything);
+        EXPECT_EQ(before.flag == teamPictures(teamIndia).flagSprite, room.dressesEverything);
+        ASSERT_GT(shownCells(seat), 0U);
+
+        seat.click("teamButton");
+        seat.wait(0.5);
+        const Look after(seat);
+        EXPECT_EQ(seat.text("teamName"), "Australia");
+        EXPECT_EQ(after.bottom, teamPictures(teamAustralia).BottomImgSprite);
+        EXPECT_TRUE(blinksInTeamsColours(after, teamAustralia));
+        if (room.dressesEverything) {
+            EXPECT_TRUE(showsTeamsPlayers(after, teamAustralia));
+            EXPECT_EQ(after.wheel, teamPictures(teamAustralia).WheelSprite);
+            EXPECT_EQ(after.flag, teamPictures(teamAustralia).flagSprite);
+        } else {
+            EXPECT_EQ(after.spots, before.spots);
+            EXPECT_EQ(after.wheel, before.wheel);
+            EXPECT_EQ(after.flag, before.flag);
+        }
+        EXPECT_EQ(shownCells(seat), 0U);
+    }
+}
+
 CricketSeat timedSeat(int second, ParamObject state = {}) {
     state.put("timer", second);
     return {"ZivraCricketTimer", {{"resultToCome", "1"}}, state};
@@ -272,12 +393,17 @@ TEST(ZivraCricketTimer, ATopUpOfTheBettingTimeDoesNotOutliveTheResult) {
     EXPECT_EQ(seat.audit().offeredCredit, 0);
 }
 
-TEST(ZivraCricketTimer, RebetDoesNothingWhileTheWheelTurnsAndAnEmptyHandStillSpins) {
-    auto seat = timedSeat(20);
+/// 10 on result 3, and that round's wheel at rest.
+void playTimedRound(CricketSeat& seat) {
     seat.bet(10, {"1/3"});
     runUntil(seat, "00:00");
     seat.pushRound(4, 1, 0, 990);
     seat.awaitStop();
+}
+
+TEST(ZivraCricketTimer, RebetDoesNothingWhileTheWheelTurnsAndAnEmptyHandStillSpins) {
+    auto seat = timedSeat(20);
+    playTimedRound(seat);
     runUntil(seat, "00:39");
     seat.wait(1);
     seat.pushRound(5, 2, 0, 990, "0");
@@ -298,6 +424,52 @@ TEST(ZivraCricketTimer, DrawsTheLastEightOfALongJoinList) {
     ASSERT_EQ(strip.size(), 8U);
     EXPECT_EQ(strip.front(), (Outcome{7, 6}));
     EXPECT_EQ(strip.back(), (Outcome{3, 1}));
+}
+
+// After a round the prompt comes half a second after the win display's four seconds; second 0 asks only for a top-up.
+TEST(ZivraCricketTimer, PromptsHalfASecondAfterTheWinDisplay) {
+    struct Case {
+        bool staked;
+        bool chip;
+        bool topUp;
+        std::string_view prompt;
+    };
+    for (const Case& round :
+         {Case{true, true, false, "Please click on Rebet button"}, Case{false, true, false, "Please Place The Bet"},
+          Case{false, false, false, "Please select a Chip before placing bets!"},
+          Case{true, true, true, "Please click on Rebet button"}}) {
+        SCOPED_TRACE(round.prompt);
+        auto seat = timedSeat(20);
+        if (round.chip) seat.click("chips/10");
+        if (round.staked) seat.click("spots/1/3");
+        runUntil(seat, "00:04");
+        seat.pushRound(4, 1, 0, round.staked ? 990 : 1000);
+        seat.awaitStop();
+        seat.wait(4.3);
+        EXPECT_FALSE(seat.shows("AlertMsg"));
+        seat.wait(0.2);
+        EXPECT_EQ(seat.alert(), round.prompt);
+        seat.wait(2.1);
+        if (round.topUp) seat.pushTopUp(100, 1100);
+        runUntil(seat, "00:40");
+        EXPECT_EQ(seat.alert(), round.topUp ? "Accept Refresh Amount" : "");
+    }
+}
+
+TEST(ZivraCricketTimer, WhileARebetWaitsSpotsAndShortcutsSayTheSame) {
+    auto seat = timedSeat(20);
+    playTimedRound(seat);
+    runUntil(seat, "00:39");
+    seat.wait(2.1);
+    seat.click("spots/1/5");
+    EXPECT_EQ(seat.alert(), "Please click on Rebet button");
+    seat.wait(2.1);
+    seat.click("spots/2/1");
+    EXPECT_EQ(seat.alert(), "Please click on Rebet button");
+    // Here the ring keeps its lit slot through Rebet.
+    seat.click("rebetButton");
+    EXPECT_TRUE(ringOf(seat).lit().has_value());
+    EXPECT_EQ(seat.audit().balance, 980);
 }
 
 }  // namespace

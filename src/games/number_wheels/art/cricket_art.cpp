@@ -1,5 +1,11 @@
-#include "games/number_wheels/art/game_art.h"
+#include "games/number_wheels/art/cricket_art.h"
+
+#include <algorithm>
+#include <optional>
+
 #include "games/number_wheels/art/printed_number.h"
+#include "shared/art/theme.h"
+#include "shared/number_wheel/number_wheel_art.h"
 
 namespace casino::number_wheels {
 namespace {
@@ -28,13 +34,34 @@ void paintBall(Canvas& canvas, Vec2 center, double radius) {
     canvas.stroke(seam, kPrint.withAlpha(0.8), std::max(0.8, radius / 6));
 }
 
-/// A batter at the crease, in the shirt's colour, with the number on the chest: pads, body, helmet, and the bat
-/// raised over the right shoulder.
-void paintBatter(Canvas& canvas, int result, const Rect& area) {
+/// What a batter wears. Without a trim the shirt is plain.
+struct Kit {
+    Color shirt;
+    Color helmet;
+    std::optional<Color> trim;
+};
+
+Kit sceneKit(int result) {
+    return {.shirt = slotColor(result), .helmet = slotColor(result).darker(0.45)};
+}
+
+Kit teamKit(const TeamData& team) {
+    return {.shirt = team.shirt, .helmet = team.cap, .trim = team.stripe};
+}
+
+/// A batter at the crease, in the kit's colours, with the number on the chest: pads, body, helmet, and the bat raised
+/// over the right shoulder.
+void paintBatter(Canvas& canvas, int result, const Rect& area, const Kit& kit) {
     const double unit = area.h / 12;
     const double middle = area.center().x;
-    const Color shirtColor = slotColor(result);
+    const Color shirtColor = kit.shirt;
     const Color pads = kPrint.darker(0.06);
+    if (kit.trim) {
+        // A team's shirt may be the tile's colour: a pale ground keeps the batter apart from it.
+        const Vec2 center{middle, area.y + 5.4 * unit};
+        canvas.fill(Path::circle(center, 5 * unit),
+                    Paint::radial(center, 5 * unit, {{0, kWhite.withAlpha(0.4)}, {1, kWhite.withAlpha(0)}}));
+    }
     // Pads.
     for (const double side : {-1.0, 1.0}) {
         const Rect pad =
@@ -51,7 +78,14 @@ void paintBatter(Canvas& canvas, int result, const Rect& area) {
     const Rect body{middle - 2.6 * unit, area.y + 3.7 * unit, 5.2 * unit, 5.4 * unit};
     canvas.fill(Path::roundRect(body, 1.8 * unit),
                 Paint::vertical(body, shirtColor.lighter(0.3), shirtColor.darker(0.15)));
-    canvas.stroke(Path::roundRect(body.inset(0.5), 1.8 * unit), kWhite.withAlpha(0.4), 1);
+    if (kit.trim) {
+        canvas.save();
+        canvas.clip(Path::roundRect(body, 1.8 * unit));
+        canvas.fill(Path::rect({body.x, body.y + 0.9 * unit, body.w, 0.8 * unit}), *kit.trim);
+        canvas.fill(Path::rect({body.x, body.bottom() - 0.7 * unit, body.w, 0.7 * unit}), *kit.trim);
+        canvas.restore();
+    }
+    canvas.stroke(Path::roundRect(body.inset(0.5), 1.8 * unit), kWhite.withAlpha(kit.trim ? 0.75 : 0.4), 1);
     // Gloves at the grip.
     canvas.fill(Path::circle(grip + Vec2{0, 0.5 * unit}, 0.75 * unit), pads);
     // Head in a helmet with its grille.
@@ -60,7 +94,7 @@ void paintBatter(Canvas& canvas, int result, const Rect& area) {
     canvas.fill(Path::circle(head, headRadius), rgb(0xE2B48C));
     Path helmet;
     helmet.arc(head, headRadius + 0.2 * unit, -95, 95).close();
-    canvas.fill(helmet, shirtColor.darker(0.45));
+    canvas.fill(helmet, kit.helmet);
     for (const double y : {0.35, 0.85}) {
         canvas.stroke(Path::line(head + Vec2{-headRadius, y * unit}, head + Vec2{headRadius, y * unit}),
                       kPrint.withAlpha(0.75), 1);
@@ -73,7 +107,7 @@ void paintSlot(Canvas& canvas, int result, double radius) {
     paintBall(canvas, {0, -0.44 * radius}, 0.045 * radius);
 }
 
-void paintSpot(Canvas& canvas, int result, const Rect& rect) {
+void paintSpotIn(Canvas& canvas, int result, const Rect& rect, const Kit& kit) {
     paintSpotTile(canvas, slotColor(result), rect, kCricketArt.chipPlace, 17);
     // The pitch's crease under the batter.
     const Rect pitch{rect.x + 6, rect.bottom() - 22, rect.w - 12, 16};
@@ -81,8 +115,12 @@ void paintSpot(Canvas& canvas, int result, const Rect& rect) {
     canvas.stroke(Path::line({pitch.x + 4, pitch.y + 4}, {pitch.right() - 4, pitch.y + 4}), kPrint.withAlpha(0.4), 1);
     canvas.save();
     canvas.clip(Path::roundRect(rect, kSpotCorner));
-    paintBatter(canvas, result, {rect.x + 4, rect.y + 6, rect.w * 0.62, rect.h - 12});
+    paintBatter(canvas, result, {rect.x + 4, rect.y + 6, rect.w * 0.62, rect.h - 12}, kit);
     canvas.restore();
+}
+
+void paintSpot(Canvas& canvas, int result, const Rect& rect) {
+    paintSpotIn(canvas, result, rect, sceneKit(result));
 }
 
 void paintCell(Canvas& canvas, int result, const Rect& rect) {
@@ -113,6 +151,105 @@ std::vector<Key> spotKeys(int result) {
     return {from(Digit0, digit), from(Keypad0, digit)};
 }
 
+// A team's pictures.
+
+/// The team's colours in turn round the wheel; the eleventh slot, which meets the first, takes a mix of the two.
+template <int team>
+Color teamSlotColor(int result) {
+    const TeamData& kit = teamOf(team);
+    const auto order = kCricket.slotOrder;
+    const auto place = std::ranges::find(order, result) - order.begin();
+    if (place == std::ssize(order) - 1) return kit.shirt.mixed(kit.cap, 0.5);
+    return place % 2 == 0 ? kit.shirt : kit.cap.lighter(0.1);
+}
+
+/// Three stumps with the bails on top, at the crease.
+void paintStumps(Canvas& canvas, Vec2 foot, double height) {
+    const double gap = height * 0.3;
+    const Color white = kPrint.withAlpha(0.92);
+    canvas.stroke(Path::line(foot + Vec2{-2.2 * gap, 0}, foot + Vec2{2.2 * gap, 0}), white.withAlpha(0.5), 1.2);
+    for (const double x : {-gap, 0.0, gap})
+        canvas.stroke(Path::line(foot + Vec2{x, 0}, foot + Vec2{x, -height}), white, height * 0.12);
+    canvas.stroke(Path::line(foot + Vec2{-gap * 1.15, -height}, foot + Vec2{gap * 1.15, -height}), kLeather, 1.6);
+}
+
+void paintTeamSlot(Canvas& canvas, int result, double radius) {
+    paintSlotNumber(canvas, shirt(result), {0, -0.74 * radius}, 0.26 * radius);
+    paintStumps(canvas, {0, -0.38 * radius}, 0.1 * radius);
+}
+
+template <int team>
+Sprite teamWheel() {
+    const WheelSlots slots{.order = kCricket.slotOrder, .color = teamSlotColor<team>, .paintMark = paintTeamSlot};
+    const Vec2 size{2 * kWheelRotorRadius, 2 * kWheelRotorRadius};
+    return centredSprite(size, [slots](Canvas& canvas) { paintWheelRotor(canvas, slots); });
+}
+
+Sprite teamSpot(const TeamData& team, int result) {
+    const Vec2 size = spotRect(result).size();
+    return makeSprite(
+        size,
+        [&team, result, area = Rect::ofSize(size)](Canvas& canvas) {
+            canvas.shadow(Path::roundRect(area, kSpotCorner), 4, kBlack.withAlpha(0.5), {0, 2});
+            paintSpotIn(canvas, result, area, teamKit(team));
+        },
+        7);
+}
+
+/// The shortcut buttons' size.
+Sprite teamButton(const TeamData& team, bool lit) {
+    const Vec2 size = parityRect(Parity::Odd).size();
+    return makeSprite(
+        size,
+        [&team, lit, area = Rect::ofSize(size).inset(1)](Canvas& canvas) {
+            const Path outline = Path::roundRect(area, 9);
+            if (lit) canvas.shadow(outline, 6, team.accent.withAlpha(0.75));
+            const Color ground = lit ? team.cap.lighter(0.16) : team.cap;
+            canvas.fill(outline, Paint::vertical(area, ground.lighter(0.14), ground.darker(0.3)));
+            const Rect band{area.x + 12, area.bottom() - 7, area.w - 24, 2.5};
+            canvas.fill(Path::roundRect(band, 1.25), team.stripe.withAlpha(lit ? 1 : 0.7));
+            canvas.stroke(Path::roundRect(area.inset(0.7), 8.3), team.accent.withAlpha(lit ? 1 : 0.55), lit ? 2 : 1.3);
+        },
+        8);
+}
+
+/// The bar's dark ground with a touch of the team's cap colour, under a band of its two colours.
+Sprite teamBottom(const TeamData& team) {
+    const Vec2 size = theme::kBottomBar.size();
+    return makeSprite(size, [&team, area = Rect::ofSize(size)](Canvas& canvas) {
+        canvas.fill(Path::rect(area), Paint::vertical(area, team.cap.mixed(theme::kInk, 0.55), theme::kInk));
+        canvas.fill(Path::rect({area.x, area.y, area.w, 3}), team.shirt);
+        canvas.fill(Path::rect({area.x, area.y + 3, area.w, 2}), team.stripe);
+    });
+}
+
+void paintFlag(Canvas& canvas, const TeamData& team, const Rect& area) {
+    const Path outline = Path::roundRect(area, 3);
+    canvas.saveClipped(outline);
+    canvas.fill(Path::rect(area), team.shirt);
+    canvas.fill(Path::rect({area.x, area.y + area.h * 0.62, area.w, area.h * 0.38}), team.stripe);
+    const Vec2 ball{area.x + area.w * 0.3, area.y + area.h * 0.34};
+    canvas.fill(Path::circle(ball, area.h * 0.2), kLeather);
+    canvas.stroke(Path::circle(ball, area.h * 0.2), kWhite.withAlpha(0.7), 1);
+    canvas.restore();
+    canvas.stroke(outline, kWhite.withAlpha(0.5), 1);
+}
+
+template <int team>
+TeamPictures paintTeam() {
+    const TeamData& shown = teamOf(team);
+    TeamPictures pictures{.BtnSprites = teamButton(shown, false),
+                          .highLightSprite = teamButton(shown, true),
+                          .BottomImgSprite = teamBottom(shown),
+                          .WheelSprite = teamWheel<team>(),
+                          .flagSprite = makeSprite(kTeamFlagSize, [&shown](Canvas& canvas) {
+                              paintFlag(canvas, shown, Rect::ofSize(kTeamFlagSize));
+                          })};
+    for (int result = 0; result < kCricketPlayers; ++result)
+        pictures.playerImgSprites.at(result) = teamSpot(shown, result);
+    return pictures;
+}
+
 }  // namespace
 
 const GameArt kCricketArt{
@@ -128,5 +265,25 @@ const GameArt kCricketArt{
     .spotKeys = spotKeys,
     .multiplierRule = "A ring of multipliers around the middle of the wheel lights the round's: 1X, 2X, 3X, 4X or 6X.",
     .stripCells = 8};
+
+const TeamPictures& teamPictures(int team) {
+    static const std::array<TeamPictures, 2> pictures{paintTeam<teamIndia>(), paintTeam<teamAustralia>()};
+    return pictures.at(team == teamAustralia ? teamAustralia : teamIndia);
+}
+
+Sprite sceneFlagSprite() {
+    return makeSprite(kTeamFlagSize, [area = Rect::ofSize(kTeamFlagSize)](Canvas& canvas) {
+        const Path outline = Path::roundRect(area, 3);
+        canvas.fill(outline, Paint::vertical(area, theme::kSlate, theme::kInk));
+        // Two bats crossed behind the ball.
+        for (const double side : {-1.0, 1.0}) {
+            const Vec2 handle = area.center() + Vec2{side * 9, -8};
+            const Vec2 toe = area.center() + Vec2{-side * 7, 8};
+            canvas.stroke(Path::line(handle, toe), kWillow, 3.2);
+        }
+        canvas.fill(Path::circle(area.center(), 4), kLeather);
+        canvas.stroke(outline, theme::kGold.withAlpha(0.7), 1);
+    });
+}
 
 }  // namespace casino::number_wheels

@@ -16,18 +16,31 @@ constexpr RefusalText kTexts[] = {
     {RebetWaiting, Action::Clear, kRebetPrompt},     {RebetWaiting, Action::Double, kRebetPrompt},
     {RebetWaiting, Action::GroupBet, kRebetPrompt},  {RebetWaiting, Action::Spin, kRebetPrompt},
 };
-constexpr RefusalText kTimerTexts[] = {{RebetWaiting, Action::Place, "Please Click on Rebet button"}};
 
 constexpr Color kPitchFelt = rgb(0x1F5E35);
 constexpr BlinkStep kResultBlink[] = {{rgb(0x00FF00), 0.3}, {kWhite, 0.3}};
 constexpr WheelFit kFits[] = {{1.5, 1.08}};
 constexpr std::array kMultiplierSounds{1, 2, 3, 4, 6};
 
+/// The spots, the shortcuts, which blink, the bottom bar's ground, the wheel and the strip.
+TeamDataHolders holdersOf(WheelTableView& view) {
+    TeamDataHolders holders{.wheelImg = &view.wheel.wheelImg(), .historyHolderParent = &view.strip};
+    for (int result = 0; result < kCricketPlayers; ++result)
+        holders.playerImgs.push_back(view.board.spot(result).node().component<Image>());
+    for (const Parity parity : {Parity::Odd, Parity::Even}) {
+        auto& blinker = view.board.shortcut(parity).node().attach<BlinkEffect>(nullptr);
+        blinker.m_autoBlink = true;
+        holders.BtnBlinkers.push_back(&blinker);
+    }
+    holders.BottomImgs.push_back(view.frame.bottomBar.parent()->find("bottomBarStrip")->component<Image>());
+    return holders;
+}
+
 }  // namespace
 
-CricketParts::CricketParts(Component& owner, WheelTableView& view, std::function<void()> teamSwitch,
+CricketParts::CricketParts(Component& owner, WheelTableView& view, TeamDress dress, std::function<void()> teamSwitch,
                            std::function<int()> multiplier)
-    : selector(view.frame.topBar.attach<ZCTeamSelector>(owner.engine().device().preferences)),
+    : selector(view.frame.topBar.attach<ZCTeamSelector>(owner.engine().device().preferences, holdersOf(view), dress)),
       ring(view.wheel.hub().add("ring").attach<MultiplierRing>(
           std::vector<int>(kUsedMultipliers.begin(), kUsedMultipliers.end()), owner.engine().random())) {
     owner.listen(selector.teamButton.clicked, std::move(teamSwitch));
@@ -43,14 +56,14 @@ std::string CricketParts::resultText(Outcome outcome, std::string_view multiplie
 }
 
 ZCLogic::ZCLogic(Node& node, WheelTableView& view)
-    : AutoSpinWheel(node, view, {.rebetPrompt = kRebetPrompt},
+    : AutoSpinWheel(node, view, {.rebetPrompt = kRebetPrompt, .rebetPromptOverWin = true},
                     {.waitSeconds = 1,
                      .shortOfBalance = "Not Enough Balance!",
                      .interference = AutoSpinRules::Interference::AnyTime,
                      .debits = false,
                      .stopCancelsWait = true}),
       cricket_(
-          *this, view, [this] { TeamSwitch(); }, [this] { return round().outcome.bonus; }) {}
+          *this, view, TeamDress::BarAndButtons, [this] { TeamSwitch(); }, [this] { return round().outcome.bonus; }) {}
 
 const WheelRoom& ZCLogic::data() {
     static const WheelRoom room{
@@ -86,9 +99,21 @@ void ZCLogic::TeamSwitch() {
     cricket_.selector.TeamSwitch();
 }
 
+bool ZCLogic::apply(const Verdict& verdict) {
+    // Rebet puts out the ring's lit slot, whether or not the balance covers the bets; the timed room's stays lit.
+    if (verdict.action == Action::Rebet && verdict.admitted) cricket_.ring.unlight();
+    return AutoSpinWheel::apply(verdict);
+}
+
 void ZCLogic::StartWheelRotation(WheelResult round) {
     AutoSpinWheel::StartWheelRotation(std::move(round));
     cricket_.ring.StartBlinkingMultipliers();
+}
+
+std::string ZCLogic::refusalWords(Action action, const Refusal& refusal) const {
+    std::string words = AutoSpinWheel::refusalWords(action, refusal);
+    // Spin and the buttons beside the board name the last win, as the rebet's offer does; the spots do not.
+    return words == kRebetPrompt ? rebetPromptText() : words;
 }
 
 std::string ZCLogic::rebetPromptText() const {
@@ -96,15 +121,16 @@ std::string ZCLogic::rebetPromptText() const {
 }
 
 ZCTimerLogic::ZCTimerLogic(Node& node, WheelTableView& view)
-    : ClockTimedWheel(node, view,
-                      {.cycle = NetworkManager::of(node.engine()).settings.m_zivraChanceTimerValue,
-                       .window = 40,
-                       .yellowAt = 25,
-                       .closesAt = 35,
-                       .sendsAt = 36},
-                      {.confirmsEarly = false, .multiplierBall = false, .pastResultsSkipped = 7}),
+    : ClockTimedWheel(
+          node, view,
+          {.cycle = NetworkManager::of(node.engine()).settings.m_zivraChanceTimerValue,
+           .window = 40,
+           .yellowAt = 25,
+           .closesAt = 35,
+           .sendsAt = 36},
+          {.confirmsEarly = false, .multiplierBall = false, .pastResultsSkipped = 7, .promptAfterWin = 0.5}),
       cricket_(
-          *this, view, [this] { TeamSwitch(); }, [this] { return round().outcome.bonus; }) {
+          *this, view, TeamDress::Everything, [this] { TeamSwitch(); }, [this] { return round().outcome.bonus; }) {
     // The newest of the join list is lit, as a result of the visit would be.
     view.strip.resetPrevResultHighlight(true);
 }
@@ -119,7 +145,8 @@ const WheelRoom& ZCTimerLogic::data() {
             "bets of the round lie on the table.";
         timed.limits = kCricketTimerLimits;
         timed.format.refusedBy = RefusedBy::Nothing;
-        timed.refusalTexts = kTimerTexts;
+        // With a rebet waiting, the spots say what Clear, Double and the shortcuts say.
+        timed.refusalTexts = {};
         // The result comes at second 40, and the wheel is to rest before the round ends at 48.
         timed.spin = {.freeSpinTime = 1, .speedFloor = 2, .nearAngle = 3.5};
         timed.results.win = WinDisplay{.totalPrefix = "Total Win: ", .seconds = 4};

@@ -17,7 +17,7 @@ public:
     static constexpr std::array kUsedMultipliers{1, 1, 2, 2, 3, 4, 6, 1};
 
     /// The team button asks `teamSwitch`; the ring settles on what `multiplier` says once the wheel is near its stop.
-    CricketParts(Component& owner, WheelTableView& view, std::function<void()> teamSwitch,
+    CricketParts(Component& owner, WheelTableView& view, TeamDress dress, std::function<void()> teamSwitch,
                  std::function<int()> multiplier);
 
     ZCTeamSelector& selector;
@@ -36,8 +36,10 @@ struct ZCLogic final : AutoSpinWheel {
 
 private:
     void StartWheelRotation(WheelResult round) override;
+    bool apply(const Verdict& verdict) override;
     std::string resultText(Outcome outcome) const override { return cricket_.resultText(outcome, " ({}X)"); }
     std::string rebetPromptText() const override;
+    std::string refusalWords(Action action, const Refusal& refusal) const override;
 
     CricketParts cricket_;
 };

@@ -31,6 +31,7 @@ protected:
     AutoSpinWheel(Node& node, WheelTableView& view, const PlayerStartedRules& rules, const AutoSpinRules& autoRules);
 
     void StartWheelRotation(WheelResult round) override;
+    bool apply(const Verdict& verdict) override;
 
 private:
     bool SendBetInfo() override;
@@ -38,7 +39,6 @@ private:
     void onRefused(const RoundRefused& refusal) override;
     void ActivateMainWindow() override;
     void amendControls(Controls& controls) const override;
-    bool apply(const Verdict& verdict) override;
     void showOwnControls(const Controls& controls) override;
     bool runGoesOn() override;
     bool payForNextRound() override { return apply(table().Rebet()); }

@@ -42,7 +42,8 @@ ClockTimedWheel::ClockTimedWheel(Node& node, WheelTableView& view, const RoundCl
     : NumberWheelGameManager(node, view),
       timing_(*this, schedule, session(), schedule.cycle, {.zonesAnewEachCycle = true}),
       countdown_(view.addCountdown(18)),
-      timerBg_(addTimerBackground(countdown_)) {
+      timerBg_(addTimerBackground(countdown_)),
+      promptAfterWin_(rules.promptAfterWin) {
     pastResult(rules.pastResultsSkipped);
     if (rules.confirmsEarly) {
         betButton_ = &view.buttons.addLeadButton("betButton", "OK");
@@ -57,6 +58,11 @@ ClockTimedWheel::ClockTimedWheel(Node& node, WheelTableView& view, const RoundCl
 }
 
 void ClockTimedWheel::prompt() {
+    if (!promptAfterWin_) return ShowAlertBox();
+    if (table().topUp().waits()) alerts().ShowAlert(kAcceptTopUpPrompt);
+}
+
+void ClockTimedWheel::ShowAlertBox() {
     alerts().ShowAlert(table().topUp().waits() ? kAcceptTopUpPrompt : promptText());
 }
 
@@ -115,6 +121,7 @@ void ClockTimedWheel::onRefused(const RoundRefused& refusal) {
 
 void ClockTimedWheel::StartWheelRotation(WheelResult round) {
     const bool garbled = round.garbled;
+    prompting_.stop();
     table().status.betsConfirmed = false;
     view().closeMenu();
     if (ball_) ball_->roll();
@@ -127,6 +134,8 @@ void ClockTimedWheel::onSettled(const WheelResult&) {
     doubleAfterWindow_ = false;
     checkNclearRebet();
     view().wheel.cursor().StartBlinkEffect();
+    if (const auto& display = room().results.win; display && promptAfterWin_)
+        prompting_ = after(display->seconds + *promptAfterWin_, [this] { ShowAlertBox(); });
 }
 
 void ClockTimedWheel::checkNclearRebet() {

@@ -12,6 +12,9 @@ struct ClockTimedRules {
     bool multiplierBall = true;
     /// Of a join list at least as long as the strip, these first entries are not drawn.
     std::size_t pastResultsSkipped = 0;
+    /// Where set, the prompt comes this long after the win screens have had their time, and second 0 only asks for a
+    /// top-up to be accepted.
+    std::optional<double> promptAfterWin;
 };
 
 class ClockTimedWheel : public NumberWheelGameManager, private TimedSeat {
@@ -47,12 +50,15 @@ private:
     void showCountdown(Zone zone);
     void sendBets();
     void OnClickBet();
+    void ShowAlertBox();
 
     ClockTimedDriver timing_;
     CountdownRing countdown_;
     BlinkEffect& timerBg_;
     MultiplierBall* ball_ = nullptr;
     Button* betButton_ = nullptr;
+    std::optional<double> promptAfterWin_;
+    RoutineHandle prompting_;
     bool menuLocked_ = false;
     bool doubleAfterWindow_ = false;  ///< closing a window brings Double up, stakes or not
 };

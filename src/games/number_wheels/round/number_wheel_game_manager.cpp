@@ -126,7 +126,7 @@ void NumberWheelGameManager::readTableKeys() {
 bool NumberWheelGameManager::apply(const Verdict& verdict) {
     if (verdict.action == Action::Place && verdict.admitted) alerts().makeWayForChip();
     for (const Refusal& refusal : verdict.refusals) {
-        alerts().ShowAlert(refusalText(room().refusalTexts, verdict.action, refusal),
+        alerts().ShowAlert(refusalWords(verdict.action, refusal),
                            isChipLimit(refusal.reason) ? AlertKind::ChipLimit : AlertKind::Prompt);
     }
     if (verdict.action == Action::Rebet && verdict.admitted) {
@@ -138,6 +138,10 @@ bool NumberWheelGameManager::apply(const Verdict& verdict) {
     }
     if (verdict.done) showAction(verdict);
     return verdict.done;
+}
+
+std::string NumberWheelGameManager::refusalWords(Action action, const Refusal& refusal) const {
+    return refusalText(room().refusalTexts, action, refusal);
 }
 
 void NumberWheelGameManager::showAction(const Verdict& verdict) {

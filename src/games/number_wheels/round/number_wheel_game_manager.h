@@ -55,6 +55,8 @@ protected:
     virtual bool apply(const Verdict& verdict);
     /// Keys that the driver adds; asked only when none of the table's went down.
     virtual void readKeys() {}
+    /// The words of a refusal: the room's line, or else the family's.
+    virtual std::string refusalWords(Action action, const Refusal& refusal) const;
 
     /// Sends the paid bets, or else an "MD" without any.
     void SendBetDetails();

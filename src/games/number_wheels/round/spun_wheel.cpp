@@ -68,6 +68,7 @@ void SpunWheel::ActivateRebet() {
     }
     driver_.offerRebet();
     table().status.rebetWaiting = table().status.hidesKeptChips = true;
+    if (rules_.rebetPromptOverWin) alerts().release();
     alerts().ShowAlert(rebetPromptText());
 }
 

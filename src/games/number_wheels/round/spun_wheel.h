@@ -19,6 +19,8 @@ struct PlayerStartedRules {
     MenuLock menuLock = MenuLock::FromResultUntilRebet;
     bool hidesChipsAtStop = true;  ///< or else with the rebet prompt
     bool greysChipsUntilRebet = false;
+    /// The offer's prompt shows although the win display still holds the box, as it does a moment longer.
+    bool rebetPromptOverWin = false;
 };
 
 class SpunWheel : public NumberWheelGameManager, private SpunSeat {

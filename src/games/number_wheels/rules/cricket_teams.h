@@ -14,6 +14,8 @@ struct TeamData {
     std::array<std::string_view, kCricketPlayers> playerNames;
     Color shirt;   ///< of the team's buttons and pictures
     Color stripe;  ///< its second colour
+    Color cap;     ///< dark: helmets, and the ground of its buttons
+    Color accent;  ///< what stands out on the cap's colour
 };
 
 inline constexpr int teamIndia = 0;

@@ -49,6 +49,7 @@ void WheelBoardView::addSpot(Node& group, int result, SpotInput input) {
 void WheelBoardView::addShortcut(Node& group, Parity parity) {
     Button& button = addButton(group, std::to_string(static_cast<int>(parity)), art_.parityRect(parity),
                                parity == Parity::Odd ? "ODD" : "EVEN");
+    shortcuts_.at(parity == Parity::Odd ? 0 : 1) = &button;
     listen(button.clicked, [this, parity] { shortcutClicked.emit(parity); });
     listen(button.node().pointer().entered, [this, parity] { OnHover(parity, true); });
     listen(button.node().pointer().exited, [this, parity] { OnHover(parity, false); });

@@ -1,6 +1,8 @@
 // The betting board: a spot for each result, and the odd and even shortcuts.
 #pragma once
 
+#include <array>
+
 #include "games/number_wheels/rules/wheel_table.h"
 #include "games/number_wheels/scene/bet_region.h"
 
@@ -19,6 +21,7 @@ public:
     Signal<Parity> shortcutClicked;
 
     NumberWheelBetRegion& spot(int result) const { return *betRegions_.at(result); }
+    Button& shortcut(Parity parity) const { return *shortcuts_.at(parity == Parity::Odd ? 0 : 1); }
     /// The result whose key went down in this frame.
     std::optional<int> keyedSpot() const;
     void show(const WheelTable& table);
@@ -31,6 +34,7 @@ private:
 
     const GameArt& art_;
     std::vector<NumberWheelBetRegion*> betRegions_;
+    std::array<Button*, 2> shortcuts_{};  ///< odd, even
 };
 
 }  // namespace casino::number_wheels

@@ -79,12 +79,6 @@ void MultiplierRing::StopUpdatingBonus(int multiplier) {
     multiplierText_.setText(std::to_string(multiplier) + "X");
 }
 
-void MultiplierRing::reset() {
-    blinking_.stop();
-    light(std::nullopt);
-    multiplierText_.setText("");
-}
-
 void MultiplierRing::light(std::optional<std::size_t> slot) {
     if (lit_) {
         slots_[*lit_]->sprite = normal_;

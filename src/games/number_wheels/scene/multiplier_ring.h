@@ -39,8 +39,8 @@ public:
     void StartBlinkingMultipliers();
     /// Lights a slot that holds `multiplier`, and names it in the middle.
     void StopUpdatingBonus(int multiplier);
-    /// Unlit, and nothing in the middle.
-    void reset();
+    /// The lit slot goes dark; the middle still names the multiplier.
+    void unlight() { light(std::nullopt); }
 
 private:
     TimedRoutine blink();

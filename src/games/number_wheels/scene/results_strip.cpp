@@ -54,6 +54,11 @@ void WheelResultsStrip::resetPrevResultHighlight(bool lit) {
     highlight_->setActive(lit && !cells_.empty());
 }
 
+void WheelResultsStrip::CloseChildHistory() {
+    for (Node* cell : cells_) cell->hide();
+    highlight_->hide();
+}
+
 Vec2 WheelResultsStrip::cellSize() const {
     // Twelve cells leave a gap of a ninth of their width; fewer grow up to 40 wide.
     const double step = (node().rect.w - 2 * kMargin) / static_cast<double>(cells());

@@ -18,6 +18,8 @@ public:
     void UpdateHistoryBar(Outcome outcome);
     /// Lights or unlights the newest cell.
     void resetPrevResultHighlight(bool lit);
+    /// Hides every cell, and its light. A hidden cell stays hidden as the strip moves on; new ones show.
+    void CloseChildHistory();
     const std::deque<Outcome>& outcomes() const { return outcomes_; }
 
 private:

@@ -4,33 +4,48 @@ namespace casino::number_wheels {
 namespace {
 
 constexpr Rect kButton{556, 6, 134, 44};
-constexpr Rect kFlag{8, 11, 30, 22};
+constexpr Rect kFlag{8, 11, kTeamFlagSize.x, kTeamFlagSize.y};
+
+TeamDataHolders withFlag(TeamDataHolders holders, Image& flag) {
+    holders.flagImg = &flag;
+    return holders;
+}
 
 }  // namespace
 
-void paintTeamFlag(Canvas& canvas, const TeamData& team, const Rect& area) {
-    const Path outline = Path::roundRect(area, 3);
-    canvas.saveClipped(outline);
-    canvas.fill(Path::rect(area), team.shirt);
-    canvas.fill(Path::rect({area.x, area.y + area.h * 0.62, area.w, area.h * 0.38}), team.stripe);
-    // A ball on the shirt's colour.
-    const Vec2 ball{area.x + area.w * 0.3, area.y + area.h * 0.34};
-    canvas.fill(Path::circle(ball, area.h * 0.2), rgb(0xB3202A));
-    canvas.stroke(Path::circle(ball, area.h * 0.2), kWhite.withAlpha(0.7), 1);
-    canvas.restore();
-    canvas.stroke(outline, kWhite.withAlpha(0.5), 1);
+void TeamDataHolders::SetPlayerImgs(std::span<const Sprite> pictures) const {
+    for (std::size_t i = 0; i < playerImgs.size(); ++i) playerImgs[i]->sprite = pictures[i];
 }
 
-ZCTeamSelector::ZCTeamSelector(Node& topBar, PreferenceStore& preferences)
+void TeamDataHolders::SetBottomImgs(const Sprite& picture) const {
+    for (Image* image : BottomImgs) image->sprite = picture;
+}
+
+void TeamDataHolders::SetWheelFlagImgs(const Sprite& wheel, const Sprite& flag) const {
+    wheelImg->sprite = wheel;
+    flagImg->sprite = flag;
+}
+
+void TeamDataHolders::SetBtnBlinker(const Sprite& normal, const Sprite& highlight) const {
+    for (BlinkEffect* blinker : BtnBlinkers) blinker->SetMyBlinkSprites(normal, highlight);
+}
+
+void TeamDataHolders::CloseChildHistory() const {
+    historyHolderParent->CloseChildHistory();
+}
+
+ZCTeamSelector::ZCTeamSelector(Node& topBar, PreferenceStore& preferences, TeamDataHolders holders, TeamDress dress)
     : Component(topBar),
       teamButton(addButton(topBar, "teamButton", kButton, "")),
+      DataHolder(withFlag(std::move(holders), addImage(teamButton.node(), "flagImg", kFlag, sceneFlagSprite()))),
       preferences_(preferences),
-      flag_(addImage(teamButton.node(), "flagImg", kFlag, nullptr)),
+      dress_(dress),
       name_(addLabel(teamButton.node(), "teamName", {44, 19, kButton.w - 50, 20}, "",
                      {.size = 15, .color = theme::kIvory, .align = Align::Left})) {
     addLabel(teamButton.node(), "caption", {44, 5, kButton.w - 50, 14}, "TEAM",
              {.size = 12, .color = theme::kGold, .align = Align::Left});
-    MakeTeamVisible(currentSelectedTeam());
+    // The strip holds this visit's results only, whatever the team: nothing of it is hidden at the start.
+    applyPictures(currentSelectedTeam());
 }
 
 void ZCTeamSelector::TeamSwitch() {
@@ -40,9 +55,21 @@ void ZCTeamSelector::TeamSwitch() {
 }
 
 void ZCTeamSelector::MakeTeamVisible(int index) {
+    applyPictures(index);
+    DataHolder.CloseChildHistory();
+}
+
+void ZCTeamSelector::applyPictures(int index) {
     const TeamData& shown = teamOf(index);
-    flag_.sprite = makeSprite(kFlag.size(),
-                              [&shown](Canvas& canvas) { paintTeamFlag(canvas, shown, Rect::ofSize(kFlag.size())); });
+    const TeamPictures& pictures = teamPictures(index);
+    logDebug("MakeTeamVisible " + std::to_string(index) + " " + std::string(shown.teamName));
+    if (dress_ == TeamDress::Everything) {
+        DataHolder.SetPlayerImgs(pictures.playerImgSprites);
+        DataHolder.SetWheelFlagImgs(pictures.WheelSprite, pictures.flagSprite);
+    }
+    DataHolder.SetBottomImgs(pictures.BottomImgSprite);
+    DataHolder.SetBtnBlinker(pictures.BtnSprites, pictures.highLightSprite);
+    // The button's name is always the chosen team's, whichever pictures the room shows.
     name_.setText(shown.teamName);
 }
 
