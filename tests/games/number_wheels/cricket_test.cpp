@@ -352,6 +352,14 @@ TEST(CricketTeams, ASwitchChangesWhatTheRoomDressesAndLeavesTheRest) {
             EXPECT_EQ(after.flag, before.flag);
         }
         EXPECT_EQ(shownCells(seat), 0U);
+        if (room.dressesEverything) continue;
+
+        // The next result is the strip's first, not one after a gap.
+        spin(seat);
+        seat.pushRound(6, 1, 0, 980);
+        seat.awaitStop();
+        EXPECT_EQ(seat.view().strip.outcomes(), std::deque<Outcome>{(Outcome{6, 1})});
+        EXPECT_EQ(shownCells(seat), 1U);
     }
 }
 

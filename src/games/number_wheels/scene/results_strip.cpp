@@ -55,7 +55,9 @@ void WheelResultsStrip::resetPrevResultHighlight(bool lit) {
 }
 
 void WheelResultsStrip::CloseChildHistory() {
-    for (Node* cell : cells_) cell->hide();
+    for (Node* cell : cells_) cell->destroy();
+    cells_.clear();
+    outcomes_.clear();
     highlight_->hide();
 }
 

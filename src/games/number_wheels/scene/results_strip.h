@@ -18,7 +18,7 @@ public:
     void UpdateHistoryBar(Outcome outcome);
     /// Lights or unlights the newest cell.
     void resetPrevResultHighlight(bool lit);
-    /// Hides every cell, and its light. A hidden cell stays hidden as the strip moves on; new ones show.
+    /// Takes every cell away, and its light, so that the next result is the first again rather than one after a gap.
     void CloseChildHistory();
     const std::deque<Outcome>& outcomes() const { return outcomes_; }
 
