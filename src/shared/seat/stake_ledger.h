@@ -176,4 +176,12 @@ std::vector<double> spotTotals(const StakeLedger<Spot>& ledger) {
     return totals;
 }
 
+/// The same for stakes that came in one by one, as a server gets a round's: those on one spot are summed.
+template <class Spot>
+std::vector<double> spotTotals(std::span<const Stake<Spot>> stakes) {
+    StakeLedger<Spot> round;
+    for (const Stake<Spot>& stake : stakes) round.pay(stake.spot, stake.amount);
+    return spotTotals(round);
+}
+
 }  // namespace casino

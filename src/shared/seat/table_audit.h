@@ -19,9 +19,10 @@ struct TableAudit {
     std::optional<std::string> restingOn;
 };
 
-/// The money of a seat, as its ledger and the round say; where the wheel rests is the table's to add.
-template <class Spot>
-TableAudit auditOf(const StakeLedger<Spot>& ledger, const TableStatus& status) {
+/// The money of a seat, as its ledger and the round say; where the wheel rests is the table's to add. `Status` is a
+/// `TableStatus`, or a table's own with `wheelTurns`.
+template <class Spot, class Status>
+TableAudit auditOf(const StakeLedger<Spot>& ledger, const Status& status) {
     return {.balance = ledger.balance().total(),
             .unsentStakes = ledger.paidNotSent(),
             .offeredCredit = ledger.topUp.offered.value_or(0) + ledger.topUp.heldAmount(),

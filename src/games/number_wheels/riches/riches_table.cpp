@@ -15,9 +15,7 @@ std::string spotLimitText(std::string_view which, double limit) {
 }  // namespace
 
 Refusals roundRefusals(std::span<const Stake<Spot>> stakes, double tableMaximum) {
-    StakeLedger<Spot> round;
-    for (const Stake<Spot>& stake : stakes) round.pay(stake.spot, stake.amount);
-    return roundChecks(spotTotals(round),
+    return roundChecks(spotTotals(stakes),
                        {.spotMinimum = kSpotMinimum, .spotMaximum = kSpotMaximum, .tableMaximum = tableMaximum});
 }
 
@@ -148,10 +146,7 @@ void RichesTable::play() {
 }
 
 TableAudit RichesTable::audit() const {
-    return {.balance = ledger_.balance().total(),
-            .unsentStakes = ledger_.paidNotSent(),
-            .offeredCredit = ledger_.topUp.offered.value_or(0) + ledger_.topUp.heldAmount(),
-            .awaitsResult = ledger_.stakes() == Stakes::Sent || status.wheelTurns};
+    return auditOf(ledger_, status);
 }
 
 }  // namespace casino::number_wheels::riches
