@@ -110,9 +110,7 @@ void WheelOfRichesLogic::apply(const RichesVerdict& verdict, bool chipSound) {
         driver_.reopen();
     }
     if (chipSound) audioSrc_.play(soundClip(Sound::Chip));
-    AppendPrevResult();
-    ClearResult();
-    view_.lastWin.setText("");
+    putAwayResult();
 }
 
 void WheelOfRichesLogic::ClearAllBet() {
@@ -177,9 +175,7 @@ bool WheelOfRichesLogic::sendStakes() {
     const RichesVerdict verdict = table_.checkSpin();
     if (!verdict.alert.empty()) view_.alerts.ShowAlert(verdict.alert);
     if (!verdict.done || hasExited()) return false;
-    AppendPrevResult();
-    ClearResult();
-    view_.lastWin.setText("");
+    putAwayResult();
     if (!view_.menu.isMenuClosed()) view_.menu.close();
     table_.status.wheelTurns = table_.status.waitsForResponse = true;
     server().sendToRoom("MD", encodeRichesBets(table_.handOver()));
@@ -356,9 +352,7 @@ TimedRoutine WheelOfRichesLogic::FreeSpinsRotation() {
             continue;
         }
         co_await waitSeconds(kFreeSpinPause);
-        AppendPrevResult();
-        ClearResult();
-        view_.lastWin.setText("");
+        putAwayResult();
         table_.status.wheelTurns = true;
         server().sendToRoom("MD", encodeFreeSpinRequest());
         view_.wheel.spin.StartRotatingUntilTarget();
@@ -396,6 +390,12 @@ void WheelOfRichesLogic::AppendPrevResult() {
 void WheelOfRichesLogic::ClearResult() {
     view_.board.clearMarkers();
     view_.resultsLabel.setText("");
+}
+
+void WheelOfRichesLogic::putAwayResult() {
+    AppendPrevResult();
+    ClearResult();
+    view_.lastWin.setText("");
 }
 
 }  // namespace casino::number_wheels::riches

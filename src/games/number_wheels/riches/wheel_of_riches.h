@@ -67,6 +67,8 @@ private:
     void HistoryContent();
     void AppendPrevResult();
     void ClearResult();
+    /// Before a chip, a spin or a free spin: the last result goes to the column, and the board and the win are cleared.
+    void putAwayResult();
     void failNetwork();
     void UpdatePayoutWithLabels(const PayoutTable& payouts);
 
