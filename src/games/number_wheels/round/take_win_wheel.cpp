@@ -50,7 +50,8 @@ void TakeWinWheel::UpdateWinAmount(const WinTakeResult& take) {
     view().results.showWin(win);
     if (!win_.receive(take)) return;
     view().results.showHandId(take.handId);
-    if (take.handId != kNoHand) HistoryContent(take.handId, withBonus(take.result, take.bonus), take.stake, win);
+    if (take.handId != kNoHand)
+        HistoryContent(take.handId, withBonus(room().game(), take.result, take.bonus), take.stake, win);
 }
 
 void TakeWinWheel::onChipTopUp(const ChipTopUp& push) {

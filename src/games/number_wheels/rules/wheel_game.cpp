@@ -54,10 +54,6 @@ std::string bonusText(int index) {
     return std::string(kBonusStrings.at(index));
 }
 
-std::string withBonus(const std::string& name, int bonus) {
-    return bonus > 0 ? fmt::format("{} ({})", name, bonusText(bonus)) : name;
-}
-
 std::string withBonus(const WheelGame& game, const std::string& name, int bonus) {
     return bonus > 0 && game.isBonus(bonus) ? fmt::format("{} ({})", name, game.bonusText(bonus)) : name;
 }

@@ -60,7 +60,6 @@ bool isBonusIndex(int index);
 std::string bonusText(int index);
 
 /// The name of a result, followed by its multiplier in brackets if it had one.
-std::string withBonus(const std::string& name, int bonus);
 std::string withBonus(const WheelGame& game, const std::string& name, int bonus);
 
 }  // namespace casino::number_wheels
