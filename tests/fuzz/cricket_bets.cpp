@@ -4,7 +4,7 @@
 // negative.
 #include <cmath>
 
-#include "fuzz/fuzz.h"
+#include "fuzz/wheel_checks.h"
 #include "games/number_wheels/rooms/cricket.h"
 #include "games/number_wheels/rules/packed_bets.h"
 #include "house/tables/cricket.h"
@@ -39,9 +39,8 @@ void roundReply(const ParamObject& params, const WheelRoom& room, int lastResult
     const auto* round = std::get_if<WheelResult>(&reply);
     if (!round) return;
     FUZZ_CHECK(params.contains(room.format.resultKey));
-    FUZZ_CHECK(room.game().hasResult(round->outcome.result) && room.game().isBonus(round->outcome.bonus));
+    checkRound(*round, room);
     FUZZ_CHECK(round->outcome.bonus >= 1 && round->outcome.bonus <= 6 && round->outcome.bonus != 5);
-    FUZZ_CHECK(std::isfinite(round->win) && round->win >= 0 && std::isfinite(round->balance) && round->balance >= 0);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// What every number wheel's round promises, whichever room read it: one of its game's results with one of the three
-// multipliers, and amounts that are finite and not negative.
+// What every number wheel's round promises, whichever room read it: one of its game's results with one of its
+// game's multipliers, and amounts that are finite and not negative.
 #pragma once
 
 #include <cmath>
