@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "games/digit_wheels/rules/practice_returns.h"
 #include "platform/core/numbers.h"
 
 namespace casino::house {
@@ -23,11 +24,6 @@ constexpr int powerOfTen(int exponent) {
 /// What the named digits of a result come to, as the position names them.
 constexpr int digitsOf(int result, const WireBet& bet) {
     return result / powerOfTen(bet.from) % powerOfTen(bet.digits);
-}
-
-/// A digit returns 9 times the stake, a pair 90 times and a triple 900 times, before the multiplier.
-constexpr int returnOf(const WireBet& bet) {
-    return 9 * powerOfTen(bet.digits - 1);
 }
 
 // Double chance: the numbers 00-99 (their rows and columns go out as numbers), the inner wheel's digit and the outer's.
@@ -87,7 +83,8 @@ public:
         const auto bet = placed(stake);
         const auto result = parseInt(outcome.result);
         if (!bet || !result || digitsOf(*result, *bet->kind) != bet->position) return 0;
-        return stake.amount * returnOf(*bet->kind) * (outcome.bonus + 1);
+        return stake.amount * digit_wheels::practiceReturn(bet->kind->digits) *
+               digit_wheels::multiplierOf(outcome.bonus);
     }
 
     void describe(const Settlement& settlement, ParamObject& result) const override {
