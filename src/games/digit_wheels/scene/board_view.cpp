@@ -42,7 +42,7 @@ Vec2 cellSizeOf(const GridLayout& grid) {
 Rect numberPlace(const GridLayout& grid, int index) {
     const Vec2 size = cellSizeOf(grid);
     return {grid.place.x + grid.headerSize.x + size.x * (index % kSide),
-            grid.place.y + grid.headerSize.y + size.y * (index / kSide), size.x, size.y};
+            grid.place.y + grid.headerSize.y + size.y * static_cast<double>(index / kSide), size.x, size.y};
 }
 
 Rect rowHeaderPlace(const GridLayout& grid, int row) {
