@@ -247,6 +247,17 @@ TEST(Strip, ItKeepsTheLastFiveOldestOnTop) {
     EXPECT_EQ(strip.rows().back().front(), "6");
     strip.setRows({{"a"}, {"b"}, {"c"}, {"d"}, {"e"}, {"f"}, {"g"}, {"h"}});
     EXPECT_EQ(strip.rows().front().front(), "d");
+
+    auto& newestOnTop = stage.scene->add("strip2", {0, 200, 200, 150})
+                            .attach<ResultStrip>(tripleWheelStripColumns(), 5, ResultStrip::Order::NewestOnTop);
+    newestOnTop.push({"1"});
+    newestOnTop.push({"2"});
+    const auto firstCell = [&](ResultStrip& shown) {
+        Node* cell = shown.node().find("cell");
+        return cell ? cell->component<Label>()->text() : "";
+    };
+    EXPECT_EQ(firstCell(newestOnTop), "2");
+    EXPECT_EQ(firstCell(strip), "d");
 }
 
 /// Pictures of every widget, for looking at: run with --gtest_also_run_disabled_tests and DIGIT_SHOTS=folder.

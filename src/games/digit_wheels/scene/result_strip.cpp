@@ -26,8 +26,8 @@ const std::vector<std::string>& digitHistoryHeadings() {
     return headings;
 }
 
-ResultStrip::ResultStrip(Node& node, std::vector<std::string> columns, std::size_t rows)
-    : Component(node), capacity_(rows), newest_(node.add("newest", {})) {
+ResultStrip::ResultStrip(Node& node, std::vector<std::string> columns, std::size_t rows, Order order)
+    : Component(node), capacity_(rows), order_(order), newest_(node.add("newest", {})) {
     const double width = (node.rect.w - 2 * kMargin) / static_cast<double>(columns.size());
     const double height = (node.rect.h - kHeadingHeight - 2 * kMargin) / static_cast<double>(rows);
     newest_.rect = {kMargin, kMargin + kHeadingHeight, node.rect.w - 2 * kMargin, height};
@@ -68,19 +68,25 @@ void ResultStrip::setRows(const std::vector<Row>& rows) {
 void ResultStrip::lightNewest(bool lit) {
     if (rows_.empty()) lit = false;
     if (lit) {
-        newest_.rect.y = cells_.at(rows_.size() - 1).front()->node().rect.y;
+        newest_.rect.y = cells_.at(screenRow(rows_.size() - 1)).front()->node().rect.y;
     }
     newest_.setActive(lit);
 }
 
 void ResultStrip::refresh() {
-    for (std::size_t r = 0; r < cells_.size(); ++r) {
-        for (std::size_t c = 0; c < cells_[r].size(); ++c) {
-            const bool filled = r < rows_.size() && c < rows_[r].size();
-            cells_[r][c]->setText(filled ? rows_[r][c] : "");
-        }
+    for (auto& row : cells_) {
+        for (Label* cell : row) cell->setText("");
+    }
+    for (std::size_t r = 0; r < rows_.size(); ++r) {
+        auto& row = cells_.at(screenRow(r));
+        for (std::size_t c = 0; c < std::min(row.size(), rows_[r].size()); ++c) row[c]->setText(rows_[r][c]);
     }
     if (newest_.isActive()) lightNewest(true);
+}
+
+/// Where the result at `index`, counted from the oldest, stands.
+std::size_t ResultStrip::screenRow(std::size_t index) const {
+    return order_ == Order::OldestOnTop ? index : rows_.size() - 1 - index;
 }
 
 }  // namespace casino::digit_wheels
