@@ -4,6 +4,7 @@
 #pragma once
 
 #include <compare>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -136,16 +137,21 @@ private:
     void showStakes(const std::vector<CellStake>& stakes);
     void showMarks(const std::vector<CellMark>& marks);
     Cell* find(DigitCell cell) const;
+    TimedRoutine repeatClicks(Cell& cell, bool isTouch);
+    TimedRoutine blinkMark(Cell& cell, Color color, double halfPeriod);
 
     const BoardLayout& layout_;
     SpotInput input_;
     GlobalToolTip* tooltip_;
+    Node& plates_;
     Node& spots_;
     Node& blocker_;
     std::vector<std::unique_ptr<Grid>> grids_;
     std::vector<std::unique_ptr<Cell>> cells_;
     std::vector<CellMark> marks_;
     int hundred_ = -1;
+    std::map<std::pair<double, double>, std::pair<Sprite, Sprite>> overlays_;  ///< mark and hover, by cell size
+    RoutineHandle repeat_;
 };
 
 }  // namespace casino::digit_wheels

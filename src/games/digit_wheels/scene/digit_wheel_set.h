@@ -64,6 +64,7 @@ public:
 private:
     struct Ring;
 
+    void start(bool untilTargets);
     void onPhysicsStep() override;
     void onUpdate(double frameTime) override;
 
