@@ -160,7 +160,8 @@ Controls DigitGameManager::controls() const {
 
 void DigitGameManager::SendBetDetails() {
     const std::vector<WireBet> bets = table_.send();
-    playedStake_ = table_.totalBet();
+    playedStake_ = 0;
+    for (const WireBet& bet : bets) playedStake_ += bet.amount;
     if (!hasExited()) server().sendToRoom("MD", encodeBetSubmission(bets));
 }
 
