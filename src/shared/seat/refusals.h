@@ -42,6 +42,7 @@ enum class Reason {
     BelowSpotMinimum,
     AboveSpotMaximum,
     CutToSpotMaximum,  ///< the only one with which the chip still goes down
+    SpotFull,          ///< a raise onto a spot that already holds its maximum
     NewBetPassesTableMaximum,
     RaisePassesTableMaximum,
     RaisePassesSpotMaximum,
