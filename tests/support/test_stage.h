@@ -22,7 +22,9 @@ inline bool eventually(const std::function<bool()>& step) {
 }
 
 struct TestStage {
-    explicit TestStage(const std::string& sceneName = "Test") {
+    /// The screen is 800 x 636 pixels unless said otherwise.
+    explicit TestStage(const std::string& sceneName = "Test", int width = 800, int height = 636)
+        : device(width, height) {
         engine.addScene({sceneName, [this](Node& root) { scene = &root; }});
         engine.loadScene(sceneName);
         engine.runFrame(0);

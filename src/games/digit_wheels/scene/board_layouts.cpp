@@ -1,0 +1,58 @@
+// The two boards of the family, as values of one layout.
+#include "games/digit_wheels/scene/board_view.h"
+
+namespace casino::digit_wheels {
+
+const BoardLayout& doubleChanceBoard() {
+    static const BoardLayout board{
+        .size = {550, 470},
+        .grids = {{.cellType = 1,
+                   .rowType = 3,
+                   .columnType = 4,
+                   .place = {0, 0, 550, 374},
+                   .headerSize = {50, 34},
+                   .caption = "00-99",
+                   .plate = rgb(0x1E3F6E)}},
+        .digitRows = {{.bettype = 5,
+                       .place = {0, 384, 550, 40},
+                       .captionWidth = 50,
+                       .caption = "OUTER",
+                       .keys = DigitKeys::Digits},
+                      {.bettype = 2,
+                       .place = {0, 430, 550, 40},
+                       .captionWidth = 50,
+                       .caption = "INNER",
+                       .keys = DigitKeys::Keypad}},
+    };
+    return board;
+}
+
+const BoardLayout& tripleWheelBoard() {
+    static const BoardLayout board{
+        .size = {736, 422},
+        .grids = {{.cellType = 3,
+                   .rowType = 4,
+                   .columnType = 5,
+                   .place = {0, 30, 356, 308},
+                   .headerSize = {36, 28},
+                   .caption = "00-99",
+                   .randomSets = {5, 10, 20, 50},
+                   .plate = rgb(0x1E3F6E)},
+                  {.cellType = 6,
+                   .rowType = 7,
+                   .columnType = 8,
+                   .place = {380, 30, 356, 308},
+                   .headerSize = {36, 28},
+                   .caption = "000",
+                   .paged = true,
+                   .randomSets = {5, 10, 20, 50}}},
+        .digitRows = {{.bettype = 2,
+                       .place = {0, 384, 356, 38},
+                       .captionWidth = 56,
+                       .caption = "UNITS",
+                       .keys = DigitKeys::Digits}},
+    };
+    return board;
+}
+
+}  // namespace casino::digit_wheels
