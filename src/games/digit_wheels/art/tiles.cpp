@@ -77,7 +77,7 @@ void paintCountdown(Canvas& canvas, double radius, double secondsLeft, Color zon
 
 void paintEmblem(Canvas& canvas, const TilePicture& picture) {
     const double outer = picture.rings.front().outer;
-    canvas.translate({kTileSize.x / 2 + (picture.secondsLeft > 0 ? 4 : 0), 80});
+    canvas.translate({kTileSize.x / 2 + (picture.secondsLeft > 0 ? 6 : 0), 84});
     canvas.shadow(Path::circle({}, outer + (picture.secondsLeft > 0 ? 9 : 0)), 10, kBlack.withAlpha(0.6), {0, 4});
     if (picture.secondsLeft > 0) paintCountdown(canvas, outer, picture.secondsLeft, picture.zone);
     for (const DigitRing& ring : picture.rings) paintRing(canvas, ring);
@@ -99,12 +99,12 @@ Sprite digitTile(std::string title, Color felt, TilePicture picture) {
 
 Sprite doubleChanceTile() {
     return digitTile("Double Chance", kDoubleChanceFelt,
-                     {.rings = {{42, 66, kFirstRing, 3}, {20, 42, kSecondRing, 7}}, .multiplier = "2X"});
+                     {.rings = {{48, 76, kFirstRing, 3}, {23, 48, kSecondRing, 7}}, .multiplier = "2X"});
 }
 
 Sprite doubleChanceTimerTile() {
     return digitTile("Double Chance", kDoubleChanceFelt,
-                     {.rings = {{36, 57, kFirstRing, 5}, {17, 36, kSecondRing, 2}},
+                     {.rings = {{42, 67, kFirstRing, 5}, {20, 42, kSecondRing, 2}},
                       .multiplier = "3X",
                       .secondsLeft = 0.35,
                       .zone = rgb(0xF2D21B)});
@@ -113,12 +113,12 @@ Sprite doubleChanceTimerTile() {
 Sprite tripleWheelTile() {
     return digitTile(
         "Triple Wheel", kTripleWheelFelt,
-        {.rings = {{48, 66, kFirstRing, 3}, {32, 48, kSecondRing, 0}, {17, 32, kThirdRing, 5}}, .multiplier = "2X"});
+        {.rings = {{56, 76, kFirstRing, 3}, {37, 56, kSecondRing, 0}, {20, 37, kThirdRing, 5}}, .multiplier = "2X"});
 }
 
 Sprite tripleWheelTimerTile() {
     return digitTile("Triple Wheel", kTripleWheelFelt,
-                     {.rings = {{43, 57, kFirstRing, 7}, {29, 43, kSecondRing, 4}, {16, 29, kThirdRing, 1}},
+                     {.rings = {{50, 67, kFirstRing, 7}, {34, 50, kSecondRing, 4}, {19, 34, kThirdRing, 1}},
                       .multiplier = "2X",
                       .secondsLeft = 0.7});
 }
