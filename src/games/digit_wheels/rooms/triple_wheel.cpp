@@ -1,32 +1,16 @@
 #include "games/digit_wheels/rooms/triple_wheel.h"
 
-#include <fmt/format.h>
-
 #include "games/digit_wheels/art/digit_art.h"
+#include "games/digit_wheels/rooms/triple_wheel_results.h"
 #include "games/digit_wheels/scene/multiplier_flicker.h"
 #include "games/digit_wheels/scene/rules_text.h"
-#include "platform/core/numbers.h"
 
 namespace casino::digit_wheels {
 namespace {
 
 const TripleWheelPolicy kPolicy{kTripleWheelLimits};
 
-constexpr Color kResultMark = rgb(0x00E61F, 0.7);
-constexpr double kMarkBlink = 0.3;
-
 }  // namespace
-
-std::vector<CellMark> tripleWheelMarks(int number) {
-    return {{{tw::kUnits, number % 10}, kResultMark, kMarkBlink},
-            {{tw::kPair, number % 100}, kResultMark, kMarkBlink},
-            {{tw::kTriple, number}, kResultMark, kMarkBlink}};
-}
-
-std::string tripleWheelHistory(int number, int bonus) {
-    const std::string result = fmt::format("{:03}-{:02}-{}", number, number % 100, number % 10);
-    return bonus > 0 ? fmt::format("{} ({})", result, kTripleWheel.bonusText(bonus)) : result;
-}
 
 TripleWheelGameLogic::TripleWheelGameLogic(Node& node, DigitTableView& view)
     : SpunDigits(node, view, {.shortOfRebet = "Please Place the Bet!"}) {}

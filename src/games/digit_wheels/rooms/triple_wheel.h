@@ -19,9 +19,4 @@ protected:
     bool apply(const Verdict& verdict) override;
 };
 
-/// The cells that a triple-wheel result lights, blinking: its units digit, its last two digits and the whole number.
-std::vector<CellMark> tripleWheelMarks(int number);
-/// "305-05-5 (2X)", as the history writes a result; the multiplier only where there was one.
-std::string tripleWheelHistory(int number, int bonus);
-
 }  // namespace casino::digit_wheels
