@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "games/digit_wheels/art/tiles.h"
+#include "games/digit_wheels/rooms/double_chance.h"
+#include "games/digit_wheels/rooms/room_scene.h"
 #include "games/number_wheels/riches/riches_room.h"
 #include "games/number_wheels/rooms/cricket.h"
 #include "games/number_wheels/rooms/jqk.h"
@@ -13,6 +16,7 @@
 #include "games/roulette/rooms/room_scene.h"
 #include "games/roulette/rooms/special.h"
 #include "house/tables/cricket.h"
+#include "house/tables/digit_wheels.h"
 #include "house/tables/number_wheels.h"
 #include "house/tables/roulette.h"
 #include "house/tables/wheel_of_riches.h"
@@ -68,6 +72,10 @@ std::span<const RoomScene> roomScenes() {
 
         // Wheel of riches
         {"WheelOfRiches", number_wheels::riches::buildScene, number_wheels::riches::tile, house::wheelOfRiches},
+
+        // Digit wheels
+        {"DoubleChance", digit_wheels::buildScene<digit_wheels::DCGameLogic>, digit_wheels::doubleChanceTile,
+         house::doubleChance},
     };
     return scenes;
 }

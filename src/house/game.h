@@ -51,6 +51,9 @@ public:
 
     /// Adds the game's keys to an "MR" that holds "comment", "winamount", "handid" and "realchips".
     virtual void describe(const Settlement& settlement, ParamObject& result) const = 0;
+    /// Whether a player-spun "MR" that refuses the stakes still tells a drawn result, with no stakes: for a client
+    /// whose wheels turn before the reply comes and must land somewhere.
+    virtual bool refusalTellsResult() const { return false; }
     /// The outcome as an entry of "pastresults".
     virtual std::string pastResult(const Outcome& outcome) const { return outcome.result; }
     /// Pushes whatever must reach a player before the join state.

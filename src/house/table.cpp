@@ -27,10 +27,12 @@ public:
         const auto submission = game->asBetSubmission(params);
         auto stakes = submission ? takeStakes(account, *submission) : std::nullopt;
         if (!stakes || stakes->empty()) {
-            account.send("MR", {{"comment", "Invalid Bet"},
+            ParamObject refusal{{"comment", "Invalid Bet"},
                                 {"winamount", "0"},
                                 {"handid", "0"},
-                                {"realchips", formatPlain(account.balance)}});
+                                {"realchips", formatPlain(account.balance)}};
+            if (game->refusalTellsResult()) game->describe({.outcome = game->draw(floor.random)}, refusal);
+            account.send("MR", std::move(refusal));
             return;
         }
         const Settlement settlement = settle(std::move(*stakes), game->draw(floor.random));

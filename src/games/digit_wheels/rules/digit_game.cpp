@@ -65,6 +65,13 @@ bool DigitGame::wins(int wireType, int position, int result) const {
     }
 }
 
+int DigitGame::chipCell(int tableType) const {
+    if (game == Game::DoubleChance) {
+        return tableType == dc::kInnerTable ? dc::kInner : tableType == dc::kOuterTable ? dc::kOuter : dc::kNumber;
+    }
+    return tableType == tw::kSingleTable ? tw::kUnits : tableType == tw::kDoubleTable ? tw::kPair : tw::kTriple;
+}
+
 std::string DigitGame::resultText(int number) const {
     return fmt::format("{:0{}}", number, rings);
 }

@@ -76,6 +76,8 @@ struct DigitGame {
     std::span<const int> summedWireTypes() const;
     /// Whether a stake sent as (wireType, position) wins on this result.
     bool wins(int wireType, int position, int result) const;
+    /// The cell that shows the chip of a record on this table type: a number's or a digit's, never a header.
+    int chipCell(int tableType) const;
     /// Result as the rings show it, with a leading zero: "07", "305".
     std::string resultText(int number) const;
 };

@@ -1,0 +1,49 @@
+// What makes one digit room differ from another, apart from how its rounds run: a row of data for each room.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "games/digit_wheels/rules/digit_table.h"
+#include "games/digit_wheels/scene/board_view.h"
+#include "games/digit_wheels/scene/digit_wheel_set.h"
+#include "games/digit_wheels/scene/result_strip.h"
+#include "shared/table/slide_menu.h"
+#include "shared/table/spot_input.h"
+#include "shared/table/table_alerts.h"
+#include "shared/ui/modal_window.h"
+
+namespace casino::digit_wheels {
+
+struct DigitRoom {
+    std::string_view name;  ///< the server's, and the scene's
+    std::string_view title;
+    const PlacementPolicy& policy;
+    const TableChecks& checks;
+    std::span<const RefusalText> refusalTexts;  ///< before the game's and the family's
+    AlertRules alerts;
+
+    const BoardLayout& (*board)();
+    std::vector<RingLook> rings;
+    const std::vector<std::string>& (*bonusNames)();
+    const std::vector<std::string>& (*stripColumns)();
+    ResultStrip::Order stripOrder = ResultStrip::Order::OldestOnTop;
+    Rules (*rules)();
+    Color felt;
+    SpotInput spotInput = SpotInput::Click;
+    SlideMenuMotion menu;
+
+    /// Every ring reports its stop and the round settles on the last report; or else only the outer ring's counts.
+    bool everyRingReports = false;
+    /// The cells that light up for a result.
+    std::vector<CellMark> (*resultMarks)(int number);
+    /// The result as the history window writes it.
+    std::string (*historyResult)(int number, int bonus);
+
+    const DigitGame& game() const { return policy.game(); }
+    const DigitLimits& limits() const { return policy.limits(); }
+};
+
+}  // namespace casino::digit_wheels

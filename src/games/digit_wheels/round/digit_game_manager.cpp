@@ -1,0 +1,295 @@
+#include "games/digit_wheels/round/digit_game_manager.h"
+
+#include <fmt/format.h>
+
+#include "platform/core/numbers.h"
+#include "platform/core/text.h"
+#include "platform/scene/engine.h"
+#include "shared/sound/sounds.h"
+
+namespace casino::digit_wheels {
+namespace {
+
+constexpr double kFarewellSeconds = 2;
+
+}  // namespace
+
+DigitGameManager::DigitGameManager(Node& node, DigitTableView& view)
+    : GameRoom(node),
+      view_(view),
+      table_(view.room.policy, view.room.checks, session().dRealChips),
+      audioSrc_(engine().device().audio) {
+    bindBoard();
+    bindButtons();
+    listen(view.wheels.ringStopped, [this](std::size_t ring) { ringStopped(ring); });
+    listen(view.wheels.outerNear, [this] { outerNear(); });
+}
+
+TableAudit DigitGameManager::audit() const {
+    TableAudit audit = table_.audit();
+    audit.awaitsResult = audit.awaitsResult || ringsTurn_;
+    if (settled_ && !ringsTurn_) {
+        int number = 0;
+        for (const int digit : view_.wheels.digitsAtPointer()) number = number * 10 + digit;
+        audit.restingOn = std::to_string(number);
+    }
+    return audit;
+}
+
+void DigitGameManager::LevelSelect() {
+    if (!hasExited()) exitRoom();
+}
+
+void DigitGameManager::onUpdate(double) {
+    show();
+}
+
+void DigitGameManager::onPhysicsStep() {
+    if (!view_.IsWindowOpened()) readTableKeys();
+    stepRound();
+}
+
+void DigitGameManager::show() {
+    const Controls now = controls();
+    const SplitBalance& balance = table_.balance();
+    view_.frame.balanceLabel.setText(formatPaddedMoney(balance.total()));
+    view_.frame.totalBetLabel.setText(table_.book().empty() ? "" : formatPlain(table_.totalBet()));
+    view_.frame.refreshButton.node().setActive(table_.topUp().offered.has_value());
+    view_.board.show(boardShow());
+    view_.showControls(now);
+    showOwnControls(now);
+}
+
+BoardShow DigitGameManager::boardShow() const {
+    BoardShow shown{.marks = marks_, .hundred = hundred_};
+    // The last round's chips are off the board until Rebet puts them back.
+    if (!table_.rebetOffered()) {
+        for (const DigitStake& record : table_.book().records()) {
+            shown.stakes.push_back(
+                {{game().chipCell(record.spot.tableType), parseInt(record.spot.betpos).value_or(0)}, record.amount});
+        }
+    }
+    if (hovered_ && !table_.rebetOffered() && !table_.status.rebetWaiting) {
+        shown.tooltip = table_.book().hoverStake(table_.cell(hovered_->bettype, hovered_->betpos, hundred_));
+    }
+    return shown;
+}
+
+// The player
+
+void DigitGameManager::bindBoard() {
+    DigitBoardView& board = view_.board;
+    const auto cellOf = [this](DigitCell cell) { return table_.cell(cell.bettype, cell.betpos, hundred_); };
+    listen(board.clicked, [this, cellOf](DigitCell cell, bool held) { apply(table_.click(cellOf(cell), held)); });
+    listen(board.rightClicked, [this, cellOf](DigitCell cell) { apply(table_.rightClick(cellOf(cell))); });
+    listen(board.entered, [this](DigitCell cell) { hovered_ = cell; });
+    listen(board.exited, [this] { hovered_.reset(); });
+    listen(board.hundredClicked, [this](int hundred) { hundred_ = hundred; });
+    listen(board.randomClicked,
+           [this](int bettype, int count) { apply(table_.randomSet(bettype, count, hundred_, engine().random())); });
+    listen(board.randomRightClicked,
+           [this](int bettype, int count) { apply(table_.clearRandomSet(bettype, count, hundred_)); });
+}
+
+void DigitGameManager::bindButtons() {
+    listen(view_.chipRack.picked, [this](double value) { table_.betAmt = value; });
+    listen(view_.buttons.clearButton.clicked, [this] { apply(table_.clear()); });
+    listen(view_.buttons.doubleButton.clicked, [this] { apply(table_.doubleBets()); });
+    listen(view_.buttons.rebetButton.clicked, [this] { apply(table_.rebet()); });
+    listen(view_.frame.refreshButton.clicked, [this] { table_.refreshChips(); });
+    listen(view_.menu.closebtn.clicked, [this] { LevelSelect(); });
+    listen(view_.menu.historybtn.clicked, [this] { openWindow(view_.history.window.node); });
+    listen(view_.menu.rulesbtn.clicked, [this] { openWindow(view_.rules.node); });
+}
+
+void DigitGameManager::openWindow(Node& window) {
+    const Verdict verdict = table_.openWindow();
+    apply(verdict);
+    if (!verdict.admitted) return;
+    view_.closeWindows();
+    window.show();
+}
+
+void DigitGameManager::readTableKeys() {
+    const Input& input = engine().input();
+    const Controls now = controls();
+    if (const auto cell = view_.board.keyedCell(); cell && now.spotKeys && !now.boardBlocked)
+        apply(table_.click(table_.cell(cell->bettype, cell->betpos, hundred_), false));
+    if (input.keyDown(Key::C)) {
+        if (now.clear) apply(table_.clear());
+    } else if (input.keyDown(Key::D)) {
+        if (now.doubling) apply(table_.doubleBets());
+    } else if (input.keyDown(Key::Delete) || input.keyDown(Key::KeypadPeriod)) {
+        if (now.rebet) apply(table_.rebet());
+    } else {
+        readKeys();
+    }
+}
+
+bool DigitGameManager::apply(const Verdict& verdict) {
+    const bool places = verdict.action == Action::Place || verdict.action == Action::GroupBet;
+    if (places && verdict.admitted) alerts().makeWayForChip();
+    for (const Notice& notice : verdict.notices) {
+        const std::string text = refusalText(game(), room().refusalTexts, notice.step, notice.refusal);
+        alerts().ShowAlert(text, isChipLimit(notice.refusal.reason) ? AlertKind::ChipLimit : AlertKind::Prompt);
+    }
+    if (verdict.action == Action::Rebet && verdict.done) HideResult();
+    if (verdict.done) showAction(verdict);
+    return verdict.done;
+}
+
+void DigitGameManager::showAction(const Verdict& verdict) {
+    const Action action = verdict.action;
+    if (action != Action::Remove && action != Action::Clear) doublePulses_ = action != Action::Double;
+    if (action == Action::Place || action == Action::GroupBet || action == Action::Double || action == Action::Rebet)
+        audioSrc_.play(soundClip(Sound::Chip));
+    if (action == Action::Place || action == Action::GroupBet) view_.winLabel.setText("");
+}
+
+Controls DigitGameManager::controls() const {
+    const TableStatus& status = table_.status;
+    const bool staked = table_.book().stakes() == Stakes::Paid && !table_.book().empty() && status.bettingOpen &&
+                        !status.roundRunning() && !view_.IsWindowOpened();
+    Controls controls{.staked = staked, .clear = staked, .doubling = staked, .doublePulses = staked && doublePulses_};
+    amendControls(controls);
+    controls.rebet = controls.rebet && status.rebetWaiting && table_.rebetOffered() && !view_.IsWindowOpened();
+    return controls;
+}
+
+// The server
+
+void DigitGameManager::SendBetDetails() {
+    const std::vector<WireBet> bets = table_.send();
+    playedStake_ = table_.totalBet();
+    if (!hasExited()) server().sendToRoom("MD", encodeBetSubmission(bets));
+}
+
+void DigitGameManager::OnGameMoveResponse(const CommandResponse& reply) {
+    if (reply.cmd != "MR") return onReply(reply);
+    auto result = decodeRoundResult(reply.params, game());
+    if (!result) return failNetwork();
+    onRoundResult(std::move(*result));
+}
+
+void DigitGameManager::onChipTopUp(const ChipTopUp& push) {
+    if (ringsTurn_ || table_.status.roundRunning()) {
+        table_.topUp().hold(push);
+    } else {
+        table_.topUp().offer(push.refreshAmount);
+    }
+}
+
+void DigitGameManager::failNetwork() {
+    alerts().showLast(kNetworkAlert);
+    returnToLoginAfter(kFarewellSeconds);
+}
+
+bool DigitGameManager::isRepeatedHand(const std::string& handId) {
+    // Rounds without a stake all come as "0": only real ids are kept.
+    if (handId == kNoHand) return false;
+    return !hands_.insert(handId).second;
+}
+
+void DigitGameManager::pastResult() {
+    std::vector<ResultStrip::Row> rows;
+    for (const PastResult& past : decodePastResults(session().gamePastResult, game())) {
+        DigitResult result{.bonus = past.bonus};
+        for (int ring = game().rings - 1, number = past.number; ring >= 0; --ring, number /= 10)
+            result.digits.insert(result.digits.begin(), number % 10);
+        rows.push_back(stripRow(result));
+    }
+    if (!rows.empty()) view_.strip.setRows(rows);
+}
+
+// The round
+
+void DigitGameManager::beginRound() {
+    result_.reset();
+    settled_ = stoppedEarly_ = flickerWaits_ = false;
+    stopReports_ = 0;
+}
+
+void DigitGameManager::StartWheelRotation() {
+    table_.status.wheelTurns = ringsTurn_ = true;
+    stopReports_ = 0;
+    stoppedEarly_ = false;
+    view_.frame.zoom.ResetZoom();
+    view_.wheels.StartWheelRotation();
+    view_.multiplier.StartBonusUpdating();
+}
+
+void DigitGameManager::DestFinalWheelPosition(DigitResult result) {
+    result_ = std::move(result);
+    view_.wheels.DestFinalWheelPosition(result_->digits);
+    if (flickerWaits_) {
+        flickerWaits_ = false;
+        view_.multiplier.StopUpdatingBonus(result_->bonus);
+    }
+    if (stoppedEarly_) StartWheelRotation();
+}
+
+void DigitGameManager::outerNear() {
+    if (!result_) {
+        flickerWaits_ = true;
+        return;
+    }
+    view_.multiplier.StopUpdatingBonus(result_->bonus);
+}
+
+void DigitGameManager::ringStopped(std::size_t ring) {
+    if (!ringsTurn_ || (!room().everyRingReports && ring != 0)) return;
+    const std::size_t needed = room().everyRingReports ? view_.wheels.ringCount() : 1;
+    if (++stopReports_ < needed) return;
+    stopReports_ = 0;
+    ringsTurn_ = false;
+    // Never settle without this round's result: the rings turn again when it comes.
+    if (!result_) {
+        stoppedEarly_ = true;
+        return onRingsStoppedEarly();
+    }
+    CheckIfWheelHasStop();
+}
+
+std::vector<std::string> DigitGameManager::stripRow(const DigitResult& result) const {
+    const int number = result.number();
+    const std::string bonus = game().bonusText(result.bonus);
+    if (game().game == Game::DoubleChance) {
+        return {std::to_string(result.digits[0]), std::to_string(result.digits[1]), game().resultText(number), bonus};
+    }
+    return {std::to_string(number % 10), fmt::format("{:02}", number % 100), game().resultText(number), bonus};
+}
+
+void DigitGameManager::settle() {
+    if (!result_) return;
+    const DigitResult& round = *result_;
+    table_.status.wheelTurns = false;
+    settled_ = true;
+    const std::string handId = round.handId == kNoHand || !round.played ? std::string(kUnstakedHand) : round.handId;
+    const std::string win = formatPlain(roundHalfToEven(round.win, 2));
+    const std::string shown = game().resultText(round.number());
+
+    view_.results.AnimationCombineResult(shown, game().bonusText(round.bonus));
+    view_.winLabel.setText(win);
+    view_.history.addRow({std::to_string(view_.history.rows().size() + 1),
+                          room().historyResult(round.number(), round.bonus), formatPlain(playedStake_), win, handId});
+    table_.settle(round.balance);
+    view_.strip.push(stripRow(round));
+    marks_ = room().resultMarks(round.number());
+    audioSrc_.play(soundClip(round.win > 0 ? Sound::Win : Sound::Try));
+    view_.results.startBlinkLabel(shown);
+    view_.results.startBlinkResultFrame();
+    view_.frame.handIdLabel.setText(handId);
+    if (round.win > 0) view_.coins.CoinInstantition();
+    onSettled();
+}
+
+void DigitGameManager::HideResult() {
+    marks_.clear();
+    view_.results.StopAnimationCombineResult();
+    view_.results.stopBlinkLabel(true);
+    view_.results.stopBlinkResultFrame();
+    view_.frame.handIdLabel.setText("");
+    view_.winLabel.setText("");
+}
+
+}  // namespace casino::digit_wheels

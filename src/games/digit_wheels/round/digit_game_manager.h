@@ -1,0 +1,116 @@
+// The base of every digit room's controller: it joins the seat to its scene and to the server, and settles a round
+// whose result has come. When the stakes go out and what follows a settlement is the round driver's that derives from
+// it.
+#pragma once
+
+#include <optional>
+#include <set>
+
+#include "games/digit_wheels/rules/messages.h"
+#include "games/digit_wheels/scene/table_view.h"
+#include "platform/device/audio.h"
+#include "shared/table/game_room.h"
+
+namespace casino::digit_wheels {
+
+inline constexpr std::string_view kUnstakedHand = "-----";
+
+class DigitGameManager : public GameRoom {
+public:
+    TableAudit audit() const override;
+
+    /// The leave button.
+    void LevelSelect();
+
+protected:
+    DigitGameManager(Node& node, DigitTableView& view);
+
+    const DigitRoom& room() const { return view_.room; }
+    const DigitGame& game() const { return room().game(); }
+    DigitTableView& view() const { return view_; }
+    TableAlerts& alerts() const { return view_.alerts; }
+    DigitTable& table() { return table_; }
+    const DigitTable& table() const { return table_; }
+    /// This round's result, once its "MR" is in.
+    const std::optional<DigitResult>& result() const { return result_; }
+
+    /// Each physics step.
+    virtual void stepRound() {}
+    /// Every reply but "MR", "TIME" and the top-up.
+    virtual void onReply(const CommandResponse& /*reply*/) {}
+    /// A readable "MR".
+    virtual void onRoundResult(DigitResult result) = 0;
+    /// Offers it; while the rings turn, holds it for the settlement.
+    void onChipTopUp(const ChipTopUp& push) override;
+    /// The rings rest on this round's result. Settles at once; a room with more to show first may wait.
+    virtual void CheckIfWheelHasStop() { settle(); }
+    /// The rings came to rest before this round's result: they wait for it, and turn again once it is in.
+    virtual void onRingsStoppedEarly() {}
+    virtual void onSettled() = 0;
+    virtual void amendControls(Controls& controls) const = 0;
+    virtual void showOwnControls(const Controls& /*controls*/) {}
+    /// Plays out what an action of the player did; returns whether it was carried out.
+    virtual bool apply(const Verdict& verdict);
+    /// The driver's keys, asked in the physics step while no window is open.
+    virtual void readKeys() {}
+
+    /// A new round: the last one's result goes.
+    void beginRound();
+    /// "MD" with the paid stakes, or with none.
+    void SendBetDetails();
+    /// Every ring and the multiplier, in one call.
+    void StartWheelRotation();
+    /// Keeps this round's result and gives the rings their targets; where the rings stopped before it came, they turn
+    /// again.
+    void DestFinalWheelPosition(DigitResult result);
+    /// Win, balance, history, strip, marks, the result display and the coins of this round's result.
+    void settle();
+    /// The last result's display goes.
+    void HideResult();
+    /// For a reply that the table cannot go on from.
+    void failNetwork();
+    /// Fills the strip from the room's past results.
+    void pastResult();
+    /// Whether a real hand id comes a second time; remembers it.
+    bool isRepeatedHand(const std::string& handId);
+    Controls controls() const;
+    bool ringsTurn() const { return ringsTurn_; }
+    int hundred() const { return hundred_; }
+    void showHundred(int hundred) { hundred_ = hundred; }
+    AudioSource& audio() { return audioSrc_; }
+
+private:
+    void onStart() override { show(); }
+    void onUpdate(double frameTime) override;
+    void onPhysicsStep() override;
+    void OnGameMoveResponse(const CommandResponse& reply) final;
+
+    void show();
+    BoardShow boardShow() const;
+    void bindBoard();
+    void bindButtons();
+    void openWindow(Node& window);
+    void readTableKeys();
+    void ringStopped(std::size_t ring);
+    void outerNear();
+    void showAction(const Verdict& verdict);
+    std::vector<std::string> stripRow(const DigitResult& result) const;
+
+    DigitTableView& view_;
+    DigitTable table_;
+    std::optional<DigitResult> result_;
+    std::optional<DigitCell> hovered_;
+    std::vector<CellMark> marks_;
+    std::set<std::string> hands_;
+    double playedStake_ = 0;
+    std::size_t stopReports_ = 0;
+    int hundred_ = 0;
+    bool ringsTurn_ = false;
+    bool flickerWaits_ = false;  ///< the outer ring neared its target before the result named the multiplier
+    bool stoppedEarly_ = false;
+    bool settled_ = false;
+    bool doublePulses_ = false;
+    AudioSource audioSrc_;
+};
+
+}  // namespace casino::digit_wheels

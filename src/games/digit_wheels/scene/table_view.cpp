@@ -1,0 +1,138 @@
+#include "games/digit_wheels/scene/table_view.h"
+
+#include <algorithm>
+
+#include "platform/core/text.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/node_tweens.h"
+#include "shared/art/theme.h"
+#include "shared/ui/controls.h"
+
+namespace casino::digit_wheels {
+namespace {
+
+// The board fills the left of the table; the right column holds the rest.
+constexpr Rect kBoardArea{12, 66, 550, 492};
+constexpr double kColumnX = 572;
+constexpr double kColumnWidth = 218;
+constexpr Vec2 kWheelCorner{kColumnX + kColumnWidth / 2, 166};
+constexpr double kWheelCornerScale = 0.54;
+constexpr double kWheelOverScale = 1.18;
+constexpr Rect kStrip{kColumnX, 274, kColumnWidth, 152};
+constexpr Rect kWinPanel{kColumnX, 432, kColumnWidth, 58};
+constexpr Rect kSidePanel{kColumnX, 496, kColumnWidth, 64};
+constexpr double kMultiplierSize = 64;
+
+/// The board's scale and place in the board area: as large as fits, up to its own size.
+Rect boardPlace(const BoardLayout& layout) {
+    const double scale = std::min({1.0, kBoardArea.w / layout.size.x, kBoardArea.h / layout.size.y});
+    const Vec2 size = layout.size * scale;
+    return {kBoardArea.x + (kBoardArea.w - size.x) / 2, kBoardArea.y + (kBoardArea.h - size.y) / 2, size.x, size.y};
+}
+
+DigitBoardView& addBoard(const RoomFrame& frame, const DigitRoom& room) {
+    const BoardLayout& layout = room.board();
+    const Rect place = boardPlace(layout);
+    Node& node = frame.table.add("board", Rect::around(place.center(), layout.size));
+    node.setScale(place.w / layout.size.x);
+    return node.attach<DigitBoardView>(layout, room.spotInput, &frame.tooltip);
+}
+
+MultiplierFlicker& addMultiplier(DigitWheelSet& wheels, const DigitRoom& room) {
+    Node& hub = wheels.hub();
+    Node& node = hub.add("textResultImg", Rect::around(hub.bounds().center(), {kMultiplierSize, kMultiplierSize}));
+    return node.attach<MultiplierFlicker>(room.bonusNames());
+}
+
+Label& addResultLabel(Node& panel) {
+    return addLabel(panel, "resultlabel", {10, 20, 80, 34}, "", {.size = 26, .color = theme::kIvory, .markup = false});
+}
+
+Label& addWinLabel(Node& panel) {
+    return addLabel(panel, "winLabel", {96, 20, kWinPanel.w - 106, 34}, "",
+                    {.size = 24, .color = theme::kGoldLight, .align = Align::Right, .markup = false});
+}
+
+}  // namespace
+
+DigitTableView::DigitTableView(Node& root, const DigitRoom& room)
+    : Component(root),
+      room(room),
+      frame(buildRoomFrame(root, room.felt)),
+      board(addBoard(frame, room)),
+      wheelPanel(frame.table.add("wheelPanel", Rect::around(kWheelCorner, {}))),
+      wheels(wheelPanel.add("baseWheel", {}).attach<DigitWheelSet>(room.rings)),
+      multiplier(addMultiplier(wheels, room)),
+      stripPanel(addPanel(frame.table, "strip", kStrip)),
+      strip(stripPanel.attach<ResultStrip>(room.stripColumns(), 5, room.stripOrder)),
+      winPanel(addPanel(frame.table, "winPanel", kWinPanel, "RESULT  ·  WIN")),
+      resultLabel(addResultLabel(winPanel)),
+      winLabel(addWinLabel(winPanel)),
+      results(
+          wheelPanel.add("results", {})
+              .attach<DigitResultDisplay>(DigitResultDisplay::Parts{multiplier, wheels.resultFrame(), resultLabel})),
+      coins(wheelPanel.add("coins", {}).attach<CoinFlight>(frame.balanceLabel.node())),
+      sidePanel(addPanel(frame.table, "sidePanel", kSidePanel)),
+      chipRack(addChipRack(frame.bottomBar, kChips)),
+      buttons(frame.bottomBar, {}),
+      menu(frame.overlay.add("slideMenu").attach<SlideMenu>(room.menu)),
+      history(addRoundHistory(frame.overlay, digitHistoryHeadings())),
+      rules(addRulesWindow(frame.overlay, room.rules())),
+      alertBox(addAlertBox(frame.overlay, {kBoardArea.x + 30, kBoardArea.bottom() - 64, kBoardArea.w - 60, 56})),
+      alerts(alertBox, room.alerts) {
+    wheelPanel.setScale(kWheelCornerScale);
+    listen(history.window.closeButton.clicked, [this] { closeWindows(); });
+    listen(rules.closeButton.clicked, [this] { closeWindows(); });
+    layOut();
+}
+
+void DigitTableView::bringWheels(bool over, double seconds) {
+    wheelsOver_ = over;
+    const Vec2 to = over ? board.node().center() : kWheelCorner + Vec2{spread(), 0};
+    const TweenOptions options{.seconds = seconds, .ease = over ? Ease::OutSine : Ease::InBack};
+    wheelMove_ = tweenCenter(wheelPanel, to, options);
+    const double scale = over ? kWheelOverScale : kWheelCornerScale;
+    wheelScale_ = tweenScale(wheelPanel, {scale, scale}, {.seconds = seconds, .ease = Ease::OutSine});
+}
+
+void DigitTableView::closeWindows() {
+    history.window.node.hide();
+    rules.node.hide();
+}
+
+void DigitTableView::closeMenu() {
+    if (!menu.isMenuClosed()) menu.close();
+}
+
+void DigitTableView::showControls(const Controls& controls) {
+    board.blocker().setActive(controls.boardBlocked);
+    chipRack.setInteractable(controls.chips);
+    buttons.show(controls);
+    menu.setInteractable(!controls.locked.leave);
+    if (controls.locked.history) menu.historybtn.setInteractable(false);
+    if (controls.locked.rules) menu.rulesbtn.setInteractable(false);
+}
+
+void DigitTableView::onUpdate(double) {
+    if (engine().aspect() != aspect_) layOut();
+}
+
+double DigitTableView::spread() const {
+    return std::max(0.0, std::min(56.0, (engine().visibleArea().w - kStage.w) / 6));
+}
+
+/// A wider screen gives the board and the column more air between them.
+void DigitTableView::layOut() {
+    aspect_ = engine().aspect();
+    const double spread = this->spread();
+    const Rect place = boardPlace(room.board()).moved({-spread, 0});
+    board.node().setCenter(place.center());
+    for (Node* node : {&stripPanel, &winPanel, &sidePanel}) node->rect.x = kColumnX + spread;
+    alertBox.node().rect.x = place.x + 30;
+    wheelMove_.kill();
+    wheelScale_.kill();
+    wheelPanel.setCenter(wheelsOver_ ? place.center() : kWheelCorner + Vec2{spread, 0});
+    wheelPanel.setScale(wheelsOver_ ? kWheelOverScale : kWheelCornerScale);
+}
+
+}  // namespace casino::digit_wheels

@@ -1,0 +1,63 @@
+// The scene of a digit room: the board on the left; on the right the rings, which come over the board for a spin,
+// the strip of the last results, the win and a panel for the round's own controls. It decides nothing: the
+// controller redraws it each frame from the table.
+#pragma once
+
+#include "games/digit_wheels/room.h"
+#include "games/digit_wheels/scene/coin_flight.h"
+#include "games/digit_wheels/scene/multiplier_flicker.h"
+#include "games/digit_wheels/scene/result_display.h"
+#include "shared/table/button_row.h"
+#include "shared/table/chip_rack.h"
+#include "shared/table/room_frame.h"
+#include "shared/table/round_history.h"
+
+namespace casino::digit_wheels {
+
+class DigitTableView : public Component {
+public:
+    DigitTableView(Node& root, const DigitRoom& room);
+
+    const DigitRoom& room;
+    const RoomFrame frame;
+    DigitBoardView& board;
+    Node& wheelPanel;
+    DigitWheelSet& wheels;
+    MultiplierFlicker& multiplier;
+    Node& stripPanel;
+    ResultStrip& strip;
+    Node& winPanel;
+    Label& resultLabel;
+    Label& winLabel;
+    DigitResultDisplay& results;
+    CoinFlight& coins;
+    Node& sidePanel;  ///< empty, for the round's own controls: the automatic run, or a clock
+    ChipRack& chipRack;
+    ButtonRow buttons;
+    SlideMenu& menu;
+    RoundHistory& history;
+    const RulesWindow rules;
+    AlertBox& alertBox;
+    TableAlerts alerts;
+
+    /// The rings come over the board for a spin, or go back to their corner.
+    void bringWheels(bool over, double seconds);
+    bool wheelsOver() const { return wheelsOver_; }
+    bool IsWindowOpened() const { return history.window.node.isActive() || rules.node.isActive(); }
+    void closeWindows();
+    void closeMenu();
+    /// The frame's labels, the rack, the buttons and the menu, as `controls` says.
+    void showControls(const Controls& controls);
+
+private:
+    void onUpdate(double frameTime) override;
+    void layOut();
+    double spread() const;
+
+    bool wheelsOver_ = false;
+    double aspect_ = 0;
+    ValueTween wheelMove_;
+    ValueTween wheelScale_;
+};
+
+}  // namespace casino::digit_wheels

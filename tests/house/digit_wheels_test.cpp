@@ -1,0 +1,219 @@
+// The practice house's digit wheels: what they pay, what their "MR" tells, and the clocks of the timed rooms.
+#include <gmock/gmock.h>
+
+#include <map>
+#include <set>
+
+#include "house/tables/digit_wheels.h"
+#include "platform/core/numbers.h"
+#include "platform/core/text.h"
+
+namespace casino::house {
+namespace {
+
+using testing::ElementsAre;
+
+ParamObject stakes(std::initializer_list<Stake> records) {
+    ParamArray list;
+    for (const Stake& stake : records)
+        list.emplace_back(
+            ParamObject{{"bettype", stake.type}, {"betpos", stake.position}, {"betamount", stake.amount}});
+    return {{"MDOS", std::move(list)}};
+}
+
+struct Sent {
+    std::string cmd;
+    ParamObject params;
+};
+
+/// One player at one of the tables, on a clock of its own.
+class DigitHouse {
+public:
+    explicit DigitHouse(TablePlan plan) : table(makeTable("Room", std::move(plan), floor)) {
+        account.balance = 10000;
+        account.line = [this](const ParamObject& message) {
+            sent.push_back({message.getString("cmd"), message.getObject("params")});
+        };
+        table->join(account);
+    }
+
+    /// Runs the clock to `second` of the first round, or of a later one past 99.
+    void at(double second) {
+        floor.now = second;
+        table->update();
+    }
+    std::vector<std::string> names() const {
+        std::vector<std::string> names;
+        for (const Sent& message : sent) names.push_back(message.cmd);
+        return names;
+    }
+    const ParamObject& last(std::string_view cmd) const {
+        for (auto message = sent.rbegin(); message != sent.rend(); ++message) {
+            if (message->cmd == cmd) return message->params;
+        }
+        throw std::runtime_error("nothing sent");
+    }
+
+    Floor floor{Random(11)};
+    Account account;
+    std::unique_ptr<Table> table;
+    std::vector<Sent> sent;
+};
+
+TEST(DigitWheelTables, PayADigitNineTimesAPairNinetyAndATripleNineHundredTimesTheMultiplier) {
+    const TablePlan doubleChance = house::doubleChance();
+    const TablePlan tripleWheel = house::tripleWheel();
+    const struct {
+        const TablePlan& plan;
+        Stake stake;
+        Outcome outcome;
+        double returns;
+    } cases[] = {
+        {doubleChance, {1, "37", 10}, {"37", 0}, 900},    {doubleChance, {1, "7", 10}, {"7", 1}, 1800},
+        {doubleChance, {2, "7", 10}, {"37", 2}, 270},     {doubleChance, {5, "3", 10}, {"37", 0}, 90},
+        {doubleChance, {5, "0", 10}, {"7", 0}, 90},       {doubleChance, {1, "73", 10}, {"37", 0}, 0},
+        {doubleChance, {5, "7", 10}, {"37", 0}, 0},       {tripleWheel, {2, "5", 10}, {"305", 1}, 180},
+        {tripleWheel, {3, "5", 10}, {"305", 0}, 900},     {tripleWheel, {3, "05", 10}, {"305", 0}, 900},
+        {tripleWheel, {6, "305", 10}, {"305", 1}, 18000}, {tripleWheel, {6, "7", 2}, {"7", 0}, 1800},
+        {tripleWheel, {3, "35", 10}, {"305", 0}, 0},      {tripleWheel, {6, "306", 10}, {"305", 0}, 0},
+    };
+    for (const auto& [plan, stake, outcome, returns] : cases) {
+        EXPECT_EQ(plan.game->payout(stake, outcome), returns)
+            << stake.type << " on " << stake.position << ", result " << outcome.result;
+    }
+}
+
+TEST(DigitWheelTables, TellTheDigitsAsEachGameReadsThemAndThePastResultWithItsMultiplier) {
+    ParamObject doubleChance;
+    house::doubleChance().game->describe({.outcome = {"7", 2}}, doubleChance);
+    EXPECT_EQ(doubleChance.getString("outerwheelresult"), "0");
+    EXPECT_EQ(doubleChance.getString("innerwheelresult"), "7");
+    EXPECT_EQ(doubleChance.getString("bonus"), "2");
+    EXPECT_EQ(house::doubleChance().game->pastResult({"7", 2}), "7-2");
+
+    ParamObject tripleWheel;
+    house::tripleWheel().game->describe({.outcome = {"305", 1}}, tripleWheel);
+    EXPECT_EQ(tripleWheel.getInt("wheel1result"), 3);
+    EXPECT_EQ(tripleWheel.getInt("wheel2result"), 0);
+    EXPECT_EQ(tripleWheel.getInt("wheel3result"), 5);
+    EXPECT_EQ(tripleWheel.getString("bonus"), "1");
+    EXPECT_EQ(house::tripleWheel().game->pastResult({"42", 0}), "42-0");
+}
+
+TEST(DigitWheelTables, DrawEveryResultOfTheirWheelsAndOnlyTheirMultipliers) {
+    const struct {
+        TablePlan plan;
+        int results;
+        std::set<int> bonuses;
+    } games[] = {{house::doubleChance(), 100, {0, 1, 2}}, {house::tripleWheel(), 1000, {0, 1}}};
+    for (const auto& [plan, results, bonuses] : games) {
+        Random random(5);
+        std::set<int> drawn;
+        std::map<int, int> multipliers;
+        for (int round = 0; round < 20 * results; ++round) {
+            const Outcome outcome = plan.game->draw(random);
+            drawn.insert(std::stoi(outcome.result));
+            ++multipliers[outcome.bonus];
+        }
+        EXPECT_EQ(drawn.size(), static_cast<std::size_t>(results));
+        EXPECT_EQ(*drawn.begin(), 0);
+        EXPECT_EQ(*drawn.rbegin(), results - 1);
+        std::set<int> seen;
+        for (const auto& [bonus, count] : multipliers) seen.insert(bonus);
+        EXPECT_EQ(seen, bonuses);
+        EXPECT_GT(multipliers[0], 18 * results);  // the multiplier stays rare
+    }
+}
+
+TEST(DigitWheelTables, TakeOnlyTheBetsOfTheirOwnBoard) {
+    const TablePlan doubleChance = house::doubleChance();
+    EXPECT_TRUE(doubleChance.game->accepts(std::vector<Stake>{{1, "99", 10}, {2, "0", 10}, {5, "9", 10}}));
+    for (const Stake& bad : {Stake{1, "100", 10}, Stake{2, "10", 10}, Stake{3, "3", 10}, Stake{4, "3", 10},
+                             Stake{6, "3", 10}, Stake{1, "-1", 10}, Stake{1, "x", 10}}) {
+        EXPECT_FALSE(doubleChance.game->accepts(std::vector<Stake>{bad})) << bad.type << " on " << bad.position;
+    }
+    const TablePlan tripleWheel = house::tripleWheel();
+    EXPECT_TRUE(tripleWheel.game->accepts(std::vector<Stake>{{2, "9", 10}, {3, "99", 10}, {6, "999", 10}}));
+    for (const Stake& bad : {Stake{2, "10", 10}, Stake{3, "100", 10}, Stake{6, "1000", 10}, Stake{1, "5", 10},
+                             Stake{4, "5", 10}, Stake{5, "5", 10}, Stake{7, "5", 10}, Stake{8, "5", 10}}) {
+        EXPECT_FALSE(tripleWheel.game->accepts(std::vector<Stake>{bad})) << bad.type << " on " << bad.position;
+    }
+}
+
+TEST(DigitWheelTables, StillTurnTheWheelsOfARefusedPlayerSpunRound) {
+    for (TablePlan (*plan)() : {house::doubleChance, house::tripleWheel}) {
+        DigitHouse house(plan());
+        house.table->command(house.account, "MD", stakes({{6, "5", 10}, {4, "5", 10}}));
+        const ParamObject& result = house.last("MR");
+        EXPECT_EQ(result.getString("comment"), "Invalid Bet");
+        EXPECT_EQ(result.getString("handid"), "0");
+        EXPECT_EQ(result.getString("realchips"), "10000");
+        EXPECT_TRUE(result.contains("innerwheelresult") || result.contains("wheel3result")) << toJson(result);
+        EXPECT_TRUE(result.contains("bonus"));
+    }
+}
+
+TEST(DigitWheelTables, PlayAPlayerSpunRoundAtOnceAndPayIntoTheBalance) {
+    DigitHouse house(tripleWheel());
+    house.table->command(house.account, "MD", stakes({{2, "4", 10}, {3, "4", 10}, {6, "4", 10}}));
+    const ParamObject& result = house.last("MR");
+    const int drawn =
+        100 * result.getInt("wheel1result") + 10 * result.getInt("wheel2result") + result.getInt("wheel3result");
+    const int multiplier = std::stoi(result.getString("bonus")) + 1;
+    const double win =
+        multiplier * 10 * ((drawn % 10 == 4 ? 9 : 0) + (drawn % 100 == 4 ? 90 : 0) + (drawn == 4 ? 900 : 0));
+    EXPECT_EQ(result.getString("comment"), "0");
+    EXPECT_EQ(result.getString("winamount"), formatPlain(win));
+    EXPECT_EQ(house.account.balance, 10000 - 30 + win);
+    EXPECT_EQ(result.getString("realchips"), formatPlain(house.account.balance));
+    EXPECT_NE(result.getString("handid"), "0");
+}
+
+TEST(DigitWheelTables, RunTheTimedDoubleChanceOnItsSixtyNineSecondsAndTellEverySeat) {
+    DigitHouse house(doubleChanceTimer());
+    const ParamObject& join = house.last("LR");
+    EXPECT_EQ(join.getInt("timer"), 0);
+    const std::vector<std::string> past = split(join.getString("pastresults"), '`');
+    EXPECT_EQ(past.size(), 15U);
+    for (const std::string& entry : past) EXPECT_THAT(entry, testing::MatchesRegex("[0-9]{1,2}-[012]"));
+
+    house.at(54);
+    house.table->command(house.account, "MD", stakes({{1, "42", 10}}));
+    house.sent.clear();
+    house.at(59.9);
+    EXPECT_TRUE(house.sent.empty());
+    house.at(60);
+    EXPECT_THAT(house.names(), ElementsAre("MR"));
+    EXPECT_NE(house.last("MR").getString("handid"), "0");
+    EXPECT_TRUE(house.last("MR").contains("outerwheelresult"));
+
+    // A round without stakes still tells the seat its result, with no hand.
+    house.at(69 + 54);
+    house.table->command(house.account, "MD", ParamObject{{"MDOS", ParamArray{}}});
+    house.at(69 + 60);
+    EXPECT_EQ(house.last("MR").getString("handid"), "0");
+    EXPECT_EQ(house.last("MR").getString("winamount"), "0");
+
+    // The result closes the round to stakes.
+    house.sent.clear();
+    house.table->command(house.account, "MD", stakes({{1, "42", 10}}));
+    EXPECT_EQ(house.last("INVALID_BET").getString("comment"), "Request Arrived At Invalid Time");
+}
+
+TEST(DigitWheelTables, AnswerTheTimedTripleWheelsAskingForTheTimeNineSecondsAfterItsResultWithSecondZero) {
+    DigitHouse house(tripleWheelTimer());
+    house.at(81.5);
+    house.table->command(house.account, "MD", stakes({{6, "123", 10}}));
+    house.at(90);
+    EXPECT_NE(house.last("MR").getString("handid"), "0");
+    EXPECT_TRUE(house.last("MR").contains("wheel1result"));
+    house.at(99);
+    house.table->command(house.account, "GET_TIME", {});
+    EXPECT_EQ(house.last("TIME").getInt("timer"), 0);
+    EXPECT_EQ(house.last("TIME").getString("game_name"), "Room");
+    house.at(99 + 90);
+    EXPECT_EQ(house.last("MR").getString("handid"), "0");
+}
+
+}  // namespace
+}  // namespace casino::house
