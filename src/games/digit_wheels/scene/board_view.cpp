@@ -1,6 +1,7 @@
 #include "games/digit_wheels/scene/board_view.h"
 
 #include <fmt/core.h>
+#include <algorithm>
 #include <array>
 #include <map>
 
@@ -170,7 +171,8 @@ void DigitBoardView::addGrid(const GridLayout& layout) {
     auto& grid = *grids_.emplace_back(std::make_unique<Grid>(Grid{.layout = layout, .plates = plates}));
     Node& numbers = groupOf(spots_, layout.cellType);
     for (int i = 0; i < kSide * kSide; ++i) {
-        grid.numbers.push_back(&addCell(numbers, {layout.cellType, i}, numberPlace(layout, i), true));
+        grid.numbers.push_back(
+            &addCell(numbers, {layout.cellType, i}, numberPlace(layout, i), true, layout.paged ? 3 : 2));
     }
     Node& rows = groupOf(spots_, layout.rowType);
     Node& columns = groupOf(spots_, layout.columnType);
@@ -222,7 +224,7 @@ void DigitBoardView::addRandomSets(const GridLayout& layout) {
         const Rect place{layout.place.x + layout.headerSize.x + (width + gap) * static_cast<double>(i), top, width,
                          height};
         Image& button = addImage(sets, std::to_string(n), place, sprite);
-        addLabel(button.node(), "label", button.node().bounds().inset(4, 0), fmt::format("RANDOM {}", n),
+        addLabel(button.node(), "label", button.node().bounds().inset(4, 0), fmt::format("PICK {}", n),
                  {.size = 12, .color = theme::kIvory, .markup = false});
         listen(button.node().attach<Button>().clicked,
                [this, type = layout.cellType, n] { randomClicked.emit(type, n); });
@@ -231,7 +233,7 @@ void DigitBoardView::addRandomSets(const GridLayout& layout) {
     }
 }
 
-DigitBoardView::Cell& DigitBoardView::addCell(Node& group, DigitCell id, const Rect& place, bool number) {
+DigitBoardView::Cell& DigitBoardView::addCell(Node& group, DigitCell id, const Rect& place, bool number, int chars) {
     auto& [markSprite, hoverSprite] = overlays_[{place.w, place.h}];
     if (!markSprite) {
         markSprite = cellOverlay(place.size(), false);
@@ -240,8 +242,10 @@ DigitBoardView::Cell& DigitBoardView::addCell(Node& group, DigitCell id, const R
     Node& node = group.add(std::to_string(id.betpos), place);
     Image& mark = addImage(node, "mark", node.bounds(), markSprite);
     mark.node().hide();
-    Label& label = addLabel(node, "label", node.bounds(), "",
-                            {.size = std::min(16.0, place.h * 0.5), .color = theme::kIvory, .markup = false});
+    Label& label = addLabel(node, "label", node.bounds().inset(1.5, 0), "",
+                            {.size = std::clamp(std::min(place.h * 0.5, place.w * 1.15 / chars), 12.0, 16.0),
+                             .color = theme::kIvory,
+                             .markup = false});
     Image& hover = addImage(node, "hover", node.bounds(), hoverSprite);
     hover.color = theme::kGoldLight;
     hover.node().hide();
