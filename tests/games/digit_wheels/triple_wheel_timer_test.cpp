@@ -64,6 +64,19 @@ TEST(TripleWheelTimer, ATopUpIsOfferedHeldOrLeftByTheSecondsOfTheRound) {
     }
 }
 
+TEST(TripleWheelTimer, ATopUpLeftUnpressedIsInTheResultsBalanceAndIsNotAddedAgain) {
+    TimedSeat seat(70);
+    seat.bet(10, {"6/5"});
+    seat.pushTopUp(500, 1490);
+    seat.step();
+    EXPECT_TRUE(seat.shows("RefreshButton"));
+    ASSERT_TRUE(seat.awaitCommand("MD", 12));
+    seat.pushResult(537, 0, 1490, "h1");
+    seat.awaitStop();
+    EXPECT_EQ(seat.balance(), "1490.00");
+    EXPECT_FALSE(seat.shows("RefreshButton"));
+}
+
 TEST(TripleWheelTimer, TheRedZoneSendsOnceAndTheResultTurnsTheRingsToIt) {
     TimedSeat seat(70);
     seat.bet(10, {"6/5", "2/7"});
