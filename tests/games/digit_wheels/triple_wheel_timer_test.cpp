@@ -82,7 +82,10 @@ TEST(TripleWheelTimer, TheRedZoneSendsOnceAndTheResultTurnsTheRingsToIt) {
     seat.bet(10, {"6/5", "2/7"});
     ASSERT_TRUE(seat.awaitAlert("Betting Time is over, Please wait!", 12));
     EXPECT_THAT(seat.sentBets(), IsEmpty());
-    ASSERT_TRUE(seat.awaitCommand("MD", 2));
+    seat.wait(1.5);
+    seat.key("D");
+    EXPECT_EQ(seat.alert(), "No More Play Please") << "D asks for Double, though its button is gone";
+    ASSERT_TRUE(seat.awaitCommand("MD", 1));
     EXPECT_EQ(seat.sentBets(), (Messages{{"2/7:10", "6/5:10"}}));
     seat.pushResult(537, 0, 980, "h1");
     seat.awaitStop();

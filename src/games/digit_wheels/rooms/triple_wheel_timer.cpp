@@ -67,6 +67,7 @@ const DigitRoom& TripleWheelTimerLogic::data() {
         .rules = tripleWheelTimerRules,
         .felt = kTripleWheelFelt,
         .unstakedRoundsUnwritten = true,
+        .doubleKeyAlone = true,
         .resultMarks = tripleWheelMarks,
         .historyResult = tripleWheelHistory,
     };
