@@ -238,6 +238,41 @@ TEST(DigitRules, TheLastRoundsStakesComeOffOnlyThroughRebetOrClear) {
     EXPECT_EQ(seat.table.balance().total(), 790);
 }
 
+TEST(DigitRules, RebetIsOfferedWhileTheBalanceCoversTheStakesAndElseTheyGoUnrefunded) {
+    const struct {
+        double balanceAfter;
+        bool needsCover;
+        DigitTable::Offer offer;
+    } cases[] = {
+        {200, true, DigitTable::Offer::Rebet},
+        {199, true, DigitTable::Offer::Dropped},
+        {199, false, DigitTable::Offer::Rebet},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        Seat seat = tripleWheel(1000);
+        seat.chip(100, tw::kPair, 12);
+        seat.chip(10, tw::kPairRow, 5);
+        seat.playRound(c.balanceAfter);
+        EXPECT_EQ(seat.table.offerRebet(c.needsCover), c.offer);
+        EXPECT_EQ(seat.table.status.rebetWaiting, c.offer == DigitTable::Offer::Rebet);
+        EXPECT_EQ(seat.table.balance().total(), c.balanceAfter);
+        if (c.offer == DigitTable::Offer::Dropped) {
+            EXPECT_TRUE(seat.table.book().empty());
+            EXPECT_FALSE(seat.table.rightClick(seat.table.cell(tw::kPairRow, 5)).done);
+            Random random(3);
+            seat.table.betAmt = 2;
+            EXPECT_TRUE(seat.table.randomSet(tw::kPair, 5, 0, random).done);
+            EXPECT_EQ(seat.table.balance().total(), c.balanceAfter - 10) << "nothing played came back";
+        }
+    }
+    Seat unplayed = doubleChance(1000);
+    unplayed.chip(10, dc::kNumber, 1);
+    ASSERT_FALSE(unplayed.table.send().empty());
+    unplayed.table.playAndDrop();
+    EXPECT_EQ(unplayed.table.offerRebet(false), DigitTable::Offer::Nothing);
+}
+
 TEST(DigitRules, SettlingTakesTheResultsBalanceOverATopUpItHolds) {
     Seat seat = doubleChance(1000);
     seat.chip(100, dc::kNumber, 1);

@@ -85,14 +85,11 @@ void SpunDigits::onSettled() {
 void SpunDigits::offerRebet() {
     if (rules_.bringsWheels && view().wheelsOver()) view().bringWheels(false, kWheelsComeSeconds);
     // Only the last round's played, unpaid stakes are offered, and only once.
-    if (!table().rebetOffered()) return driver_.reopen();
-    if (!rules_.shortOfRebet.empty() && !table().coversRebet()) {
-        alerts().ShowAlert(rules_.shortOfRebet);
-        table().dropKept();
-        return driver_.reopen();
+    switch (table().offerRebet(!rules_.shortOfRebet.empty())) {
+        case DigitTable::Offer::Rebet: return driver_.offerRebet();
+        case DigitTable::Offer::Dropped: alerts().ShowAlert(rules_.shortOfRebet); [[fallthrough]];
+        case DigitTable::Offer::Nothing: return driver_.reopen();
     }
-    table().status.rebetWaiting = true;
-    driver_.offerRebet();
 }
 
 bool SpunDigits::apply(const Verdict& verdict) {

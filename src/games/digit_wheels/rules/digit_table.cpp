@@ -175,6 +175,17 @@ void DigitTable::dropKept() {
     if (rebetOffered()) book_.ledger().clear();
 }
 
+DigitTable::Offer DigitTable::offerRebet(bool needsCover) {
+    if (!rebetOffered()) return Offer::Nothing;
+    // A balance equal to the stakes pays for them.
+    if (needsCover && !coversRebet()) {
+        dropKept();
+        return Offer::Dropped;
+    }
+    status.rebetWaiting = true;
+    return Offer::Rebet;
+}
+
 Verdict DigitTable::doubleBets() {
     Verdict verdict = admit(Action::Double, checks_.doubling);
     if (!verdict.admitted || book_.empty() || book_.stakes() != Stakes::Paid) return verdict;

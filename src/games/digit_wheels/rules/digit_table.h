@@ -83,6 +83,10 @@ public:
     void playAndDrop() { book_.ledger().keep(AfterRound::LeavesTable); }
     /// The last round's stakes go, unrefunded: they were played.
     void dropKept();
+    enum class Offer { Rebet, Dropped, Nothing };
+    /// Once a round has been shown: Rebet is offered on the kept stakes, or, where `needsCover` and the balance is
+    /// below them, they are dropped. Nothing was kept after a round that the server did not play.
+    Offer offerRebet(bool needsCover);
     /// The result's balance, or the newer one of a top-up held since; a top-up still offered is already in it.
     void settle(double resultBalance) { book_.ledger().settle(resultBalance); }
     void refreshChips() { book_.ledger().acceptTopUp(); }
