@@ -91,6 +91,8 @@ TEST(TripleWheelTimer, TheRedZoneSendsOnceAndTheResultTurnsTheRingsToIt) {
     seat.awaitStop();
     EXPECT_EQ(seat.view().wheels.digitsAtPointer(), (std::vector{5, 3, 7}));
     EXPECT_EQ(seat.balance(), "980.00");
+    const auto lit = [&] { return seat.view().board.cellNode({tw::kTriple, 537})->find("mark")->isShown(); };
+    EXPECT_TRUE(lit()) << "the grid turns to the result's hundred and lights it";
     seat.wait(12);
     EXPECT_THAT(seat.sentBets(), IsEmpty());
 }
@@ -141,6 +143,11 @@ TEST(TripleWheelTimer, AnUnstakedRoundWritesNoHistoryAndARepeatedHandLeadsToLogi
     EXPECT_EQ(seat.text("handIdLabel"), "-----");
     EXPECT_THAT(seat.view().history.rows(), IsEmpty());
     seat.startNextRound();
+    const auto lit = [&] { return seat.view().board.cellNode({tw::kPair, 42})->find("mark")->isShown(); };
+    ASSERT_TRUE(seat.waitUntil([&] { return seat.text("TimerLabel") == "88"; }, 3));
+    EXPECT_TRUE(lit());
+    seat.bet(10, {"2/0"});
+    EXPECT_FALSE(lit()) << "a chip puts the last result's cells out";
     ASSERT_TRUE(seat.awaitCommand("MD", 95));
     seat.pushResult(42, 0, 1000, "0");
     seat.awaitStop();

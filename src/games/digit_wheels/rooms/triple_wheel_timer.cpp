@@ -194,6 +194,8 @@ void TripleWheelTimerLogic::amendControls(Controls& controls) const {
 
 bool TripleWheelTimerLogic::apply(const Verdict& verdict) {
     const bool done = DigitGameManager::apply(verdict);
+    // A chip placed while the last result's cells blink puts them out.
+    if (done && (verdict.action == Action::Place || verdict.action == Action::GroupBet)) stopBlinkResult();
     if (verdict.action == Action::Rebet && done) {
         table().status.rebetWaiting = false;
         boardCovered_ = false;
