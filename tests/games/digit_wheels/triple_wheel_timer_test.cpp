@@ -38,6 +38,14 @@ public:
         const auto isIt = [&](const ParamObject& message) { return message.findString("cmd") == cmd; };
         return waitUntil([&] { return std::ranges::any_of(wiretap().sent, isIt); }, seconds);
     }
+    /// A chip of 10 on `spot`, sent at the red zone, and the round's result.
+    void playRound(std::string_view spot, int number, double balance, std::string handId) {
+        bet(10, {spot});
+        ASSERT_TRUE(awaitCommand("MD", 12));
+        sent();
+        pushResult(number, 0, balance, std::move(handId));
+        awaitStop();
+    }
     /// Answers the "GET_TIME" that follows a result, and runs into the new count at `second`.
     void startNextRound(int second = 0) {
         ASSERT_TRUE(awaitCommand("GET_TIME", 12));
@@ -99,11 +107,7 @@ TEST(TripleWheelTimer, TheRedZoneSendsOnceAndTheResultTurnsTheRingsToIt) {
 
 TEST(TripleWheelTimer, RebetBeforeThePromptIsNotOfferedAgainAndThoseStakesGoOut) {
     TimedSeat seat(70);
-    seat.bet(10, {"6/5"});
-    ASSERT_TRUE(seat.awaitCommand("MD", 12));
-    seat.sent();
-    seat.pushResult(537, 0, 990, "h1");
-    seat.awaitStop();
+    seat.playRound("6/5", 537, 990, "h1");
     // A count that starts a second in shows the offer at once, before the prompt that follows it.
     seat.startNextRound(1);
     ASSERT_TRUE(seat.waitUntil([&] { return seat.shows("rebetButton"); }, 0.5));
@@ -120,11 +124,7 @@ TEST(TripleWheelTimer, RebetBeforeThePromptIsNotOfferedAgainAndThoseStakesGoOut)
 
 TEST(TripleWheelTimer, AnOfferNotTakenLapsesAndThatRoundGoesOutEmpty) {
     TimedSeat seat(70);
-    seat.bet(10, {"6/5"});
-    ASSERT_TRUE(seat.awaitCommand("MD", 12));
-    seat.sent();
-    seat.pushResult(537, 0, 990, "h1");
-    seat.awaitStop();
+    seat.playRound("6/5", 537, 990, "h1");
     seat.startNextRound();
     ASSERT_TRUE(seat.awaitAlert("Please click on Rebet button", 3));
     seat.step();
