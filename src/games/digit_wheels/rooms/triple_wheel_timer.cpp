@@ -182,7 +182,7 @@ void TripleWheelTimerLogic::onRoundResult(DigitResult result) {
 void TripleWheelTimerLogic::onSettled() {
     resultPending_ = false;
     settledSinceResult_ = true;
-    if (result()) showHundred(result()->number() / 100 * 100);
+    if (const auto& round = result()) showHundred(round->number() / 100 * 100);
     timing_.markShown();
 }
 
