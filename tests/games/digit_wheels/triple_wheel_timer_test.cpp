@@ -163,6 +163,15 @@ TEST(TripleWheelTimer, AnUnstakedRoundWritesNoHistoryAndARepeatedHandLeadsToLogi
     EXPECT_TRUE(seat.waitUntil([&] { return seat.scene() != kRoom; }, 5));
 }
 
+TEST(TripleWheelTimer, PausingTheAppLeavesTheRoom) {
+    TimedSeat seat(30);
+    seat.sent();
+    seat.pause();
+    EXPECT_EQ(seat.sent("getchips").size(), 1U);
+    seat.resume();
+    EXPECT_TRUE(seat.waitUntil([&] { return seat.scene() != kRoom; }, 3));
+}
+
 TEST(TripleWheelTimer, ThePastResultsFillTheStripNewestOnTop) {
     TimedSeat seat(10, "7-1`123-0");
     const auto rows = seat.view().strip.rows();
