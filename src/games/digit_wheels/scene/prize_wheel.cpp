@@ -1,5 +1,7 @@
 #include "games/digit_wheels/scene/prize_wheel.h"
 
+#include <cmath>
+
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/scene/engine.h"
@@ -9,7 +11,8 @@ namespace casino::digit_wheels {
 SpinWheel::SpinWheel(Node& node, std::vector<int> prize)
     : Component(node),
       prize_(std::move(prize)),
-      anglePerItem_(prize_.empty() ? 0 : static_cast<double>(360 / static_cast<int>(prize_.size()))) {}
+      // In whole degrees, as the wheel's slots are laid out.
+      anglePerItem_(prize_.empty() ? 0 : std::floor(360.0 / static_cast<double>(prize_.size()))) {}
 
 void SpinWheel::onUpdate(double) {
     if (!testWheel || prize_.empty()) return;
