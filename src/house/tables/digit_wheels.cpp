@@ -14,13 +14,10 @@ using digit_wheels::DigitGame;
 using digit_wheels::DigitLimits;
 using digit_wheels::WireBet;
 
-/// The multipliers above N, with the rounds in a hundred that draw each: rare enough to leave the house its edge.
-struct BonusDraw {
-    int index;
-    int weight;
-};
-constexpr std::array kDoubleChanceBonuses{BonusDraw{2, 2}, BonusDraw{1, 4}};
-constexpr std::array kTripleWheelBonuses{BonusDraw{1, 5}};
+/// The multipliers above N, by index, with the rounds in a hundred that draw each: rare enough to leave the house
+/// its edge.
+constexpr std::array kDoubleChanceBonuses{Weighted{2, 2}, Weighted{1, 4}};
+constexpr std::array kTripleWheelBonuses{Weighted{1, 5}};
 
 std::vector<WireBet> wireBetsOf(std::span<const Stake> stakes) {
     std::vector<WireBet> bets;
@@ -30,7 +27,7 @@ std::vector<WireBet> wireBetsOf(std::span<const Stake> stakes) {
 
 class DigitWheel final : public Game {
 public:
-    DigitWheel(const DigitGame& game, const DigitLimits& limits, std::span<const BonusDraw> bonuses)
+    DigitWheel(const DigitGame& game, const DigitLimits& limits, std::span<const Weighted> bonuses)
         : game_(game), limits_(limits), bonuses_(bonuses) {}
 
     /// Only what the game's own reader takes: its wire types, and positions written as its tables write them.
@@ -47,12 +44,7 @@ public:
 
     Outcome draw(Random& random) const override {
         const int result = random.below(game_.results());
-        int roll = random.below(100);
-        for (const BonusDraw& bonus : bonuses_) {
-            if (roll < bonus.weight) return {std::to_string(result), bonus.index};
-            roll -= bonus.weight;
-        }
-        return {std::to_string(result), 0};
+        return {std::to_string(result), drawWeighted(random, bonuses_, 0)};
     }
 
     double payout(const Stake& stake, const Outcome& outcome) const override {
@@ -86,7 +78,7 @@ public:
 private:
     const DigitGame& game_;
     DigitLimits limits_;
-    std::span<const BonusDraw> bonuses_;
+    std::span<const Weighted> bonuses_;
 };
 
 TablePlan doubleChanceTable(const DigitLimits& limits, std::optional<Schedule> schedule) {

@@ -38,6 +38,14 @@ public:
         const auto isIt = [&](const ParamObject& message) { return message.findString("cmd") == cmd; };
         return waitUntil([&] { return std::ranges::any_of(wiretap().sent, isIt); }, seconds);
     }
+    /// A chip of 10 on `spot`, sent at the red zone, and the round's result.
+    void playRound(std::string_view spot, int number, double balance, std::string handId) {
+        bet(10, {spot});
+        ASSERT_TRUE(awaitCommand("MD", 12));
+        sent();
+        pushResult(number, 0, balance, std::move(handId));
+        awaitStop();
+    }
     /// Answers the "GET_TIME" that follows a result, and runs into the new count at `second`.
     void startNextRound(int second = 0) {
         ASSERT_TRUE(awaitCommand("GET_TIME", 12));
@@ -64,28 +72,42 @@ TEST(TripleWheelTimer, ATopUpIsOfferedHeldOrLeftByTheSecondsOfTheRound) {
     }
 }
 
+TEST(TripleWheelTimer, ATopUpLeftUnpressedIsInTheResultsBalanceAndIsNotAddedAgain) {
+    TimedSeat seat(70);
+    seat.bet(10, {"6/5"});
+    seat.pushTopUp(500, 1490);
+    seat.step();
+    EXPECT_TRUE(seat.shows("RefreshButton"));
+    ASSERT_TRUE(seat.awaitCommand("MD", 12));
+    seat.pushResult(537, 0, 1490, "h1");
+    seat.awaitStop();
+    EXPECT_EQ(seat.balance(), "1490.00");
+    EXPECT_FALSE(seat.shows("RefreshButton"));
+}
+
 TEST(TripleWheelTimer, TheRedZoneSendsOnceAndTheResultTurnsTheRingsToIt) {
     TimedSeat seat(70);
     seat.bet(10, {"6/5", "2/7"});
     ASSERT_TRUE(seat.awaitAlert("Betting Time is over, Please wait!", 12));
     EXPECT_THAT(seat.sentBets(), IsEmpty());
-    ASSERT_TRUE(seat.awaitCommand("MD", 2));
+    seat.wait(1.5);
+    seat.key("D");
+    EXPECT_EQ(seat.alert(), "No More Play Please") << "D asks for Double, though its button is gone";
+    ASSERT_TRUE(seat.awaitCommand("MD", 1));
     EXPECT_EQ(seat.sentBets(), (Messages{{"2/7:10", "6/5:10"}}));
     seat.pushResult(537, 0, 980, "h1");
     seat.awaitStop();
     EXPECT_EQ(seat.view().wheels.digitsAtPointer(), (std::vector{5, 3, 7}));
     EXPECT_EQ(seat.balance(), "980.00");
+    const auto lit = [&] { return seat.view().board.cellNode({tw::kTriple, 537})->find("mark")->isShown(); };
+    EXPECT_TRUE(lit()) << "the grid turns to the result's hundred and lights it";
     seat.wait(12);
     EXPECT_THAT(seat.sentBets(), IsEmpty());
 }
 
 TEST(TripleWheelTimer, RebetBeforeThePromptIsNotOfferedAgainAndThoseStakesGoOut) {
     TimedSeat seat(70);
-    seat.bet(10, {"6/5"});
-    ASSERT_TRUE(seat.awaitCommand("MD", 12));
-    seat.sent();
-    seat.pushResult(537, 0, 990, "h1");
-    seat.awaitStop();
+    seat.playRound("6/5", 537, 990, "h1");
     // A count that starts a second in shows the offer at once, before the prompt that follows it.
     seat.startNextRound(1);
     ASSERT_TRUE(seat.waitUntil([&] { return seat.shows("rebetButton"); }, 0.5));
@@ -102,11 +124,7 @@ TEST(TripleWheelTimer, RebetBeforeThePromptIsNotOfferedAgainAndThoseStakesGoOut)
 
 TEST(TripleWheelTimer, AnOfferNotTakenLapsesAndThatRoundGoesOutEmpty) {
     TimedSeat seat(70);
-    seat.bet(10, {"6/5"});
-    ASSERT_TRUE(seat.awaitCommand("MD", 12));
-    seat.sent();
-    seat.pushResult(537, 0, 990, "h1");
-    seat.awaitStop();
+    seat.playRound("6/5", 537, 990, "h1");
     seat.startNextRound();
     ASSERT_TRUE(seat.awaitAlert("Please click on Rebet button", 3));
     seat.step();
@@ -125,6 +143,11 @@ TEST(TripleWheelTimer, AnUnstakedRoundWritesNoHistoryAndARepeatedHandLeadsToLogi
     EXPECT_EQ(seat.text("handIdLabel"), "-----");
     EXPECT_THAT(seat.view().history.rows(), IsEmpty());
     seat.startNextRound();
+    const auto lit = [&] { return seat.view().board.cellNode({tw::kPair, 42})->find("mark")->isShown(); };
+    ASSERT_TRUE(seat.waitUntil([&] { return seat.text("TimerLabel") == "88"; }, 3));
+    EXPECT_TRUE(lit());
+    seat.bet(10, {"2/0"});
+    EXPECT_FALSE(lit()) << "a chip puts the last result's cells out";
     ASSERT_TRUE(seat.awaitCommand("MD", 95));
     seat.pushResult(42, 0, 1000, "0");
     seat.awaitStop();
@@ -138,6 +161,15 @@ TEST(TripleWheelTimer, AnUnstakedRoundWritesNoHistoryAndARepeatedHandLeadsToLogi
     ASSERT_TRUE(seat.awaitCommand("MD", 95));
     seat.pushResult(2, 0, 1000, "h9");
     EXPECT_TRUE(seat.waitUntil([&] { return seat.scene() != kRoom; }, 5));
+}
+
+TEST(TripleWheelTimer, PausingTheAppLeavesTheRoom) {
+    TimedSeat seat(30);
+    seat.sent();
+    seat.pause();
+    EXPECT_EQ(seat.sent("getchips").size(), 1U);
+    seat.resume();
+    EXPECT_TRUE(seat.waitUntil([&] { return seat.scene() != kRoom; }, 3));
 }
 
 TEST(TripleWheelTimer, ThePastResultsFillTheStripNewestOnTop) {

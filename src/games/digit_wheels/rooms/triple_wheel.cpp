@@ -17,7 +17,7 @@ TripleWheelGameLogic::TripleWheelGameLogic(Node& node, DigitTableView& view)
 
 void TripleWheelGameLogic::onSettled() {
     SpunDigits::onSettled();
-    if (result()) showHundred(result()->number() / 100 * 100);
+    if (const std::optional<DigitResult>& round = result(); round.has_value()) showHundred(round->number() / 100 * 100);
 }
 
 bool TripleWheelGameLogic::apply(const Verdict& verdict) {

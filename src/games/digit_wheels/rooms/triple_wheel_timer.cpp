@@ -67,6 +67,7 @@ const DigitRoom& TripleWheelTimerLogic::data() {
         .rules = tripleWheelTimerRules,
         .felt = kTripleWheelFelt,
         .unstakedRoundsUnwritten = true,
+        .doubleKeyAlone = true,
         .resultMarks = tripleWheelMarks,
         .historyResult = tripleWheelHistory,
     };
@@ -181,7 +182,7 @@ void TripleWheelTimerLogic::onRoundResult(DigitResult result) {
 void TripleWheelTimerLogic::onSettled() {
     resultPending_ = false;
     settledSinceResult_ = true;
-    if (result()) showHundred(result()->number() / 100 * 100);
+    if (const auto& round = result()) showHundred(round->number() / 100 * 100);
     timing_.markShown();
 }
 
@@ -193,6 +194,8 @@ void TripleWheelTimerLogic::amendControls(Controls& controls) const {
 
 bool TripleWheelTimerLogic::apply(const Verdict& verdict) {
     const bool done = DigitGameManager::apply(verdict);
+    // A chip placed while the last result's cells blink puts them out.
+    if (done && (verdict.action == Action::Place || verdict.action == Action::GroupBet)) stopBlinkResult();
     if (verdict.action == Action::Rebet && done) {
         table().status.rebetWaiting = false;
         boardCovered_ = false;

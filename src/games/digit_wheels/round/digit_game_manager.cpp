@@ -115,6 +115,10 @@ void DigitGameManager::readTableKeys() {
     const Controls now = controls();
     if (const auto cell = view_.board.keyedCell(); cell && now.spotKeys && !now.boardBlocked)
         apply(table_.click(table_.cell(cell->bettype, cell->betpos, hundred_), false));
+    if (room().doubleKeyAlone) {
+        if (input.keyDown(Key::D)) apply(table_.doubleBets());
+        return;
+    }
     if (input.keyDown(Key::C)) {
         if (now.clear) apply(table_.clear());
     } else if (input.keyDown(Key::D)) {

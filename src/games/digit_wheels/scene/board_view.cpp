@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 
 #include "games/digit_wheels/art/digit_art.h"
@@ -43,7 +44,7 @@ Vec2 cellSizeOf(const GridLayout& grid) {
 Rect numberPlace(const GridLayout& grid, int index) {
     const Vec2 size = cellSizeOf(grid);
     return {grid.place.x + grid.headerSize.x + size.x * (index % kSide),
-            grid.place.y + grid.headerSize.y + size.y * static_cast<double>(index / kSide), size.x, size.y};
+            grid.place.y + grid.headerSize.y + size.y * std::floor(index / static_cast<double>(kSide)), size.x, size.y};
 }
 
 Rect rowHeaderPlace(const GridLayout& grid, int row) {

@@ -23,11 +23,11 @@ constexpr Rect kWinPanel{kColumnX, 432, kColumnWidth, 58};
 constexpr Rect kSidePanel{kColumnX, 496, kColumnWidth, 64};
 constexpr double kMultiplierSize = 64;
 
-/// The board's scale and place in its area: as large as fits, up to its own size.
-Rect boardPlace(const BoardLayout& layout, const Rect& area = kBoardArea) {
-    const double scale = std::min({1.0, area.w / layout.size.x, area.h / layout.size.y});
+/// The board's scale and place in the board area: as large as fits, up to its own size.
+Rect boardPlace(const BoardLayout& layout) {
+    const double scale = std::min({1.0, kBoardArea.w / layout.size.x, kBoardArea.h / layout.size.y});
     const Vec2 size = layout.size * scale;
-    return {area.x + (area.w - size.x) / 2, area.y + (area.h - size.y) / 2, size.x, size.y};
+    return {kBoardArea.x + (kBoardArea.w - size.x) / 2, kBoardArea.y + (kBoardArea.h - size.y) / 2, size.x, size.y};
 }
 
 DigitBoardView& addBoard(const RoomFrame& frame, const DigitRoom& room) {
@@ -121,17 +121,12 @@ double DigitTableView::spread() const {
     return std::max(0.0, std::min(56.0, (engine().visibleArea().w - kStage.w) / 6));
 }
 
-/// A wider screen gives the board and the column more air between them, and a board too wide for the stage's area,
-/// as the triple wheel's, the room to grow into on the left.
+/// A wider screen gives the board and the column more air between them.
 void DigitTableView::layOut() {
     aspect_ = engine().aspect();
     const double spread = this->spread();
-    const double left = std::max(0.0, -engine().visibleArea().x);
-    const Rect area{kBoardArea.x - left, kBoardArea.y, kBoardArea.w + left + spread, kBoardArea.h};
-    const Rect fitted = boardPlace(room.board(), area);
-    const Rect place = fitted.w > boardPlace(room.board()).w ? fitted : boardPlace(room.board()).moved({-spread, 0});
+    const Rect place = boardPlace(room.board()).moved({-spread, 0});
     board.node().setCenter(place.center());
-    board.node().setScale(place.w / room.board().size.x);
     for (Node* node : {&stripPanel, &winPanel, &sidePanel}) node->rect.x = kColumnX + spread;
     alertBox.node().rect.x = place.x + 30;
     wheelMove_.kill();
