@@ -154,6 +154,11 @@ TEST(TripleWheel, AnAutomaticRunRebetsAndSpinsByItselfUntilStopped) {
     EXPECT_TRUE(seat.sentBets().empty());
     EXPECT_TRUE(seat.shows("rebetButton"));
     EXPECT_EQ(seat.text("autospinvalue"), "8");
+    seat.click("rebetButton");
+    seat.wait(2);
+    EXPECT_TRUE(seat.sentBets().empty()) << "Rebet puts the stakes back, and does not spin";
+    seat.click("spots/2/5");
+    EXPECT_EQ(seat.balance(), "1050.00") << "the cells take chips again";
 }
 
 }  // namespace
