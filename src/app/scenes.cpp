@@ -5,6 +5,7 @@
 #include "games/digit_wheels/art/tiles.h"
 #include "games/digit_wheels/rooms/double_chance.h"
 #include "games/digit_wheels/rooms/room_scene.h"
+#include "games/digit_wheels/rooms/triple_wheel.h"
 #include "games/digit_wheels/rooms/triple_wheel_timer.h"
 #include "games/number_wheels/riches/riches_room.h"
 #include "games/number_wheels/rooms/cricket.h"
@@ -77,6 +78,8 @@ std::span<const RoomScene> roomScenes() {
         // Digit wheels
         {"DoubleChance", digit_wheels::buildScene<digit_wheels::DCGameLogic>, digit_wheels::doubleChanceTile,
          house::doubleChance},
+        {"TripleWheel", digit_wheels::buildScene<digit_wheels::TripleWheelGameLogic>, digit_wheels::tripleWheelTile,
+         house::tripleWheel},
         {"TripleWheelTimer", digit_wheels::buildScene<digit_wheels::TripleWheelTimerLogic>,
          digit_wheels::tripleWheelTimerTile, house::tripleWheelTimer},
     };

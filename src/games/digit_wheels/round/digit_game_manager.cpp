@@ -137,7 +137,8 @@ bool DigitGameManager::apply(const Verdict& verdict) {
         const std::string text = refusalText(game(), room().refusalTexts, notice.step, notice.refusal);
         alerts().ShowAlert(text, isChipLimit(notice.refusal.reason) ? AlertKind::ChipLimit : AlertKind::Prompt);
     }
-    if (verdict.action == Action::Rebet && verdict.done) HideResult();
+    // Rebet, or one that the balance could not pay for, takes the last result's display away.
+    if (verdict.action == Action::Rebet && verdict.admitted && (verdict.done || !verdict.notices.empty())) HideResult();
     if (verdict.done) showAction(verdict);
     return verdict.done;
 }
@@ -164,7 +165,8 @@ Controls DigitGameManager::controls() const {
 
 void DigitGameManager::SendBetDetails() {
     const std::vector<WireBet> bets = table_.send();
-    playedStake_ = table_.totalBet();
+    playedStake_ = 0;
+    for (const WireBet& bet : bets) playedStake_ += bet.amount;
     if (!hasExited()) server().sendToRoom("MD", encodeBetSubmission(bets));
 }
 
