@@ -85,6 +85,17 @@ TEST(TripleWheelTimer, ATopUpLeftUnpressedIsInTheResultsBalanceAndIsNotAddedAgai
     EXPECT_FALSE(seat.shows("RefreshButton"));
 }
 
+TEST(TripleWheelTimer, ATopUpOfferedInTheLastSecondsBeforeTheResultTakesItselfIn) {
+    for (const auto& [time, taken] : std::vector<std::pair<int, bool>>{{85, true}, {40, false}}) {
+        TimedSeat seat(95);
+        seat.push("TIME", {{"game_name", std::string(kRoom)}, {"timer", time}});
+        seat.pushTopUp(500, 1500);
+        seat.wait(1);
+        EXPECT_EQ(seat.balance(), taken ? "1500.00" : "1000.00") << time;
+        EXPECT_EQ(seat.shows("RefreshButton"), !taken) << time;
+    }
+}
+
 TEST(TripleWheelTimer, TheRedZoneSendsOnceAndTheResultTurnsTheRingsToIt) {
     TimedSeat seat(70);
     seat.bet(10, {"6/5", "2/7"});
