@@ -129,13 +129,15 @@ void DigitGameManager::readTableKeys() {
 bool DigitGameManager::apply(const Verdict& verdict) {
     const bool places = verdict.action == Action::Place || verdict.action == Action::GroupBet;
     if (places && verdict.admitted) alerts().makeWayForChip();
-    for (const Notice& notice : verdict.notices) {
-        const std::string text = refusalText(game(), room().refusalTexts, notice.step, notice.refusal);
-        alerts().ShowAlert(text, isChipLimit(notice.refusal.reason) ? AlertKind::ChipLimit : AlertKind::Prompt);
-    }
+    for (const Notice& notice : verdict.notices)
+        tell(notice, refusalText(game(), room().refusalTexts, notice.step, notice.refusal));
     if (verdict.action == Action::Rebet && verdict.done) HideResult();
     if (verdict.done) showAction(verdict);
     return verdict.done;
+}
+
+void DigitGameManager::tell(const Notice& notice, std::string_view text) {
+    alerts().ShowAlert(text, isChipLimit(notice.refusal.reason) ? AlertKind::ChipLimit : AlertKind::Prompt);
 }
 
 void DigitGameManager::showAction(const Verdict& verdict) {

@@ -51,6 +51,8 @@ protected:
     virtual void showOwnControls(const Controls& /*controls*/) {}
     /// Plays out what an action of the player did; returns whether it was carried out.
     virtual bool apply(const Verdict& verdict);
+    /// Shows a refusal, worded.
+    virtual void tell(const Notice& notice, std::string_view text);
     /// The driver's keys, asked in the physics step while no window is open.
     virtual void readKeys() {}
 
