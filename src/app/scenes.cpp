@@ -4,6 +4,7 @@
 
 #include "games/digit_wheels/art/tiles.h"
 #include "games/digit_wheels/rooms/double_chance.h"
+#include "games/digit_wheels/rooms/double_chance_timer.h"
 #include "games/digit_wheels/rooms/room_scene.h"
 #include "games/number_wheels/riches/riches_room.h"
 #include "games/number_wheels/rooms/cricket.h"
@@ -76,6 +77,8 @@ std::span<const RoomScene> roomScenes() {
         // Digit wheels
         {"DoubleChance", digit_wheels::buildScene<digit_wheels::DCGameLogic>, digit_wheels::doubleChanceTile,
          house::doubleChance},
+        {"DoubleChanceTimer", digit_wheels::buildScene<digit_wheels::DCTimerGameLogic>,
+         digit_wheels::doubleChanceTimerTile, house::doubleChanceTimer},
     };
     return scenes;
 }
