@@ -72,6 +72,8 @@ TEST(DoubleChanceTimer, ATopUpIsOfferedHeldOrLeftByTheSecondOfTheRound) {
 
 TEST(DoubleChanceTimer, ARoundFromTheClicksToTheBalanceAndItsRebetPaidOnce) {
     TimedSeat seat(40);
+    seat.wait(2);
+    EXPECT_EQ(seat.second(), 42) << "the first round counts once a second";
     seat.bet(10, {"1/37", "3/2"});
     EXPECT_EQ(seat.balance(), "890.00");
     ASSERT_TRUE(seat.awaitSecond(50));

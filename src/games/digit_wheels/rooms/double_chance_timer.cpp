@@ -34,7 +34,7 @@ CountdownRing addClock(Node& panel) {
 AlertBox& addWinScreen(AlertBox& alertBox) {
     const Rect box = alertBox.node().rect;
     return alertBox.node()
-        .add("winScreenPanel", {40, -box.y + 190, box.w - 80, 74})
+        .add("winScreenPanel", {40, -box.y + 275, box.w - 80, 74})
         .attach<AlertBox>("", AlertLook{.boxName = "WinScreen",
                                         .messageName = "LblWinScreen",
                                         .message = {.size = 22, .color = theme::kGoldLight, .wrap = true}});
