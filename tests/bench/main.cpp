@@ -2,6 +2,8 @@
 #include <fmt/core.h>
 
 #include <fstream>
+#include <map>
+#include <set>
 
 #include "bench/floor.h"
 #include "drive/any_room.h"
@@ -35,6 +37,26 @@ double joinAndDraw(Driver& driver, const RoomScene& scene) {
     });
 }
 
+/// Each further page renames its cells and its column headers: the ten headers cover the hundred.
+void fillTheOtherPages(Driver& driver, Node& tabs, std::set<std::string>& staked) {
+    std::vector<std::string> pages;
+    for (const auto& tab : tabs.children()) pages.push_back(tab->path());
+    for (std::size_t page = 1; page < pages.size(); ++page) {
+        driver.click(pages[page]);
+        std::map<const Node*, std::vector<std::string>> renamed;
+        for (Node* node : clickableNodes(driver.engine().root())) {
+            if (isBetSpot(*node) && !staked.contains(node->path())) renamed[node->parent()].push_back(node->path());
+        }
+        if (renamed.empty()) continue;
+        const auto headers =
+            std::ranges::min_element(renamed, {}, [](const auto& group) { return group.second.size(); });
+        for (const std::string& path : headers->second) {
+            staked.insert(path);
+            driver.click(path);
+        }
+    }
+}
+
 void fillTheBoardAndSpin(Driver& driver) {
     bool spins = false;
     driver.wiretap().letThrough = [&](const ParamObject& message) {
@@ -42,10 +64,14 @@ void fillTheBoardAndSpin(Driver& driver) {
         return true;
     };
     driver.wait(1);
-    driver.click("chips/10");
+    Node* tabs = driver.engine().root().find("tabs");
+    // A board that shows a hundred at a time is filled page by page, with a smaller chip to go round.
+    driver.click(tabs ? "chips/2" : "chips/10");
+    std::set<std::string> staked;
     for (Node* node : clickableNodes(driver.engine().root())) {
-        if (isBetSpot(*node)) driver.click(node->path());
+        if (isBetSpot(*node) && staked.insert(node->path()).second) driver.click(node->path());
     }
+    if (tabs) fillTheOtherPages(driver, *tabs, staked);
     if (roomOf(driver)->audit().unsentStakes == 0) throw DriveError("the board took no stakes");
     if (driver.shows("spinButton")) driver.click("spinButton");
     if (!driver.waitUntil([&] { return spins; }, 120)) throw DriveError("the wheel did not start");

@@ -37,6 +37,10 @@ struct DigitRoom {
 
     /// Every ring reports its stop and the round settles on the last report; or else only the outer ring's counts.
     bool everyRingReports = false;
+    /// A round without a stake of the player's (hand id "0") writes no history row and shows no win.
+    bool unstakedRoundsUnwritten = false;
+    /// The table's only key is D, which asks for Double whether or not its button shows; C and Delete do nothing.
+    bool doubleKeyAlone = false;
     /// The cells that light up for a result.
     std::vector<CellMark> (*resultMarks)(int number);
     /// The result as the history window writes it.

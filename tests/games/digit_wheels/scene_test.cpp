@@ -9,6 +9,7 @@
 #include "games/digit_wheels/scene/coin_flight.h"
 #include "games/digit_wheels/scene/digit_wheel_set.h"
 #include "games/digit_wheels/scene/multiplier_flicker.h"
+#include "games/digit_wheels/scene/prize_wheel.h"
 #include "games/digit_wheels/scene/result_display.h"
 #include "games/digit_wheels/scene/result_strip.h"
 #include "platform/backend/graphics/cairo_painter.h"
@@ -171,6 +172,26 @@ TEST_F(Wheels, ARingSpinsFreelyForItsOwnTimeOrUntilItIsGivenItsTarget) {
     set.DestFinalWheelPosition(std::vector{3, 4});
     stage.wait(10);
     EXPECT_EQ(set.digitsAtPointer(), (std::vector{3, 4}));
+}
+
+TEST_F(Wheels, TheDormantMarkersNoteNothingUntilTheyAreArmed) {
+    auto& set = node.attach<DigitWheelSet>(tripleWheelRings());
+    auto& prizes = node.add("prizes").attach<SpinWheel>(std::vector{10, 20, 30});
+    set.markers[0].m_sResult = "5";
+    set.StartWheelRotation();
+    set.DestFinalWheelPosition(std::vector{5, 0, 0});
+    stage.wait(15);
+    EXPECT_FALSE(set.markers[0].noted) << "nothing sets StopRotation in play";
+    EXPECT_EQ(prizes.node().rotation, 0);
+
+    set.StopRotation = true;
+    set.StartWheelRotation();
+    stage.wait(15);
+    EXPECT_TRUE(set.markers[0].noted);
+    EXPECT_FALSE(set.markers[1].noted);
+    prizes.testWheel = true;
+    stage.frame();
+    EXPECT_NE(prizes.node().rotation, 0);
 }
 
 TEST(Multiplier, ItFlickersThenShowsTheOneDrawnOrNForOneOutOfRange) {

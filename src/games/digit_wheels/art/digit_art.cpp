@@ -1,5 +1,6 @@
 #include "games/digit_wheels/art/digit_art.h"
 
+#include <algorithm>
 #include <string>
 
 #include "shared/art/theme.h"
@@ -26,8 +27,14 @@ void paintDigitRing(Canvas& canvas, double outerRadius, double innerRadius, Colo
         canvas.save();
         canvas.rotate(middle);
         const double size = std::min(band * 0.62, 40.0);
-        canvas.text(std::to_string(digit), {0, -(innerRadius + band / 2)}, {.size = size, .weight = Weight::Bold},
-                    theme::kIvory);
+        const Vec2 place{0, -(innerRadius + band / 2)};
+        canvas.text(std::to_string(digit), place, {.size = size, .weight = Weight::Bold}, theme::kIvory);
+        // Upside down, a 6 and a 9 would pass for each other: a bar under each tells which way is up.
+        if (digit == 6 || digit == 9) {
+            const double bar = size * 0.32;
+            const Vec2 from{place.x - bar, place.y + size * 0.62};
+            canvas.stroke(Path::line(from, {place.x + bar, from.y}), theme::kIvory, std::max(1.5, size * 0.08));
+        }
         canvas.restore();
     }
     for (int digit = 0; digit < kDigits; ++digit) {
@@ -39,7 +46,7 @@ void paintDigitRing(Canvas& canvas, double outerRadius, double innerRadius, Colo
 }
 
 void paintCellPlate(Canvas& canvas, const Rect& cell, Color plate, HeaderArrow arrow) {
-    const Rect face = cell.inset(1);
+    const Rect face = cell.inset(1.5);
     const Path outline = Path::roundRect(face, 3);
     canvas.fill(outline, Paint::vertical(face, plate.lighter(0.1), plate.darker(0.2)));
     canvas.stroke(outline, theme::kGold.withAlpha(0.45), 1);

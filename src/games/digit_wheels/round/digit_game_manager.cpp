@@ -115,6 +115,10 @@ void DigitGameManager::readTableKeys() {
     const Controls now = controls();
     if (const auto cell = view_.board.keyedCell(); cell && now.spotKeys && !now.boardBlocked)
         apply(table_.click(table_.cell(cell->bettype, cell->betpos, hundred_), false));
+    if (room().doubleKeyAlone) {
+        if (input.keyDown(Key::D)) apply(table_.doubleBets());
+        return;
+    }
     if (input.keyDown(Key::C)) {
         if (now.clear) apply(table_.clear());
     } else if (input.keyDown(Key::D)) {
@@ -271,9 +275,13 @@ void DigitGameManager::settle() {
     const std::string shown = game().resultText(round.number());
 
     view_.results.AnimationCombineResult(shown, game().bonusText(round.bonus));
-    view_.winLabel.setText(win);
-    view_.history.addRow({std::to_string(view_.history.rows().size() + 1),
-                          room().historyResult(round.number(), round.bonus), formatPlain(playedStake_), win, handId});
+    const bool written = !room().unstakedRoundsUnwritten || round.handId != kNoHand;
+    view_.winLabel.setText(written ? win : "");
+    if (written) {
+        view_.history.addRow({std::to_string(view_.history.rows().size() + 1),
+                              room().historyResult(round.number(), round.bonus), formatPlain(playedStake_), win,
+                              handId});
+    }
     table_.settle(round.balance);
     view_.strip.push(stripRow(round));
     marks_ = room().resultMarks(round.number());

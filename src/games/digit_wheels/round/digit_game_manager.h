@@ -69,6 +69,8 @@ protected:
     void settle();
     /// The last result's display goes.
     void HideResult();
+    /// Only its marks on the board go.
+    void stopBlinkResult() { marks_.clear(); }
     /// For a reply that the table cannot go on from.
     void failNetwork();
     /// Fills the strip from the room's past results.

@@ -28,27 +28,29 @@ const BoardLayout& doubleChanceBoard() {
 }
 
 const BoardLayout& tripleWheelBoard() {
+    // Two narrow grids side by side, the three-digit one the wider, so that the whole board fits where double
+    // chance's does without shrinking.
     static const BoardLayout board{
-        .size = {736, 422},
+        .size = {550, 452},
         .grids = {{.cellType = 3,
                    .rowType = 4,
                    .columnType = 5,
-                   .place = {0, 30, 356, 308},
-                   .headerSize = {36, 28},
+                   .place = {0, 28, 240, 330},
+                   .headerSize = {30, 30},
                    .caption = "00-99",
                    .randomSets = {5, 10, 20, 50},
                    .plate = rgb(0x1E3F6E)},
                   {.cellType = 6,
                    .rowType = 7,
                    .columnType = 8,
-                   .place = {380, 30, 356, 308},
-                   .headerSize = {36, 28},
+                   .place = {250, 28, 300, 330},
+                   .headerSize = {30, 30},
                    .caption = "000",
                    .paged = true,
                    .randomSets = {5, 10, 20, 50}}},
         .digitRows = {{.bettype = 2,
-                       .place = {0, 384, 356, 38},
-                       .captionWidth = 56,
+                       .place = {0, 406, 550, 46},
+                       .captionWidth = 70,
                        .caption = "UNITS",
                        .keys = DigitKeys::Digits}},
     };

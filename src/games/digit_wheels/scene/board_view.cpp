@@ -1,7 +1,9 @@
 #include "games/digit_wheels/scene/board_view.h"
 
 #include <fmt/core.h>
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 
 #include "games/digit_wheels/art/digit_art.h"
@@ -42,7 +44,7 @@ Vec2 cellSizeOf(const GridLayout& grid) {
 Rect numberPlace(const GridLayout& grid, int index) {
     const Vec2 size = cellSizeOf(grid);
     return {grid.place.x + grid.headerSize.x + size.x * (index % kSide),
-            grid.place.y + grid.headerSize.y + size.y * static_cast<double>(index / kSide), size.x, size.y};
+            grid.place.y + grid.headerSize.y + size.y * std::floor(index / static_cast<double>(kSide)), size.x, size.y};
 }
 
 Rect rowHeaderPlace(const GridLayout& grid, int row) {
@@ -170,7 +172,8 @@ void DigitBoardView::addGrid(const GridLayout& layout) {
     auto& grid = *grids_.emplace_back(std::make_unique<Grid>(Grid{.layout = layout, .plates = plates}));
     Node& numbers = groupOf(spots_, layout.cellType);
     for (int i = 0; i < kSide * kSide; ++i) {
-        grid.numbers.push_back(&addCell(numbers, {layout.cellType, i}, numberPlace(layout, i), true));
+        grid.numbers.push_back(
+            &addCell(numbers, {layout.cellType, i}, numberPlace(layout, i), true, layout.paged ? 3 : 2));
     }
     Node& rows = groupOf(spots_, layout.rowType);
     Node& columns = groupOf(spots_, layout.columnType);
@@ -222,7 +225,7 @@ void DigitBoardView::addRandomSets(const GridLayout& layout) {
         const Rect place{layout.place.x + layout.headerSize.x + (width + gap) * static_cast<double>(i), top, width,
                          height};
         Image& button = addImage(sets, std::to_string(n), place, sprite);
-        addLabel(button.node(), "label", button.node().bounds().inset(4, 0), fmt::format("RANDOM {}", n),
+        addLabel(button.node(), "label", button.node().bounds().inset(4, 0), fmt::format("PICK {}", n),
                  {.size = 12, .color = theme::kIvory, .markup = false});
         listen(button.node().attach<Button>().clicked,
                [this, type = layout.cellType, n] { randomClicked.emit(type, n); });
@@ -231,7 +234,7 @@ void DigitBoardView::addRandomSets(const GridLayout& layout) {
     }
 }
 
-DigitBoardView::Cell& DigitBoardView::addCell(Node& group, DigitCell id, const Rect& place, bool number) {
+DigitBoardView::Cell& DigitBoardView::addCell(Node& group, DigitCell id, const Rect& place, bool number, int chars) {
     auto& [markSprite, hoverSprite] = overlays_[{place.w, place.h}];
     if (!markSprite) {
         markSprite = cellOverlay(place.size(), false);
@@ -240,8 +243,10 @@ DigitBoardView::Cell& DigitBoardView::addCell(Node& group, DigitCell id, const R
     Node& node = group.add(std::to_string(id.betpos), place);
     Image& mark = addImage(node, "mark", node.bounds(), markSprite);
     mark.node().hide();
-    Label& label = addLabel(node, "label", node.bounds(), "",
-                            {.size = std::min(16.0, place.h * 0.5), .color = theme::kIvory, .markup = false});
+    Label& label = addLabel(node, "label", node.bounds().inset(1.5, 0), "",
+                            {.size = std::clamp(std::min(place.h * 0.5, place.w * 1.15 / chars), 12.0, 16.0),
+                             .color = theme::kIvory,
+                             .markup = false});
     Image& hover = addImage(node, "hover", node.bounds(), hoverSprite);
     hover.color = theme::kGoldLight;
     hover.node().hide();

@@ -132,7 +132,8 @@ private:
     void addDigitRow(const DigitRowLayout& row);
     void addPager(Grid& grid);
     void addRandomSets(const GridLayout& grid);
-    Cell& addCell(Node& group, DigitCell cell, const Rect& place, bool number);
+    /// `chars`: the most characters its label shows.
+    Cell& addCell(Node& group, DigitCell cell, const Rect& place, bool number, int chars = 1);
     void showHundred(int hundred);
     void showStakes(const std::vector<CellStake>& stakes);
     void showMarks(const std::vector<CellMark>& marks);

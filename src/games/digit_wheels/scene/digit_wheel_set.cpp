@@ -100,6 +100,12 @@ DigitWheelSet::DigitWheelSet(Node& node, std::vector<RingLook> rings)
             [=](Canvas& canvas) { paintDigitRing(canvas, outer, inner, tone); }, 6);
         auto& ring = *rings_.emplace_back(std::make_unique<Ring>(rings[i], rotor));
         listen(ring.spin.stopped, [this, i] { ringStopped.emit(i); });
+        markers.emplace_back();
+        listen(ring.spin.pegPassed, [this, i] {
+            PointerMarker& marker = markers[i];
+            if (StopRotation && std::to_string(rings_[i]->spin.numberAtPointer()) == marker.m_sResult)
+                marker.noted = true;
+        });
         if (ring.spinSound) listen(ring.spin.settling, [this] { spinSound_.finishLoop(); });
     }
     if (!rings_.empty()) listen(rings_.front()->spin.near, [this] { outerNear.emit(); });

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "platform/device/audio.h"
@@ -55,6 +56,15 @@ public:
     Signal<> outerNear;
     /// A ring has come to rest: its index, the outer ring 0. Once a ring a spin.
     Signal<std::size_t> ringStopped;
+
+    /// The marker at the pointer of each ring, outer first: it notes the digit named `m_sResult` coming under the
+    /// pointer while `StopRotation` is set. No room sets either, so in play it notes nothing.
+    struct PointerMarker {
+        std::string m_sResult;
+        bool noted = false;
+    };
+    std::vector<PointerMarker> markers;
+    bool StopRotation = false;
 
     /// The still disc in the middle, for the multiplier picture.
     Node& hub() const { return hub_; }

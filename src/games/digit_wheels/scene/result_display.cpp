@@ -14,9 +14,17 @@ constexpr Color kLabelGreen = rgb(0x00FF00);
 
 Node& addBubble(Node& parent) {
     const Rect area = Rect::around({}, kBubbleSize);
-    Node& bubble = addArt(parent, "m_gResultAnimation", area, [size = kBubbleSize](Canvas& canvas) {
-                       theme::paintPanel(canvas, Rect::ofSize(size));
-                   }).node();
+    // Opaque, with a gold edge, so that it stands out over the rings' hub.
+    Node& bubble = addArt(
+                       parent, "m_gResultAnimation", area,
+                       [size = kBubbleSize](Canvas& canvas) {
+                           const Path shape = Path::roundRect(Rect::ofSize(size).inset(1.5), 14);
+                           canvas.shadow(shape, 8, kBlack.withAlpha(0.6), {0, 3});
+                           canvas.fill(shape, Paint::vertical(Rect::ofSize(size), theme::kSlate, theme::kInk));
+                           canvas.stroke(shape, theme::kGold, 2.5);
+                       },
+                       12)
+                       .node();
     bubble.hide();
     return bubble;
 }

@@ -1,0 +1,211 @@
+#include "games/digit_wheels/rooms/triple_wheel_timer.h"
+
+#include "games/digit_wheels/art/digit_art.h"
+#include "games/digit_wheels/rooms/triple_wheel_results.h"
+#include "games/digit_wheels/scene/multiplier_flicker.h"
+#include "games/digit_wheels/scene/rules_text.h"
+#include "session/network_manager.h"
+#include "shared/art/theme.h"
+#include "shared/timer/countdown_ring.h"
+
+namespace casino::digit_wheels {
+namespace {
+
+const TripleWheelPolicy kPolicy{kTripleWheelTimerLimits, {.raiseCountsSpotTwice = true, .namesFullTable = true}};
+
+constexpr std::string_view kRoomName = "TripleWheelTimer";
+constexpr Color kRedZoneColor = rgb(0xFF5A5A);
+/// A top-up offered late in the count takes itself in, in the round's last seconds before the result.
+constexpr double kSelfRefreshFrom = 85;
+constexpr double kRefreshBlinkSeconds = 0.8;
+/// A top-up whose second is this late, or later, comes too close to the result to be offered.
+constexpr double kLateTopUp = 86;
+
+TimerControllerModule& addTimer(DigitTableView& view) {
+    Node& panel = view.sidePanel;
+    TextStyle caption = theme::kCaption;
+    caption.wrap = true;
+    addLabel(panel, "caption", {12, 0, 70, panel.rect.h}, "TIME LEFT", caption);
+    const CountdownRing ring = addCountdownRing(panel, {panel.rect.w - 44, panel.rect.h / 2}, 27, 18);
+    return panel.add("timerController")
+        .attach<TimerControllerModule>(
+            TimerControllerModule::Look{.countDownTxt = &ring.text,
+                                        .countDownImage = &ring.ring,
+                                        .zones = {{std::string(kRedZone), kTripleWheelTimerClock.redAt, kRedZoneColor}},
+                                        .NormalColor = theme::kIvory});
+}
+
+}  // namespace
+
+TopUpRoute topUpRoute(double timeSecond, double sessionSecond, bool resultPending, bool settledSinceResult) {
+    if (timeSecond == sessionSecond) return resultPending ? TopUpRoute::Hold : TopUpRoute::Ignore;
+    if (timeSecond > sessionSecond) {
+        if (settledSinceResult) return TopUpRoute::Offer;
+        return resultPending ? TopUpRoute::Hold : TopUpRoute::Ignore;
+    }
+    return timeSecond < kLateTopUp ? TopUpRoute::Offer : TopUpRoute::Ignore;
+}
+
+TripleWheelTimerLogic::TripleWheelTimerLogic(Node& node, DigitTableView& view)
+    : DigitGameManager(node, view), timing_(*this, *this, addTimer(view), kTripleWheelTimerClock) {
+    pastResult();
+    timing_.start(session());
+}
+
+const DigitRoom& TripleWheelTimerLogic::data() {
+    static const DigitRoom room{
+        .name = kRoomName,
+        .title = "Triple Wheel Timer",
+        .policy = kPolicy,
+        .checks = kTripleWheelTimerChecks,
+        .alerts = {.winner = AlertRules::Winner::First, .seconds = 1.5, .yieldsToWin = false},
+        .board = tripleWheelBoard,
+        .rings = tripleWheelRings(),
+        .bonusNames = tripleWheelBonusNames,
+        .stripColumns = tripleWheelStripColumns,
+        .stripOrder = ResultStrip::Order::NewestOnTop,
+        .rules = tripleWheelTimerRules,
+        .felt = kTripleWheelFelt,
+        .unstakedRoundsUnwritten = true,
+        .doubleKeyAlone = true,
+        .resultMarks = tripleWheelMarks,
+        .historyResult = tripleWheelHistory,
+    };
+    return room;
+}
+
+void TripleWheelTimerLogic::requestTime() {
+    if (!hasExited()) server().sendToRoom("GET_TIME");
+}
+
+void TripleWheelTimerLogic::joinedUnreadable() {
+    alerts().showLast("SomeThing Went Wrong,Please Try Again!");
+    LevelSelect();
+}
+
+void TripleWheelTimerLogic::openBetting() {
+    table().status.bettingOpen = true;
+    menuLocked_ = false;
+    // The last round's stakes are offered again while the balance pays for them; the board waits for Rebet.
+    boardCovered_ = table().rebetOffered() && sentStakes_ && table().coversRebet();
+    if (boardCovered_) offerRebet();
+}
+
+void TripleWheelTimerLogic::closeBetting() {
+    table().status.bettingOpen = false;
+    table().status.rebetWaiting = false;
+    boardCovered_ = menuLocked_ = true;
+    HideResult();
+    alerts().ShowAlert("Betting Time is over, Please wait!");
+    view().closeWindows();
+    view().closeMenu();
+    // An offer not taken lapses: those stakes were played, and this round goes out empty.
+    if (table().rebetOffered()) table().dropKept();
+}
+
+void TripleWheelTimerLogic::sendStakes() {
+    sentStakes_ = table().book().stakes() == Stakes::Paid && !table().book().empty();
+    SendBetDetails();
+    view().results.stopBlinkResultFrame();
+    view().frame.zoom.ResetZoom();
+}
+
+void TripleWheelTimerLogic::restartCount(bool late) {
+    table().status.bettingOpen = !late;
+    menuLocked_ = false;
+}
+
+void TripleWheelTimerLogic::prompt() {
+    // Only stakes that were played and lie there unpaid are offered: those that Rebet has already paid for in the
+    // first second of the count go out with this round.
+    if (table().rebetOffered() && !table().coversRebet()) table().dropKept();
+    if (table().topUp().waits()) {
+        alerts().ShowAlert("Accept Refresh Amount");
+    } else if (table().rebetOffered()) {
+        offerRebet();
+        alerts().ShowAlert("Please click on Rebet button");
+    } else {
+        alerts().ShowAlert(table().betAmt != 0 ? "Please Place The Bet" : "Please select a Chip before placing bets!");
+    }
+}
+
+void TripleWheelTimerLogic::offerRebet() {
+    table().status.rebetWaiting = true;
+    boardCovered_ = true;
+}
+
+void TripleWheelTimerLogic::onRoundTime(const TimeReply& reply) {
+    if (!reply.names({kRoomName})) return;
+    tot_ = reply.timer;
+    timing_.takeTime(reply.timer);
+}
+
+void TripleWheelTimerLogic::onChipTopUp(const ChipTopUp& push) {
+    switch (topUpRoute(tot_, session().timeValue, resultPending_, settledSinceResult_)) {
+        case TopUpRoute::Hold: table().topUp().hold(push); break;
+        case TopUpRoute::Offer:
+            table().topUp().offer(push.refreshAmount);
+            if (!refreshBlink_.running()) refreshBlink_ = startRoutine(blinkRefresh());
+            break;
+        case TopUpRoute::Ignore: break;
+    }
+}
+
+TimedRoutine TripleWheelTimerLogic::blinkRefresh() {
+    while (table().topUp().offered) {
+        co_await waitSeconds(kRefreshBlinkSeconds);
+        if (tot_ >= kSelfRefreshFrom && tot_ < kTripleWheelTimerClock.window) table().refreshChips();
+    }
+}
+
+void TripleWheelTimerLogic::onRoundResult(DigitResult result) {
+    const std::string handId = result.handId;
+    DestFinalWheelPosition(std::move(result));
+    StartWheelRotation();
+    boardCovered_ = true;
+    resultPending_ = true;
+    settledSinceResult_ = false;
+    timing_.waitForNextRound();
+    if (handId == kNoHand) {
+        // The round had no stake of this player's.
+        table().takeBack();
+        table().clear();
+        return;
+    }
+    if (isRepeatedHand(handId)) {
+        alerts().ShowAlert("Network Disconnected");
+        return failNetwork();
+    }
+    table().play();
+}
+
+void TripleWheelTimerLogic::onSettled() {
+    resultPending_ = false;
+    settledSinceResult_ = true;
+    if (const auto& round = result()) showHundred(round->number() / 100 * 100);
+    timing_.markShown();
+}
+
+void TripleWheelTimerLogic::amendControls(Controls& controls) const {
+    controls.rebet = table().status.rebetWaiting;
+    controls.boardBlocked = boardCovered_;
+    if (menuLocked_ && server().isConnected()) controls.locked = kLockAll;
+}
+
+bool TripleWheelTimerLogic::apply(const Verdict& verdict) {
+    const bool done = DigitGameManager::apply(verdict);
+    // A chip placed while the last result's cells blink puts them out.
+    if (done && (verdict.action == Action::Place || verdict.action == Action::GroupBet)) stopBlinkResult();
+    if (verdict.action == Action::Rebet && done) {
+        table().status.rebetWaiting = false;
+        boardCovered_ = false;
+    }
+    return done;
+}
+
+/// The count goes stale while the app is away: the player leaves.
+void TripleWheelTimerLogic::onPause(bool paused) {
+    if (paused) LevelSelect();
+}
+
+}  // namespace casino::digit_wheels
