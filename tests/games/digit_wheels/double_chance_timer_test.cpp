@@ -176,6 +176,7 @@ TEST(DoubleChanceTimer, AnUnstakedRoundRefundsAndARepeatedHandLeadsToLogin) {
     seat.playRound(5, 0, 1000, "0");
     EXPECT_EQ(seat.balance(), "1000.00") << "the server took no stake";
     EXPECT_EQ(seat.text("handIdLabel"), "-----");
+    EXPECT_THAT(seat.view().history.rows(), IsEmpty());
     seat.playRound(5, 0, 1000, "0");
     EXPECT_EQ(seat.scene(), kRoom) << "unstaked rounds all come as 0";
 

@@ -75,6 +75,7 @@ const DigitRoom& DCTimerGameLogic::data() {
         .rules = doubleChanceTimerRules,
         .felt = kDoubleChanceFelt,
         .everyRingReports = true,
+        .unstakedRoundsUnwritten = true,
         .resultMarks = doubleChanceMarks,
         .historyResult = doubleChanceHistory,
     };
