@@ -11,6 +11,7 @@ namespace casino::digit_wheels {
 namespace {
 
 constexpr double kFarewellSeconds = 2;
+constexpr double kRefreshBlinkSeconds = 0.8;
 
 }  // namespace
 
@@ -182,6 +183,18 @@ void DigitGameManager::onChipTopUp(const ChipTopUp& push) {
         table_.topUp().hold(push);
     } else {
         table_.topUp().offer(push.refreshAmount);
+    }
+}
+
+void DigitGameManager::offerTopUp(double amount) {
+    table_.topUp().offer(amount);
+    if (!refreshBlink_.running()) refreshBlink_ = startRoutine(blinkRefresh());
+}
+
+TimedRoutine DigitGameManager::blinkRefresh() {
+    while (table_.topUp().offered) {
+        co_await waitSeconds(kRefreshBlinkSeconds);
+        if (topUpTakesItselfIn()) table_.refreshChips();
     }
 }
 
