@@ -20,7 +20,8 @@ ParamObject joinState(int second) {
 class TimedSeat : public SeatedPlayer {
 public:
     /// Joins at `second` of a running round, with a balance of 1000.
-    explicit TimedSeat(int second) : SeatedPlayer(std::string(kRoom), joinState(second), {}) {}
+    explicit TimedSeat(int second, std::string pastResults = "")
+        : SeatedPlayer(std::string(kRoom), joinState(second), {{"pastresults", std::move(pastResults)}}) {}
 
     int second() { return session().timeValue + session().st.wholeSeconds(); }
     bool awaitSecond(int second, double within = 75) {
@@ -124,6 +125,19 @@ TEST(DoubleChanceTimer, AnOfferNotTakenLapsesAndThatRoundGoesOutEmpty) {
     EXPECT_FALSE(seat.shows("rebetButton"));
 }
 
+TEST(DoubleChanceTimer, ARoundWhoseResultNeverCameLeavesItsStakesOfferedAndTheTableOpen) {
+    TimedSeat seat(40);
+    seat.bet(10, {"1/5"});
+    ASSERT_TRUE(seat.awaitSecond(2, 40));
+    EXPECT_FALSE(seat.audit().awaitsResult);
+    EXPECT_TRUE(seat.shows("rebetButton"));
+    seat.click("rebetButton");
+    EXPECT_EQ(seat.balance(), "980.00");
+    seat.sent();
+    ASSERT_TRUE(seat.awaitSecond(55));
+    EXPECT_EQ(seat.sentBets(), (Messages{{"1/5:10"}}));
+}
+
 TEST(DoubleChanceTimer, AtSecondSixtyEightOnlyStakesThatTheBalanceCoversAgainStayOffered) {
     for (const double balance : {10.0, 9.5}) {
         TimedSeat seat(40);
@@ -138,23 +152,29 @@ TEST(DoubleChanceTimer, AtSecondSixtyEightOnlyStakesThatTheBalanceCoversAgainSta
 
 TEST(DoubleChanceTimer, AnUntakenTopUpIsInTheLateResultsBalanceAndAHeldOneBringsItsOwn) {
     TimedSeat seat(40);
-    seat.playRound(12, 0, 1000, "0");
+    seat.pushTopUp(200, 1200);
+    seat.bet(10, {"1/5"});
+    EXPECT_EQ(seat.alert(), "Accept Refresh Amount");
+    ASSERT_TRUE(seat.awaitSecond(53));
+    EXPECT_EQ(seat.balance(), "1200.00") << "not taken, it takes itself in as betting closes";
+    EXPECT_FALSE(seat.shows("RefreshButton"));
+    seat.playRound(12, 0, 1200, "0");
     // The next result is late: a top-up after second 60 but before it is offered, and the result's balance has it.
     ASSERT_TRUE(seat.awaitSecond(62));
-    seat.pushTopUp(500, 1500);
+    seat.pushTopUp(500, 1700);
     EXPECT_TRUE(seat.shows("RefreshButton"));
-    seat.pushResult(12, 0, 1500, "0");
+    seat.pushResult(12, 0, 1700, "0");
     seat.awaitStop();
-    EXPECT_EQ(seat.balance(), "1500.00");
+    EXPECT_EQ(seat.balance(), "1700.00");
     EXPECT_FALSE(seat.shows("RefreshButton"));
 
     // One that comes while the result is being shown waits for the settlement, and brings its newer balance.
     ASSERT_TRUE(seat.awaitSecond(55));
-    seat.pushResult(12, 0, 1500, "0");
-    seat.pushTopUp(100, 1600);
+    seat.pushResult(12, 0, 1700, "0");
+    seat.pushTopUp(100, 1800);
     EXPECT_FALSE(seat.shows("RefreshButton"));
     seat.awaitStop();
-    EXPECT_EQ(seat.balance(), "1600.00");
+    EXPECT_EQ(seat.balance(), "1800.00");
 }
 
 TEST(DoubleChanceTimer, AWinOnTheWinScreenKeepsTheNextMessageAway) {
@@ -194,6 +214,15 @@ TEST(DoubleChanceTimer, ARejoinCountsAndTakesBetsThoughAnEarlierVisitLeftTheWind
     EXPECT_EQ(seat.text("TimerLabel"), "40");
     seat.bet(10, {"1/5"});
     EXPECT_EQ(seat.balance(), "990.00");
+}
+
+TEST(DoubleChanceTimer, TheStripShowsTheLastFivePastResultsOldestOnTop) {
+    TimedSeat seat(10, "1-0`2-0`3-0`37-1`x`5-0`8-7`9-2`64-0");
+    EXPECT_EQ(seat.view().strip.rows(), (std::deque<std::vector<std::string>>{{"3", "7", "37", "2X"},
+                                                                              {"0", "5", "05", "N"},
+                                                                              {"0", "8", "08", "3X"},
+                                                                              {"0", "9", "09", "3X"},
+                                                                              {"6", "4", "64", "N"}}));
 }
 
 TEST(DoubleChanceTimer, BackFromAPauseThePlayerLeaves) {

@@ -15,7 +15,6 @@ const DoubleChancePolicy kPolicy{kDoubleChanceTimerLimits};
 
 constexpr double kPanelSeconds = 1;
 constexpr double kRingsAfterPanel = 0.75;
-constexpr double kRefreshBlinkSeconds = 0.8;
 /// The result puts the clock here, whatever it showed.
 constexpr int kResultSecond = 60;
 
@@ -147,7 +146,7 @@ void DCTimerGameLogic::sendStakes() {
 
 void DCTimerGameLogic::checkKeptStakes() {
     // A round whose result never came keeps its stakes on the table as a played round's.
-    if (table().book().stakes() == Stakes::Sent && !resultPending_) table().play();
+    if (table().book().stakes() == Stakes::Sent) table().play();
     // Only played stakes that lie there unpaid are looked at: those that the balance could not pay for again go.
     if (table().rebetOffered() && !table().coversRebet()) table().dropKept();
 }
@@ -198,23 +197,15 @@ void DCTimerGameLogic::onSettled() {
 // Top-ups
 
 void DCTimerGameLogic::onChipTopUp(const ChipTopUp& push) {
-    switch (dcTimerTopUp(timing_.second(), resultPending_, settledSinceResult_)) {
-        case DCTopUp::Hold: table().topUp().hold(push); break;
-        case DCTopUp::Offer:
-            table().topUp().offer(push.refreshAmount);
-            if (!refreshBlink_.running()) refreshBlink_ = startRoutine(blinkRefresh());
-            break;
-        case DCTopUp::Ignore: break;
-    }
+    const DCTopUp route = dcTimerTopUp(timing_.second(), resultPending_, settledSinceResult_);
+    if (route == DCTopUp::Hold) table().topUp().hold(push);
+    if (route == DCTopUp::Offer) offerTopUp(push.refreshAmount);
 }
 
 /// A top-up that the player has not taken by the time betting closes is taken in then.
-TimedRoutine DCTimerGameLogic::blinkRefresh() {
-    while (table().topUp().offered) {
-        co_await waitSeconds(kRefreshBlinkSeconds);
-        const int second = timing_.second();
-        if (second >= kDoubleChanceTimerClock.closesAt && second < kResultSecond) table().refreshChips();
-    }
+bool DCTimerGameLogic::topUpTakesItselfIn() const {
+    const int second = timing_.second();
+    return second >= kDoubleChanceTimerClock.closesAt && second < kResultSecond;
 }
 
 // The player

@@ -38,6 +38,7 @@ private:
 
     void onRoundResult(DigitResult result) override;
     void onChipTopUp(const ChipTopUp& push) override;
+    bool topUpTakesItselfIn() const override;
     void onSettled() override;
     void amendControls(Controls& controls) const override;
     bool apply(const Verdict& verdict) override;
@@ -51,7 +52,6 @@ private:
     /// At second 1, once a settlement: the rings go back to their corner.
     void HidePanel();
     TimedRoutine DisplayPanelOfWheel();
-    TimedRoutine blinkRefresh();
 
     ClockTimedDriver timing_;
     CountdownRing countdown_;
@@ -61,7 +61,6 @@ private:
     bool panelHidden_ = false;         ///< the rings have gone back since the last settlement
     bool menuLocked_ = true;
     RoutineHandle panelRoutine_;
-    RoutineHandle refreshBlink_;
 };
 
 }  // namespace casino::digit_wheels
