@@ -191,7 +191,7 @@ void DCTimerGameLogic::onSettled() {
     resultPending_ = false;
     settledSinceResult_ = true;
     panelHidden_ = false;
-    if (result() && result()->win > 0) alerts().showOn(winScreen_, view().winLabel.text());
+    if (const auto& round = result(); round && round->win > 0) alerts().showOn(winScreen_, view().winLabel.text());
 }
 
 // Top-ups
