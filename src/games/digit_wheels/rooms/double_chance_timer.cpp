@@ -73,6 +73,7 @@ const DigitRoom& DCTimerGameLogic::data() {
         .stripColumns = doubleChanceStripColumns,
         .rules = doubleChanceTimerRules,
         .felt = kDoubleChanceFelt,
+        .rebetBlinks = true,
         .everyRingReports = true,
         .unstakedRoundsUnwritten = true,
         .resultMarks = doubleChanceMarks,
