@@ -6,6 +6,7 @@
 #include "games/digit_wheels/rooms/double_chance.h"
 #include "games/digit_wheels/rooms/double_chance_timer.h"
 #include "games/digit_wheels/rooms/room_scene.h"
+#include "games/digit_wheels/rooms/triple_wheel.h"
 #include "games/digit_wheels/rooms/triple_wheel_timer.h"
 #include "games/number_wheels/riches/riches_room.h"
 #include "games/number_wheels/rooms/cricket.h"
@@ -80,6 +81,8 @@ std::span<const RoomScene> roomScenes() {
          house::doubleChance},
         {"DoubleChanceTimer", digit_wheels::buildScene<digit_wheels::DCTimerGameLogic>,
          digit_wheels::doubleChanceTimerTile, house::doubleChanceTimer},
+        {"TripleWheel", digit_wheels::buildScene<digit_wheels::TripleWheelGameLogic>, digit_wheels::tripleWheelTile,
+         house::tripleWheel},
         {"TripleWheelTimer", digit_wheels::buildScene<digit_wheels::TripleWheelTimerLogic>,
          digit_wheels::tripleWheelTimerTile, house::tripleWheelTimer},
     };

@@ -33,6 +33,22 @@ struct Settlement {
     std::int64_t handId = 0;  ///< 0 when nothing was staked.
 };
 
+/// A value that a draw gives in `weight` rounds of a hundred.
+struct Weighted {
+    int value;
+    int weight;
+};
+
+/// One of the values, each as often as its weight says; `otherwise` in the rounds that the weights leave.
+inline int drawWeighted(Random& random, std::span<const Weighted> values, int otherwise) {
+    int roll = random.below(100);
+    for (const Weighted& value : values) {
+        if (roll < value.weight) return value.value;
+        roll -= value.weight;
+    }
+    return otherwise;
+}
+
 class Game {
 public:
     virtual ~Game() = default;

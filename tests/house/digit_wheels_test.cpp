@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "games/digit_wheels/scene/rules_text.h"
 #include "house/tables/digit_wheels.h"
 #include "platform/core/numbers.h"
 #include "platform/core/text.h"
@@ -73,13 +74,37 @@ TEST(DigitWheelTables, PayADigitNineTimesAPairNinetyAndATripleNineHundredTimesTh
         {doubleChance, {2, "7", 10}, {"37", 2}, 270},     {doubleChance, {5, "3", 10}, {"37", 0}, 90},
         {doubleChance, {5, "0", 10}, {"7", 0}, 90},       {doubleChance, {1, "73", 10}, {"37", 0}, 0},
         {doubleChance, {5, "7", 10}, {"37", 0}, 0},       {tripleWheel, {2, "5", 10}, {"305", 1}, 180},
-        {tripleWheel, {3, "5", 10}, {"305", 0}, 900},     {tripleWheel, {3, "05", 10}, {"305", 0}, 900},
+        {tripleWheel, {3, "5", 10}, {"305", 0}, 900},     {tripleWheel, {2, "0", 10}, {"0", 0}, 90},
         {tripleWheel, {6, "305", 10}, {"305", 1}, 18000}, {tripleWheel, {6, "7", 2}, {"7", 0}, 1800},
         {tripleWheel, {3, "35", 10}, {"305", 0}, 0},      {tripleWheel, {6, "306", 10}, {"305", 0}, 0},
     };
     for (const auto& [plan, stake, outcome, returns] : cases) {
         EXPECT_EQ(plan.game->payout(stake, outcome), returns)
             << stake.type << " on " << stake.position << ", result " << outcome.result;
+    }
+}
+
+TEST(DigitWheelTables, PayWhatTheRulesWindowsQuote) {
+    const struct {
+        Rules rules;
+        TablePlan plan;
+        Stake digit, pair, triple;  ///< one of each bet the game has, on the result "7"
+    } rooms[] = {
+        {digit_wheels::doubleChanceRules(), house::doubleChance(), {2, "7", 1}, {1, "7", 1}, {}},
+        {digit_wheels::doubleChanceTimerRules(), house::doubleChanceTimer(), {5, "0", 1}, {1, "7", 1}, {}},
+        {digit_wheels::tripleWheelRules(), house::tripleWheel(), {2, "7", 1}, {3, "7", 1}, {6, "7", 1}},
+        {digit_wheels::tripleWheelTimerRules(), house::tripleWheelTimer(), {2, "7", 1}, {3, "7", 1}, {6, "7", 1}},
+    };
+    for (const auto& [rules, plan, digit, pair, triple] : rooms) {
+        std::vector<std::string> paid;
+        for (const Stake& stake : {digit, pair, triple}) {
+            if (stake.amount == 0) continue;
+            for (int bonus = 0; bonus < (triple.amount == 0 ? 3 : 2); ++bonus)
+                paid.push_back(formatPlain(plan.game->payout(stake, {"7", bonus})) + " x");
+        }
+        std::vector<std::string> quoted;
+        for (const Rules::Payout& payout : rules.payouts) quoted.push_back(payout.returns);
+        EXPECT_EQ(quoted, paid) << rules.title;
     }
 }
 
@@ -125,17 +150,38 @@ TEST(DigitWheelTables, DrawEveryResultOfTheirWheelsAndOnlyTheirMultipliers) {
     }
 }
 
-TEST(DigitWheelTables, TakeOnlyTheBetsOfTheirOwnBoard) {
-    const TablePlan doubleChance = house::doubleChance();
-    EXPECT_TRUE(doubleChance.game->accepts(std::vector<Stake>{{1, "99", 10}, {2, "0", 10}, {5, "9", 10}}));
-    for (const Stake& bad : {Stake{1, "100", 10}, Stake{2, "10", 10}, Stake{3, "3", 10}, Stake{4, "3", 10},
-                             Stake{6, "3", 10}, Stake{1, "-1", 10}, Stake{1, "x", 10}}) {
-        EXPECT_FALSE(doubleChance.game->accepts(std::vector<Stake>{bad})) << bad.type << " on " << bad.position;
+TEST(DigitWheelTables, TakeOnlyTheBetsOfTheirOwnBoardWithinTheRoomsLimits) {
+    const struct {
+        TablePlan plan;
+        std::vector<Stake> round;
+        bool accepted;
+    } cases[] = {
+        {house::doubleChance(), {{1, "99", 10}, {2, "0", 10}, {5, "9", 10}}, true},
+        {house::doubleChance(), {{1, "42", 600}, {1, "42", 400}, {2, "4", 50000}}, true},
+        {house::doubleChance(), {{1, "42", 600}, {1, "42", 401}}, false},
+        {house::doubleChance(), {{5, "4", 50001}}, false},
+        {house::doubleChance(), {{1, "4", 1}}, false},
+        {house::doubleChance(),
+         {{2, "0", 50000}, {2, "1", 50000}, {5, "0", 50000}, {5, "1", 50000}, {1, "2", 2}},
+         false},
+        {house::doubleChanceTimer(), {{2, "0", 50000}, {2, "1", 50000}, {5, "0", 50000}, {5, "1", 50000}}, true},
+        {house::tripleWheel(), {{2, "9", 10000}, {3, "99", 1000}, {6, "999", 100}}, true},
+        {house::tripleWheel(), {{6, "999", 60}, {6, "999", 41}}, false},
+        {house::tripleWheelTimer(), {{3, "5", 1001}}, false},
+        {house::tripleWheelTimer(), {{2, "5", 10001}}, false},
+    };
+    for (const auto& [plan, round, accepted] : cases) {
+        EXPECT_EQ(plan.game->accepts(round), accepted) << round.front().type << " on " << round.front().position;
     }
+    const TablePlan doubleChance = house::doubleChance();
     const TablePlan tripleWheel = house::tripleWheel();
-    EXPECT_TRUE(tripleWheel.game->accepts(std::vector<Stake>{{2, "9", 10}, {3, "99", 10}, {6, "999", 10}}));
-    for (const Stake& bad : {Stake{2, "10", 10}, Stake{3, "100", 10}, Stake{6, "1000", 10}, Stake{1, "5", 10},
-                             Stake{4, "5", 10}, Stake{5, "5", 10}, Stake{7, "5", 10}, Stake{8, "5", 10}}) {
+    for (const Stake& bad : {Stake{1, "100", 10}, Stake{2, "10", 10}, Stake{3, "3", 10}, Stake{4, "3", 10},
+                             Stake{6, "3", 10}, Stake{1, "-1", 10}, Stake{1, "07", 10}}) {
+        EXPECT_FALSE(doubleChance.game->accepts(std::vector<Stake>{bad})) << bad.type << " on " << bad.position;
+        EXPECT_FALSE(doubleChance.game->asBetSubmission(stakes({bad}))) << bad.type << " on " << bad.position;
+    }
+    for (const Stake& bad : {Stake{2, "10", 10}, Stake{3, "100", 10}, Stake{6, "1000", 10}, Stake{3, "05", 10},
+                             Stake{1, "5", 10}, Stake{4, "5", 10}, Stake{5, "5", 10}, Stake{7, "5", 10}}) {
         EXPECT_FALSE(tripleWheel.game->accepts(std::vector<Stake>{bad})) << bad.type << " on " << bad.position;
     }
 }
@@ -193,6 +239,16 @@ TEST(DigitWheelTables, RunTheTimedDoubleChanceOnItsSixtyNineSecondsAndTellEveryS
     house.at(69 + 60);
     EXPECT_EQ(house.last("MR").getString("handid"), "0");
     EXPECT_EQ(house.last("MR").getString("winamount"), "0");
+
+    // The round's stakes are held to the limits together.
+    house.at(2 * 69 + 30);
+    const double before = house.account.balance;
+    house.table->command(house.account, "MD", stakes({{1, "42", 600}}));
+    house.sent.clear();
+    house.table->command(house.account, "MD", stakes({{1, "42", 600}}));
+    EXPECT_EQ(house.last("INVALID_BET").getString("comment"), "Invalid Bet");
+    EXPECT_EQ(house.account.balance, before - 600);
+    house.at(2 * 69 + 60);
 
     // The result closes the round to stakes.
     house.sent.clear();

@@ -35,8 +35,6 @@ struct DigitRoom {
     SpotInput spotInput = SpotInput::Click;
     SlideMenuMotion menu;
 
-    /// The Rebet button blinks while it is up.
-    bool rebetBlinks = false;
     /// Every ring reports its stop and the round settles on the last report; or else only the outer ring's counts.
     bool everyRingReports = false;
     /// A round without a stake of the player's (hand id "0") writes no history row and shows no win.

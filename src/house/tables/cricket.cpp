@@ -13,11 +13,7 @@ namespace {
 using number_wheels::kCricket;
 
 /// The ring's multipliers, with the rounds in a hundred that draw each: rare enough above 1 to keep play going.
-struct RingDraw {
-    int multiplier;
-    int weight;
-};
-constexpr RingDraw kRing[] = {{1, 84}, {2, 9}, {3, 4}, {4, 2}, {6, 1}};
+constexpr Weighted kRing[] = {{1, 84}, {2, 9}, {3, 4}, {4, 2}, {6, 1}};
 
 constexpr Schedule kCricketTimed{.cycle = 49, .resultAt = 40};
 
@@ -58,12 +54,7 @@ public:
 
     Outcome draw(Random& random) const override {
         const int player = random.below(kCricket.resultCount());
-        int roll = random.below(100);
-        for (const RingDraw& slot : kRing) {
-            if (roll < slot.weight) return {std::to_string(player), slot.multiplier};
-            roll -= slot.weight;
-        }
-        return {std::to_string(player), 1};
+        return {std::to_string(player), drawWeighted(random, kRing, 1)};
     }
 
     double payout(const Stake& stake, const Outcome& outcome) const override {

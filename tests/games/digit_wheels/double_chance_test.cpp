@@ -64,6 +64,21 @@ TEST(DoubleChance, ARoundFromTheClicksToTheBalanceAndItsRebet) {
     EXPECT_EQ(seat.sentBets(), expected) << "paid once, sent once";
 }
 
+TEST(DoubleChance, ARebetBeyondTheBalanceClearsTheTableWithoutARefund) {
+    DoubleChanceSeat seat;
+    seat.betAndSpin();
+    seat.pushResult(4, 0, 100);
+    seat.awaitStop();
+    seat.wait(4.2);
+    seat.click("rebetButton");
+    EXPECT_EQ(seat.alert(), "Insufficient Balance");
+    EXPECT_EQ(seat.balance(), "100.00");
+    EXPECT_EQ(seat.text("resultlabel"), "");
+    EXPECT_FALSE(seat.shows("rebetButton"));
+    seat.bet(10, {"1/4"});
+    EXPECT_EQ(seat.balance(), "90.00") << "a new chip on an open table";
+}
+
 TEST(DoubleChance, AResultSlowerThanTheRingsTurnsThemAgainAndOnlyItSettles) {
     DoubleChanceSeat seat;
     seat.betAndSpin();

@@ -2,6 +2,7 @@
 
 #include "games/digit_wheels/rules/digit_table.h"
 #include "games/digit_wheels/rules/messages.h"
+#include "games/digit_wheels/rules/result_markers.h"
 
 namespace casino::digit_wheels {
 namespace {
@@ -389,6 +390,28 @@ TEST(DigitLimits, HoldTheHouseToTheRoomsLimits) {
               (Refusals{{PassesSpotMaximum, 100}, {PassesTableMaximum, 300000}}));
     EXPECT_THAT(roundRefusals(kTripleWheel, kTripleWheelTimerLimits, full),
                 ElementsAre(Refusal{PassesSpotMaximum, 100}));
+}
+
+TEST(DigitMarkers, WriteANumberAsARouletteTableWould) {
+    ResultMarkers dc(true);
+    ResultMarkers tw(false);
+    const struct {
+        ResultMarkers& markers;
+        int number;
+        const char* label;
+        const char* line;
+    } cases[] = {
+        {dc, 3, "3", "3\n"},         {dc, 2, "2", "    2\n"},     {dc, 37, "00", "        00\n"},
+        {dc, 0, "0", "        0\n"}, {tw, 3, "3", "        3\n"}, {tw, 37, "00", "        00\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.markers.ShowNumber(c.number), c.label);
+        EXPECT_EQ(c.markers.line(), c.line);
+    }
+    EXPECT_EQ(dc.marked(), (std::vector<int>{3, 2, 37, 0}));
+    dc.ClearBet();
+    EXPECT_TRUE(dc.marked().empty());
+    EXPECT_EQ(dc.label(), "");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "games/digit_wheels/art/tiles.h"
 
+#include "games/digit_wheels/art/digit_art.h"
+
 #include <string>
 #include <vector>
 
@@ -9,9 +11,10 @@
 namespace casino::digit_wheels {
 namespace {
 
-constexpr Color kOuterRing = rgb(0xA3202F);
-constexpr Color kMiddleRing = rgb(0x17804F);
-constexpr Color kInnerRing = rgb(0x1E5AA8);
+// As the rooms' rings, from the outside in: red, blue and green.
+constexpr Color kFirstRing = rgb(0x8E1B2A);
+constexpr Color kSecondRing = rgb(0x1D5C8C);
+constexpr Color kThirdRing = rgb(0x2C7A3F);
 
 /// One ring of the ten digits, turned so that `shown` stands under the pointer.
 struct DigitRing {
@@ -29,23 +32,10 @@ struct TilePicture {
 };
 
 void paintRing(Canvas& canvas, const DigitRing& ring) {
-    const double middle = (ring.inner + ring.outer) / 2;
-    const Font font{(ring.outer - ring.inner) * 0.62};
-    for (int digit = 0; digit < 10; ++digit) {
-        const double angle = (digit - ring.shown) * 36.0;
-        const Color color = digit % 2 == 0 ? ring.color : ring.color.darker(0.4);
-        canvas.fill(Path::sector({}, ring.inner, ring.outer, angle - 18, angle + 18),
-                    Paint::radial({}, ring.outer, {{0, color.darker(0.3)}, {0.8, color}, {1, color.lighter(0.1)}}));
-        canvas.stroke(Path::line(polar(ring.inner, angle + 18), polar(ring.outer, angle + 18)),
-                      theme::kGold.withAlpha(0.7), 0.8);
-        canvas.save();
-        canvas.rotate(angle);
-        canvas.text(std::to_string(digit), {0, -middle}, font, theme::kIvory);
-        canvas.restore();
-    }
-    const Rect bounds = Rect::around({}, {2 * ring.outer, 2 * ring.outer});
-    canvas.stroke(Path::circle({}, ring.outer), theme::goldPaint(bounds), 1.6);
-    canvas.stroke(Path::circle({}, ring.inner), theme::goldPaint(bounds), 1.2);
+    canvas.save();
+    canvas.rotate(-36.0 * ring.shown);
+    paintDigitRing(canvas, ring.outer, ring.inner, ring.color);
+    canvas.restore();
 }
 
 /// The digits under the pointer, lit as the room lights a result.
@@ -58,12 +48,9 @@ void paintLitColumn(Canvas& canvas, const TilePicture& picture) {
 }
 
 void paintHub(Canvas& canvas, double radius, const std::string& multiplier) {
-    const Rect bounds = Rect::around({}, {2 * radius, 2 * radius});
     canvas.shadow(Path::circle({}, radius), 4, kBlack.withAlpha(0.7), {0, 1.5});
-    canvas.fill(Path::circle({}, radius), theme::goldPaint(bounds));
-    canvas.fill(Path::circle({}, radius - 3),
-                Paint::radial({}, radius, {{0, rgb(0x2A3547)}, {1, theme::kInk}}, {0, -radius / 3}));
-    canvas.text(multiplier, {0, 0}, {radius * 0.8}, theme::goldPaint(bounds));
+    canvas.fill(Path::circle({}, radius), theme::kInk);
+    paintMultiplier(canvas, Rect::around({}, {2 * radius - 2, 2 * radius - 2}), multiplier);
 }
 
 void paintPointer(Canvas& canvas, double radius) {
@@ -90,7 +77,7 @@ void paintCountdown(Canvas& canvas, double radius, double secondsLeft, Color zon
 
 void paintEmblem(Canvas& canvas, const TilePicture& picture) {
     const double outer = picture.rings.front().outer;
-    canvas.translate({kTileSize.x / 2 + (picture.secondsLeft > 0 ? 4 : 0), 80});
+    canvas.translate({kTileSize.x / 2 + (picture.secondsLeft > 0 ? 6 : 0), 84});
     canvas.shadow(Path::circle({}, outer + (picture.secondsLeft > 0 ? 9 : 0)), 10, kBlack.withAlpha(0.6), {0, 4});
     if (picture.secondsLeft > 0) paintCountdown(canvas, outer, picture.secondsLeft, picture.zone);
     for (const DigitRing& ring : picture.rings) paintRing(canvas, ring);
@@ -111,13 +98,13 @@ Sprite digitTile(std::string title, Color felt, TilePicture picture) {
 }  // namespace
 
 Sprite doubleChanceTile() {
-    return digitTile("Double Chance", theme::kTealFelt,
-                     {.rings = {{42, 66, kOuterRing, 3}, {20, 42, kInnerRing, 7}}, .multiplier = "2X"});
+    return digitTile("Double Chance", kDoubleChanceFelt,
+                     {.rings = {{48, 76, kFirstRing, 3}, {23, 48, kSecondRing, 7}}, .multiplier = "2X"});
 }
 
 Sprite doubleChanceTimerTile() {
-    return digitTile("Double Chance", theme::kNightFelt,
-                     {.rings = {{36, 57, kOuterRing, 5}, {17, 36, kInnerRing, 2}},
+    return digitTile("Double Chance", kDoubleChanceFelt,
+                     {.rings = {{42, 67, kFirstRing, 5}, {20, 42, kSecondRing, 2}},
                       .multiplier = "3X",
                       .secondsLeft = 0.35,
                       .zone = rgb(0xF2D21B)});
@@ -125,13 +112,13 @@ Sprite doubleChanceTimerTile() {
 
 Sprite tripleWheelTile() {
     return digitTile(
-        "Triple Wheel", theme::kVioletFelt,
-        {.rings = {{48, 66, kOuterRing, 3}, {32, 48, kMiddleRing, 0}, {17, 32, kInnerRing, 5}}, .multiplier = "2X"});
+        "Triple Wheel", kTripleWheelFelt,
+        {.rings = {{56, 76, kFirstRing, 3}, {37, 56, kSecondRing, 0}, {20, 37, kThirdRing, 5}}, .multiplier = "2X"});
 }
 
 Sprite tripleWheelTimerTile() {
-    return digitTile("Triple Wheel", theme::kBlueFelt,
-                     {.rings = {{43, 57, kOuterRing, 7}, {29, 43, kMiddleRing, 4}, {16, 29, kInnerRing, 1}},
+    return digitTile("Triple Wheel", kTripleWheelFelt,
+                     {.rings = {{50, 67, kFirstRing, 7}, {34, 50, kSecondRing, 4}, {19, 34, kThirdRing, 1}},
                       .multiplier = "2X",
                       .secondsLeft = 0.7});
 }

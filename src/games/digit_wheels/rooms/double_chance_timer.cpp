@@ -73,7 +73,6 @@ const DigitRoom& DCTimerGameLogic::data() {
         .stripColumns = doubleChanceStripColumns,
         .rules = doubleChanceTimerRules,
         .felt = kDoubleChanceFelt,
-        .rebetBlinks = true,
         .everyRingReports = true,
         .unstakedRoundsUnwritten = true,
         .resultMarks = doubleChanceMarks,

@@ -136,7 +136,8 @@ bool DigitGameManager::apply(const Verdict& verdict) {
     if (places && verdict.admitted) alerts().makeWayForChip();
     for (const Notice& notice : verdict.notices)
         tell(notice, refusalText(game(), room().refusalTexts, notice.step, notice.refusal));
-    if (verdict.action == Action::Rebet && verdict.done) HideResult();
+    // Rebet, or one that the balance could not pay for, takes the last result's display away.
+    if (verdict.action == Action::Rebet && verdict.admitted && (verdict.done || !verdict.notices.empty())) HideResult();
     if (verdict.done) showAction(verdict);
     return verdict.done;
 }
@@ -167,7 +168,8 @@ Controls DigitGameManager::controls() const {
 
 void DigitGameManager::SendBetDetails() {
     const std::vector<WireBet> bets = table_.send();
-    playedStake_ = table_.totalBet();
+    playedStake_ = 0;
+    for (const WireBet& bet : bets) playedStake_ += bet.amount;
     if (!hasExited()) server().sendToRoom("MD", encodeBetSubmission(bets));
 }
 

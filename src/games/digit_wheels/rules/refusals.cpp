@@ -71,26 +71,17 @@ const TableChecks kDoubleChanceTimerChecks{
     .shortRebetClears = false,
 };
 
-const TableChecks kTripleWheelChecks{
-    .click = {AutoPlayWaits, RoundRunning, TopUpWaits, RebetWaiting, ShortOfBalance, NoChip},
-    .place = {AutoPlayWaits, RebetOffered},
-    .doubling = {AutoPlayWaits, RoundRunning, TopUpWaits, RebetOffered},
-    .clear = {RoundRunning, TopUpWaits},
-    .rebet = {AutoPlayWaits, TopUpWaits, RoundRunning},
-    .spin = {TopUpWaits},
-    .window = {TopUpWaits},
-};
+const TableChecks kTripleWheelChecks = [] {
+    TableChecks checks = kDoubleChanceChecks;
+    checks.click.insert(checks.click.begin(), AutoPlayWaits);
+    return checks;
+}();
 
-const TableChecks kTripleWheelTimerChecks{
-    .click = {RoundRunning, TopUpWaits, BettingClosed, RebetWaiting, ShortOfBalance, NoChip},
-    .place = {RebetOffered},
-    .doubling = {RoundRunning, BettingClosed, TopUpWaits, RebetOffered},
-    .clear = {RoundRunning, BettingClosed, TopUpWaits, RebetOffered},
-    .rebet = {TopUpWaits, RoundRunning},
-    .spin = {},
-    .window = {TopUpWaits},
-    .shortRebetClears = false,
-};
+const TableChecks kTripleWheelTimerChecks = [] {
+    TableChecks checks = kDoubleChanceTimerChecks;
+    checks.rebet = {TopUpWaits, RoundRunning};
+    return checks;
+}();
 
 std::string refusalText(const DigitGame& game, std::span<const RefusalText> roomTexts, Action action, Refusal refusal) {
     const std::span<const RefusalText> gameTexts = game.game == Game::TripleWheel

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "games/digit_wheels/rules/limits.h"
 #include "games/digit_wheels/rules/practice_returns.h"
 #include "platform/core/numbers.h"
 
@@ -14,14 +15,13 @@ struct Bet {
 };
 
 /// Each bet of the game with each multiplier that a round may draw.
-std::vector<Rules::Payout> payoutsOf(std::initializer_list<Bet> bets, std::initializer_list<const char*> multipliers) {
+std::vector<Rules::Payout> payoutsOf(const DigitGame& game, std::initializer_list<Bet> bets) {
     std::vector<Rules::Payout> payouts;
     for (const Bet& bet : bets) {
-        int bonus = 0;
-        for (const char* multiplier : multipliers) {
-            const double returns = practiceReturn(bet.digits) * multiplierOf(bonus++);
-            payouts.push_back(
-                {bonus == 1 ? bet.name : fmt::format("{} with {}", bet.name, multiplier), formatPlain(returns) + " x"});
+        for (int bonus = 0; game.isBonus(bonus); ++bonus) {
+            const double returns = practiceReturn(bet.digits) * multiplierOf(bonus);
+            payouts.push_back({bonus == 0 ? bet.name : fmt::format("{} with {}", bet.name, game.bonusText(bonus)),
+                               formatPlain(returns) + " x"});
         }
     }
     return payouts;
@@ -59,38 +59,44 @@ std::string timedRound(int seconds, int closesWith) {
         seconds, closesWith);
 }
 
+std::string doubleChanceLimits(const DigitLimits& limits) {
+    return fmt::format(
+        "A number takes {} to {}, its row and column bets counted in; a digit {} to {}; the table {} in all.",
+        kCellMinimum, limits.numbers, kCellMinimum, limits.digits, formatPlain(limits.tableMaximum));
+}
+
+std::string tripleWheelLimits(const DigitLimits& limits) {
+    return fmt::format("A units digit takes {} to {}, a pair {} to {} and a triple {} to {}; the table {} in all.",
+                       kCellMinimum, limits.digits, kCellMinimum, limits.numbers, kCellMinimum, limits.triples,
+                       formatPlain(limits.tableMaximum));
+}
+
 }  // namespace
 
 Rules doubleChanceRules() {
     return {.title = "Double Chance",
-            .paragraphs = {kDoubleChanceGame, kDoubleChanceBoard, kPlayerSpun,
-                           "A number takes 2 to 1000, its row and column bets counted in; a digit 2 to 50000; the "
-                           "table 200000 in all."},
-            .payouts = payoutsOf({{"Digit", 1}, {"Number", 2}}, {"N", "2X", "3X"})};
+            .paragraphs = {kDoubleChanceGame, kDoubleChanceBoard, kPlayerSpun, doubleChanceLimits(kDoubleChanceLimits)},
+            .payouts = payoutsOf(kDoubleChance, {{"Digit", 1}, {"Number", 2}})};
 }
 
 Rules doubleChanceTimerRules() {
     return {.title = "Double Chance Timer",
             .paragraphs = {kDoubleChanceGame, kDoubleChanceBoard, timedRound(69, 10),
-                           "A number takes 2 to 1000, its row and column bets counted in; a digit 2 to 50000; the "
-                           "table 200000 in all."},
-            .payouts = payoutsOf({{"Digit", 1}, {"Number", 2}}, {"N", "2X", "3X"})};
+                           doubleChanceLimits(kDoubleChanceTimerLimits)},
+            .payouts = payoutsOf(kDoubleChance, {{"Digit", 1}, {"Number", 2}})};
 }
 
 Rules tripleWheelRules() {
     return {.title = "Triple Wheel",
-            .paragraphs = {kTripleWheelGame, kTripleWheelBoard, kPlayerSpun,
-                           "A units digit takes 2 to 10000, a pair 2 to 1000 and a triple 2 to 100; the table 300000 "
-                           "in all."},
-            .payouts = payoutsOf({{"Units digit", 1}, {"Pair", 2}, {"Triple", 3}}, {"N", "2X"})};
+            .paragraphs = {kTripleWheelGame, kTripleWheelBoard, kPlayerSpun, tripleWheelLimits(kTripleWheelLimits)},
+            .payouts = payoutsOf(kTripleWheel, {{"Units digit", 1}, {"Pair", 2}, {"Triple", 3}})};
 }
 
 Rules tripleWheelTimerRules() {
     return {.title = "Triple Wheel Timer",
             .paragraphs = {kTripleWheelGame, kTripleWheelBoard, timedRound(90, 10),
-                           "A units digit takes 2 to 10000, a pair 2 to 1000 and a triple 2 to 100; the table 3000000 "
-                           "in all."},
-            .payouts = payoutsOf({{"Units digit", 1}, {"Pair", 2}, {"Triple", 3}}, {"N", "2X"})};
+                           tripleWheelLimits(kTripleWheelTimerLimits)},
+            .payouts = payoutsOf(kTripleWheel, {{"Units digit", 1}, {"Pair", 2}, {"Triple", 3}})};
 }
 
 }  // namespace casino::digit_wheels

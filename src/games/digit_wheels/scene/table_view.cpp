@@ -74,7 +74,7 @@ DigitTableView::DigitTableView(Node& root, const DigitRoom& room)
       coins(wheelPanel.add("coins", {}).attach<CoinFlight>(frame.balanceLabel.node())),
       sidePanel(addPanel(frame.table, "sidePanel", kSidePanel)),
       chipRack(addChipRack(frame.bottomBar, kChips)),
-      buttons(frame.bottomBar, {.rebetBlinks = room.rebetBlinks}),
+      buttons(frame.bottomBar, {.rebetBlinks = true}),
       menu(frame.overlay.add("slideMenu").attach<SlideMenu>(room.menu)),
       history(addRoundHistory(frame.overlay, digitHistoryHeadings())),
       rules(addRulesWindow(frame.overlay, room.rules())),

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "games/digit_wheels/room.h"
+#include "games/digit_wheels/rules/result_markers.h"
 #include "games/digit_wheels/scene/coin_flight.h"
 #include "games/digit_wheels/scene/multiplier_flicker.h"
 #include "games/digit_wheels/scene/result_display.h"
@@ -39,6 +40,8 @@ public:
     const RulesWindow rules;
     AlertBox& alertBox;
     TableAlerts alerts;
+    /// The board's dormant result markers.
+    ResultMarkers markers{room.game().game == Game::DoubleChance};
 
     /// The rings come over the board for a spin, or go back to their corner.
     void bringWheels(bool over, double seconds);
