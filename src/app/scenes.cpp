@@ -4,6 +4,7 @@
 
 #include "games/digit_wheels/art/tiles.h"
 #include "games/digit_wheels/rooms/double_chance.h"
+#include "games/digit_wheels/rooms/double_chance_timer.h"
 #include "games/digit_wheels/rooms/room_scene.h"
 #include "games/digit_wheels/rooms/triple_wheel.h"
 #include "games/digit_wheels/rooms/triple_wheel_timer.h"
@@ -78,6 +79,8 @@ std::span<const RoomScene> roomScenes() {
         // Digit wheels
         {"DoubleChance", digit_wheels::buildScene<digit_wheels::DCGameLogic>, digit_wheels::doubleChanceTile,
          house::doubleChance},
+        {"DoubleChanceTimer", digit_wheels::buildScene<digit_wheels::DCTimerGameLogic>,
+         digit_wheels::doubleChanceTimerTile, house::doubleChanceTimer},
         {"TripleWheel", digit_wheels::buildScene<digit_wheels::TripleWheelGameLogic>, digit_wheels::tripleWheelTile,
          house::tripleWheel},
         {"TripleWheelTimer", digit_wheels::buildScene<digit_wheels::TripleWheelTimerLogic>,

@@ -28,7 +28,7 @@ struct SessionSettings {
     std::string wheelOfRiches = "WheelOfRiches";
     /// These rooms add the stopwatch to `timeValue`; with the session countdown too, they would run at double speed.
     std::vector<std::string> roomsWithoutCountdown{"KelTargetTimer", "KelRouletteTimer", "SpecialAmRouletteTimer",
-                                                   "ZivraCricketTimer"};
+                                                   "ZivraCricketTimer", "DoubleChanceTimer"};
 };
 
 }  // namespace casino

@@ -2,14 +2,22 @@
 #pragma once
 
 #include "platform/widgets/label.h"
+#include "shared/art/theme.h"
 
 namespace casino {
+
+/// The names of a box and its text, and how the text is set.
+struct AlertLook {
+    std::string_view boxName = "AlertBox";
+    std::string_view messageName = "AlertMsg";
+    TextStyle message{.size = 15, .color = theme::kIvory, .wrap = true, .lineHeight = 1.2};
+};
 
 /// Which alert wins and how long it stays differs by room, so that is the caller's to say.
 class AlertBox : public Component {
 public:
     /// `title` goes above every message; it may be empty.
-    AlertBox(Node& node, std::string title);
+    AlertBox(Node& node, std::string title, const AlertLook& look = {});
 
     /// Stays until `hide`, and leaves earlier `hideAfter`s running.
     void show(std::string_view message);
@@ -25,7 +33,7 @@ private:
     Label& message_;
 };
 
-/// The box is named "AlertBox", its title "alert" and its text "AlertMsg".
-AlertBox& addAlertBox(Node& parent, const Rect& rect, std::string title = "Alert !");
+/// The box is named "AlertBox", its title "alert" and its text "AlertMsg", unless `look` names them otherwise.
+AlertBox& addAlertBox(Node& parent, const Rect& rect, std::string title = "Alert !", const AlertLook& look = {});
 
 }  // namespace casino

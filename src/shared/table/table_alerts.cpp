@@ -4,10 +4,14 @@ namespace casino {
 
 void TableAlerts::ShowAlert(std::string_view message, AlertKind kind) {
     if (rules_.ownTimes) return showWithOwnTime(message, kind);
+    showOn(box_, message, kind);
+}
+
+void TableAlerts::showOn(AlertBox& display, std::string_view message, AlertKind kind) {
     if (closing_ || message.empty() || (bMsgDirty_ && rules_.winner == AlertRules::Winner::First)) return;
-    showLasting(message);
+    showLasting(display, message);
     kind_ = kind;
-    alertBoxHiding_ = box_.hideAfter(rules_.seconds, [this] { release(); });
+    alertBoxHiding_ = display.hideAfter(rules_.seconds, [this] { release(); });
 }
 
 void TableAlerts::showWithOwnTime(std::string_view message, AlertKind kind) {
@@ -25,9 +29,15 @@ void TableAlerts::showWithOwnTime(std::string_view message, AlertKind kind) {
 }
 
 void TableAlerts::showLasting(std::string_view message) {
+    showLasting(box_, message);
+}
+
+void TableAlerts::showLasting(AlertBox& display, std::string_view message) {
     if (closing_) return;
     alertBoxHiding_.stop();
-    box_.show(message);
+    if (shown_ != &display) shown_->hide();
+    shown_ = &display;
+    display.show(message);
     kind_ = AlertKind::Prompt;
     bMsgDirty_ = true;
 }
@@ -40,12 +50,12 @@ void TableAlerts::showLast(std::string_view message) {
 void TableAlerts::HideAlertBox() {
     if (closing_) return;
     alertBoxHiding_.stop();
-    box_.hide();
+    shown_->hide();
     release();
 }
 
 void TableAlerts::makeWayForChip() {
-    if (box_.isShown() && (rules_.chipDismissesAny || kind_ == AlertKind::ChipLimit)) HideAlertBox();
+    if (shown_ == &box_ && box_.isShown() && (rules_.chipDismissesAny || kind_ == AlertKind::ChipLimit)) HideAlertBox();
 }
 
 void TableAlerts::makeWayForWin() {

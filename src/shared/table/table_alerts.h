@@ -32,12 +32,17 @@ class TableAlerts {
 public:
     TableAlerts(AlertBox& box, const AlertRules& rules, AlertExits exits = {})
         : box_(box), rules_(rules), exits_(std::move(exits)) {}
+    TableAlerts(const TableAlerts&) = delete;
+    TableAlerts& operator=(const TableAlerts&) = delete;
 
     const AlertRules& rules() const { return rules_; }
     AlertBox& box() const { return box_; }
     AlertKind kind() const { return kind_; }
 
     void ShowAlert(std::string_view message, AlertKind kind = AlertKind::Prompt);
+    /// The same, on another display that shares the box's turn, such as a room's win screen: what shows there counts
+    /// as the message shown, and hides after the same time.
+    void showOn(AlertBox& display, std::string_view message, AlertKind kind = AlertKind::Prompt);
     /// Stays until the next message or `HideAlertBox`.
     void showLasting(std::string_view message);
     /// Nothing replaces or hides it: the room is about to close.
@@ -54,8 +59,10 @@ public:
 
 private:
     void showWithOwnTime(std::string_view message, AlertKind kind);
+    void showLasting(AlertBox& display, std::string_view message);
 
     AlertBox& box_;
+    AlertBox* shown_ = &box_;  ///< the display of the last message
     AlertRules rules_;
     AlertExits exits_;
     AlertKind kind_ = AlertKind::Prompt;

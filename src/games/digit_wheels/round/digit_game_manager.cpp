@@ -11,6 +11,7 @@ namespace casino::digit_wheels {
 namespace {
 
 constexpr double kFarewellSeconds = 2;
+constexpr double kRefreshBlinkSeconds = 0.8;
 
 }  // namespace
 
@@ -133,14 +134,16 @@ void DigitGameManager::readTableKeys() {
 bool DigitGameManager::apply(const Verdict& verdict) {
     const bool places = verdict.action == Action::Place || verdict.action == Action::GroupBet;
     if (places && verdict.admitted) alerts().makeWayForChip();
-    for (const Notice& notice : verdict.notices) {
-        const std::string text = refusalText(game(), room().refusalTexts, notice.step, notice.refusal);
-        alerts().ShowAlert(text, isChipLimit(notice.refusal.reason) ? AlertKind::ChipLimit : AlertKind::Prompt);
-    }
+    for (const Notice& notice : verdict.notices)
+        tell(notice, refusalText(game(), room().refusalTexts, notice.step, notice.refusal));
     // Rebet, or one that the balance could not pay for, takes the last result's display away.
     if (verdict.action == Action::Rebet && verdict.admitted && (verdict.done || !verdict.notices.empty())) HideResult();
     if (verdict.done) showAction(verdict);
     return verdict.done;
+}
+
+void DigitGameManager::tell(const Notice& notice, std::string_view text) {
+    alerts().ShowAlert(text, isChipLimit(notice.refusal.reason) ? AlertKind::ChipLimit : AlertKind::Prompt);
 }
 
 void DigitGameManager::showAction(const Verdict& verdict) {
@@ -182,6 +185,18 @@ void DigitGameManager::onChipTopUp(const ChipTopUp& push) {
         table_.topUp().hold(push);
     } else {
         table_.topUp().offer(push.refreshAmount);
+    }
+}
+
+void DigitGameManager::offerTopUp(double amount) {
+    table_.topUp().offer(amount);
+    if (!refreshBlink_.running()) refreshBlink_ = startRoutine(blinkRefresh());
+}
+
+TimedRoutine DigitGameManager::blinkRefresh() {
+    while (table_.topUp().offered) {
+        co_await waitSeconds(kRefreshBlinkSeconds);
+        if (topUpTakesItselfIn()) table_.refreshChips();
     }
 }
 

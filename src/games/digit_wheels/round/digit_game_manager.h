@@ -42,6 +42,10 @@ protected:
     virtual void onRoundResult(DigitResult result) = 0;
     /// Offers it; while the rings turn, holds it for the settlement.
     void onChipTopUp(const ChipTopUp& push) override;
+    /// A timed room's offer of a top-up: the Refresh button blinks, and each blink asks whether the round takes the
+    /// top-up in by itself now.
+    void offerTopUp(double amount);
+    virtual bool topUpTakesItselfIn() const { return false; }
     /// The rings rest on this round's result. Settles at once; a room with more to show first may wait.
     virtual void CheckIfWheelHasStop() { settle(); }
     /// The rings came to rest before this round's result: they wait for it, and turn again once it is in.
@@ -51,6 +55,8 @@ protected:
     virtual void showOwnControls(const Controls& /*controls*/) {}
     /// Plays out what an action of the player did; returns whether it was carried out.
     virtual bool apply(const Verdict& verdict);
+    /// Shows a refusal, worded.
+    virtual void tell(const Notice& notice, std::string_view text);
     /// The driver's keys, asked in the physics step while no window is open.
     virtual void readKeys() {}
 
@@ -94,6 +100,7 @@ private:
     void openWindow(Node& window);
     void readTableKeys();
     void ringStopped(std::size_t ring);
+    TimedRoutine blinkRefresh();
     void outerNear();
     void showAction(const Verdict& verdict);
     std::vector<std::string> stripRow(const DigitResult& result) const;
@@ -113,6 +120,7 @@ private:
     bool settled_ = false;
     bool doublePulses_ = false;
     AudioSource audioSrc_;
+    RoutineHandle refreshBlink_;
 };
 
 }  // namespace casino::digit_wheels
