@@ -166,6 +166,7 @@ TEST(TripleWheelTimer, AnUnstakedRoundWritesNoHistoryAndARepeatedHandLeadsToLogi
 
     seat.startNextRound();
     ASSERT_TRUE(seat.awaitCommand("MD", 95));
+    EXPECT_EQ(seat.sentBets(), (Messages{{}})) << "stakes the server did not take left the table";
     seat.pushResult(1, 0, 1000, "h9");
     seat.awaitStop();
     seat.startNextRound();

@@ -169,8 +169,7 @@ void DCTimerGameLogic::onRoundResult(DigitResult result) {
     panelRoutine_ = startRoutine(DisplayPanelOfWheel());
     if (handId == kNoHand) {
         // The server took no stake of this player's this round: they come back, and leave the table.
-        table().takeBack();
-        table().book().ledger().clear();
+        table().giveBack();
     } else if (isRepeatedHand(handId)) {
         alerts().ShowAlert("Network Disconnected");
         return failNetwork();

@@ -168,8 +168,7 @@ void TripleWheelTimerLogic::onRoundResult(DigitResult result) {
     timing_.waitForNextRound();
     if (handId == kNoHand) {
         // The round had no stake of this player's.
-        table().takeBack();
-        table().clear();
+        table().giveBack();
         return;
     }
     if (isRepeatedHand(handId)) {

@@ -285,7 +285,8 @@ void DigitGameManager::settle() {
     const DigitResult& round = *result_;
     table_.status.wheelTurns = false;
     settled_ = true;
-    const std::string handId = round.handId == kNoHand || !round.played ? std::string(kUnstakedHand) : round.handId;
+    const std::string handId =
+        round.handId == kNoHand || !playedRound(round) ? std::string(kUnstakedHand) : round.handId;
     const std::string win = formatPlain(roundHalfToEven(round.win, 2));
     const std::string shown = game().resultText(round.number());
 

@@ -51,6 +51,8 @@ protected:
     /// The rings came to rest before this round's result: they wait for it, and turn again once it is in.
     virtual void onRingsStoppedEarly() {}
     virtual void onSettled() = 0;
+    /// Whether the server says that it played the round; a room that ignores "comment" takes every result as played.
+    virtual bool playedRound(const DigitResult& /*result*/) const { return true; }
     virtual void amendControls(Controls& controls) const = 0;
     virtual void showOwnControls(const Controls& /*controls*/) {}
     /// Plays out what an action of the player did; returns whether it was carried out.

@@ -64,7 +64,7 @@ void SpunDigits::onRoundResult(DigitResult result) {
     // The round runs on until it settles, though the rings may not have started yet.
     table().status.wheelTurns = true;
     table().status.waitsForResult = false;
-    if (!rules_.failedRound.empty() && !result.played) {
+    if (!playedRound(result)) {
         alerts().ShowAlert(rules_.failedRound);
         table().playAndDrop();
     } else {

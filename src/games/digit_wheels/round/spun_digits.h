@@ -41,6 +41,7 @@ protected:
 
     void onRoundResult(DigitResult result) override;
     void onSettled() override;
+    bool playedRound(const DigitResult& result) const override { return rules_.failedRound.empty() || result.played; }
     void amendControls(Controls& controls) const override;
     void showOwnControls(const Controls& controls) override;
     bool apply(const Verdict& verdict) override;

@@ -77,6 +77,11 @@ public:
     std::vector<WireBet> send();
     /// The server did not play the stakes: they are the player's again.
     void takeBack() { book_.ledger().takeBack(); }
+    /// The server took none of this seat's stakes in a timed round: they come back, and leave the table.
+    void giveBack() {
+        book_.ledger().takeBack();
+        book_.ledger().clear();
+    }
     /// The round has been played: its stakes stay for a rebet.
     void play() { book_.ledger().keep(); }
     /// The round has been played, and its stakes leave the table with nothing refunded.
