@@ -140,7 +140,7 @@ void DCTimerGameLogic::closeBetting(Zone zone) {
 
 void DCTimerGameLogic::sendStakes() {
     // An offer not taken lapses: those stakes were played, and the round goes out empty.
-    if (table().rebetOffered()) table().dropKept();
+    table().dropKept();
     SendBetDetails();
 }
 
@@ -148,7 +148,7 @@ void DCTimerGameLogic::checkKeptStakes() {
     // A round whose result never came keeps its stakes on the table as a played round's.
     if (table().book().stakes() == Stakes::Sent) table().play();
     // Only played stakes that lie there unpaid are looked at: those that the balance could not pay for again go.
-    if (table().rebetOffered() && !table().coversRebet()) table().dropKept();
+    table().dropKeptUncovered();
 }
 
 void DCTimerGameLogic::HidePanel() {

@@ -100,7 +100,7 @@ void TripleWheelTimerLogic::closeBetting() {
     view().closeWindows();
     view().closeMenu();
     // An offer not taken lapses: those stakes were played, and this round goes out empty.
-    if (table().rebetOffered()) table().dropKept();
+    table().dropKept();
 }
 
 void TripleWheelTimerLogic::sendStakes() {
@@ -118,7 +118,7 @@ void TripleWheelTimerLogic::restartCount(bool late) {
 void TripleWheelTimerLogic::prompt() {
     // Only stakes that were played and lie there unpaid are offered: those that Rebet has already paid for in the
     // first second of the count go out with this round.
-    if (table().rebetOffered() && !table().coversRebet()) table().dropKept();
+    table().dropKeptUncovered();
     if (table().topUp().waits()) {
         alerts().ShowAlert("Accept Refresh Amount");
     } else if (table().rebetOffered()) {

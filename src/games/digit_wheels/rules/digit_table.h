@@ -88,6 +88,10 @@ public:
     void playAndDrop() { book_.ledger().keep(AfterRound::LeavesTable); }
     /// The last round's stakes go, unrefunded: they were played.
     void dropKept();
+    /// The last round's stakes go, unrefunded, where the balance could not pay for them again.
+    void dropKeptUncovered() {
+        if (!coversRebet()) dropKept();
+    }
     enum class Offer { Rebet, Dropped, Nothing };
     /// Once a round has been shown: Rebet is offered on the kept stakes, or, where `needsCover` and the balance is
     /// below them, they are dropped. Nothing was kept after a round that the server did not play.
