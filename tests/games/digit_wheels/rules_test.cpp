@@ -369,6 +369,12 @@ TEST(DigitMessages, PastResultsAndBets) {
     }
 }
 
+TEST(DigitLimits, AStakeIsPiledFromChipsUpTo1000) {
+    EXPECT_THAT(stackOf(4260), ElementsAre(1000, 1000, 1000, 1000, 100, 100, 50, 10));
+    EXPECT_THAT(stackOf(3), ElementsAre(2, 2));
+    EXPECT_THAT(stackOf(0), ElementsAre(2));
+}
+
 TEST(DigitLimits, HoldTheHouseToTheRoomsLimits) {
     EXPECT_THAT(roundRefusals(kDoubleChance, kDoubleChanceLimits,
                               std::vector{wire(dc::kNumber, "7", 600), wire(dc::kNumber, "7", 400),

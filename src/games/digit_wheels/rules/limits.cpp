@@ -2,7 +2,15 @@
 
 #include <limits>
 
+#include "shared/table/chip_stack.h"
+
 namespace casino::digit_wheels {
+
+std::vector<double> stackOf(double amount) {
+    std::vector<double> chips = FindChips(amount, kStackChips);
+    if (chips.empty()) chips.push_back(kStackChips.front());
+    return chips;
+}
 
 int DigitLimits::cellMaximum(const DigitGame& game, int bettype) const {
     if (game.game == Game::DoubleChance) return bettype == dc::kInner || bettype == dc::kOuter ? digits : numbers;

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <span>
+#include <vector>
 
 #include "games/digit_wheels/rules/digit_game.h"
 #include "shared/seat/refusals.h"
@@ -11,6 +12,10 @@
 namespace casino::digit_wheels {
 
 inline constexpr std::array<double, 9> kChips{2, 5, 10, 20, 50, 100, 500, 1000, 3000};
+/// The chip pictures that a stake is piled from, which stop at 1000.
+inline constexpr std::array<double, 8> kStackChips{2, 5, 10, 20, 50, 100, 500, 1000};
+/// A stake as a pile of those chips, largest first; what is left below 2, or nothing at all, is one chip of 2.
+std::vector<double> stackOf(double amount);
 inline constexpr int kCellMinimum = 2;
 /// The least that Spin sends: the balance and the stake together.
 inline constexpr double kMinimumToSpin = 2;
