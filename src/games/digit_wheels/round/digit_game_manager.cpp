@@ -30,9 +30,7 @@ TableAudit DigitGameManager::audit() const {
     TableAudit audit = table_.audit();
     audit.awaitsResult = audit.awaitsResult || ringsTurn_;
     if (settled_ && !ringsTurn_) {
-        int number = 0;
-        for (const int digit : view_.wheels.digitsAtPointer()) number = number * 10 + digit;
-        audit.restingOn = std::to_string(number);
+        audit.restingOn = std::to_string(numberOf(view_.wheels.digitsAtPointer()));
     }
     return audit;
 }
@@ -214,10 +212,7 @@ bool DigitGameManager::isRepeatedHand(const std::string& handId) {
 void DigitGameManager::pastResult() {
     std::vector<ResultStrip::Row> rows;
     for (const PastResult& past : decodePastResults(session().gamePastResult, game())) {
-        DigitResult result{.bonus = past.bonus};
-        for (int ring = game().rings - 1, number = past.number; ring >= 0; --ring, number /= 10)
-            result.digits.insert(result.digits.begin(), number % 10);
-        rows.push_back(stripRow(result));
+        rows.push_back(stripRow({.digits = game().digitsOf(past.number), .bonus = past.bonus}));
     }
     if (!rows.empty()) view_.strip.setRows(rows);
 }

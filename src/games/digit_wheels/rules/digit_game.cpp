@@ -76,4 +76,16 @@ std::string DigitGame::resultText(int number) const {
     return fmt::format("{:0{}}", number, rings);
 }
 
+std::vector<int> DigitGame::digitsOf(int number) const {
+    std::vector<int> digits(static_cast<std::size_t>(rings));
+    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit, number /= 10) *digit = number % 10;
+    return digits;
+}
+
+int numberOf(std::span<const int> digits) {
+    int number = 0;
+    for (const int digit : digits) number = number * 10 + digit;
+    return number;
+}
+
 }  // namespace casino::digit_wheels

@@ -80,7 +80,12 @@ struct DigitGame {
     int chipCell(int tableType) const;
     /// Result as the rings show it, with a leading zero: "07", "305".
     std::string resultText(int number) const;
+    /// A result's digits, outer ring first.
+    std::vector<int> digitsOf(int number) const;
 };
+
+/// The number that digits make, the first the highest.
+int numberOf(std::span<const int> digits);
 
 inline constexpr std::array<std::string_view, 3> kDoubleChanceBonus{"N", "2X", "3X"};
 inline constexpr std::array<std::string_view, 2> kTripleWheelBonus{"N", "2X"};

@@ -46,9 +46,7 @@ bool isWireType(int bettype, const DigitGame& game) {
 }  // namespace
 
 int DigitResult::number() const {
-    int number = 0;
-    for (const int digit : digits) number = number * 10 + digit;
-    return number;
+    return numberOf(digits);
 }
 
 ParamObject encodeBetSubmission(std::span<const WireBet> bets) {
