@@ -94,16 +94,13 @@ void SpunDigits::offerRebet() {
 
 bool SpunDigits::apply(const Verdict& verdict) {
     const bool done = DigitGameManager::apply(verdict);
-    // Rebet, or the clear that follows a Rebet that the balance could not pay for, opens the table again.
-    if (verdict.action == Action::Rebet && verdict.admitted && (done || !table().rebetOffered())) {
-        table().status.rebetWaiting = false;
-        if (phase() == SpunPhase::RebetOffered) driver_.reopen();
-        if (!done) endRun();
-    }
-    if (verdict.action == Action::Clear && done) {
+    // Rebet, the clear that follows a Rebet that the balance could not pay for, or Clear opens the table again.
+    const bool rebetTaken = verdict.action == Action::Rebet && verdict.admitted && (done || !table().rebetOffered());
+    if (rebetTaken || (verdict.action == Action::Clear && done)) {
         table().status.rebetWaiting = false;
         if (phase() == SpunPhase::RebetOffered) driver_.reopen();
     }
+    if (rebetTaken && !done) endRun();
     return done;
 }
 

@@ -30,10 +30,13 @@ std::vector<int> DigitGame::groupNumbers(const Cell& cell) const {
     return numbers;
 }
 
+std::vector<int> DigitGame::placedOn(const Cell& cell) const {
+    return isGroup(cell.bettype) ? groupNumbers(cell) : std::vector{cell.position};
+}
+
 std::vector<int> DigitGame::hovered(const Cell& cell) const {
-    if (!isGroup(cell.bettype)) return {cell.position};
-    if (game == Game::DoubleChance) return {};
-    return groupNumbers(cell);
+    if (game == Game::DoubleChance && isGroup(cell.bettype)) return {};
+    return placedOn(cell);
 }
 
 int DigitGame::wireType(int bettype) const {

@@ -68,6 +68,8 @@ struct DigitGame {
     bool isGroup(int bettype) const;
     /// The ten numbers of a group cell, in the order they are placed.
     std::vector<int> groupNumbers(const Cell& cell) const;
+    /// The numbers that a chip on the cell stakes: a group cell's ten, else the cell's own.
+    std::vector<int> placedOn(const Cell& cell) const;
     /// The numbers whose stakes a cell's hover tells: a group cell's ten (none in double chance), else its own.
     std::vector<int> hovered(const Cell& cell) const;
     /// The "bettype" that a record of this type is sent as.

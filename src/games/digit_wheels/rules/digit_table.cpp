@@ -60,10 +60,8 @@ Verdict DigitTable::click(const Cell& cell, bool held) {
     verdict.action = Action::Place;
     if (!admitAlso(verdict, admit(Action::Place, checks_.place))) return verdict;
 
-    const bool group = game().isGroup(cell.bettype);
-    const std::vector<int> numbers = group ? game().groupNumbers(cell) : std::vector{cell.position};
-    if (group) verdict.action = Action::GroupBet;
-    for (const int number : numbers) placeOne(verdict, cell, number, betAmt);
+    if (game().isGroup(cell.bettype)) verdict.action = Action::GroupBet;
+    for (const int number : game().placedOn(cell)) placeOne(verdict, cell, number, betAmt);
     return verdict;
 }
 
@@ -100,9 +98,7 @@ Verdict DigitTable::remove(Verdict verdict, const Cell& cell) {
     verdict.action = Action::Remove;
     // The last round's stakes were played: they come off only by Rebet or Clear, never refunded one by one.
     if (!admitAlso(verdict, admit(Action::Remove, checks_.place))) return verdict;
-    const std::vector<int> numbers =
-        game().isGroup(cell.bettype) ? game().groupNumbers(cell) : std::vector{cell.position};
-    for (const int number : numbers) {
+    for (const int number : game().placedOn(cell)) {
         // Only a record of the cell's own type: a number that a row staked keeps its stake on a right click.
         const DigitStake* record = book_.recordAt(number, cell.tableType);
         if (!record || record->spot.bettype != cell.bettype) continue;
