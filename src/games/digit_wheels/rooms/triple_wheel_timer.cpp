@@ -17,7 +17,6 @@ constexpr std::string_view kRoomName = "TripleWheelTimer";
 constexpr Color kRedZoneColor = rgb(0xFF5A5A);
 /// A top-up offered late in the count takes itself in, in the round's last seconds before the result.
 constexpr double kSelfRefreshFrom = 85;
-constexpr double kRefreshBlinkSeconds = 0.8;
 /// A top-up whose second is this late, or later, comes too close to the result to be offered.
 constexpr double kLateTopUp = 86;
 
@@ -143,19 +142,13 @@ void TripleWheelTimerLogic::onRoundTime(const TimeReply& reply) {
 void TripleWheelTimerLogic::onChipTopUp(const ChipTopUp& push) {
     switch (topUpRoute(tot_, session().timeValue, resultPending_, settledSinceResult_)) {
         case TopUpRoute::Hold: table().topUp().hold(push); break;
-        case TopUpRoute::Offer:
-            table().topUp().offer(push.refreshAmount);
-            if (!refreshBlink_.running()) refreshBlink_ = startRoutine(blinkRefresh());
-            break;
+        case TopUpRoute::Offer: offerTopUp(push.refreshAmount); break;
         case TopUpRoute::Ignore: break;
     }
 }
 
-TimedRoutine TripleWheelTimerLogic::blinkRefresh() {
-    while (table().topUp().offered) {
-        co_await waitSeconds(kRefreshBlinkSeconds);
-        if (tot_ >= kSelfRefreshFrom && tot_ < kTripleWheelTimerClock.window) table().refreshChips();
-    }
+bool TripleWheelTimerLogic::topUpTakesItselfIn() const {
+    return tot_ >= kSelfRefreshFrom && tot_ < kTripleWheelTimerClock.window;
 }
 
 void TripleWheelTimerLogic::onRoundResult(DigitResult result) {

@@ -50,7 +50,7 @@ private:
     bool apply(const Verdict& verdict) override;
     void onPause(bool paused) override;
 
-    TimedRoutine blinkRefresh();
+    bool topUpTakesItselfIn() const override;
     void offerRebet();
 
     ZoneTimedDriver timing_;
@@ -60,7 +60,6 @@ private:
     bool settledSinceResult_ = false;  ///< a round has been settled since the last "MR"
     bool boardCovered_ = false;
     bool menuLocked_ = false;
-    RoutineHandle refreshBlink_;
 };
 
 }  // namespace casino::digit_wheels
