@@ -22,13 +22,6 @@ constexpr int kResultSecond = 60;
 constexpr Reason kWinScreenReasons[] = {Reason::Exposure, Reason::AboveSpotMaximum, Reason::SpotFull,
                                         Reason::RaisePassesTableMaximum, Reason::RaisePassesSpotMaximum};
 
-CountdownRing addClock(Node& panel) {
-    TextStyle caption = theme::kCaption;
-    caption.wrap = true;
-    addLabel(panel, "caption", {12, 0, 70, panel.rect.h}, "TIME LEFT", caption);
-    return addCountdownRing(panel, {panel.rect.w - 44, panel.rect.h / 2}, 27, 18);
-}
-
 /// Over the middle of the board, where the alert box would otherwise be.
 AlertBox& addWinScreen(AlertBox& alertBox) {
     const Rect box = alertBox.node().rect;
@@ -53,7 +46,7 @@ DCTimerGameLogic::DCTimerGameLogic(Node& node, DigitTableView& view)
     : DigitGameManager(node, view),
       timing_(*this, kDoubleChanceTimerClock, session(), session().settings.amtimervalueForDoubleChance,
               {.zonesAnewEachCycle = true}),
-      countdown_(addClock(view.sidePanel)),
+      countdown_(view.addClock()),
       winScreen_(addWinScreen(view.alertBox)) {
     // A mark left by an earlier visit would keep this round's count and betting away.
     session().totflag = false;

@@ -21,12 +21,8 @@ constexpr double kSelfRefreshFrom = 85;
 constexpr double kLateTopUp = 86;
 
 TimerControllerModule& addTimer(DigitTableView& view) {
-    Node& panel = view.sidePanel;
-    TextStyle caption = theme::kCaption;
-    caption.wrap = true;
-    addLabel(panel, "caption", {12, 0, 70, panel.rect.h}, "TIME LEFT", caption);
-    const CountdownRing ring = addCountdownRing(panel, {panel.rect.w - 44, panel.rect.h / 2}, 27, 18);
-    return panel.add("timerController")
+    const CountdownRing ring = view.addClock();
+    return view.sidePanel.add("timerController")
         .attach<TimerControllerModule>(
             TimerControllerModule::Look{.countDownTxt = &ring.text,
                                         .countDownImage = &ring.ring,

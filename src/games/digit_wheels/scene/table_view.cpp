@@ -95,6 +95,13 @@ void DigitTableView::bringWheels(bool over, double seconds) {
     wheelScale_ = tweenScale(wheelPanel, {scale, scale}, {.seconds = seconds, .ease = Ease::OutSine});
 }
 
+CountdownRing DigitTableView::addClock() {
+    TextStyle caption = theme::kCaption;
+    caption.wrap = true;
+    addLabel(sidePanel, "caption", {12, 0, 70, sidePanel.rect.h}, "TIME LEFT", caption);
+    return addCountdownRing(sidePanel, {sidePanel.rect.w - 44, sidePanel.rect.h / 2}, 27, 18);
+}
+
 void DigitTableView::closeWindows() {
     history.window.node.hide();
     rules.node.hide();

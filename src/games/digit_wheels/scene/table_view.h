@@ -12,6 +12,7 @@
 #include "shared/table/chip_rack.h"
 #include "shared/table/room_frame.h"
 #include "shared/table/round_history.h"
+#include "shared/timer/countdown_ring.h"
 
 namespace casino::digit_wheels {
 
@@ -43,6 +44,8 @@ public:
     /// The board's dormant result markers.
     ResultMarkers markers{room.game().game == Game::DoubleChance};
 
+    /// A timed room's clock in the side panel, captioned "TIME LEFT".
+    CountdownRing addClock();
     /// The rings come over the board for a spin, or go back to their corner.
     void bringWheels(bool over, double seconds);
     bool wheelsOver() const { return wheelsOver_; }
