@@ -1,0 +1,53 @@
+// The bets of an andar bahar seat: one record a side, in the order the sides were first staked, on the layer's ledger.
+// After a round the records that went out stay kept and unpaid, so that Rebet can stake exactly them again.
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "shared/seat/refusals.h"
+#include "shared/seat/stake_ledger.h"
+
+namespace casino::cards::andar_bahar {
+
+enum class Side { Andar = 0, Bahar = 1 };
+
+/// The most that a round's stakes may come to.
+inline constexpr double kTableMaximum = 50000;
+/// The least balance with which the table prompts and takes chips.
+inline constexpr double kMinBet = 10;
+inline constexpr std::array<double, 9> kChipValues{10, 20, 50, 100, 500, 1000, 3000, 5000, 10000};
+
+class BetBook {
+public:
+    explicit BetBook(double balance = 0) : ledger_(balance) {}
+
+    const StakeLedger<Side>& ledger() const { return ledger_; }
+    const SplitBalance& balance() const { return ledger_.balance(); }
+    /// What lies on the table: paid, sent, or kept from the last round.
+    double stake() const { return ledger_.total(); }
+    bool empty() const { return ledger_.empty(); }
+    Stakes stakes() const { return ledger_.stakes(); }
+
+    /// The table's maximum (`TableFull`), then the balance (`ChipAboveBalance`); a chip that fails either stays off.
+    Refusals place(Side side, double chip);
+    /// Refunds what is paid and empties the table; kept stakes go unrefunded.
+    void clear() { ledger_.clear(); }
+
+    /// The last round's stakes are kept, and the balance is more than they come to.
+    bool offersRebet() const { return stakes() == Stakes::Kept && stake() < balance().dBalance; }
+    /// Pays for the kept stakes again; false, and nothing paid, when the balance is short.
+    bool rebet() { return ledger_.rebet(); }
+
+    /// The paid stakes, from now on sent; nothing when none are paid.
+    std::span<const Stake<Side>> send() { return ledger_.handOver(); }
+    /// The round has been played: the win (gross) comes in, and what went out is kept for Rebet.
+    void settle(double win);
+    /// "refreshChips": the server's balance replaces the table's, chips down or not.
+    void replaceBalance(double realchips) { ledger_.takeBalance(realchips, 0); }
+
+private:
+    StakeLedger<Side> ledger_;
+};
+
+}  // namespace casino::cards::andar_bahar

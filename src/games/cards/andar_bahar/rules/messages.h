@@ -1,0 +1,80 @@
+// What the andar bahar room sends and receives: "PLAY" out; the join state, "PMR" and "MR" in, each read whole
+// before the table acts on it. The house reads "PLAY" and writes the past results with the same code.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "games/cards/andar_bahar/rules/bet_book.h"
+#include "platform/net/params.h"
+
+namespace casino::cards::andar_bahar {
+
+/// The hand id of a round in which the player had no stake.
+inline constexpr std::string_view kNoHand = "0";
+/// The win of a round in which the player had no stake.
+inline constexpr std::string_view kNoWin = "-1";
+
+/// "PLAY": {"MDOS": [{"bettype": 1, "betpos": "0" or "1", "betamount"}]}, in the order of the records; an empty list
+/// when there are none. No "maxbetlimit".
+ParamObject encodePlay(std::span<const Stake<Side>> stakes);
+
+/// The stakes of a "PLAY": nothing unless every entry is of bet type 1 on "0" or "1", with an amount of money above 0,
+/// and no side comes twice.
+std::optional<std::vector<Stake<Side>>> decodePlay(const ParamObject& params);
+
+/// One entry of "pastresults": the side that won and the house card.
+struct PastResult {
+    Side side = Side::Andar;
+    std::string card;
+
+    bool operator==(const PastResult&) const = default;
+};
+
+/// "side-card" entries joined by backquotes, oldest first. Reading stops at the first entry that is empty or has no
+/// '-'; a side other than "0" is Bahar.
+std::vector<PastResult> decodePastResults(std::string_view text);
+std::string encodePastResults(std::span<const PastResult> results);
+
+/// What the room reads of its join state, besides the round's second and wait.
+struct JoinState {
+    std::vector<PastResult> pastResults;  ///< oldest first
+    std::string dealerCard;               ///< the house card of the running round; may be empty
+    std::string nextHandDealerCard;       ///< that of the next round; may be empty
+};
+JoinState readJoinState(const ParamObject& params);
+
+/// "PMR": the cards of each side, as CardCodes joined by '|'.
+struct EarlyResult {
+    std::vector<std::string> andar;
+    std::vector<std::string> bahar;
+};
+/// Nothing unless both texts are there.
+std::optional<EarlyResult> readEarlyResult(const ParamObject& params);
+
+/// One card of a deal and the row it flies to.
+struct DealtCard {
+    std::string code;
+    Side row = Side::Bahar;
+};
+/// Bahar 1, Andar 1, Bahar 2, ... then what is left of the longer side; the rows alternate from Bahar whatever the
+/// side, and the deal ends at the first empty entry.
+std::vector<DealtCard> dealOrder(const EarlyResult& cards);
+
+/// "MR", all texts.
+struct RoundResult {
+    std::optional<double> win;  ///< none: "-1", the player had no stake
+    std::string winText;        ///< as it came
+    double nextHandStart = 0;   ///< seconds from now to the next round
+    Side winner = Side::Andar;  ///< "result": "0" is Andar, any other whole number Bahar
+    std::string dealerCard;
+    std::string handId;  ///< trimmed; "0" without a stake
+};
+/// Nothing unless every key is there, the win is "-1" or money, "result" a whole number and "nextHandStart" a number
+/// of milliseconds within `longestWait` seconds.
+std::optional<RoundResult> readRoundResult(const ParamObject& params, double longestWait);
+
+}  // namespace casino::cards::andar_bahar
