@@ -18,9 +18,9 @@ void ZoneTimedDriver::SetUpZoneRelatedProcess(std::string_view name, double time
     }
 }
 
-void ZoneTimedDriver::waitForNextRound() {
+void ZoneTimedDriver::waitForNextRound(double seconds) {
     sending_.stop();
-    countdown_.StartTimer(clock_.waitAfterResult, true, clock_.window, *this);
+    countdown_.StartTimer(seconds, true, clock_.window, *this);
 }
 
 void ZoneTimedDriver::Reset() {

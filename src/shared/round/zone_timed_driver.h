@@ -48,7 +48,9 @@ public:
     /// A "TIME" for this room, with a second of its cycle.
     void takeTime(int second);
     /// The result, or the refusal, has come: no stakes go out any more, and the next round's count waits.
-    void waitForNextRound();
+    void waitForNextRound() { waitForNextRound(clock_.waitAfterResult); }
+    /// The same, for a room whose result tells how long the wait is.
+    void waitForNextRound(double seconds);
     /// The round's result has been shown, so the next one may be prompted.
     void markShown() { isEvaluated_ = true; }
 
