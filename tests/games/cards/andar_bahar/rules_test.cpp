@@ -124,7 +124,9 @@ TEST(AndarBaharMessages, PastResultsReadUpToTheFirstBrokenEntry) {
 TEST(AndarBaharMessages, TheDealAlternatesFromBaharAndEndsAtAnEmptyEntry) {
     const auto codes = [](const std::vector<DealtCard>& deal) {
         std::string text;
-        for (const DealtCard& card : deal) text += card.code + (card.row == Side::Bahar ? "b " : "a ");
+        for (const DealtCard& card : deal) {
+            text += (card.code ? card.code->text() : "?") + (card.row == Side::Bahar ? "b " : "a ");
+        }
         return text;
     };
     EXPECT_EQ(codes(dealOrder(*readEarlyResult({{"cardsForAndar", "S3|HK"}, {"cardsForBahar", "H5|C9|D2"}}))),
@@ -132,6 +134,9 @@ TEST(AndarBaharMessages, TheDealAlternatesFromBaharAndEndsAtAnEmptyEntry) {
     EXPECT_EQ(codes(dealOrder(*readEarlyResult({{"cardsForAndar", ""}, {"cardsForBahar", ""}}))), "");
     EXPECT_EQ(codes(dealOrder(*readEarlyResult({{"cardsForAndar", "S3||HK"}, {"cardsForBahar", "H5|C9|D2"}}))),
               "H5b S3a C9b ");
+    // A code that names no card passes its turn with no card, and the rows still alternate.
+    EXPECT_EQ(codes(dealOrder(*readEarlyResult({{"cardsForAndar", "S3|H10"}, {"cardsForBahar", "H5|ZZ|D2"}}))),
+              "H5b S3a ?b HTa D2b ");
     EXPECT_FALSE(readEarlyResult({{"cardsForAndar", "S3"}}));
 }
 

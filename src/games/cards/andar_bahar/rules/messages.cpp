@@ -15,6 +15,11 @@ std::string sideText(Side side) {
     return side == Side::Andar ? "0" : "1";
 }
 
+std::optional<CardCode> cardIn(const ParamObject& params, std::string_view key) {
+    const auto text = params.findString(key);
+    return text ? CardCode::read(trim(*text)) : std::nullopt;
+}
+
 std::optional<Side> sideOf(std::string_view text) {
     if (text == "0") return Side::Andar;
     if (text == "1") return Side::Bahar;
@@ -67,8 +72,8 @@ std::string encodePastResults(std::span<const PastResult> results) {
 
 JoinState readJoinState(const ParamObject& params) {
     return {.pastResults = decodePastResults(params.findString("pastresults").value_or("")),
-            .dealerCard = trim(params.findString("dealerCard").value_or("")),
-            .nextHandDealerCard = trim(params.findString("nextHandDealerCard").value_or(""))};
+            .dealerCard = cardIn(params, "dealerCard"),
+            .nextHandDealerCard = cardIn(params, "nextHandDealerCard")};
 }
 
 std::optional<EarlyResult> readEarlyResult(const ParamObject& params) {
@@ -92,7 +97,7 @@ std::vector<DealtCard> dealOrder(const EarlyResult& cards) {
     Side row = Side::Bahar;
     for (const std::string& code : merged) {
         if (code.empty()) break;
-        deal.push_back({trim(code), row});
+        deal.push_back({CardCode::read(trim(code)), row});
         row = row == Side::Bahar ? Side::Andar : Side::Bahar;
     }
     return deal;
@@ -106,7 +111,10 @@ std::optional<RoundResult> readRoundResult(const ParamObject& params, double lon
     const auto handId = params.findString("handid");
     if (!winText || !wait || !result || !dealerCard || !handId) return std::nullopt;
 
-    RoundResult round{.winText = *winText, .dealerCard = trim(*dealerCard), .handId = trim(*handId)};
+    RoundResult round{.winText = *winText,
+                      .dealerCard = trim(*dealerCard),
+                      .nextHandDealerCard = cardIn(params, "nextHandDealerCard"),
+                      .handId = trim(*handId)};
     if (trim(*winText) != kNoWin) {
         round.win = findMoneyText(params, "winamount");
         if (!round.win) return std::nullopt;

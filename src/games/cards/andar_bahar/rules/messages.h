@@ -10,6 +10,7 @@
 
 #include "games/cards/andar_bahar/rules/bet_book.h"
 #include "platform/net/params.h"
+#include "shared/cards/card_code.h"
 
 namespace casino::cards::andar_bahar {
 
@@ -42,8 +43,8 @@ std::string encodePastResults(std::span<const PastResult> results);
 /// What the room reads of its join state, besides the round's second and wait.
 struct JoinState {
     std::vector<PastResult> pastResults;  ///< oldest first
-    std::string dealerCard;               ///< the house card of the running round; may be empty
-    std::string nextHandDealerCard;       ///< that of the next round; may be empty
+    std::optional<CardCode> dealerCard;   ///< the house card of the running round; none when missing or unknown
+    std::optional<CardCode> nextHandDealerCard;  ///< that of the next round
 };
 JoinState readJoinState(const ParamObject& params);
 
@@ -57,7 +58,7 @@ std::optional<EarlyResult> readEarlyResult(const ParamObject& params);
 
 /// One card of a deal and the row it flies to.
 struct DealtCard {
-    std::string code;
+    std::optional<CardCode> code;  ///< none for a code that names no card: its turn passes with no card
     Side row = Side::Bahar;
 };
 /// Bahar 1, Andar 1, Bahar 2, ... then what is left of the longer side; the rows alternate from Bahar whatever the
@@ -70,8 +71,9 @@ struct RoundResult {
     std::string winText;        ///< as it came
     double nextHandStart = 0;   ///< seconds from now to the next round
     Side winner = Side::Andar;  ///< "result": "0" is Andar, any other whole number Bahar
-    std::string dealerCard;
-    std::string handId;  ///< trimmed; "0" without a stake
+    std::string dealerCard;                      ///< as the history and the past results write it
+    std::optional<CardCode> nextHandDealerCard;  ///< none when missing or unknown
+    std::string handId;                          ///< trimmed; "0" without a stake
 };
 /// Nothing unless every key is there, the win is "-1" or money, "result" a whole number and "nextHandStart" a number
 /// of milliseconds within `longestWait` seconds.
