@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "games/cards/andar_bahar/art/table_art.h"
+#include "games/cards/andar_bahar/room/andar_bahar_timer.h"
 #include "games/digit_wheels/art/tiles.h"
 #include "games/digit_wheels/rooms/double_chance.h"
 #include "games/digit_wheels/rooms/double_chance_timer.h"
@@ -18,6 +20,7 @@
 #include "games/roulette/rooms/neighbours.h"
 #include "games/roulette/rooms/room_scene.h"
 #include "games/roulette/rooms/special.h"
+#include "house/tables/andar_bahar.h"
 #include "house/tables/cricket.h"
 #include "house/tables/digit_wheels.h"
 #include "house/tables/number_wheels.h"
@@ -85,6 +88,10 @@ std::span<const RoomScene> roomScenes() {
          house::tripleWheel},
         {"TripleWheelTimer", digit_wheels::buildScene<digit_wheels::TripleWheelTimerLogic>,
          digit_wheels::tripleWheelTimerTile, house::tripleWheelTimer},
+
+        // Card tables
+        {"AndarBaharTimer", cards::andar_bahar::buildScene, cards::andar_bahar::andarBaharTile,
+         house::andarBaharTimer},
     };
     return scenes;
 }

@@ -1,0 +1,389 @@
+#include "games/cards/andar_bahar/room/andar_bahar_timer.h"
+
+#include <cmath>
+
+#include "platform/core/log.h"
+#include "platform/core/numbers.h"
+#include "platform/scene/engine.h"
+#include "shared/art/theme.h"
+#include "shared/sound/sounds.h"
+
+namespace casino::cards::andar_bahar {
+namespace {
+
+constexpr Color kRedZoneColor = rgb(0xFF5A5A);
+/// The count-up closes betting at this second, and its last seconds are red.
+constexpr int kCountUpCloses = 36;
+/// Coming back after this long, or longer, the round is lost: the player leaves.
+constexpr double kLongestAbsence = 6;
+
+constexpr AlertRules kAlertRules{.winner = AlertRules::Winner::Last, .seconds = 1.5, .yieldsToWin = false,
+                                 .ownTimes = true};
+
+const RefusalText kRefusals[] = {
+    {Reason::TableFull, std::nullopt, "Max Bet Limit Reached!"},
+    {Reason::ChipAboveBalance, std::nullopt, "Insufficient Balance To Place Bet"},
+};
+
+TimerControllerModule& addCountdown(AndarBaharView& view) {
+    return view.node().add("timerController").attach<TimerControllerModule>(TimerControllerModule::Look{
+        .countDownTxt = &view.clock.text,
+        .countDownImage = &view.clock.ring,
+        .zones = {{std::string(kRedZone), kAndarBaharClock.redAt, kRedZoneColor}},
+        .NormalColor = theme::kIvory});
+}
+
+std::string stakeText(double stake) {
+    return stake > 0 ? formatPlain(stake) : "";
+}
+
+}  // namespace
+
+AndharBaharGameManager::AndharBaharGameManager(Node& node, AndarBaharView& view)
+    : GameRoom(node),
+      view_(view),
+      alerts_(view.alertBox, kAlertRules, {.toLogin = [this] { returnToLoginAfter(1.5); }, .seconds = 1.5}),
+      dealer_(view.node().add("cardsController").attach<CardsController>(view)),
+      timing_(*this, *this, addCountdown(view), kAndarBaharClock),
+      book_(session().dRealChips),
+      audio_(engine().device().audio) {
+    for (const Side side : {Side::Andar, Side::Bahar}) {
+        listen(view.side(side).spot.clicked, [this, side] { onSpotClicked(side); });
+    }
+    listen(view.buttons.clearButton.clicked, [this] { ClearAllBets(); });
+    listen(view.buttons.rebetButton.clicked, [this] { Rebet(); });
+    listen(view.menu.closebtn.clicked, [this] { Close(); });
+    listen(view.menu.historybtn.clicked, [this] { openWindow(view_.history.window.node); });
+    listen(view.menu.rulesbtn.clicked, [this] { openWindow(view_.rules.node); });
+    listen(dealer_.DistributionDone, [this] { cardsDistributionDone_ = true; });
+
+    const JoinState joined = readJoinState(session().dataobject);
+    splitAndarBaharRes_.assign(joined.pastResults.rbegin(), joined.pastResults.rend());
+    view.showPastResults(splitAndarBaharRes_);
+
+    // Nothing has been shown yet that the first prompt would wait for.
+    timing_.markShown();
+    timing_.start(session());
+    if (hasExited()) return;
+    if (timing_.awaitsFirstHand()) {
+        // Between hands: the next one begins after the wait that the join state tells.
+        alerts_.showLasting("Next Round will Start in few seconds ");
+        keepAlerting_ = true;
+        const double wait = joinWait(session(), kAndarBaharClock.cycle).value_or(0);
+        startRoutine(StartCardController(joined.nextHandDealerCard, true, wait));
+    } else {
+        startRoutine(StartCardController(joined.dealerCard, false, 0));
+    }
+}
+
+TableAudit AndharBaharGameManager::audit() const {
+    TableAudit audit = auditOf(book_.ledger(), TableStatus{});
+    audit.awaitsResult = audit.awaitsResult || unsettled_.has_value();
+    return audit;
+}
+
+void AndharBaharGameManager::Close() {
+    if (!hasExited()) exitRoom();
+}
+
+// The round timer's
+
+void AndharBaharGameManager::requestTime() {
+    if (!hasExited()) server().sendToRoom("GET_TIME");
+}
+
+void AndharBaharGameManager::joinedUnreadable() {
+    alerts_.showLast("SomeThing Went Wrong,Please Try Again!");
+    Close();
+}
+
+void AndharBaharGameManager::openBetting() {
+    blocked_ = rebetShown_;
+}
+
+void AndharBaharGameManager::closeBetting() {
+    audio_.play(soundClip(Sound::Bell));
+    blocked_ = true;
+    alerts_.ShowAlert("Betting Time is over, Please wait!");
+    canBet_ = false;
+    rebetShown_ = false;
+    winText_.clear();
+    checkIfActiveOrNot();
+    view_.closeWindows();
+    menuLocked_ = true;
+    view_.closeMenu();
+}
+
+void AndharBaharGameManager::sendStakes() {
+    // Both counts close betting; the stakes go out once a round.
+    if (std::exchange(sentThisRound_, true) || hasExited()) return;
+    server().sendToRoom("PLAY", encodePlay(book_.send()));
+    view_.closeMenu();
+}
+
+void AndharBaharGameManager::restartCount(bool) {
+    dealer_.ClearDeck();
+    blocked_ = rebetShown_;
+    menuLocked_ = false;
+    canBet_ = true;
+    sentThisRound_ = false;
+}
+
+void AndharBaharGameManager::prompt() {
+    if (handPlayed_ || book_.balance().dBalance < kMinBet) return;
+    if (view_.chipRack.betAmt() == 0) {
+        alerts_.ShowAlert("Please Select a Chip Before Placing Bet!");
+    } else if (book_.stake() < 1 && winText_ == "0") {
+        alerts_.ShowAlert("Please Place the Bet!");
+    }
+}
+
+void AndharBaharGameManager::checkIfActiveOrNot() {
+    if (book_.stakes() == Stakes::Kept) book_.clear();
+}
+
+// The replies
+
+void AndharBaharGameManager::onRoundTime(const TimeReply& reply) {
+    if (!reply.names({kRoomName})) return;
+    tot_ = reply.timer;
+    canUpdateTimer_ = true;
+    timing_.takeTime(reply.timer);
+}
+
+void AndharBaharGameManager::onChipTopUp(const ChipTopUp& push) {
+    book_.replaceBalance(push.realchips);
+    alerts_.ShowAlert("Balance Added");
+}
+
+void AndharBaharGameManager::OnGameMoveResponse(const CommandResponse& reply) {
+    if (reply.cmd == "PMR") {
+        onEarlyResult(reply.params);
+    } else if (reply.cmd == "MR") {
+        if (const auto round = readRoundResult(reply.params, kAndarBaharClock.cycle)) return onRoundResult(*round);
+        logError("AndarBaharTimer: an unreadable MR; the round counts as played and the clock waits for the next");
+        book_.settle(0);
+        timing_.waitForNextRound();
+    }
+}
+
+void AndharBaharGameManager::onEarlyResult(const ParamObject& params) {
+    const auto cards = readEarlyResult(params);
+    if (!cards) {
+        logError("AndarBaharTimer: an unreadable PMR; no cards are dealt");
+        cardsDistributionDone_ = true;
+        return;
+    }
+    cardsDistributionDone_ = false;
+    dealer_.DistributeCards(dealOrder(*cards));
+}
+
+void AndharBaharGameManager::onRoundResult(const RoundResult& round) {
+    // A round still waiting for its deal is settled before the next one.
+    settleShownRound();
+    if (dealer_.IsDistributingDone() && !cardsDistributionDone_) cardsDistributionDone_ = true;
+    countUp_ = startRoutine(TimerStart(round.nextHandStart));
+    timing_.waitForNextRound(round.nextHandStart);
+    unsettled_ = round;
+    startRoutine(WinningDetails(round));
+    startRoutine(AppendCardToHistory({round.winner, round.dealerCard}, round.nextHandStart));
+    if (round.handId != kNoHand) {
+        // The stake of the round is that of the records that went out.
+        view_.history.addRow({round.dealerCard + (round.winner == Side::Andar ? " (A)" : " (B)"),
+                              stakeText(book_.stakes() == Stakes::Sent ? book_.stake() : 0), round.winText,
+                              std::to_string(++srNoCount_), round.handId});
+    }
+    canBet_ = true;
+    startRoutine(StartCardController(round.nextHandDealerCard, true, round.nextHandStart));
+}
+
+TimedRoutine AndharBaharGameManager::WinningDetails(RoundResult round) {
+    co_await waitUntil([this] { return cardsDistributionDone_; });
+    co_await waitRealSeconds(0.5);
+    if (!unsettled_ || unsettled_->handId != round.handId) co_return;
+    settleShownRound();
+    winText_ = round.win ? round.winText : "";
+    if (round.win && book_.stake() > 0 && round.winText != "0" && round.winText != "0.0") {
+        audio_.play(soundClip(Sound::Win));
+        if (!rebetShown_) alerts_.ShowAlert("Congratulation!!\n You Won " + round.winText);
+    }
+    cardsDistributionDone_ = false;
+}
+
+void AndharBaharGameManager::settleShownRound() {
+    if (!unsettled_) return;
+    book_.settle(unsettled_->win.value_or(0));
+    unsettled_.reset();
+    timing_.markShown();
+}
+
+TimedRoutine AndharBaharGameManager::AppendCardToHistory(PastResult entry, double delay) {
+    co_await waitRealSeconds(delay);
+    if (splitAndarBaharRes_.size() > 5) splitAndarBaharRes_.pop_back();
+    splitAndarBaharRes_.insert(splitAndarBaharRes_.begin(), std::move(entry));
+    view_.showPastResults(splitAndarBaharRes_);
+}
+
+TimedRoutine AndharBaharGameManager::StartCardController(std::optional<CardCode> houseCard, bool next, double delay) {
+    co_await waitSeconds(delay);
+    if (view_.alertBox.isShown()) alerts_.HideAlertBox();
+    settleShownRound();
+    dealer_.OnHouseCardDisplay(houseCard, next);
+    if (handPlayed_ && book_.stakes() == Stakes::Kept) {
+        if (!book_.offersRebet()) {
+            co_await nextFrame();
+            alerts_.ShowAlert("Insufficient Balance to Play on Rebet Amount ");
+            book_.clear();
+        } else {
+            rebetShown_ = true;
+            alerts_.ShowAlert("Please click on Rebet");
+            blocked_ = true;
+        }
+    } else {
+        keepAlerting_ = false;
+    }
+    handPlayed_ = false;
+}
+
+// The count-up
+
+TimedRoutine AndharBaharGameManager::TimerStart(double delay) {
+    canUpdateTimer_ = false;
+    co_await waitRealSeconds(delay);
+    requestTime();
+    co_await waitUntil([this] { return canUpdateTimer_; });
+    dealer_.ClearDeck();
+    countUp_ = startRoutine(TimerCountUp(tot_));
+}
+
+TimedRoutine AndharBaharGameManager::TimerCountUp(int second) {
+    bool redSecondsTold = false;
+    for (int t = second; t <= kAndarBaharClock.window;) {
+        if (t < kAndarBaharClock.window) winText_.clear();
+        ++t;
+        co_await waitRealSeconds(1);
+        if (t == kCountUpCloses) {
+            checkIfActiveOrNot();
+            rebetShown_ = false;
+            canBet_ = false;
+            blocked_ = true;
+            sendStakes();
+            view_.closeWindows();
+        } else if (t > kCountUpCloses && t <= kAndarBaharClock.window) {
+            audio_.play(soundClip(Sound::Tick));
+            if (!std::exchange(redSecondsTold, true)) alerts_.ShowAlert("Betting Time is over, Please wait");
+        }
+    }
+}
+
+// The player
+
+void AndharBaharGameManager::onSpotClicked(Side side) {
+    const double balance = book_.balance().dBalance;
+    const double chip = view_.chipRack.betAmt();
+    if (balance <= kMinBet) alerts_.ShowAlert("Insufficient Balance To Place Bet!!");
+    if (chip == 0 && canBet_ && balance >= kMinBet) alerts_.ShowAlert("Please Select a Chip Before Placing Bet!");
+    if (chip == 0 || !canBet_) return;
+    if (keepAlerting_) return alerts_.ShowAlert("Please wait");
+    const Refusals refusals = book_.place(side, chip);
+    for (const Refusal& refusal : refusals) {
+        const std::span<const RefusalText> texts = kRefusals;
+        if (const auto text = wordRefusal(std::span(&texts, 1), Action::Place, refusal)) alerts_.ShowAlert(*text);
+    }
+    if (refusals.empty()) audio_.play(soundClip(Sound::Chip));
+    winText_.clear();
+    rebetShown_ = false;
+    handPlayed_ = true;
+}
+
+void AndharBaharGameManager::ClearAllBets() {
+    // Once betting has closed the stakes are the server's: Clear does nothing.
+    if (!canBet_ || book_.stakes() == Stakes::Sent) return;
+    audio_.play(soundClip(Sound::Click));
+    view_.closeMenu();
+    alerts_.ShowAlert("Please Select a Chip Before Placing Bet!");
+    book_.clear();
+    rebetShown_ = false;
+    view_.chipRack.select(0);
+}
+
+void AndharBaharGameManager::Rebet() {
+    audio_.play(soundClip(Sound::Click));
+    handPlayed_ = true;
+    rebetShown_ = false;
+    blocked_ = false;
+    if (book_.rebet()) {
+        winText_.clear();
+        return;
+    }
+    alerts_.ShowAlert("Insufficient Balance to Play on Rebet Amount ");
+    book_.clear();
+}
+
+void AndharBaharGameManager::openWindow(Node& window) {
+    audio_.play(soundClip(Sound::Click));
+    view_.closeWindows();
+    window.show();
+}
+
+// Each frame
+
+void AndharBaharGameManager::onPhysicsStep() {
+    if (!networkLost_ && !hasExited() && !server().isConnected()) {
+        networkLost_ = true;
+        alerts_.ShowAlert(kNetworkAlert, AlertKind::Network);
+    }
+}
+
+void AndharBaharGameManager::onUpdate(double) {
+    showTable();
+}
+
+void AndharBaharGameManager::showTable() {
+    const SplitBalance& balance = book_.balance();
+    const bool chipsShown = book_.stakes() != Stakes::Kept;
+    view_.frame.balanceLabel.setText(formatPaddedMoney(balance.total()));
+    view_.frame.totalBetLabel.setText(stakeText(book_.stake()));
+    for (const Side side : {Side::Andar, Side::Bahar}) {
+        SideView& shown = view_.side(side);
+        const double stake = chipsShown ? book_.ledger().on(side) : 0;
+        shown.chips.setChips(stake > 0 ? FindChips(stake, kChipValues) : std::vector<double>{});
+        shown.stake.setText(stakeText(stake));
+    }
+    view_.winLabel.setText(winText_);
+    view_.RaycastBlocker.setActive(blocked_);
+    const Controls controls{.clear = canBet_ && book_.stakes() == Stakes::Paid && !book_.empty(),
+                            .rebet = rebetShown_,
+                            .locked = menuLocked_ && server().isConnected() ? kLockAll : Locks{}};
+    view_.buttons.show(controls);
+    view_.menu.setInteractable(!controls.locked.leave);
+}
+
+/// Away for a moment, the count is asked again; away longer, the round is lost.
+void AndharBaharGameManager::onPause(bool paused) {
+    const double now = engine().clock().realTime;
+    if (paused) {
+        pausedAt_ = now;
+        ++pauseCounter_;
+        return;
+    }
+    const double away = std::round(now - pausedAt_);
+    if (pauseCounter_ == 2 && away <= 0) return Close();
+    if (away > 1) pauseCounter_ = 0;
+    if (away >= kLongestAbsence) return Close();
+    canUpdateTimer_ = false;
+    requestTime();
+    countUp_ = startRoutine(TimerResync());
+}
+
+TimedRoutine AndharBaharGameManager::TimerResync() {
+    co_await waitUntil([this] { return canUpdateTimer_; });
+    countUp_ = startRoutine(TimerCountUp(tot_));
+}
+
+void buildScene(Node& root) {
+    AndarBaharView& view = root.attach<AndarBaharView>();
+    root.add("GameController").attach<AndharBaharGameManager>(view);
+}
+
+}  // namespace casino::cards::andar_bahar

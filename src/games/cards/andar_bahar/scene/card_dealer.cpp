@@ -1,0 +1,80 @@
+#include "games/cards/andar_bahar/scene/card_dealer.h"
+
+#include "games/cards/andar_bahar/art/table_art.h"
+#include "platform/scene/engine.h"
+#include "shared/sound/sounds.h"
+
+namespace casino::cards::andar_bahar {
+namespace {
+
+constexpr double kCardSeconds = 0.5;
+constexpr double kRowStep = 20;
+constexpr Color kLastCardTint = rgb(0x7CFF8A);
+
+}  // namespace
+
+CardsController::CardsController(Node& node, AndarBaharView& view)
+    : Component(node),
+      view_(view),
+      houseCard_(view.houseCardPlace.attach<CardView>(CardCode::back(CardBack::Deck))),
+      audio_(engine().device().audio) {
+    view.houseCardPlace.hide();
+}
+
+void CardsController::OnHouseCardDisplay(std::optional<CardCode> card, bool next) {
+    houseCard_.setCode(CardCode::back(CardBack::Deck));
+    rotating_ = startRoutine(RotateCards(card, next));
+}
+
+TimedRoutine CardsController::RotateCards(std::optional<CardCode> card, bool isNotAtStart) {
+    view_.houseCardPlace.hide();
+    co_await waitSeconds(0.5);
+    if (isNotAtStart) co_await waitUntil([this] { return IsDistributingDone_; });
+    view_.houseCardPlace.show();
+    co_await waitSeconds(1);
+    if (!card) co_return;
+    audio_.play(soundClip(Sound::Click));
+    houseCard_.flip(*card, {.seconds = kCardSeconds});
+}
+
+void CardsController::DistributeCards(std::vector<DealtCard> deal) {
+    IsDistributingDone_ = false;
+    dealing_ = startRoutine(TweenRoutine(std::move(deal)));
+}
+
+TimedRoutine CardsController::TweenRoutine(std::vector<DealtCard> deal) {
+    Node& layer = view_.cardLayer;
+    const Vec2 from = layer.fromStage(view_.houseCardPlace.stageCenter());
+    std::array<int, 2> laid{0, 0};
+    CardView* lastCard = nullptr;
+    for (const DealtCard& dealt : deal) {
+        const SideView& row = view_.side(dealt.row);
+        const Vec2 to = layer.fromStage(row.cardRow.stageCenter()) +
+                        Vec2{kRowStep * laid[static_cast<std::size_t>(dealt.row)]++, 0};
+        // A code that names no card costs its turn and leaves none.
+        if (dealt.code) {
+            CardView& card = addCard(layer, "card", Rect::around(from, row.cardRow.rect.size()), *dealt.code);
+            ActiveCards_.push_back(&card);
+            card.flyTo(to, {.seconds = kCardSeconds, .ease = Ease::OutSine});
+            audio_.play(soundClip(Sound::Tick));
+            lastCard = &card;
+        }
+        co_await waitSeconds(kCardSeconds);
+    }
+    if (lastCard) lastCard->setTint(kLastCardTint);
+    IsDistributingDone_ = true;
+    DistributionDone.emit();
+}
+
+void CardsController::ClearDeck() {
+    // A deal cut short still ends, so that its round is settled.
+    if (!IsDistributingDone_) {
+        dealing_.stop();
+        IsDistributingDone_ = true;
+        DistributionDone.emit();
+    }
+    for (CardView* card : ActiveCards_) card->node().destroy();
+    ActiveCards_.clear();
+}
+
+}  // namespace casino::cards::andar_bahar

@@ -1,0 +1,122 @@
+#include "games/cards/andar_bahar/scene/table_view.h"
+
+#include "games/cards/andar_bahar/art/table_art.h"
+#include "games/cards/andar_bahar/scene/rules_text.h"
+#include "shared/art/theme.h"
+#include "shared/cards/card_art.h"
+#include "shared/ui/controls.h"
+
+namespace casino::cards::andar_bahar {
+namespace {
+
+constexpr double kColumnX = 572;
+constexpr double kColumnWidth = 218;
+constexpr Rect kHouseArea{12, 64, 550, 118};
+constexpr Rect kStrip{kColumnX, 64, kColumnWidth, 226};
+constexpr Rect kClockPanel{kColumnX, 298, kColumnWidth, 76};
+constexpr Rect kWinPanel{kColumnX, 382, kColumnWidth, 76};
+constexpr double kSpotWidth = 150;
+
+SideView addSide(Node& table, Node& spots, Side side, const Rect& rect) {
+    Node& row = table.add(side == Side::Andar ? "andarRow" : "baharRow", rect);
+    row.attach<Image>(sideRowSprite(rect.size(), side));
+    Node& spotNode = spots.add(side == Side::Andar ? "0" : "1", {rect.x, rect.y, kSpotWidth, rect.h});
+    spotNode.attach<Image>(spotSprite(spotNode.rect.size(), side));
+    Button& spot = spotNode.attach<Button>();
+    Node& pile = spotNode.add("chips", Rect::around({kSpotWidth / 2, rect.h - 40}, {44, 44}));
+    Label& stake = addLabel(spotNode, "stake", {8, rect.h - 17, kSpotWidth - 16, 14}, "",
+                            {.size = 12, .color = theme::kGoldLight, .markup = false});
+    Node& cardRow = row.add("cardRow", Rect::around({kSpotWidth + 22 + kCardWidth / 2, rect.h / 2},
+                                                    {kCardWidth, kCardWidth * kCardAspect}));
+    return {spot, pile.attach<ChipStack>(), stake, cardRow};
+}
+
+/// Both rows, their spots "spots/1/0" and "spots/1/1" over them.
+std::array<SideView, 2> addSides(Node& table) {
+    const Rect andar{kHouseArea.x, 190, kHouseArea.w, 180};
+    const Rect bahar{kHouseArea.x, 378, kHouseArea.w, 180};
+    Node& spots = table.add("spots", {}).add("1", {});
+    return {addSide(table, spots, Side::Andar, andar), addSide(table, spots, Side::Bahar, bahar)};
+}
+
+/// The house card's panel and caption, then the place of the card.
+Node& addHouseCard(Node& table) {
+    table.add("houseArea", kHouseArea).attach<Image>(houseAreaSprite(kHouseArea.size()));
+    TextStyle caption = theme::kCaption;
+    caption.align = Align::Center;
+    addLabel(table, "houseCaption", {kHouseArea.x, kHouseArea.y + 4, 160, 16}, "HOUSE CARD", caption);
+    return table.add("houseCardPlace", Rect::around(kHouseArea.center() + Vec2{0, 4}, {62, 62 * kCardAspect}));
+}
+
+std::vector<PastCell> addPastCells(Node& panel) {
+    std::vector<PastCell> cells;
+    constexpr double kCellWidth = 62;
+    constexpr double kCellHeight = 96;
+    for (int i = 0; i < 6; ++i) {
+        const double x = 10 + (i % 3) * (kCellWidth + 7);
+        const double y = 26 + (i / 3) * (kCellHeight + 4);
+        Node& cell = panel.add("result" + std::to_string(i), {x, y, kCellWidth, kCellHeight});
+        Node& card = cell.add("card", Rect::around({kCellWidth / 2, 36}, {44, 44 * kCardAspect}));
+        card.attach<Image>(nullptr);
+        Label& side = addLabel(cell, "side", {0, kCellHeight - 22, kCellWidth, 20}, "",
+                               {.size = 14, .color = theme::kIvory, .align = Align::Center, .markup = false});
+        cell.hide();
+        cells.push_back({cell, card, side});
+    }
+    return cells;
+}
+
+Node& addBlocker(Node& table) {
+    Node& blocker = table.add("RaycastBlocker", {kHouseArea.x, 190, kHouseArea.w, 372});
+    blocker.pointer();
+    return blocker;
+}
+
+}  // namespace
+
+AndarBaharView::AndarBaharView(Node& root)
+    : Component(root),
+      frame(buildRoomFrame(root, kCardFelt)),
+      houseCardPlace(addHouseCard(frame.table)),
+      sides(addSides(frame.table)),
+      cardLayer(frame.table.add("cards")),
+      RaycastBlocker(addBlocker(frame.table)),
+      stripPanel(addPanel(frame.table, "strip", kStrip, "LAST RESULTS")),
+      pastCells(addPastCells(stripPanel)),
+      clock(addCountdownRing(addPanel(frame.table, "clockPanel", kClockPanel, "TIME LEFT"),
+                             {kClockPanel.w / 2, kClockPanel.h / 2 + 8}, 26, 18)),
+      winLabel(addLabel(addPanel(frame.table, "winPanel", kWinPanel, "WIN"), "winLabel",
+                        {10, 26, kWinPanel.w - 20, 40}, "",
+                        {.size = 24, .color = theme::kGoldLight, .align = Align::Center, .markup = false})),
+      chipRack(addChipRack(frame.bottomBar, kChipValues)),
+      buttons(frame.bottomBar, {.rebetBlinks = true}),
+      menu(frame.overlay.add("slideMenu").attach<SlideMenu>(SlideMenuMotion{})),
+      history(addRoundHistory(frame.overlay, {"Result", "Play", "Won", "No", "HandID"})),
+      rules(addRulesWindow(frame.overlay, andarBaharRules())),
+      alertBox(addAlertBox(frame.overlay, {kHouseArea.x + 40, 480, kHouseArea.w - 80, 60})) {
+    listen(history.window.closeButton.clicked, [this] { closeWindows(); });
+    listen(rules.closeButton.clicked, [this] { closeWindows(); });
+}
+
+void AndarBaharView::closeWindows() {
+    history.window.node.hide();
+    rules.node.hide();
+}
+
+void AndarBaharView::closeMenu() {
+    if (!menu.isMenuClosed()) menu.close();
+}
+
+void AndarBaharView::showPastResults(const std::vector<PastResult>& newestFirst) {
+    for (std::size_t i = 0; i < pastCells.size(); ++i) {
+        PastCell& cell = pastCells[i];
+        cell.cell.setActive(i < newestFirst.size());
+        if (i >= newestFirst.size()) continue;
+        const auto code = CardCode::read(newestFirst[i].card);
+        cell.card.component<Image>()->sprite = code ? cardSprite(*code, cell.card.rect.size()) : nullptr;
+        cell.side.setText(newestFirst[i].side == Side::Andar ? "A" : "B");
+        cell.side.setColor(newestFirst[i].side == Side::Andar ? kAndarColor : kBaharColor);
+    }
+}
+
+}  // namespace casino::cards::andar_bahar
