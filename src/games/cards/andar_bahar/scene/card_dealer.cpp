@@ -33,7 +33,7 @@ TimedRoutine CardsController::RotateCards(std::optional<CardCode> card, bool isN
     view_.houseCardPlace.show();
     co_await waitSeconds(1);
     if (!card) co_return;
-    audio_.play(soundClip(Sound::Click));
+    audio_.play(soundClip(Sound::Flip));
     houseCard_.flip(*card, {.seconds = kCardSeconds});
 }
 
@@ -53,10 +53,10 @@ TimedRoutine CardsController::TweenRoutine(std::vector<DealtCard> deal) {
                         Vec2{kRowStep * laid[static_cast<std::size_t>(dealt.row)]++, 0};
         // A code that names no card costs its turn and leaves none.
         if (dealt.code) {
-            CardView& card = addCard(layer, "card", Rect::around(from, row.cardRow.rect.size()), *dealt.code);
+            CardView& card = addPlayingCard(layer, "card", Rect::around(from, row.cardRow.rect.size()), *dealt.code);
             ActiveCards_.push_back(&card);
             card.flyTo(to, {.seconds = kCardSeconds, .ease = Ease::OutSine});
-            audio_.play(soundClip(Sound::Tick));
+            audio_.play(soundClip(Sound::Deal));
             lastCard = &card;
         }
         co_await waitSeconds(kCardSeconds);

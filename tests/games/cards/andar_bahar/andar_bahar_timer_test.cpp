@@ -1,0 +1,260 @@
+// The room AndarBaharTimer against a server that says only what the test pushes, and against the house.
+#include <gmock/gmock.h>
+
+#include "drive/seated_player.h"
+#include "games/cards/andar_bahar/room/andar_bahar_timer.h"
+#include "house/house.h"
+#include "house/tables/andar_bahar.h"
+
+namespace casino::cards::andar_bahar {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const std::string kRoom(kRoomName);
+
+/// "<betpos>:<amount>" for each record of each "PLAY", or "maxbetlimit" where a record has one.
+using Plays = std::vector<std::vector<std::string>>;
+
+class TimedSeat : public SeatedPlayer {
+public:
+    /// Joins at `second` of a running round, with a balance of 1000.
+    explicit TimedSeat(int second, ParamObject state = {})
+        : SeatedPlayer(kRoom,
+                       {{"resultToCome", "1"},
+                        {"timer", second},
+                        {"pastresults", ""},
+                        {"dealerCard", "H7"},
+                        {"nextHandDealerCard", "S2"}},
+                       state) {}
+
+    AndarBaharView& view() { return *engine().root().findComponent<AndarBaharView>(); }
+    AndharBaharGameManager& room() { return *engine().root().findComponent<AndharBaharGameManager>(); }
+
+    Plays plays() {
+        Plays plays;
+        for (const ParamObject& params : sent("PLAY")) {
+            auto& records = plays.emplace_back();
+            for (const ParamValue& value : params.getArray("MDOS")) {
+                const ParamObject& record = value.object();
+                records.push_back(record.contains("maxbetlimit") ? "maxbetlimit"
+                                                                 : std::to_string(record.getInt("bettype")) + "/" +
+                                                                       record.getString("betpos") + ":" +
+                                                                       formatPlain(record.getDouble("betamount")));
+            }
+        }
+        return plays;
+    }
+    bool awaitCommand(std::string_view cmd, double seconds) {
+        const auto isIt = [&](const ParamObject& message) { return message.findString("cmd") == cmd; };
+        return waitUntil([&] { return std::ranges::any_of(wiretap().sent, isIt); }, seconds);
+    }
+    void pushDeal(std::string andar, std::string bahar) {
+        push("PMR", {{"cardsForAndar", std::move(andar)}, {"cardsForBahar", std::move(bahar)}});
+    }
+    void pushResult(std::string win, std::string handId, std::string result = "0", std::string wait = "4000") {
+        push("MR", {{"winamount", std::move(win)},
+                    {"nextHandStart", std::move(wait)},
+                    {"result", std::move(result)},
+                    {"dealerCard", "H7"},
+                    {"nextHandDealerCard", "S2"},
+                    {"handid", std::move(handId)},
+                    {"realchips", "0"}});
+    }
+    /// Deals a short hand, settles it and answers the "GET_TIME"s of the next count with its second 0.
+    void settleAndStartNext(std::string win, std::string handId) {
+        pushDeal("S3", "H5|C7");
+        pushResult(std::move(win), std::move(handId), "1");
+        ASSERT_TRUE(awaitCommand("GET_TIME", 6));
+        push("TIME", {{"game_name", kRoom}, {"timer", 0}});
+        wait(1);
+    }
+    std::vector<std::vector<std::string>> historyRows() { return view().history.rows(); }
+};
+
+TEST(AndarBaharTimer, BettingClosesAtTheRedZoneAndPlayGoesOutOnceFirstStakedSideFirst) {
+    TimedSeat seat(20);
+    seat.bet(100, {"1/1"});
+    seat.bet(50, {"1/0"});
+    seat.bet(100, {"1/1"});
+    EXPECT_EQ(seat.balance(), "750.00");
+    EXPECT_EQ(seat.text("totalBetLabel"), "250");
+    ASSERT_TRUE(seat.awaitCommand("PLAY", 16));
+    EXPECT_EQ(seat.plays(), (Plays{{"1/1:200", "1/0:50"}}));
+    EXPECT_EQ(seat.alert(), "Betting Time is over, Please wait!");
+    EXPECT_FALSE(seat.shows("clearButton")) << "the stakes are the server's";
+    EXPECT_EQ(seat.balance(), "750.00");
+
+    // From the second round on, the count-up closes betting again at second 36: still one "PLAY".
+    seat.settleAndStartNext("400", "4101");
+    seat.wait(38);
+    EXPECT_EQ(seat.plays(), (Plays{{}})) << "the second round, without stakes, sends an empty list once";
+}
+
+// Rebet stakes exactly what went out last, chips added in a rebet hand included, and charges it.
+TEST(AndarBaharTimer, RebetStakesAndChargesWhatWentOutLast) {
+    TimedSeat seat(20);
+    seat.bet(100, {"1/0"});
+    ASSERT_TRUE(seat.awaitCommand("PLAY", 16));
+    seat.sent();
+    seat.settleAndStartNext("0", "4101");
+    ASSERT_TRUE(seat.shows("rebetButton"));
+    EXPECT_EQ(seat.alert(), "Please click on Rebet");
+    EXPECT_FALSE(seat.shows("spots/1/0")) << "only Rebet frees the table";
+    seat.click("rebetButton");
+    seat.bet(50, {"1/1"});
+    EXPECT_EQ(seat.balance(), "750.00");
+    ASSERT_TRUE(seat.awaitCommand("PLAY", 36));
+    EXPECT_EQ(seat.plays(), (Plays{{"1/0:100", "1/1:50"}}));
+    seat.settleAndStartNext("100", "4102");
+    EXPECT_EQ(seat.balance(), "850.00");
+    seat.click("rebetButton");
+    EXPECT_EQ(seat.balance(), "700.00");
+    EXPECT_EQ(seat.text("totalBetLabel"), "150");
+    ASSERT_TRUE(seat.awaitCommand("PLAY", 36));
+    EXPECT_EQ(seat.plays(), (Plays{{"1/0:100", "1/1:50"}}));
+    EXPECT_THAT(seat.historyRows(), ElementsAre(ElementsAre("H7 (B)", "100", "0", "1", "4101"),
+                                                ElementsAre("H7 (B)", "150", "100", "2", "4102")));
+}
+
+// In the first round only the red zone closes betting: Clear goes with it, and the stakes sent stay sent.
+TEST(AndarBaharTimer, ClearIsGoneFromBettingClose) {
+    TimedSeat seat(30);
+    seat.bet(100, {"1/0"});
+    ASSERT_TRUE(seat.shows("clearButton"));
+    ASSERT_TRUE(seat.awaitCommand("PLAY", 8));
+    EXPECT_FALSE(seat.shows("clearButton"));
+    seat.view().buttons.clearButton.click();
+    EXPECT_EQ(seat.balance(), "900.00");
+    EXPECT_EQ(seat.room().book().stakes(), Stakes::Sent);
+}
+
+TEST(AndarBaharTimer, ClearRefundsTheHandsStakeAndAskForAChip) {
+    TimedSeat seat(5);
+    seat.bet(100, {"1/0", "1/1"});
+    seat.click("clearButton");
+    EXPECT_EQ(seat.balance(), "1000.00");
+    EXPECT_EQ(seat.alert(), "Please Select a Chip Before Placing Bet!");
+    seat.click("spots/1/0");
+    EXPECT_EQ(seat.balance(), "1000.00") << "Clear also takes the chip away";
+}
+
+TEST(AndarBaharTimer, AChipPastTheTableOrTheBalanceIsRefused) {
+    struct Case {
+        double balance;
+        std::vector<int> chips;
+        std::string alert;
+        std::string shown;
+    };
+    for (const Case& c : std::vector<Case>{{100000, {10000, 10000, 10000, 10000, 5000, 3000, 1000, 500, 500, 10000},
+                                            "Max Bet Limit Reached!", "50000.00"},
+                                           {40, {50}, "Insufficient Balance To Place Bet", "40.00"}}) {
+        TimedSeat seat(5, {{"realchips", c.balance}});
+        for (const int chip : c.chips) seat.bet(chip, {"1/0"});
+        EXPECT_EQ(seat.alert(), c.alert);
+        EXPECT_EQ(seat.balance(), c.shown);
+    }
+}
+
+TEST(AndarBaharTimer, ARebetEqualToTheBalanceIsNotOffered) {
+    TimedSeat seat(20);
+    for (int i = 0; i < 5; ++i) seat.bet(100, {"1/0"});
+    ASSERT_TRUE(seat.awaitCommand("PLAY", 16));
+    seat.pushDeal("S3", "H5|C7");
+    seat.pushResult("0", "4101", "1");
+    seat.wait(4.1);
+    EXPECT_EQ(seat.alert(), "Insufficient Balance to Play on Rebet Amount ");
+    EXPECT_FALSE(seat.shows("rebetButton"));
+    EXPECT_EQ(seat.balance(), "500.00");
+}
+
+TEST(AndarBaharTimer, TheDealFliesAlternatelyToBaharAndAndarAndMarksTheLast) {
+    TimedSeat seat(39);
+    seat.wait(2);
+    seat.pushDeal("S3|HK", "H5|ZZ|C9|D2");
+    seat.wait(3.1);
+    const auto& cards = seat.room().dealer().activeCards();
+    ASSERT_EQ(cards.size(), 5u) << "a code that names no card deals none";
+    const auto at = [&](std::size_t i) { return cards[i]->node().center(); };
+    EXPECT_EQ(cards[0]->code(), *CardCode::read("H5"));
+    EXPECT_EQ(cards[1]->code(), *CardCode::read("S3"));
+    EXPECT_EQ(at(1).y, at(4).y) << "the unknown card's turn passes, so HK lands in the Andar row";
+    EXPECT_EQ(at(0).y, at(3).y);
+    EXPECT_NE(at(0).y, at(1).y);
+    EXPECT_EQ(at(3).x - at(0).x, 20);
+    EXPECT_EQ(at(4).x - at(2).x, 40);
+    EXPECT_EQ(cards[4]->code(), *CardCode::read("D2"));
+}
+
+TEST(AndarBaharTimer, ARoundWithoutAStakeWritesNoHistoryAndShowsNoWin) {
+    TimedSeat seat(39);
+    seat.pushDeal("", "HA");
+    seat.pushResult("-1", "0", "1");
+    seat.wait(1.5);
+    EXPECT_THAT(seat.historyRows(), IsEmpty());
+    EXPECT_EQ(seat.text("winLabel"), "");
+    EXPECT_EQ(seat.balance(), "1000.00");
+}
+
+TEST(AndarBaharTimer, JoiningBetweenHandsWaitsForTheNextHandsHouseCard) {
+    TimedSeat seat(45, {{"resultToCome", "0"}, {"nextHandStart", "3000"}, {"pastresults", "0-H5`1-SK`0-D2"}});
+    EXPECT_EQ(seat.alert(), "Next Round will Start in few seconds ");
+    seat.wait(3.2);
+    EXPECT_NE(seat.alert(), "Next Round will Start in few seconds ");
+    seat.wait(2);
+    EXPECT_EQ(seat.room().dealer().houseCard().code(), *CardCode::read("S2"));
+    EXPECT_EQ(seat.room().pastResults(),
+              (std::vector<PastResult>{{Side::Andar, "D2"}, {Side::Bahar, "SK"}, {Side::Andar, "H5"}}));
+}
+
+TEST(AndarBaharTimer, TheTimeOfAnotherRoomIsIgnoredAndATopUpReplacesTheBalance) {
+    TimedSeat seat(45, {{"resultToCome", "0"}, {"nextHandStart", "1000"}});
+    ASSERT_TRUE(seat.awaitCommand("GET_TIME", 2));
+    seat.push("TIME", {{"game_name", "TripleWheelTimer"}, {"timer", 30}});
+    seat.wait(1);
+    EXPECT_EQ(seat.text("TimerLabel"), "");
+    seat.push("TIME", {{"game_name", "  andarbahartimer "}, {"timer", 30}});
+    seat.wait(1);
+    EXPECT_EQ(seat.text("TimerLabel"), "10");
+    seat.bet(100, {"1/0"});
+    seat.pushTopUp(23.45, 123.45);
+    EXPECT_EQ(seat.balance(), "123.45");
+    EXPECT_EQ(seat.alert(), "Balance Added");
+}
+
+TEST(AndarBaharTimer, AnUnreadableResultIsDroppedAndTheRoundsGoOn) {
+    TimedSeat seat(20);
+    seat.bet(10, {"1/0"});
+    ASSERT_TRUE(seat.awaitCommand("PLAY", 16));
+    seat.push("MR", {{"winamount", "20"}, {"result", "0"}});
+    EXPECT_EQ(seat.scene(), kRoom);
+    ASSERT_TRUE(seat.awaitCommand("GET_TIME", kAndarBaharClock.waitAfterResult + 1));
+    seat.push("TIME", {{"game_name", kRoom}, {"timer", 0}});
+    seat.wait(1);
+    seat.bet(10, {"1/1"});
+    EXPECT_EQ(seat.balance(), "980.00");
+}
+
+// Real clicks against the house, round after round: the balance shown is the house's.
+TEST(AndarBaharTimer, PlaysAgainstTheHouseWithARebetAndKeepsItsBalance) {
+    SeatedPlayer seat(kRoom);
+    const auto house = [&] { return formatPaddedMoney(seat.account().balance); };
+    seat.waitUntil([&] { return static_cast<int>(seat.house().floor().now) % house::kAndarBaharTimed.cycle == 3; },
+                   house::kAndarBaharTimed.cycle + 1);
+    seat.wait(1);
+    seat.bet(100, {"1/0"});
+    seat.bet(50, {"1/1"});
+    ASSERT_TRUE(seat.waitUntil([&] { return !seat.sent("PLAY").empty(); }, 40));
+    seat.waitUntil([&] { return seat.shows("rebetButton"); }, house::kAndarBaharTimed.cycle);
+    EXPECT_EQ(seat.balance(), house());
+    seat.click("rebetButton");
+    ASSERT_TRUE(seat.waitUntil([&] { return !seat.sent("PLAY").empty(); }, 40));
+    EXPECT_EQ(seat.balance(), house());
+    seat.waitUntil([&] { return !seat.audit().awaitsResult; }, 30);
+    EXPECT_EQ(seat.balance(), house());
+    EXPECT_EQ(seat.text("winLabel").empty(), false);
+}
+
+}  // namespace
+}  // namespace casino::cards::andar_bahar
