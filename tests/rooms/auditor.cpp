@@ -25,7 +25,7 @@ bool someAddUpTo(std::span<const double> amounts, double sum) {
 }
 
 double worthOf(const TableAudit& audit) {
-    return audit.balance + audit.unsentStakes + audit.offeredCredit;
+    return audit.balance + audit.unsentStakes + audit.offeredCredit - audit.unbooked;
 }
 
 std::string describe(const TableAudit& audit) {

@@ -14,6 +14,9 @@ struct TableAudit {
     double unsentStakes = 0;    ///< Paid for, and neither sent nor refunded yet.
     double offeredCredit = 0;   ///< A top-up that waits for Refresh, or is held for the end of the round.
     bool awaitsResult = false;  ///< From sending stakes, or the start of a spin, until the round has been settled.
+    /// What the table counts that the server's books do not: stakes that a top-up's balance, which replaced the
+    /// table's while they lay paid, counts again.
+    double unbooked = 0;
     /// What the wheel rests on, read from its picture's angle and written as the server writes results. None while it
     /// turns, and before its first spin.
     std::optional<std::string> restingOn;
