@@ -101,7 +101,7 @@ TEST(AndarBaharTimer, RebetStakesAndChargesWhatWentOutLast) {
     seat.settleAndStartNext("0", "4101");
     ASSERT_TRUE(seat.shows("rebetButton"));
     EXPECT_EQ(seat.alert(), "Please click on Rebet");
-    EXPECT_FALSE(seat.shows("spots/1/0")) << "only Rebet frees the table";
+    EXPECT_FALSE(seat.reach(*seat.find("spots/1/0"))) << "only Rebet frees the table";
     seat.click("rebetButton");
     seat.bet(50, {"1/1"});
     EXPECT_EQ(seat.balance(), "750.00");
@@ -179,11 +179,14 @@ TEST(AndarBaharTimer, TheDealFliesAlternatelyToBaharAndAndarAndMarksTheLast) {
     const auto at = [&](std::size_t i) { return cards[i]->node().center(); };
     EXPECT_EQ(cards[0]->code(), *CardCode::read("H5"));
     EXPECT_EQ(cards[1]->code(), *CardCode::read("S3"));
-    EXPECT_EQ(at(1).y, at(4).y) << "the unknown card's turn passes, so HK lands in the Andar row";
+    // The unknown card's turn passes and leaves its place empty: C9 lands a place further, D2 in Andar's row.
     EXPECT_EQ(at(0).y, at(3).y);
+    EXPECT_EQ(at(1).y, at(2).y);
+    EXPECT_EQ(at(1).y, at(4).y);
     EXPECT_NE(at(0).y, at(1).y);
-    EXPECT_EQ(at(3).x - at(0).x, 20);
-    EXPECT_EQ(at(4).x - at(2).x, 40);
+    EXPECT_EQ(at(3).x - at(0).x, 40);
+    EXPECT_EQ(at(2).x - at(1).x, 20);
+    EXPECT_EQ(at(4).x - at(2).x, 20);
     EXPECT_EQ(cards[4]->code(), *CardCode::read("D2"));
 }
 
@@ -215,7 +218,7 @@ TEST(AndarBaharTimer, TheTimeOfAnotherRoomIsIgnoredAndATopUpReplacesTheBalance) 
     seat.wait(1);
     EXPECT_EQ(seat.text("TimerLabel"), "");
     seat.push("TIME", {{"game_name", "  andarbahartimer "}, {"timer", 30}});
-    seat.wait(1);
+    seat.wait(0.5);
     EXPECT_EQ(seat.text("TimerLabel"), "10");
     seat.bet(100, {"1/0"});
     seat.pushTopUp(23.45, 123.45);
@@ -251,7 +254,7 @@ TEST(AndarBaharTimer, PlaysAgainstTheHouseWithARebetAndKeepsItsBalance) {
     seat.click("rebetButton");
     ASSERT_TRUE(seat.waitUntil([&] { return !seat.sent("PLAY").empty(); }, 40));
     EXPECT_EQ(seat.balance(), house());
-    seat.waitUntil([&] { return !seat.audit().awaitsResult; }, 30);
+    seat.awaitStop();
     EXPECT_EQ(seat.balance(), house());
     EXPECT_EQ(seat.text("winLabel").empty(), false);
 }

@@ -79,6 +79,7 @@ AndharBaharGameManager::AndharBaharGameManager(Node& node, AndarBaharView& view)
 TableAudit AndharBaharGameManager::audit() const {
     TableAudit audit = auditOf(book_.ledger(), TableStatus{});
     audit.awaitsResult = audit.awaitsResult || unsettled_.has_value();
+    audit.unbooked = unbooked_;
     return audit;
 }
 
@@ -152,6 +153,8 @@ void AndharBaharGameManager::onRoundTime(const TimeReply& reply) {
 }
 
 void AndharBaharGameManager::onChipTopUp(const ChipTopUp& push) {
+    // The server's balance replaces the table's, though it knows nothing of the chips that lie paid.
+    unbooked_ = book_.ledger().paidNotSent();
     book_.replaceBalance(push.realchips);
     alerts_.ShowAlert("Balance Added");
 }
@@ -161,8 +164,9 @@ void AndharBaharGameManager::OnGameMoveResponse(const CommandResponse& reply) {
         onEarlyResult(reply.params);
     } else if (reply.cmd == "MR") {
         if (const auto round = readRoundResult(reply.params, kAndarBaharClock.cycle)) return onRoundResult(*round);
-        logError("AndarBaharTimer: an unreadable MR; the round counts as played and the clock waits for the next");
+        logError("AndarBaharTimer: an unreadable MR; the round counts as played, and the clock waits for the next");
         book_.settle(0);
+        book_.clear();
         timing_.waitForNextRound();
     }
 }

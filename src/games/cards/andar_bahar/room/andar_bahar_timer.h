@@ -87,7 +87,7 @@ private:
     bool menuLocked_ = false;
     bool cardsDistributionDone_ = false;
     bool networkLost_ = false;
-    double winShown_ = -1;            ///< none
+    double unbooked_ = 0;  ///< what the last top-up's balance counts again of the chips that lay paid
     std::string winText_;
     std::optional<RoundResult> unsettled_;  ///< its win waits for the deal
     std::vector<PastResult> splitAndarBaharRes_;
