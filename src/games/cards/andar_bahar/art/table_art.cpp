@@ -70,16 +70,17 @@ Sprite spotSprite(Vec2 size, Side side) {
 Sprite andarBaharTile() {
     const Painter emblem = [](Canvas& canvas) {
         const Vec2 card{30, 30 * kCardAspect};
-        // The house card in the middle, Andar's row to the left and Bahar's to the right.
-        paintPlayingCard(canvas, Rect::around({100, 52}, card * 1.15), CardCode::face(Suit::Heart, Rank::Seven));
+        // The house card in the middle, Andar's row below it to the left and Bahar's to the right.
+        paintPlayingCard(canvas, Rect::around({100, 54}, card * 1.2), CardCode::face(Suit::Heart, Rank::Seven));
         const CardCode left[] = {CardCode::face(Suit::Spade, Rank::King), CardCode::face(Suit::Club, Rank::Seven)};
         const CardCode right[] = {CardCode::face(Suit::Diamond, Rank::Two), CardCode::face(Suit::Club, Rank::Ten)};
         for (int i = 0; i < 2; ++i) {
-            paintPlayingCard(canvas, Rect::around({24 + 14.0 * i, 92}, card), left[i]);
-            paintPlayingCard(canvas, Rect::around({162 + 14.0 * i, 92}, card), right[i]);
+            paintPlayingCard(canvas, Rect::around({50 + 14.0 * i, 104}, card), left[i]);
+            paintPlayingCard(canvas, Rect::around({136 + 14.0 * i, 104}, card), right[i]);
         }
-        canvas.text("A", {38, 20}, {.size = 18, .weight = Weight::Bold}, kAndarColor);
-        canvas.text("B", {170, 20}, {.size = 18, .weight = Weight::Bold}, kBaharColor);
+        const Font letter{.size = 20, .weight = Weight::Bold};
+        canvas.text("A", {57, 62}, letter, kAndarColor);
+        canvas.text("B", {143, 62}, letter, kBaharColor);
     };
     return lobbyTile({.title = "Andar Bahar", .badge = "TIMER", .felt = kCardFelt, .emblem = emblem, .timed = true});
 }

@@ -192,6 +192,7 @@ void AndharBaharGameManager::onRoundResult(const RoundResult& round) {
     startRoutine(WinningDetails(round));
     startRoutine(AppendCardToHistory({round.winner, round.dealerCard}, round.nextHandStart));
     if (round.handId != kNoHand) {
+        view_.frame.handIdLabel.setText(round.handId);
         // The stake of the round is that of the records that went out.
         view_.history.addRow({round.dealerCard + (round.winner == Side::Andar ? " (A)" : " (B)"),
                               stakeText(book_.stakes() == Stakes::Sent ? book_.stake() : 0), round.winText,
@@ -217,6 +218,7 @@ TimedRoutine AndharBaharGameManager::WinningDetails(RoundResult round) {
 void AndharBaharGameManager::settleShownRound() {
     if (!unsettled_) return;
     book_.settle(unsettled_->win.value_or(0));
+    keptChipsShown_ = true;
     unsettled_.reset();
     timing_.markShown();
 }
@@ -232,6 +234,8 @@ TimedRoutine AndharBaharGameManager::StartCardController(std::optional<CardCode>
     co_await waitSeconds(delay);
     if (view_.alertBox.isShown()) alerts_.HideAlertBox();
     settleShownRound();
+    // The chips played go from the table; they come back with Rebet.
+    keptChipsShown_ = false;
     dealer_.OnHouseCardDisplay(houseCard, next);
     if (handPlayed_ && book_.stakes() == Stakes::Kept) {
         if (!book_.offersRebet()) {
@@ -345,7 +349,7 @@ void AndharBaharGameManager::onUpdate(double) {
 
 void AndharBaharGameManager::showTable() {
     const SplitBalance& balance = book_.balance();
-    const bool chipsShown = book_.stakes() != Stakes::Kept;
+    const bool chipsShown = book_.stakes() != Stakes::Kept || keptChipsShown_;
     view_.frame.balanceLabel.setText(formatPaddedMoney(balance.total()));
     view_.frame.totalBetLabel.setText(stakeText(book_.stake()));
     for (const Side side : {Side::Andar, Side::Bahar}) {

@@ -86,6 +86,7 @@ private:
     bool sentThisRound_ = false;      ///< "PLAY" has gone out since betting last opened
     bool menuLocked_ = false;
     bool cardsDistributionDone_ = false;
+    bool keptChipsShown_ = false;  ///< the chips of the round just played stay until the next hand
     bool networkLost_ = false;
     double unbooked_ = 0;  ///< what the last top-up's balance counts again of the chips that lay paid
     std::string winText_;

@@ -23,9 +23,9 @@ SideView addSide(Node& table, Node& spots, Side side, const Rect& rect) {
     Node& spotNode = spots.add(side == Side::Andar ? "0" : "1", {rect.x, rect.y, kSpotWidth, rect.h});
     spotNode.attach<Image>(spotSprite(spotNode.rect.size(), side));
     Button& spot = spotNode.attach<Button>();
-    Node& pile = spotNode.add("chips", Rect::around({kSpotWidth / 2, rect.h - 40}, {44, 44}));
-    Label& stake = addLabel(spotNode, "stake", {8, rect.h - 17, kSpotWidth - 16, 14}, "",
-                            {.size = 12, .color = theme::kGoldLight, .markup = false});
+    Node& pile = spotNode.add("chips", Rect::around({kSpotWidth / 2, rect.h - 68}, {46, 46}));
+    Label& stake = addLabel(spotNode, "stake", {8, rect.h - 38, kSpotWidth - 16, 18}, "",
+                            {.size = 15, .color = theme::kGoldLight, .align = Align::Center, .markup = false});
     Node& cardRow = row.add("cardRow", Rect::around({kSpotWidth + 22 + kCardWidth / 2, rect.h / 2},
                                                     {kCardWidth, kCardWidth * kCardAspect}));
     return {spot, pile.attach<ChipStack>(), stake, cardRow};
@@ -68,6 +68,7 @@ std::vector<PastCell> addPastCells(Node& panel) {
 
 Node& addBlocker(Node& table) {
     Node& blocker = table.add("RaycastBlocker", {kHouseArea.x, 190, kHouseArea.w, 372});
+    blocker.attach<Fill>(kBlack.withAlpha(0.16));
     blocker.pointer();
     return blocker;
 }
@@ -84,7 +85,7 @@ AndarBaharView::AndarBaharView(Node& root)
       stripPanel(addPanel(frame.table, "strip", kStrip, "LAST RESULTS")),
       pastCells(addPastCells(stripPanel)),
       clock(addCountdownRing(addPanel(frame.table, "clockPanel", kClockPanel, "TIME LEFT"),
-                             {kClockPanel.w / 2, kClockPanel.h / 2 + 8}, 26, 18)),
+                             {kClockPanel.w / 2, kClockPanel.h / 2 + 10}, 22, 16)),
       winLabel(addLabel(addPanel(frame.table, "winPanel", kWinPanel, "WIN"), "winLabel",
                         {10, 26, kWinPanel.w - 20, 40}, "",
                         {.size = 24, .color = theme::kGoldLight, .align = Align::Center, .markup = false})),
