@@ -90,8 +90,7 @@ std::span<const RoomScene> roomScenes() {
          digit_wheels::tripleWheelTimerTile, house::tripleWheelTimer},
 
         // Card tables
-        {"AndarBaharTimer", cards::andar_bahar::buildScene, cards::andar_bahar::andarBaharTile,
-         house::andarBaharTimer},
+        {"AndarBaharTimer", cards::andar_bahar::buildScene, cards::andar_bahar::andarBaharTile, house::andarBaharTimer},
     };
     return scenes;
 }

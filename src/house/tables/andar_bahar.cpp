@@ -22,8 +22,8 @@ constexpr std::string_view kRanks = "A23456789TJQK";
 constexpr double kSecondsPerCard = 0.5;
 constexpr double kAfterDeal = 3;
 /// The deals that the wait between rounds has room for; a longer one is shuffled again.
-constexpr int kMostCards = static_cast<int>((kAndarBaharTimed.cycle - kAndarBaharTimed.resultAt - kAfterDeal) /
-                                            kSecondsPerCard);
+constexpr int kMostCards =
+    static_cast<int>((kAndarBaharTimed.cycle - kAndarBaharTimed.resultAt - kAfterDeal) / kSecondsPerCard);
 constexpr std::size_t kPastResults = 6;
 /// A winning side returns twice its stake.
 constexpr double kReturn = 2;
@@ -97,9 +97,7 @@ public:
 class AndarBaharTable final : public Table {
 public:
     AndarBaharTable(std::string room, std::unique_ptr<Game> game, Floor& floor)
-        : Table(std::move(room), std::move(game), floor),
-          deal_(drawDeal(floor.random)),
-          next_(drawDeal(floor.random)) {
+        : Table(std::move(room), std::move(game), floor), deal_(drawDeal(floor.random)), next_(drawDeal(floor.random)) {
         // The table has been running before the first player comes.
         while (pastResults_.size() < kPastResults) {
             const Deal past = drawDeal(floor.random);
@@ -182,7 +180,7 @@ private:
     void play() {
         const Outcome outcome{sideText(deal_.winner)};
         const ParamObject early{{"cardsForAndar", casino::join(deal_.andar, "|")},
-                                 {"cardsForBahar", casino::join(deal_.bahar, "|")}};
+                                {"cardsForBahar", casino::join(deal_.bahar, "|")}};
         for (Seat& seat : seats_) {
             if (seat.present) seat.account->send("PMR", early);
         }

@@ -38,10 +38,10 @@ public:
             auto& records = plays.emplace_back();
             for (const ParamValue& value : params.getArray("MDOS")) {
                 const ParamObject& record = value.object();
-                records.push_back(record.contains("maxbetlimit") ? "maxbetlimit"
-                                                                 : std::to_string(record.getInt("bettype")) + "/" +
-                                                                       record.getString("betpos") + ":" +
-                                                                       formatPlain(record.getDouble("betamount")));
+                records.push_back(record.contains("maxbetlimit")
+                                      ? "maxbetlimit"
+                                      : std::to_string(record.getInt("bettype")) + "/" + record.getString("betpos") +
+                                            ":" + formatPlain(record.getDouble("betamount")));
             }
         }
         return plays;
@@ -147,8 +147,10 @@ TEST(AndarBaharTimer, AChipPastTheTableOrTheBalanceIsRefused) {
         std::string alert;
         std::string shown;
     };
-    for (const Case& c : std::vector<Case>{{100000, {10000, 10000, 10000, 10000, 5000, 3000, 1000, 500, 500, 10000},
-                                            "Max Bet Limit Reached!", "50000.00"},
+    for (const Case& c : std::vector<Case>{{100000,
+                                            {10000, 10000, 10000, 10000, 5000, 3000, 1000, 500, 500, 10000},
+                                            "Max Bet Limit Reached!",
+                                            "50000.00"},
                                            {40, {50}, "Insufficient Balance To Place Bet", "40.00"}}) {
         TimedSeat seat(5, {{"realchips", c.balance}});
         for (const int chip : c.chips) seat.bet(chip, {"1/0"});

@@ -103,7 +103,8 @@ TEST(AndarBaharMessages, PlayIsReadBackOnlyWhenWellFormed) {
     EXPECT_EQ(decodePlay(encodePlay(stakes)), stakes);
     EXPECT_EQ(decodePlay(encodePlay({})), std::vector<Stake<Side>>{});
     const auto record = [](ParamValue type, ParamValue pos, ParamValue amount) {
-        return ParamObject{{"MDOS", ParamArray{ParamObject{{"bettype", type}, {"betpos", pos}, {"betamount", amount}}}}};
+        return ParamObject{
+            {"MDOS", ParamArray{ParamObject{{"bettype", type}, {"betpos", pos}, {"betamount", amount}}}}};
     };
     for (const ParamObject& bad : {ParamObject{}, record(2, "0", 10.0), record(1, 0, 10.0), record(1, "2", 10.0),
                                    record(1, "0", -10.0), record(1, "0", 0.0), record(1, "0", "10")}) {
@@ -141,8 +142,8 @@ TEST(AndarBaharMessages, TheDealAlternatesFromBaharAndEndsAtAnEmptyEntry) {
 }
 
 TEST(AndarBaharMessages, ARoundResultIsReadWholeOrNotAtAll) {
-    const ParamObject good{{"winamount", "200"}, {"nextHandStart", "8500"}, {"result", "1"},
-                           {"dealerCard", "HT"}, {"handid", " 4101 "}};
+    const ParamObject good{
+        {"winamount", "200"}, {"nextHandStart", "8500"}, {"result", "1"}, {"dealerCard", "HT"}, {"handid", " 4101 "}};
     const auto round = readRoundResult(good, 60);
     ASSERT_TRUE(round);
     EXPECT_EQ(round->win, 200);
@@ -153,9 +154,14 @@ TEST(AndarBaharMessages, ARoundResultIsReadWholeOrNotAtAll) {
     unstaked.put("winamount", "-1").put("result", "0");
     EXPECT_EQ(readRoundResult(unstaked, 60)->win, std::nullopt);
     EXPECT_EQ(readRoundResult(unstaked, 60)->winner, Side::Andar);
-    for (const auto& [key, value] : std::initializer_list<std::pair<const char*, ParamValue>>{
-             {"winamount", "lots"}, {"winamount", "-5"}, {"winamount", 200.0}, {"nextHandStart", "61000"},
-             {"nextHandStart", "-1"}, {"result", "B"}, {"handid", 4101}}) {
+    for (const auto& [key, value] :
+         std::initializer_list<std::pair<const char*, ParamValue>>{{"winamount", "lots"},
+                                                                   {"winamount", "-5"},
+                                                                   {"winamount", 200.0},
+                                                                   {"nextHandStart", "61000"},
+                                                                   {"nextHandStart", "-1"},
+                                                                   {"result", "B"},
+                                                                   {"handid", 4101}}) {
         ParamObject bad = good;
         bad.put(key, value);
         EXPECT_FALSE(readRoundResult(bad, 60)) << key << " " << toJson(value);

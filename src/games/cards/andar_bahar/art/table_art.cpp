@@ -58,7 +58,8 @@ Sprite spotSprite(Vec2 size, Side side) {
         const Rect area = Rect::ofSize(size).inset(5);
         const Color color = sideColor(side);
         const Path outline = Path::roundRect(area, 11);
-        canvas.fill(outline, Paint::vertical(area, color.darker(0.45).withAlpha(0.9), color.darker(0.7).withAlpha(0.9)));
+        canvas.fill(outline,
+                    Paint::vertical(area, color.darker(0.45).withAlpha(0.9), color.darker(0.7).withAlpha(0.9)));
         canvas.stroke(outline, color, 1.6);
         canvas.text(sideName(side), {area.center().x, area.y + 24}, {.size = 22, .weight = Weight::Bold},
                     theme::kIvory);

@@ -17,8 +17,8 @@ constexpr int kCountUpCloses = 36;
 /// Coming back after this long, or longer, the round is lost: the player leaves.
 constexpr double kLongestAbsence = 6;
 
-constexpr AlertRules kAlertRules{.winner = AlertRules::Winner::Last, .seconds = 1.5, .yieldsToWin = false,
-                                 .ownTimes = true};
+constexpr AlertRules kAlertRules{
+    .winner = AlertRules::Winner::Last, .seconds = 1.5, .yieldsToWin = false, .ownTimes = true};
 
 const RefusalText kRefusals[] = {
     {Reason::TableFull, std::nullopt, "Max Bet Limit Reached!"},
@@ -26,11 +26,13 @@ const RefusalText kRefusals[] = {
 };
 
 TimerControllerModule& addCountdown(AndarBaharView& view) {
-    return view.node().add("timerController").attach<TimerControllerModule>(TimerControllerModule::Look{
-        .countDownTxt = &view.clock.text,
-        .countDownImage = &view.clock.ring,
-        .zones = {{std::string(kRedZone), kAndarBaharClock.redAt, kRedZoneColor}},
-        .NormalColor = theme::kIvory});
+    return view.node()
+        .add("timerController")
+        .attach<TimerControllerModule>(
+            TimerControllerModule::Look{.countDownTxt = &view.clock.text,
+                                        .countDownImage = &view.clock.ring,
+                                        .zones = {{std::string(kRedZone), kAndarBaharClock.redAt, kRedZoneColor}},
+                                        .NormalColor = theme::kIvory});
 }
 
 std::string stakeText(double stake) {

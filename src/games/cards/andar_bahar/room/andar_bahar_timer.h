@@ -14,9 +14,13 @@ inline constexpr std::string_view kRoomName = "AndarBaharTimer";
 
 /// The server's round: 40 s of count, then the deal and the wait that "MR" tells, at most 16 s. One zone, "RedZone"
 /// with 5 s left.
-inline constexpr ZoneClock kAndarBaharClock{
-    .cycle = 56, .window = 40, .redAt = 5, .waitAfterResult = 9, .timeToSpare = 8, .sendDelay = 1.5,
-    .promptDelay = 0.75};
+inline constexpr ZoneClock kAndarBaharClock{.cycle = 56,
+                                            .window = 40,
+                                            .redAt = 5,
+                                            .waitAfterResult = 9,
+                                            .timeToSpare = 8,
+                                            .sendDelay = 1.5,
+                                            .promptDelay = 0.75};
 
 class AndharBaharGameManager final : public GameRoom, private ZoneSeat {
 public:
@@ -76,14 +80,14 @@ private:
     BetBook book_;
     AudioSource audio_;
 
-    int tot_ = 0;                     ///< the second of the last "TIME"
-    bool canUpdateTimer_ = false;     ///< a "TIME" has come since the count-up asked
-    bool canBet_ = true;              ///< the spots take chips
-    bool blocked_ = true;             ///< RaycastBlocker: the spots take no clicks
-    bool keepAlerting_ = false;       ///< waiting for the first hand
-    bool handPlayed_ = false;         ///< the player staked, or rebet, since the last new hand
-    bool rebetShown_ = false;         ///< the Rebet button
-    bool sentThisRound_ = false;      ///< "PLAY" has gone out since betting last opened
+    int tot_ = 0;                  ///< the second of the last "TIME"
+    bool canUpdateTimer_ = false;  ///< a "TIME" has come since the count-up asked
+    bool canBet_ = true;           ///< the spots take chips
+    bool blocked_ = true;          ///< RaycastBlocker: the spots take no clicks
+    bool keepAlerting_ = false;    ///< waiting for the first hand
+    bool handPlayed_ = false;      ///< the player staked, or rebet, since the last new hand
+    bool rebetShown_ = false;      ///< the Rebet button
+    bool sentThisRound_ = false;   ///< "PLAY" has gone out since betting last opened
     bool menuLocked_ = false;
     bool cardsDistributionDone_ = false;
     bool keptChipsShown_ = false;  ///< the chips of the round just played stay until the next hand

@@ -31,8 +31,8 @@ std::optional<Side> sideOf(std::string_view text) {
 ParamObject encodePlay(std::span<const Stake<Side>> stakes) {
     ParamArray records;
     for (const Stake<Side>& stake : stakes) {
-        records.emplace_back(ParamObject{
-            {"bettype", kBetType}, {"betpos", sideText(stake.spot)}, {"betamount", stake.amount}});
+        records.emplace_back(
+            ParamObject{{"bettype", kBetType}, {"betpos", sideText(stake.spot)}, {"betamount", stake.amount}});
     }
     return {{"MDOS", std::move(records)}};
 }

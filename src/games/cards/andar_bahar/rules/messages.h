@@ -42,8 +42,8 @@ std::string encodePastResults(std::span<const PastResult> results);
 
 /// What the room reads of its join state, besides the round's second and wait.
 struct JoinState {
-    std::vector<PastResult> pastResults;  ///< oldest first
-    std::optional<CardCode> dealerCard;   ///< the house card of the running round; none when missing or unknown
+    std::vector<PastResult> pastResults;         ///< oldest first
+    std::optional<CardCode> dealerCard;          ///< the house card of the running round; none when missing or unknown
     std::optional<CardCode> nextHandDealerCard;  ///< that of the next round
 };
 JoinState readJoinState(const ParamObject& params);
@@ -67,10 +67,10 @@ std::vector<DealtCard> dealOrder(const EarlyResult& cards);
 
 /// "MR", all texts.
 struct RoundResult {
-    std::optional<double> win;  ///< none: "-1", the player had no stake
-    std::string winText;        ///< as it came
-    double nextHandStart = 0;   ///< seconds from now to the next round
-    Side winner = Side::Andar;  ///< "result": "0" is Andar, any other whole number Bahar
+    std::optional<double> win;                   ///< none: "-1", the player had no stake
+    std::string winText;                         ///< as it came
+    double nextHandStart = 0;                    ///< seconds from now to the next round
+    Side winner = Side::Andar;                   ///< "result": "0" is Andar, any other whole number Bahar
     std::string dealerCard;                      ///< as the history and the past results write it
     std::optional<CardCode> nextHandDealerCard;  ///< none when missing or unknown
     std::string handId;                          ///< trimmed; "0" without a stake
