@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "games/cards/andar_bahar/rules/messages.h"
+#include "house/house_seat.h"
 #include "house/tables/andar_bahar.h"
 #include "platform/core/numbers.h"
 #include "platform/core/text.h"
@@ -11,43 +12,12 @@ namespace {
 
 namespace ab = cards::andar_bahar;
 
-struct Sent {
-    std::string cmd;
-    ParamObject params;
-};
-
-/// One player at the table, on a clock of its own.
-class AndarBaharHouse {
+/// One player at the table.
+class AndarBaharHouse : public HouseSeat {
 public:
-    explicit AndarBaharHouse(std::uint64_t seed = 11) : floor{Random(seed)} {
-        account.balance = 10000;
-        account.line = [this](const ParamObject& message) {
-            sent.push_back({message.getString("cmd"), message.getObject("params")});
-        };
-        table->join(account);
-    }
+    AndarBaharHouse() : HouseSeat(andarBaharTimer(), "AndarBaharTimer") {}
 
-    void at(double second) {
-        floor.now = second;
-        table->update();
-    }
     void play(std::vector<casino::Stake<ab::Side>> stakes) { table->command(account, "PLAY", ab::encodePlay(stakes)); }
-    std::vector<std::string> names() const {
-        std::vector<std::string> names;
-        for (const Sent& message : sent) names.push_back(message.cmd);
-        return names;
-    }
-    const ParamObject& last(std::string_view cmd) const {
-        for (auto message = sent.rbegin(); message != sent.rend(); ++message) {
-            if (message->cmd == cmd) return message->params;
-        }
-        throw std::runtime_error("nothing sent");
-    }
-
-    Floor floor;
-    Account account;
-    std::unique_ptr<Table> table = makeTable("AndarBaharTimer", andarBaharTimer(), floor);
-    std::vector<Sent> sent;
 };
 
 TEST(AndarBaharTable, EveryDealEndsOnTheHouseCardsRankWithBaharFirstAndFitsTheWait) {

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "games/digit_wheels/scene/rules_text.h"
+#include "house/house_seat.h"
 #include "house/tables/digit_wheels.h"
 #include "platform/core/numbers.h"
 #include "platform/core/text.h"
@@ -22,44 +23,8 @@ ParamObject stakes(std::initializer_list<Stake> records) {
     return {{"MDOS", std::move(list)}};
 }
 
-struct Sent {
-    std::string cmd;
-    ParamObject params;
-};
-
-/// One player at one of the tables, on a clock of its own.
-class DigitHouse {
-public:
-    explicit DigitHouse(TablePlan plan) : table(makeTable("Room", std::move(plan), floor)) {
-        account.balance = 10000;
-        account.line = [this](const ParamObject& message) {
-            sent.push_back({message.getString("cmd"), message.getObject("params")});
-        };
-        table->join(account);
-    }
-
-    /// Runs the clock to `second` of the first round, or of a later one past 99.
-    void at(double second) {
-        floor.now = second;
-        table->update();
-    }
-    std::vector<std::string> names() const {
-        std::vector<std::string> names;
-        for (const Sent& message : sent) names.push_back(message.cmd);
-        return names;
-    }
-    const ParamObject& last(std::string_view cmd) const {
-        for (auto message = sent.rbegin(); message != sent.rend(); ++message) {
-            if (message->cmd == cmd) return message->params;
-        }
-        throw std::runtime_error("nothing sent");
-    }
-
-    Floor floor{Random(11)};
-    Account account;
-    std::unique_ptr<Table> table;
-    std::vector<Sent> sent;
-};
+/// One player at one of the tables; its clock passes 99 into a later round.
+using DigitHouse = HouseSeat;
 
 TEST(DigitWheelTables, PayADigitNineTimesAPairNinetyAndATripleNineHundredTimesTheMultiplier) {
     const TablePlan doubleChance = house::doubleChance();
