@@ -53,8 +53,8 @@ std::vector<PastCell> addPastCells(Node& panel) {
     constexpr double kCellWidth = 62;
     constexpr double kCellHeight = 96;
     for (int i = 0; i < 6; ++i) {
-        const double x = 10 + (i % 3) * (kCellWidth + 7);
-        const double y = 26 + (i / 3) * (kCellHeight + 4);
+        const double x = 10 + static_cast<double>(i % 3) * (kCellWidth + 7);
+        const double y = 26 + static_cast<double>(i / 3) * (kCellHeight + 4);
         Node& cell = panel.add("result" + std::to_string(i), {x, y, kCellWidth, kCellHeight});
         Node& card = cell.add("card", Rect::around({kCellWidth / 2, 36}, {44, 44 * kCardAspect}));
         card.attach<Image>(nullptr);
