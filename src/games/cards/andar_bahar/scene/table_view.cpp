@@ -53,8 +53,10 @@ std::vector<PastCell> addPastCells(Node& panel) {
     constexpr double kCellWidth = 62;
     constexpr double kCellHeight = 96;
     for (int i = 0; i < 6; ++i) {
-        const double x = 10 + static_cast<double>(i % 3) * (kCellWidth + 7);
-        const double y = 26 + static_cast<double>(i / 3) * (kCellHeight + 4);
+        const int row = i / 3;
+        const int column = i % 3;
+        const double x = 10 + column * (kCellWidth + 7);
+        const double y = 26 + row * (kCellHeight + 4);
         Node& cell = panel.add("result" + std::to_string(i), {x, y, kCellWidth, kCellHeight});
         Node& card = cell.add("card", Rect::around({kCellWidth / 2, 36}, {44, 44 * kCardAspect}));
         card.attach<Image>(nullptr);
