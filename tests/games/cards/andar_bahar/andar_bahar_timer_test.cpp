@@ -241,6 +241,19 @@ TEST(AndarBaharTimer, AnUnreadableResultIsDroppedAndTheRoundsGoOn) {
     EXPECT_EQ(seat.balance(), "980.00");
 }
 
+TEST(AndarBaharTimer, ComingBackSoonAsksTheTimeAndLaterLeavesTheRoom) {
+    for (const auto& [away, stays] : std::vector<std::pair<double, bool>>{{5.4, true}, {5.5, false}}) {
+        TimedSeat seat(10);
+        seat.sent();
+        seat.pause();
+        seat.wait(away);
+        seat.resume();
+        seat.wait(0.5);
+        EXPECT_EQ(seat.scene() == kRoom, stays) << away;
+        EXPECT_EQ(!seat.sent("GET_TIME").empty(), stays) << away;
+    }
+}
+
 // Real clicks against the house, round after round: the balance shown is the house's.
 TEST(AndarBaharTimer, PlaysAgainstTheHouseWithARebetAndKeepsItsBalance) {
     SeatedPlayer seat(kRoom);
