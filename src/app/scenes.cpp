@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "games/cards/dealing_sample/scene.h"
 #include "games/digit_wheels/art/tiles.h"
 #include "games/digit_wheels/rooms/double_chance.h"
 #include "games/digit_wheels/rooms/double_chance_timer.h"
@@ -85,6 +86,14 @@ std::span<const RoomScene> roomScenes() {
          house::tripleWheel},
         {"TripleWheelTimer", digit_wheels::buildScene<digit_wheels::TripleWheelTimerLogic>,
          digit_wheels::tripleWheelTimerTile, house::tripleWheelTimer},
+    };
+    return scenes;
+}
+
+std::span<const LocalScene> localScenes() {
+    static const std::vector<LocalScene> scenes{
+        // Cards
+        {cards::dealing_sample::kSceneName, cards::dealing_sample::buildScene},
     };
     return scenes;
 }
