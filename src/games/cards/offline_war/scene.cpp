@@ -2,11 +2,11 @@
 
 #include <array>
 
+#include "games/cards/common/local_frame.h"
 #include "games/cards/offline_war/card_dealer.h"
 #include "games/cards/offline_war/war_logic.h"
 #include "platform/core/numbers.h"
 #include "platform/scene/engine.h"
-#include "session/network_manager.h"
 #include "shared/cards/card_art.h"
 #include "shared/cards/card_view.h"
 #include "shared/table/chip_rack.h"
@@ -110,17 +110,9 @@ private:
 }  // namespace
 
 void buildScene(Node& root) {
-    addFelt(root, theme::kTealFelt);
-    Node& topBar = addTopBar(root);
-    addLabel(topBar, "title", {20, 0, 300, 56}, "Casino War Practice",
-             {.size = 22, .color = theme::kGold, .align = Align::Left, .markup = false});
-    Label& total = addStat(topBar, "totalBetLabel", "TOTAL BET", 470, 160);
-    Button& leave = addButton(topBar, "leaveButton", {680, 6, 100, 44}, "LEAVE");
-    ownerOf(leave.node()).listen(leave.clicked, [&engine = root.engine()] {
-        if (NetworkManager* session = NetworkManager::find(engine)) session->LeaveRoom();
-    });
-
-    Node& table = root.add("table");
+    const LocalFrame frame = addLocalFrame(root, theme::kTealFelt, "Casino War Practice");
+    Label& total = addStat(frame.topBar, "totalBetLabel", "TOTAL BET", 470, 160);
+    Node& table = frame.table;
     Node& upper = addRow(table, "upperRow", kUpperRowAt, "DEALER");
     Node& lower = addRow(table, "lowerRow", kLowerRowAt, "PLAYER");
     Node& dealer =
@@ -134,7 +126,7 @@ void buildScene(Node& root) {
              "Pick a place, then chips to stake on it. Right-click or hold a place to take its last chip off.",
              {.size = 13, .weight = Weight::Regular, .color = theme::kIvory, .markup = false});
 
-    Node& bottomBar = addBottomBar(root);
+    Node& bottomBar = frame.bottomBar;
     ChipRack& rack = addChipRack(bottomBar, kChips, 1);
     rack.node().tag = "Chips";
     // A chip stakes at once, so none stays chosen.
