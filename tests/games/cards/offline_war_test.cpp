@@ -118,8 +118,9 @@ TEST_F(OfflineWar, TheDealerFliesCardsIntoTwoRowsAPairAColumn) {
 }
 
 TEST_F(OfflineWar, TheMarkerGoesDownOnEveryClickUnlessAStakeIsOnIt) {
-    Node& regions = stage.scene->add("BetRegion", {0, 0, 800, 636});
-    Node& spot = stage.scene->add("1", {100, 100, 80, 80});
+    Node& scene = *stage.engine.root().find(kSceneName);
+    Node& regions = scene.add("BetRegion", {0, 0, 800, 636});
+    Node& spot = scene.add("1", {100, 100, 80, 80});
     const ObjectTemplate marker = [](Node& parent) -> Node& {
         Node& made = parent.add("marker", {0, 0, 20, 20});
         addLabel(made, "amount", made.bounds(), "", {});
