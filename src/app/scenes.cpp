@@ -4,6 +4,8 @@
 
 #include "games/cards/andar_bahar/art/table_art.h"
 #include "games/cards/andar_bahar/room/andar_bahar_timer.h"
+#include "games/cards/dealing_sample/scene.h"
+#include "games/cards/offline_war/scene.h"
 #include "games/digit_wheels/art/tiles.h"
 #include "games/digit_wheels/rooms/double_chance.h"
 #include "games/digit_wheels/rooms/double_chance_timer.h"
@@ -91,6 +93,15 @@ std::span<const RoomScene> roomScenes() {
 
         // Card tables
         {"AndarBaharTimer", cards::andar_bahar::buildScene, cards::andar_bahar::andarBaharTile, house::andarBaharTimer},
+    };
+    return scenes;
+}
+
+std::span<const LocalScene> localScenes() {
+    static const std::vector<LocalScene> scenes{
+        // Cards
+        {cards::dealing_sample::kSceneName, cards::dealing_sample::buildScene},
+        {cards::offline_war::kSceneName, cards::offline_war::buildScene},
     };
     return scenes;
 }
