@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "games/cards/casino_war/casino_war.h"
 #include "games/digit_wheels/art/tiles.h"
 #include "games/digit_wheels/rooms/double_chance.h"
 #include "games/digit_wheels/rooms/double_chance_timer.h"
@@ -18,6 +19,7 @@
 #include "games/roulette/rooms/neighbours.h"
 #include "games/roulette/rooms/room_scene.h"
 #include "games/roulette/rooms/special.h"
+#include "house/tables/casino_war.h"
 #include "house/tables/cricket.h"
 #include "house/tables/digit_wheels.h"
 #include "house/tables/number_wheels.h"
@@ -85,6 +87,9 @@ std::span<const RoomScene> roomScenes() {
          house::tripleWheel},
         {"TripleWheelTimer", digit_wheels::buildScene<digit_wheels::TripleWheelTimerLogic>,
          digit_wheels::tripleWheelTimerTile, house::tripleWheelTimer},
+
+        // Card tables
+        {"CasinoWar", cards::casino_war::buildScene, cards::casino_war::tile, house::casinoWar},
     };
     return scenes;
 }
