@@ -22,7 +22,8 @@ void CasinoWarController::onStart() {
 TableAudit CasinoWarController::audit() const {
     return {.balance = table_.model().dbalance,
             .unsentStakes = table_.paidNotSent(),
-            .awaitsResult = table_.awaitsReply() || view_.dealing()};
+            .awaitsResult = table_.awaitsReply() || view_.dealing(),
+            .ignoresTopUps = true};
 }
 
 void CasinoWarController::bindButtons() {
