@@ -32,11 +32,11 @@ Sprite spotSprite(Vec2 size, std::string caption, std::string note) {
     return makeSprite(size, [size, caption = std::move(caption), note = std::move(note)](Canvas& canvas) {
         const Vec2 center = size / 2;
         paintRing(canvas, center, std::min(size.x, size.y) / 2);
-        theme::paintFittedText(canvas, caption, center - Vec2{0, note.empty() ? 0.0 : 7.0}, size.x * 0.7, Font{17},
-                               kPrint);
+        // The chips stack in the middle, between the caption and the note.
+        theme::paintFittedText(canvas, caption, center - Vec2{0, size.y * 0.29}, size.x * 0.5, Font{14}, kPrint);
         if (!note.empty()) {
-            theme::paintFittedText(canvas, note, center + Vec2{0, 14}, size.x * 0.68,
-                                   Font{11, Weight::SemiBold}, kPrint.withAlpha(0.8));
+            theme::paintFittedText(canvas, note, center + Vec2{0, size.y * 0.31}, size.x * 0.62,
+                                   Font{10, Weight::SemiBold}, kPrint.withAlpha(0.85));
         }
     });
 }
@@ -47,6 +47,20 @@ Sprite cardPlaceSprite(Vec2 size, std::string caption) {
         canvas.fill(Path::roundRect(place.inset(1), 8), kBlack.withAlpha(0.14));
         canvas.stroke(Path::roundRect(place.inset(1), 8), kPrint.withAlpha(0.6), 1.6);
         canvas.text(caption, {size.x / 2, 9}, Font{12, Weight::SemiBold}, kPrint.withAlpha(0.9));
+    });
+}
+
+Sprite titleSprite(Vec2 size) {
+    return makeSprite(size, [size](Canvas& canvas) {
+        const Rect area = Rect::ofSize(size);
+        const Paint gold = theme::goldPaint(area);
+        theme::paintFittedText(canvas, "CASINO", {size.x / 2, 30}, size.x, Font{34}, gold);
+        theme::paintFittedText(canvas, "WAR", {size.x / 2, 72}, size.x, Font{40}, gold);
+        canvas.stroke(Path::line({size.x * 0.2, 104}, {size.x * 0.8, 104}), kPrint.withAlpha(0.5), 1.2);
+        const Font small{12, Weight::SemiBold};
+        canvas.text("HIGHER CARD WINS", {size.x / 2, 126}, small, kPrint.withAlpha(0.85));
+        canvas.text("TIE BET PAYS 10 TO 1", {size.x / 2, 148}, small, kPrint.withAlpha(0.85));
+        canvas.text("WAR OR FOLD ON A TIE", {size.x / 2, 170}, small, kPrint.withAlpha(0.85));
     });
 }
 

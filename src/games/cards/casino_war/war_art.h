@@ -14,6 +14,8 @@ inline constexpr Color kWarFelt = rgb(0x6B1A1E);
 Sprite spotSprite(Vec2 size, std::string caption, std::string note);
 /// The dealer's and the player's card places, as outlines with their names.
 Sprite cardPlaceSprite(Vec2 size, std::string caption);
+/// The table's name and its chief payouts, printed on the cloth.
+Sprite titleSprite(Vec2 size);
 /// A shoe of face-down cards, where the cards come from.
 Sprite deckSprite(Vec2 size);
 /// "WAR!" in gold on a dark ribbon.

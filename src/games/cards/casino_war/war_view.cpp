@@ -21,10 +21,11 @@ constexpr double kSpotRadius = 50;
 constexpr Vec2 kTieSpot{290, 456};
 constexpr Vec2 kPlaySpot{400, 456};
 constexpr Vec2 kWarSpot{510, 456};
-constexpr Rect kDeck{648, 124, 72, 124};
+constexpr Rect kDeck{584, 150, 72, 124};
 constexpr Rect kWinPanel{596, 300, 180, 64};
 constexpr Rect kAlert{200, 70, 400, 64};
-constexpr Vec2 kChipSize{46, 46};
+constexpr Vec2 kChipSize{40, 40};
+constexpr Rect kTitle{28, 150, 196, 180};
 
 const SlideMenuMotion kMenuMotion{.openSeconds = {0.55, 0.75, 1.0}, .closeSeconds = {0.3, 0.45, 0.55}};
 /// One message at a time: what comes while one is up is dropped. Each message says how long it stays.
@@ -67,6 +68,7 @@ Node& addCardPlace(Node& table, std::string name, Vec2 center, std::string capti
 
 Node& addPrint(Node& table) {
     Node& print = table.add("print");
+    addImage(print, "title", kTitle, titleSprite(kTitle.size()));
     addImage(print, "warSpot", spotRect(kWarSpot), spotSprite(spotRect(kWarSpot).size(), "WAR", "RAISE"));
     addArt(print, "versus", Rect::around((kDealerCard + kPlayerCard) / 2, {44, 44}), [](Canvas& canvas) {
         const Rect area{0, 0, 44, 44};
@@ -85,23 +87,21 @@ Label& addWinLabel(Node& table) {
 }
 
 ChipStack& addStack(Node& table, std::string name, Vec2 spot) {
-    return table.add(std::move(name), Rect::around(spot + Vec2{0, 6}, kChipSize)).attach<ChipStack>();
+    return table.add(std::move(name), Rect::around(spot + Vec2{0, 4}, kChipSize)).attach<ChipStack>();
 }
 
 std::vector<double> chipsOf(int amount) {
     return FindChips(amount, kChipValues, ChipRemainder::Dropped);
 }
 
-/// "K♠  7♥": the rank and the suit of each card, red suits in red.
+/// "SK · H7": the player's card, then the dealer's, each as the table writes it, red suits in red.
 std::string cardsText(const std::vector<std::string>& cards) {
     std::string text;
     for (const std::string& written : cards) {
         const auto card = CardCode::read(written);
         if (!card || !card->isFace()) continue;
-        static constexpr const char* kSuits[] = {"\u2663", "\u2660", "\u2665", "\u2666"};
-        const std::string face = rankText(card->rank()) + kSuits[static_cast<int>(card->suit())];
-        if (!text.empty()) text += "  ";
-        text += isRed(card->suit()) ? "<color=#FF7A7A>" + face + "</color>" : face;
+        if (!text.empty()) text += "  \u00B7  ";
+        text += isRed(card->suit()) ? "<color=#FF8080>" + card->text() + "</color>" : card->text();
     }
     return text;
 }
@@ -372,8 +372,8 @@ Rules casinoWarRules() {
                  "After a hand, Rebet stakes the same play and tie again."},
             .payouts = {{"Play, higher card", formatPlain(kPlayWinReturns) + " x"},
                         {"Tie bet, cards tie", formatPlain(kTieBetReturns) + " x"},
-                        {"War won or tied", formatPlain(kWarReturns) + " x the play"},
-                        {"Fold", formatPlain(kFoldReturns) + " x the play"}}};
+                        {"War won or tied, on the play", formatPlain(kWarReturns) + " x"},
+                        {"Fold, of the play", formatPlain(kFoldReturns) + " x"}}};
 }
 
 }  // namespace casino::cards::casino_war
