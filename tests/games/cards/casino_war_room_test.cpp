@@ -149,5 +149,36 @@ TEST_F(WarRoom, AResultThatCannotBeReadDealsNothingAndEndsAtTheLoginScreen) {
     }
 }
 
+/// By clicks, hand after hand against the practice house, through wars and folds; the table's balance is the house's
+/// whenever a hand is over.
+TEST(WarAtTheHouse, PlaysHandAfterHandThroughWarAndFoldAndKeepsTheHousesBalance) {
+    SeatedPlayer seat("CasinoWar");
+    seat.wait(1);
+    int wars = 0;
+    int folds = 0;
+    for (int hand = 0; hand < 200 && (wars < 2 || folds < 2); ++hand) {
+        if (seat.shows("rebetButton")) {
+            seat.click("rebetButton");
+        } else {
+            seat.bet(50, {"0"});
+            seat.bet(10, {"1"});
+        }
+        seat.click("dealButton");
+        ASSERT_TRUE(seat.waitUntil([&] { return seat.shows("warButton") || seat.shows("rebetButton"); }, 10));
+        if (seat.shows("warButton")) {
+            const bool war = (wars + folds) % 2 == 0;
+            seat.click(war ? "warButton" : "foldButton");
+            ++(war ? wars : folds);
+            ASSERT_TRUE(seat.waitUntil([&] { return seat.shows("rebetButton"); }, 10));
+        }
+        seat.wait(0.2);
+        ASSERT_EQ(seat.balance(), formatMoney(seat.account().balance)) << "hand " << hand;
+        EXPECT_EQ(seat.audit().unsentStakes, 0);
+    }
+    EXPECT_GE(wars, 2);
+    EXPECT_GE(folds, 2);
+    EXPECT_GT(seat.engine().root().findComponent<RoundHistory>()->rows().size(), 4U);
+}
+
 }  // namespace
 }  // namespace casino::cards::casino_war
