@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "games/cards/casino_war/casino_war.h"
+#include "games/cards/dealing_sample/scene.h"
 #include "games/digit_wheels/art/tiles.h"
 #include "games/digit_wheels/rooms/double_chance.h"
 #include "games/digit_wheels/rooms/double_chance_timer.h"
@@ -90,6 +91,14 @@ std::span<const RoomScene> roomScenes() {
 
         // Card tables
         {"CasinoWar", cards::casino_war::buildScene, cards::casino_war::tile, house::casinoWar},
+    };
+    return scenes;
+}
+
+std::span<const LocalScene> localScenes() {
+    static const std::vector<LocalScene> scenes{
+        // Cards
+        {cards::dealing_sample::kSceneName, cards::dealing_sample::buildScene},
     };
     return scenes;
 }
