@@ -18,8 +18,7 @@ void checkResult(const ParamObject& params) {
         const auto code = CardCode::read(card);
         FUZZ_CHECK(code && code->isFace());
     }
-    FUZZ_CHECK(std::isfinite(result->win) && result->win >= 0 && std::isfinite(result->tieWin) &&
-               result->tieWin >= 0);
+    FUZZ_CHECK(std::isfinite(result->win) && result->win >= 0 && std::isfinite(result->tieWin) && result->tieWin >= 0);
 }
 
 void checkLimits(const ParamObject& params) {
@@ -32,8 +31,8 @@ void checkMove(const ParamObject& params) {
     if (!move) return;
     FUZZ_CHECK(move->play >= 0 && move->tie.value_or(0) >= 0);
     // What the client writes of it reads back the same.
-    const std::string written = move->action == WarAction::Deal ? encodeDeal(move->play, move->tie)
-                                                                 : encodeChoice(move->action, move->play);
+    const std::string written =
+        move->action == WarAction::Deal ? encodeDeal(move->play, move->tie) : encodeChoice(move->action, move->play);
     FUZZ_CHECK(decodeMove(encodeMove(written)) == move);
 }
 

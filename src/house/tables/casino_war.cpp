@@ -22,13 +22,20 @@ struct Cards {
     CardCode dealer;
 };
 
-Cards cardsOf(const Outcome& outcome) {
+/// The draw wrote both, so both read.
+std::optional<Cards> cardsOf(const Outcome& outcome) {
     const auto grave = outcome.result.find(war::kGrave);
-    return {*CardCode::read(outcome.result.substr(0, grave)), *CardCode::read(outcome.result.substr(grave + 1))};
+    if (grave == std::string::npos) return std::nullopt;
+    const auto player = CardCode::read(outcome.result.substr(0, grave));
+    const auto dealer = CardCode::read(outcome.result.substr(grave + 1));
+    if (!player || !dealer) return std::nullopt;
+    return Cards{*player, *dealer};
 }
 
-int compare(const Cards& cards) {
-    return war::warRank(cards.player) - war::warRank(cards.dealer);
+/// Above 0 where the player's card is the higher.
+int compare(const Outcome& outcome) {
+    const auto cards = cardsOf(outcome);
+    return cards ? war::warRank(cards->player) - war::warRank(cards->dealer) : -1;
 }
 
 /// One deal: the play wins on the higher card, the tie bet on equal ones. War and fold are the table's.
@@ -58,15 +65,15 @@ public:
     }
 
     double payout(const Stake& stake, const Outcome& outcome) const override {
-        const int order = compare(cardsOf(outcome));
+        const int order = compare(outcome);
         if (stake.position == kPlay && order > 0) return stake.amount * war::kPlayWinReturns;
         if (stake.position == kTie && order == 0) return stake.amount * war::kTieBetReturns;
         return 0;
     }
 
     void describe(const Settlement& settlement, ParamObject& result) const override {
-        const Cards cards = cardsOf(settlement.outcome);
-        result.put("playerCards", cards.player.text()).put("dealerCards", cards.dealer.text());
+        if (const auto cards = cardsOf(settlement.outcome))
+            result.put("playerCards", cards->player.text()).put("dealerCards", cards->dealer.text());
     }
 };
 
@@ -97,8 +104,7 @@ public:
         if (cmd != "MD") return;
         const auto move = war::decodeMove(params);
         const bool open = hands_.contains(&account);
-        if (!move || open == (move->action == war::WarAction::Deal) ||
-            (open && move->play != hands_[&account].play)) {
+        if (!move || open == (move->action == war::WarAction::Deal) || (open && move->play != hands_[&account].play)) {
             return refuse(account);
         }
         if (move->action == war::WarAction::Deal) return deal(account, *move);
@@ -109,7 +115,7 @@ public:
 private:
     void deal(Account& account, const war::WarMove& move) {
         std::vector<Stake> stakes{{0, std::string(kPlay), static_cast<double>(move.play)}};
-        if (move.tie.value_or(0) > 0) stakes.push_back({0, std::string(kTie), static_cast<double>(*move.tie)});
+        if (move.tie && *move.tie > 0) stakes.push_back({0, std::string(kTie), static_cast<double>(*move.tie)});
         double staked = 0;
         for (const Stake& stake : stakes) staked += stake.amount;
         if (staked > account.balance || !game->accepts(stakes)) return refuse(account);
@@ -121,7 +127,7 @@ private:
         hand.stakes = std::move(stakes);
         hand.win = win;
         account.balance += win;
-        if (compare(cardsOf(hand.outcome)) != 0) return close(account, hand, win, 0);
+        if (compare(hand.outcome) != 0) return close(account, hand, win, 0);
         // A tie: the tie bet is paid now, and the play waits for the choice.
         account.inPlay += move.play;
         send(account, hand, win, win, false);
@@ -136,7 +142,7 @@ private:
         account.balance -= hand.play;
         hand.stakes.push_back({0, std::string(kRaise), static_cast<double>(hand.play)});
         hand.outcome = game->draw(floor.random);
-        const double win = compare(cardsOf(hand.outcome)) >= 0 ? hand.play * war::kWarReturns : 0;
+        const double win = compare(hand.outcome) >= 0 ? hand.play * war::kWarReturns : 0;
         account.balance += win;
         hand.win += win;
         close(account, hand, win, 0);

@@ -13,7 +13,7 @@ using testing::HasSubstr;
 
 ParamObject result(const std::string& player, const std::string& dealer, const std::string& gameOver,
                    const std::string& win, const std::string& tieWin = "0.0") {
-    return {{"playerCards", player}, {"dealerCards", dealer}, {"handid", "4101"}, {"gameOver", gameOver},
+    return {{"playerCards", player}, {"dealerCards", dealer}, {"handid", "4101"},     {"gameOver", gameOver},
             {"winamount", win},      {"tiewin", tieWin},      {"realchips", "999999"}};
 }
 

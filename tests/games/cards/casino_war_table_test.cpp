@@ -89,13 +89,31 @@ TEST(CasinoWarStakes, TheChecksRefuseInTheirOrderAndLeaveMoneyAndAmountsAsTheyWe
     };
     const std::vector<Case> cases{
         {"play reaches the maximum exactly", 50000, {5000, 3000, 1000, 1000}, {}, 10000, 0, 40000, ""},
-        {"past it, at the maximum", 50000, {5000, 3000, 1000, 1000, 10}, {}, 10000, 0, 40000,
+        {"past it, at the maximum",
+         50000,
+         {5000, 3000, 1000, 1000, 10},
+         {},
+         10000,
+         0,
+         40000,
          "Max Bet!: You have reached max bet value"},
-        {"past it, below the maximum", 50000, {5000, 3000, 1000, 500, 1000}, {}, 9500, 0, 40500,
+        {"past it, below the maximum",
+         50000,
+         {5000, 3000, 1000, 500, 1000},
+         {},
+         9500,
+         0,
+         40500,
          "Max Bet!: You will reach max bet value"},
         {"tie up to 1000", 50000, {100}, {500, 500}, 100, 1000, 48900, ""},
         {"tie past 1000", 50000, {100}, {500, 500, 10}, 100, 1000, 48900, "Max Bet!: Max Tie Bet Value is 1000"},
-        {"a war's play kept back", 250, {100, 100}, {}, 100, 0, 150,
+        {"a war's play kept back",
+         250,
+         {100, 100},
+         {},
+         100,
+         0,
+         150,
          "Insufficient Funds!: You need to Have twice the Play Amount incase you get cards to go for war!"},
         {"above the balance", 40, {50}, {}, 0, 0, 40, "Insufficient Balance!: You dont have Enough Balance"},
     };
@@ -137,8 +155,9 @@ TEST(CasinoWarStakes, DoubleAndClear) {
     seat.table.DoubleBtnPressed();  // 300 left would not cover a war of 400
     EXPECT_EQ(seat.model().selectedChipAmt, 200);
     EXPECT_EQ(seat.model().dbalance, 300);
-    EXPECT_EQ(seat.events.alerts.at(0), "Insufficient Funds!: You need to Have twice the Play Amount incase you get "
-                                        "cards to go for war!");
+    EXPECT_EQ(seat.events.alerts.at(0),
+              "Insufficient Funds!: You need to Have twice the Play Amount incase you get "
+              "cards to go for war!");
     Seat rich(5000);
     rich.play(200);
     rich.tie(50);
@@ -225,7 +244,9 @@ TEST(CasinoWarRebet, WantsTwiceThePlayAndDropsTheStakesWhenShort) {
     };
     for (const Case& c :
          {Case{220, true, {false}, ""},
-          Case{200, false, {true},
+          Case{200,
+               false,
+               {true},
                "Insufficient Funds!: You need to Have twice the Play Amount incase you get cards to go for war!"},
           Case{110, false, {false}, ""}}) {
         Seat seat(c.balanceAtRebet + 120);

@@ -92,20 +92,17 @@ Sprite warBannerSprite(Vec2 size) {
 }
 
 Sprite casinoWarTile() {
-    return lobbyTile({.title = "Casino War",
-                      .felt = kWarFelt,
-                      .emblem = [](Canvas& canvas) {
-                          const Vec2 middle{kTileSize.x / 2, 70};
-                          paintTurnedCard(canvas, middle + Vec2{-30, 4}, 50, -14,
-                                          CardCode::face(Suit::Spade, Rank::King));
-                          paintTurnedCard(canvas, middle + Vec2{30, 4}, 50, 14,
-                                          CardCode::face(Suit::Heart, Rank::Queen));
-                          const Rect badge = Rect::around(middle + Vec2{0, 6}, {40, 40});
-                          canvas.shadow(Path::circle(badge.center(), 20), 6, kBlack.withAlpha(0.7), {0, 2});
-                          canvas.fill(Path::circle(badge.center(), 20), theme::kInk);
-                          canvas.stroke(Path::circle(badge.center(), 19), theme::goldPaint(badge), 2);
-                          canvas.text("VS", badge.center(), Font{15}, theme::kGoldLight);
-                      }});
+    return lobbyTile(
+        {.title = "Casino War", .felt = kWarFelt, .emblem = [](Canvas& canvas) {
+             const Vec2 middle{kTileSize.x / 2, 70};
+             paintTurnedCard(canvas, middle + Vec2{-30, 4}, 50, -14, CardCode::face(Suit::Spade, Rank::King));
+             paintTurnedCard(canvas, middle + Vec2{30, 4}, 50, 14, CardCode::face(Suit::Heart, Rank::Queen));
+             const Rect badge = Rect::around(middle + Vec2{0, 6}, {40, 40});
+             canvas.shadow(Path::circle(badge.center(), 20), 6, kBlack.withAlpha(0.7), {0, 2});
+             canvas.fill(Path::circle(badge.center(), 20), theme::kInk);
+             canvas.stroke(Path::circle(badge.center(), 19), theme::goldPaint(badge), 2);
+             canvas.text("VS", badge.center(), Font{15}, theme::kGoldLight);
+         }});
 }
 
 }  // namespace casino::cards::casino_war

@@ -69,7 +69,8 @@ std::optional<WarMove> decodeMove(const ParamObject& params) {
 
 std::optional<BetLimits> readBetLimits(const ParamObject& params) {
     const auto maxBet = params.findString("maxbet");
-    const auto maxBetInt = maxBet ? parseInt(*maxBet) : std::nullopt;
+    if (!maxBet) return std::nullopt;
+    const auto maxBetInt = parseInt(*maxBet);
     if (!maxBetInt || *maxBetInt < 0) return std::nullopt;
     return BetLimits{*maxBet, params.findString("minbet").value_or(""), *maxBetInt};
 }

@@ -8,8 +8,7 @@ namespace {
 constexpr std::string_view kInsufficientBalance = "Insufficient Balance!";
 constexpr std::string_view kNotEnoughBalance = "You dont have Enough Balance";
 constexpr std::string_view kInsufficientFunds = "Insufficient Funds!";
-constexpr std::string_view kTwicePlay =
-    "You need to Have twice the Play Amount incase you get cards to go for war!";
+constexpr std::string_view kTwicePlay = "You need to Have twice the Play Amount incase you get cards to go for war!";
 /// Only chooses the message of a refusal.
 constexpr int kPlayAtMaximum = 10000;
 
@@ -76,8 +75,8 @@ bool CasinoWarTable::CheckBetValidness(int selectedChip, bool isfromTieBet, bool
         return false;
     };
     if (selectedAmtcache_ + selectedTieAmtcache_ > model_.MaxBetInt || selectedTieAmtcache_ > kTieMaximum) {
-        const std::string_view message = isFromDouble                        ? "You will reached max bet value on next Double"
-                                         : selectedTieAmtcache_ > kTieMaximum ? "Max Tie Bet Value is 1000"
+        const std::string_view message = isFromDouble ? "You will reached max bet value on next Double"
+                                         : selectedTieAmtcache_ > kTieMaximum       ? "Max Tie Bet Value is 1000"
                                          : model_.selectedChipAmt == kPlayAtMaximum ? "You have reached max bet value"
                                                                                     : "You will reach max bet value";
         events_.ShowAlertBox("Max Bet!", message, 1.5, true);

@@ -18,27 +18,27 @@ inline constexpr int kTieMaximum = 1000;
 
 /// The table's state, as the view and the history read it.
 struct CasinoWarPlayerModel {
-    double dbalance = 0;                  ///< the balance shown: the session's at entry, less stakes, plus wins
-    double winAmountInOneHand = 0;        ///< "winamount" of the last "MR"
-    double tieWinAmountInOneHand = 0;     ///< "tiewin" of the last "MR"; 0 when it was "0.0"
-    double totalWinAmounInOneHand = 0;    ///< the hand's win so far, for its history row
-    std::string maxBet;                   ///< as "betdetails" told it
-    std::string minBet;                   ///< kept, never enforced
-    int MaxBetInt = 0;                    ///< the most that play and tie may reach together
+    double dbalance = 0;                ///< the balance shown: the session's at entry, less stakes, plus wins
+    double winAmountInOneHand = 0;      ///< "winamount" of the last "MR"
+    double tieWinAmountInOneHand = 0;   ///< "tiewin" of the last "MR"; 0 when it was "0.0"
+    double totalWinAmounInOneHand = 0;  ///< the hand's win so far, for its history row
+    std::string maxBet;                 ///< as "betdetails" told it
+    std::string minBet;                 ///< kept, never enforced
+    int MaxBetInt = 0;                  ///< the most that play and tie may reach together
     std::string handID;
-    int selectedChips = 0;                ///< the chip picked; 0: none
-    int selectedChipAmt = 0;              ///< the play
-    int selectedTieAmt = 0;               ///< the tie
-    int totalBet = 0;                     ///< play and tie, and the war's raise while a war runs
+    int selectedChips = 0;    ///< the chip picked; 0: none
+    int selectedChipAmt = 0;  ///< the play
+    int selectedTieAmt = 0;   ///< the tie
+    int totalBet = 0;         ///< play and tie, and the war's raise while a war runs
     std::string playerCard;
     std::string dealerCard;
-    bool canPlaceBet = false;             ///< the spots take chips: from the start, and from a hand's end to Deal
-    bool isNormalBetPlaced = false;       ///< a play stands
-    bool isTieBetPlaced = false;          ///< a tie stands
-    bool isGameOn = false;                ///< the last "MR" left war or fold to the player
-    bool isAllowedToRebet = false;        ///< the last Rebet put the stakes down again
-    bool isAllowedToGoWar = false;        ///< the player went to war in this hand
-    bool folded = false;                  ///< the player folded in this hand
+    bool canPlaceBet = false;        ///< the spots take chips: from the start, and from a hand's end to Deal
+    bool isNormalBetPlaced = false;  ///< a play stands
+    bool isTieBetPlaced = false;     ///< a tie stands
+    bool isGameOn = false;           ///< the last "MR" left war or fold to the player
+    bool isAllowedToRebet = false;   ///< the last Rebet put the stakes down again
+    bool isAllowedToGoWar = false;   ///< the player went to war in this hand
+    bool folded = false;             ///< the player folded in this hand
 
     /// `selectedChipAmt` grows by the chip; `totalBet` follows.
     void SetSelectedChips();

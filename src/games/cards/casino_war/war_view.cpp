@@ -139,8 +139,8 @@ CasinoWarView::CasinoWarView(Node& root)
       playStack_(addStack(frame.table, "BetRegion", kPlaySpot)),
       tieStack_(addStack(frame.table, "TieRegion", kTieSpot)),
       warStack_(addStack(frame.table, "WarRegion", kWarSpot)) {
-    for (Button* button : {&buttons.clearButton, &buttons.doubleButton, &buttons.rebetButton, &dealButton, &warButton,
-                           &foldButton}) {
+    for (Button* button :
+         {&buttons.clearButton, &buttons.doubleButton, &buttons.rebetButton, &dealButton, &warButton, &foldButton}) {
         button->node().hide();
     }
     warAnim_.hide();
@@ -190,8 +190,7 @@ void CasinoWarView::ProcessAfteDealSequence() {
     menu.close();
 }
 
-void CasinoWarView::DistributeCard(const std::string& player, const std::string& dealer, bool wentToWar,
-                                   bool folded) {
+void CasinoWarView::DistributeCard(const std::string& player, const std::string& dealer, bool wentToWar, bool folded) {
     dealing_ = true;
     deal_ = startRoutine(DistributeCardsRoutine(player, dealer, wentToWar, folded));
 }
@@ -326,8 +325,8 @@ void CasinoWarView::ClearAll() {
 void CasinoWarView::HistoryContent() {
     const CasinoWarPlayerModel& model = *model_;
     history.addRow({std::to_string(history.rows().size() + 1), model.handID,
-                    cardsText(std::vector<std::string>{model.playerCard, model.dealerCard}), std::to_string(model.totalBet),
-                    formatPlain(model.totalWinAmounInOneHand)});
+                    cardsText(std::vector<std::string>{model.playerCard, model.dealerCard}),
+                    std::to_string(model.totalBet), formatPlain(model.totalWinAmounInOneHand)});
 }
 
 void CasinoWarView::closeWindows() {
