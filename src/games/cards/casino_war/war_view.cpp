@@ -366,13 +366,14 @@ Rules casinoWarRules() {
                              "together take up to the table's maximum ({} here), the tie up to {}.",
                              kPracticeMaxBet, kTieMaximum),
                  "When the cards tie, go to WAR or FOLD. War raises the play by as much again and deals two new "
-                 "cards; fold gives up half the play. A chip goes down only while twice the play stays covered, so "
+                 "cards; fold gives up half the play. Both pay on the play alone. A chip goes down only while twice "
+                 "the play stays covered, so "
                  "that a war can be paid for.",
                  "After a hand, Rebet stakes the same play and tie again."},
             .payouts = {{"Play, higher card", formatPlain(kPlayWinReturns) + " x"},
                         {"Tie bet, cards tie", formatPlain(kTieBetReturns) + " x"},
-                        {"War won or tied, on the play", formatPlain(kWarReturns) + " x"},
-                        {"Fold, of the play", formatPlain(kFoldReturns) + " x"}}};
+                        {"War won or tied", formatPlain(kWarReturns) + " x"},
+                        {"Fold", formatPlain(kFoldReturns) + " x"}}};
 }
 
 }  // namespace casino::cards::casino_war
