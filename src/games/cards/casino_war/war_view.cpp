@@ -23,7 +23,7 @@ constexpr Vec2 kPlaySpot{400, 456};
 constexpr Vec2 kWarSpot{510, 456};
 constexpr Rect kDeck{584, 150, 72, 124};
 constexpr Rect kWinPanel{596, 300, 180, 64};
-constexpr Rect kAlert{200, 70, 400, 64};
+constexpr Rect kAlert{200, 64, 400, 74};
 constexpr Vec2 kChipSize{40, 40};
 constexpr Rect kTitle{28, 150, 196, 180};
 
