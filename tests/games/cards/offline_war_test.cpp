@@ -24,7 +24,8 @@ struct OfflineWar : testing::Test {
     /// By the end of its path, as the driver finds it.
     Node& node(std::string_view path) {
         const std::string end = "/" + std::string(path);
-        Node* found = stage.engine.root().findIf([&](const Node& candidate) { return candidate.path().ends_with(end); });
+        Node* found =
+            stage.engine.root().findIf([&](const Node& candidate) { return candidate.path().ends_with(end); });
         if (!found) throw std::runtime_error("no node " + end);
         return *found;
     }
@@ -62,10 +63,8 @@ TEST_F(OfflineWar, ChipsGoOnThePlaceSelectedAndStackLargestFirst) {
     EXPECT_EQ(logic->betsPlaced.size(), 2u);
     EXPECT_EQ(node("totalBetLabel").component<Label>()->text(), "1170");
 
-    for (const auto& [total, chips] : {std::pair{160.0, std::vector<double>{100, 50, 10}},
-                                       {165.0, {100, 50, 10, 10}},
-                                       {5.0, {10}},
-                                       {0.0, {}}}) {
+    for (const auto& [total, chips] :
+         {std::pair{160.0, std::vector<double>{100, 50, 10}}, {165.0, {100, 50, 10, 10}}, {5.0, {10}}, {0.0, {}}}) {
         region(9).UpdateChips(total);
         EXPECT_EQ(pile(9), chips) << total;
     }
@@ -119,8 +118,9 @@ TEST_F(OfflineWar, TheDealerFliesCardsIntoTwoRowsAPairAColumn) {
 }
 
 TEST_F(OfflineWar, TheMarkerGoesDownOnEveryClickUnlessAStakeIsOnIt) {
-    Node& regions = stage.scene->add("BetRegion", {0, 0, 800, 636});
-    Node& spot = stage.scene->add("1", {100, 100, 80, 80});
+    Node& scene = *stage.engine.root().find(kSceneName);
+    Node& regions = scene.add("BetRegion", {0, 0, 800, 636});
+    Node& spot = scene.add("1", {100, 100, 80, 80});
     const ObjectTemplate marker = [](Node& parent) -> Node& {
         Node& made = parent.add("marker", {0, 0, 20, 20});
         addLabel(made, "amount", made.bounds(), "", {});
