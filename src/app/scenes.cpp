@@ -4,6 +4,7 @@
 
 #include "games/cards/andar_bahar/art/table_art.h"
 #include "games/cards/andar_bahar/room/andar_bahar_timer.h"
+#include "games/cards/casino_war/casino_war.h"
 #include "games/cards/dealing_sample/scene.h"
 #include "games/cards/offline_war/scene.h"
 #include "games/digit_wheels/art/tiles.h"
@@ -23,6 +24,7 @@
 #include "games/roulette/rooms/room_scene.h"
 #include "games/roulette/rooms/special.h"
 #include "house/tables/andar_bahar.h"
+#include "house/tables/casino_war.h"
 #include "house/tables/cricket.h"
 #include "house/tables/digit_wheels.h"
 #include "house/tables/number_wheels.h"
@@ -93,6 +95,7 @@ std::span<const RoomScene> roomScenes() {
 
         // Card tables
         {"AndarBaharTimer", cards::andar_bahar::buildScene, cards::andar_bahar::andarBaharTile, house::andarBaharTimer},
+        {"CasinoWar", cards::casino_war::buildScene, cards::casino_war::tile, house::casinoWar},
     };
     return scenes;
 }

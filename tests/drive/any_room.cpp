@@ -28,7 +28,10 @@ std::vector<Node*> clickableNodes(Node& root) {
 
 bool isBetSpot(const Node& node) {
     const Node* type = node.parent();
-    return type && type->parent() && type->parent()->name == "spots";
+    if (!type) return false;
+    // "spots/<betpos>" in a game that sends no bet type: a spot of its own, where a bet type groups others.
+    if (type->name == "spots") return node.children().empty();
+    return type->parent() && type->parent()->name == "spots";
 }
 
 Node* usable(Driver& driver, std::span<const std::string_view> names) {

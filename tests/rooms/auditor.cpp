@@ -73,7 +73,7 @@ void Auditor::onReply(const ParamObject& message) {
         visit_.topUps.push_back(params.getDouble("refreshAmount"));
         lobbyBalance_.reset();
     }
-    if (cmd == "MR" && !(schedule_ && schedule_->holdsWins) && !visit_.pausedThisRound) {
+    if (cmd == "MR" && !(schedule_ && schedule_->holdsWins) && !visit_.pausedThisRound && !visit_.last.ignoresTopUps) {
         visit_.topUpsInLastResult = visit_.topUps.size();
     }
     if (cmd == "MR") visit_.pausedThisRound = false;

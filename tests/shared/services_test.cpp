@@ -54,6 +54,10 @@ TEST(Money, BalancesSplitBeyond32BitsAndStakesIntoChips) {
     constexpr double kChips[] = {2, 5, 10, 50, 100, 500, 1000, 3000};
     EXPECT_THAT(FindChips(4260, kChips), ElementsAre(3000, 1000, 100, 100, 50, 10));
     EXPECT_THAT(FindChips(3, kChips), ElementsAre(2, 2));
+    constexpr double kWarChips[] = {10, 20, 50, 100, 500, 1000, 3000};
+    EXPECT_THAT(FindChips(25, kWarChips, ChipRemainder::Dropped), ElementsAre(20));
+    EXPECT_THAT(FindChips(5, kWarChips, ChipRemainder::Dropped), ElementsAre());
+    EXPECT_THAT(FindChips(3500, kWarChips, ChipRemainder::Dropped), ElementsAre(3000, 500));
 }
 
 TEST(AutoPlay, StepsBetweenTheChoicesFromAnyCount) {

@@ -20,6 +20,8 @@ struct TableAudit {
     /// What the wheel rests on, read from its picture's angle and written as the server writes results. None while it
     /// turns, and before its first spin.
     std::optional<std::string> restingOn;
+    /// The table never takes the server's balance, so a top-up stays out of the balance it shows for the whole visit.
+    bool ignoresTopUps = false;
 };
 
 /// The money of a seat, as its ledger and the round say; where the wheel rests is the table's to add. `Status` is a

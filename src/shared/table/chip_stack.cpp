@@ -6,12 +6,12 @@
 
 namespace casino {
 
-std::vector<double> FindChips(double amount, std::span<const double> chipValues) {
+std::vector<double> FindChips(double amount, std::span<const double> chipValues, ChipRemainder remainder) {
     std::vector<double> chips;
     for (auto value = chipValues.rbegin(); value != chipValues.rend(); ++value) {
         for (; amount >= *value; amount -= *value) chips.push_back(*value);
     }
-    if (amount > 0) chips.push_back(chipValues.front());
+    if (amount > 0 && remainder == ChipRemainder::OneSmallestChip) chips.push_back(chipValues.front());
     return chips;
 }
 

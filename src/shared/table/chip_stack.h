@@ -9,8 +9,15 @@
 
 namespace casino {
 
-/// Splits `amount` greedily into `chipValues` (ascending), largest first. A remainder adds one smallest chip.
-std::vector<double> FindChips(double amount, std::span<const double> chipValues);
+/// What a stack shows of an amount that its chips do not make up exactly.
+enum class ChipRemainder {
+    OneSmallestChip,
+    Dropped,  ///< a stake of 25 in chips of 10 and 20 shows one 20
+};
+
+/// Splits `amount` greedily into `chipValues` (ascending), largest first.
+std::vector<double> FindChips(double amount, std::span<const double> chipValues,
+                              ChipRemainder remainder = ChipRemainder::OneSmallestChip);
 
 /// A pile, the first chip lowest and each a little above the last.
 class ChipStack : public Component {

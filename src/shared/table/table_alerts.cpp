@@ -7,11 +7,19 @@ void TableAlerts::ShowAlert(std::string_view message, AlertKind kind) {
     showOn(box_, message, kind);
 }
 
+void TableAlerts::ShowAlert(std::string_view message, double seconds) {
+    showFor(box_, message, AlertKind::Prompt, seconds);
+}
+
 void TableAlerts::showOn(AlertBox& display, std::string_view message, AlertKind kind) {
+    showFor(display, message, kind, rules_.seconds);
+}
+
+void TableAlerts::showFor(AlertBox& display, std::string_view message, AlertKind kind, double seconds) {
     if (closing_ || message.empty() || (bMsgDirty_ && rules_.winner == AlertRules::Winner::First)) return;
     showLasting(display, message);
     kind_ = kind;
-    alertBoxHiding_ = display.hideAfter(rules_.seconds, [this] { release(); });
+    alertBoxHiding_ = display.hideAfter(seconds, [this] { release(); });
 }
 
 void TableAlerts::showWithOwnTime(std::string_view message, AlertKind kind) {

@@ -40,6 +40,9 @@ public:
     AlertKind kind() const { return kind_; }
 
     void ShowAlert(std::string_view message, AlertKind kind = AlertKind::Prompt);
+    /// The same, hidden after `seconds` of its own in place of the room's: for a room whose every message has its
+    /// own time.
+    void ShowAlert(std::string_view message, double seconds);
     /// The same, on another display that shares the box's turn, such as a room's win screen: what shows there counts
     /// as the message shown, and hides after the same time.
     void showOn(AlertBox& display, std::string_view message, AlertKind kind = AlertKind::Prompt);
@@ -59,6 +62,7 @@ public:
 
 private:
     void showWithOwnTime(std::string_view message, AlertKind kind);
+    void showFor(AlertBox& display, std::string_view message, AlertKind kind, double seconds);
     void showLasting(AlertBox& display, std::string_view message);
 
     AlertBox& box_;

@@ -1,0 +1,103 @@
+#include "games/cards/casino_war/casino_war.h"
+
+#include "games/cards/casino_war/war_art.h"
+#include "platform/core/log.h"
+#include "platform/core/numbers.h"
+#include "shared/sound/audio_manager.h"
+#include "shared/sound/sounds.h"
+
+namespace casino::cards::casino_war {
+
+CasinoWarController::CasinoWarController(Node& node, CasinoWarView& view)
+    : GameRoom(node), view_(view), table_(*this, session().dRealChips) {
+    view_.bind(table_.model());
+    bindButtons();
+}
+
+void CasinoWarController::onStart() {
+    session().RequestBetDetails();
+    view_.frame.balanceLabel.setText(formatMoney(table_.model().dbalance));
+}
+
+TableAudit CasinoWarController::audit() const {
+    return {.balance = table_.model().dbalance,
+            .unsentStakes = table_.paidNotSent(),
+            .awaitsResult = table_.awaitsReply() || view_.dealing(),
+            .ignoresTopUps = true};
+}
+
+void CasinoWarController::bindButtons() {
+    listen(view_.chipRack.picked, [this](double value) { table_.SelectChips(static_cast<int>(value)); });
+    listen(view_.BetRegionBtn.clicked, [this] { table_.PlaceChips(); });
+    listen(view_.TieRegionBtn.clicked, [this] { table_.PlaceTieBet(); });
+    listen(view_.buttons.doubleButton.clicked, [this] { table_.DoubleBtnPressed(); });
+    listen(view_.buttons.clearButton.clicked, [this] { table_.ClearPressed(); });
+    listen(view_.buttons.rebetButton.clicked, [this] { table_.Rebet(); });
+    listen(view_.dealButton.clicked, [this] { table_.DealPressed(); });
+    listen(view_.warButton.clicked, [this] { table_.WarPressed(); });
+    listen(view_.foldButton.clicked, [this] { table_.FoldPressed(); });
+    listen(view_.menu.menuButton.clicked, [this] { play(WarSound::ButtonClick); });
+    listen(view_.menu.closebtn.clicked, [this] { Close(); });
+    listen(view_.menu.historybtn.clicked, [this] { openWindow(view_.history.window.node); });
+    listen(view_.menu.rulesbtn.clicked, [this] { openWindow(view_.rules.node); });
+}
+
+void CasinoWarController::openWindow(Node& window) {
+    AudioManager::instance(engine()).PlaySound(soundClip(Sound::Click), false, 1);
+    view_.closeWindows();
+    window.show();
+}
+
+void CasinoWarController::Close() {
+    if (hasExited()) return;
+    play(WarSound::ButtonClick);
+    exitRoom();
+    table_.Close();
+}
+
+void CasinoWarController::OnGameMoveResponse(const CommandResponse& reply) {
+    if (reply.cmd == "betdetails") {
+        if (const auto limits = readBetLimits(reply.params)) return table_.onBetLimits(*limits);
+        logError("casino war: \"betdetails\" without a \"maxbet\" to go by; the limits stay as they were");
+        return;
+    }
+    if (reply.cmd != "MR") return;
+    if (!table_.awaitsReply()) {
+        logError("casino war: an \"MR\" that no move asked for, dropped");
+        return;
+    }
+    const auto result = readWarResult(reply.params);
+    if (!result) {
+        // No hand can be dealt from it, and the stakes are with the server: the server's balance is the one to go on.
+        logError("casino war: an \"MR\" that cannot be read");
+        view_.alerts.showLast(kNetworkAlert);
+        return returnToLoginAfter(3);
+    }
+    view_.frame.handIdLabel.setText(result->handId);
+    table_.onResult(*result);
+}
+
+void CasinoWarController::play(WarSound sound) {
+    AudioManager::instance(engine()).PlaySound(soundClip(sound == WarSound::BetPlaced ? Sound::Chip : Sound::Click),
+                                               false, 1);
+}
+
+void CasinoWarController::sendMove(const std::string& move) {
+    if (!hasExited()) server().sendToRoom("MD", encodeMove(move));
+}
+
+void CasinoWarController::distributionForCards(const std::string& player, const std::string& dealer, bool wentToWar,
+                                               bool folded) {
+    view_.DistributeCard(player, dealer, wentToWar, folded);
+}
+
+void buildScene(Node& root) {
+    CasinoWarView& view = root.attach<CasinoWarView>();
+    root.add("GameController").attach<CasinoWarController>(view);
+}
+
+Sprite tile() {
+    return casinoWarTile();
+}
+
+}  // namespace casino::cards::casino_war

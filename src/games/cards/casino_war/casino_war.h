@@ -1,0 +1,49 @@
+// The room CasinoWar: one player against the dealer, one card each, with a tie bet and war or fold after a tie. The
+// player deals each hand.
+#pragma once
+
+#include "games/cards/casino_war/war_view.h"
+#include "shared/table/game_room.h"
+
+namespace casino::cards::casino_war {
+
+class CasinoWarController : public GameRoom, private WarEvents {
+public:
+    CasinoWarController(Node& node, CasinoWarView& view);
+
+    TableAudit audit() const override;
+    const CasinoWarTable& table() const { return table_; }
+
+    /// The leave button of the menu.
+    void Close();
+
+private:
+    void onStart() override;
+    void OnGameMoveResponse(const CommandResponse& reply) override;
+    void bindButtons();
+    void openWindow(Node& window);
+
+    void ShowAlertBox(std::string_view title, std::string_view message, double seconds, bool autoClose) override {
+        view_.ShowAlertBox(title, message, seconds, autoClose);
+    }
+    void HideALertBox() override { view_.HideALertBox(); }
+    void play(WarSound sound) override;
+    void sendMove(const std::string& move) override;
+    void onselectedChipSub(int play) override { view_.UpdateSelectedChips(play); }
+    void onTieselectedChipSub(int tie) override { view_.UpdateSelectedTieChips(tie); }
+    void distributionForCards(const std::string& player, const std::string& dealer, bool wentToWar,
+                              bool folded) override;
+    void onClearPressed() override { view_.ClearAll(); }
+    void onDealPressed() override { view_.ProcessAfteDealSequence(); }
+    void onWarOrFoldPressed() override { view_.ProcessWarSequence(table_.model().isAllowedToGoWar); }
+    void onRebet(bool warInsufficiency) override { view_.RedisplayChips(warInsufficiency); }
+    void HistoryContent() override { view_.HistoryContent(); }
+
+    CasinoWarView& view_;
+    CasinoWarTable table_;
+};
+
+void buildScene(Node& root);
+Sprite tile();
+
+}  // namespace casino::cards::casino_war

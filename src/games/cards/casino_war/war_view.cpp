@@ -1,0 +1,379 @@
+#include "games/cards/casino_war/war_view.h"
+
+#include <fmt/core.h>
+
+#include "games/cards/casino_war/practice_returns.h"
+#include "games/cards/casino_war/war_art.h"
+#include "platform/core/numbers.h"
+#include "shared/cards/card_art.h"
+#include "shared/sound/audio_manager.h"
+#include "shared/sound/sounds.h"
+#include "shared/ui/controls.h"
+
+namespace casino::cards::casino_war {
+namespace {
+
+// The stage: the dealer's card left of the player's, the three spots below them, the shoe at the right.
+constexpr Vec2 kCardSize{76, 76 * kCardAspect};
+constexpr Vec2 kDealerCard{318, 262};
+constexpr Vec2 kPlayerCard{482, 262};
+constexpr double kSpotRadius = 50;
+constexpr Vec2 kTieSpot{290, 456};
+constexpr Vec2 kPlaySpot{400, 456};
+constexpr Vec2 kWarSpot{510, 456};
+constexpr Rect kDeck{584, 150, 72, 124};
+constexpr Rect kWinPanel{596, 300, 180, 64};
+constexpr Rect kAlert{200, 64, 400, 74};
+constexpr Vec2 kChipSize{40, 40};
+constexpr Rect kTitle{28, 150, 196, 180};
+
+const SlideMenuMotion kMenuMotion{.openSeconds = {0.55, 0.75, 1.0}, .closeSeconds = {0.3, 0.45, 0.55}};
+/// One message at a time: what comes while one is up is dropped. Each message says how long it stays.
+const AlertRules kAlertRules{.winner = AlertRules::Winner::First, .seconds = 1.5, .yieldsToWin = false};
+
+Rect spotRect(Vec2 center) {
+    return Rect::around(center, {2 * kSpotRadius, 2 * kSpotRadius});
+}
+
+Node& spotsOf(Node& table) {
+    Node* spots = table.find("spots");
+    return spots ? *spots : table.add("spots");
+}
+
+/// A round spot that takes clicks only within its ring. It has no children, as the driver finds spots.
+Button& addSpot(Node& table, std::string name, Vec2 center, std::string caption, std::string note) {
+    Node& node = spotsOf(table).add(std::move(name), spotRect(center));
+    node.attach<Image>(spotSprite(node.rect.size(), std::move(caption), std::move(note)));
+    node.hitShape = Path::circle(node.bounds().center(), kSpotRadius);
+    Button& spot = node.attach<Button>();
+    spot.dimsWhenDisabled = false;
+    return spot;
+}
+
+/// Catches the clicks on a spot after a hand, until Rebet.
+Button& addRaycaster(Node& table, std::string name, Vec2 center) {
+    Node& node = table.add(std::move(name), spotRect(center));
+    node.hitShape = Path::circle(node.bounds().center(), kSpotRadius);
+    Button& catcher = node.attach<Button>();
+    node.hide();
+    return catcher;
+}
+
+Node& addCardPlace(Node& table, std::string name, Vec2 center, std::string caption) {
+    const Rect outline = Rect::around(center, kCardSize + Vec2{12, 12});
+    addImage(table, name + "Print", {outline.x, outline.y - 22, outline.w, outline.h + 22},
+             cardPlaceSprite({outline.w, outline.h + 22}, std::move(caption)));
+    return table.add(std::move(name), Rect::around(center, kCardSize));
+}
+
+Node& addPrint(Node& table) {
+    Node& print = table.add("print");
+    addImage(print, "title", kTitle, titleSprite(kTitle.size()));
+    addImage(print, "warSpot", spotRect(kWarSpot), spotSprite(spotRect(kWarSpot).size(), "WAR", "RAISE"));
+    addArt(print, "versus", Rect::around((kDealerCard + kPlayerCard) / 2, {44, 44}), [](Canvas& canvas) {
+        const Rect area{0, 0, 44, 44};
+        canvas.shadow(Path::circle(area.center(), 20), 6, kBlack.withAlpha(0.6), {0, 2});
+        canvas.fill(Path::circle(area.center(), 20), theme::kInk);
+        canvas.stroke(Path::circle(area.center(), 19), theme::goldPaint(area), 1.6);
+        canvas.text("VS", area.center(), Font{15}, theme::kGoldLight);
+    });
+    return print;
+}
+
+Label& addWinLabel(Node& table) {
+    Node& panel = addPanel(table, "winPanel", kWinPanel, "WIN");
+    return addLabel(panel, "winLabel", {10, 20, kWinPanel.w - 20, 38}, "",
+                    {.size = 24, .color = theme::kGoldLight, .markup = false});
+}
+
+ChipStack& addStack(Node& table, std::string name, Vec2 spot) {
+    return table.add(std::move(name), Rect::around(spot + Vec2{0, 4}, kChipSize)).attach<ChipStack>();
+}
+
+std::vector<double> chipsOf(int amount) {
+    return FindChips(amount, kChipValues, ChipRemainder::Dropped);
+}
+
+/// "SK · H7": the player's card, then the dealer's, each as the table writes it, red suits in red.
+std::string cardsText(const std::vector<std::string>& cards) {
+    std::string text;
+    for (const std::string& written : cards) {
+        const auto card = CardCode::read(written);
+        if (!card || !card->isFace()) continue;
+        if (!text.empty()) text += "  \u00B7  ";
+        text += isRed(card->suit()) ? "<color=#FF8080>" + card->text() + "</color>" : card->text();
+    }
+    return text;
+}
+
+}  // namespace
+
+CasinoWarView::CasinoWarView(Node& root)
+    : Component(root),
+      frame(buildRoomFrame(root, kWarFelt)),
+      BetRegionBtn(addSpot(frame.table, "0", kPlaySpot, "PLAY", "WINS 1 TO 1")),
+      TieRegionBtn(addSpot(frame.table, "1", kTieSpot, "TIE", "PAYS 10 TO 1")),
+      BetRaycaster(addRaycaster(frame.table, "BetRaycaster", kPlaySpot)),
+      TieRaycaster(addRaycaster(frame.table, "TieRaycaster", kTieSpot)),
+      chipRack(addChipRack(frame.bottomBar, kChipValues)),
+      buttons(frame.bottomBar, {},
+              {{.name = "dealButton", .caption = "Deal", .place = ButtonRow::slot(0)},
+               {.name = "warButton", .caption = "War", .place = ButtonRow::slot(1)},
+               {.name = "foldButton", .caption = "Fold", .place = ButtonRow::slot(0)}}),
+      dealButton(buttons.lead("dealButton")),
+      warButton(buttons.lead("warButton")),
+      foldButton(buttons.lead("foldButton")),
+      winLabel(addWinLabel(frame.table)),
+      menu(frame.overlay.add("slideMenu").attach<SlideMenu>(kMenuMotion)),
+      history(addRoundHistory(frame.overlay, {"No.", "Hand", "Cards", "Play", "Win"})),
+      rules(addRulesWindow(frame.overlay, casinoWarRules())),
+      alertBox(addAlertBox(frame.overlay, kAlert, "")),
+      alerts(alertBox, kAlertRules),
+      cardOrigin_(addImage(addPrint(frame.table), "cardOrigin", kDeck, deckSprite(kDeck.size())).node()),
+      playerDeck_(addCardPlace(frame.table, "playerDeck", kPlayerCard, "PLAYER")),
+      dealerDeck_(addCardPlace(frame.table, "dealerDeck", kDealerCard, "DEALER")),
+      cardsParent_(frame.table.add("cardsParent")),
+      warAnim_(addImage(frame.table, "WarAnim", Rect::around((kDealerCard + kPlayerCard) / 2, {150, 54}),
+                        warBannerSprite({150, 54}))
+                   .node()),
+      playStack_(addStack(frame.table, "BetRegion", kPlaySpot)),
+      tieStack_(addStack(frame.table, "TieRegion", kTieSpot)),
+      warStack_(addStack(frame.table, "WarRegion", kWarSpot)) {
+    for (Button* button :
+         {&buttons.clearButton, &buttons.doubleButton, &buttons.rebetButton, &dealButton, &warButton, &foldButton}) {
+        button->node().hide();
+    }
+    warAnim_.hide();
+    listen(history.window.closeButton.clicked, [this] {
+        play(soundClip(Sound::Click));
+        closeWindows();
+    });
+    listen(rules.closeButton.clicked, [this] {
+        play(soundClip(Sound::Click));
+        closeWindows();
+    });
+    listen(BetRaycaster.clicked, [this] { ShowAlertBox("Alert", "Please Click on Rebet Button!", 1.2, true); });
+    listen(TieRaycaster.clicked, [this] { ShowAlertBox("Alert", "Please Click on Rebet Button!", 1.2, true); });
+}
+
+void CasinoWarView::ShowAlertBox(std::string_view title, std::string_view message, double seconds, bool autoClose) {
+    const std::string text = fmt::format("<color=#E3BE6B>{}</color>\n{}", title, message);
+    if (autoClose) return alerts.ShowAlert(text, seconds);
+    // A message that stays is dropped as well while another is up.
+    if (!alertBox.isShown()) alerts.showLasting(text);
+}
+
+void CasinoWarView::UpdateSelectedChips(int amount) {
+    playStack_.setChips(chipsOf(amount));
+    playStack_.node().show();
+    for (Button* button : {&dealButton, &buttons.doubleButton, &buttons.clearButton}) button->node().show();
+    showBalance();
+    showPlay();
+}
+
+void CasinoWarView::UpdateSelectedTieChips(int amount) {
+    tieStack_.setChips(chipsOf(amount));
+    tieStack_.node().show();
+    showBalance();
+    showPlay();
+}
+
+void CasinoWarView::UpdateSelectedChipsForWar(int amount) {
+    warStack_.setChips(chipsOf(amount));
+    showBalance();
+    showPlay();
+}
+
+void CasinoWarView::ProcessAfteDealSequence() {
+    for (Button* button : {&dealButton, &buttons.doubleButton, &buttons.clearButton}) button->node().hide();
+    menu.setInteractable(false);
+    menu.close();
+}
+
+void CasinoWarView::DistributeCard(const std::string& player, const std::string& dealer, bool wentToWar, bool folded) {
+    dealing_ = true;
+    deal_ = startRoutine(DistributeCardsRoutine(player, dealer, wentToWar, folded));
+}
+
+TimedRoutine CasinoWarView::DistributeCardsRoutine(std::string player, std::string dealer, bool wentToWar,
+                                                   bool folded) {
+    setSpotsClickable(false);
+    if (folded) {
+        co_await waitSeconds(0.75);
+    } else {
+        if (wentToWar) {
+            co_await waitSeconds(0.75);
+            warPulse_.kill();
+            warAnim_.hide();
+            co_await waitSeconds(0.25);
+        }
+        // The war's cards go on top of the first two.
+        dealCard(player, playerDeck_);
+        co_await waitRealSeconds(0.5);
+        dealCard(dealer, dealerDeck_);
+        co_await waitRealSeconds(0.5);
+        co_await waitSeconds(0.75);
+    }
+    const CasinoWarPlayerModel& model = *model_;
+    bool outcomeCloses = true;
+    if (model.tieWinAmountInOneHand > 0) {
+        showBalance();
+        ShowAlertBox("You Won!", "You won on tie bet " + formatPlain(model.tieWinAmountInOneHand), 1.5, true);
+        play(soundClip(Sound::Win));
+    } else if (model.winAmountInOneHand > 0) {
+        ShowAlertBox("You Won", "You won amount of " + formatPlain(model.winAmountInOneHand), 1.5, true);
+        play(soundClip(Sound::Win));
+    } else if (model.isGameOn) {
+        ShowAlertBox("Its a Tie", "Choose War or Fold", 1, false);
+        outcomeCloses = false;
+    } else {
+        ShowAlertBox("You Lose", "Play Again", 1.5, true);
+        play(soundClip(Sound::Try));
+    }
+    co_await waitSeconds(model.isGameOn ? 0.75 : 1.5);
+    dealing_ = false;
+    if (model.isGameOn) {
+        UpdateViewForWar();
+    } else {
+        UpdateViewForGameOver(outcomeCloses);
+    }
+}
+
+void CasinoWarView::dealCard(const std::string& text, const Node& place) {
+    // The reader let only faces through.
+    const CardCode code = CardCode::read(text).value_or(CardCode::back(CardBack::Deck));
+    CardView& card = addPlayingCard(cardsParent_, "card", Rect::around(cardOrigin_.center(), kCardSize), code);
+    card.flyTo(place, {.seconds = 0.5, .ease = Ease::OutExpo});
+    cards_.push_back(&card.node());
+    play(soundClip(Sound::Deal));
+}
+
+void CasinoWarView::UpdateViewForWar() {
+    winLabel.setText(formatPlain(model_->tieWinAmountInOneHand));
+    warButton.node().show();
+    foldButton.node().show();
+    for (Button* button : {&dealButton, &buttons.doubleButton, &buttons.clearButton}) button->node().hide();
+}
+
+void CasinoWarView::ProcessWarSequence(bool wentToWar) {
+    warButton.node().hide();
+    foldButton.node().hide();
+    if (wentToWar) {
+        play(soundClip(Sound::Bell));
+        warAnim_.show();
+        warAnim_.setScale(1);
+        warPulse_ = tweenScale(warAnim_, {1.12, 1.12}, {.seconds = 0.5, .loops = kEndless, .yoyo = true});
+        UpdateSelectedChipsForWar(model_->selectedChipAmt);
+    }
+    menu.close();
+}
+
+void CasinoWarView::UpdateViewForGameOver(bool outcomeCloses) {
+    showBalance();
+    ClearChipsAndCardsFromTable();
+    winLabel.setText(formatPlain(model_->winAmountInOneHand));
+    // The outcome's time is up by now: it goes before the next message, which would otherwise be dropped.
+    if (outcomeCloses) HideALertBox();
+    ShowAlertBox("Rebet!", "Please Click on Rebet Button", 1.5, true);
+    buttons.rebetButton.node().show();
+    frame.totalBetLabel.setText("");
+    menu.setInteractable(true);
+    showRaycasters(true);
+}
+
+void CasinoWarView::ClearChipsAndCardsFromTable() {
+    // Hidden, for Rebet to show again.
+    playStack_.node().hide();
+    tieStack_.node().hide();
+    warStack_.setChips({});
+    for (Node* card : cards_) card->destroy();
+    cards_.clear();
+}
+
+void CasinoWarView::RedisplayChips(bool warInsufficiency) {
+    showRaycasters(false);
+    if (!model_->isAllowedToRebet) {
+        winLabel.setText("");
+        if (!warInsufficiency) {
+            ShowAlertBox("Insufficient Balance!",
+                         "You dont have balance to rebet previous total chips, Please Update chips!", 2.5, true);
+        }
+        buttons.rebetButton.node().hide();
+        playStack_.setChips({});
+        tieStack_.setChips({});
+        setSpotsClickable(true);
+        return;
+    }
+    playStack_.node().show();
+    tieStack_.node().show();
+    showBalance();
+    for (Button* button : {&dealButton, &buttons.clearButton, &buttons.doubleButton}) button->node().show();
+    buttons.rebetButton.node().hide();
+    winLabel.setText("");
+    showPlay();
+    setSpotsClickable(true);
+}
+
+void CasinoWarView::ClearAll() {
+    for (ChipStack* stack : {&playStack_, &tieStack_, &warStack_}) stack->setChips({});
+    for (Button* button : {&buttons.clearButton, &dealButton, &buttons.doubleButton}) button->node().hide();
+    showBalance();
+    showPlay();
+    setSpotsClickable(true);
+}
+
+void CasinoWarView::HistoryContent() {
+    const CasinoWarPlayerModel& model = *model_;
+    history.addRow({std::to_string(history.rows().size() + 1), model.handID,
+                    cardsText(std::vector<std::string>{model.playerCard, model.dealerCard}),
+                    std::to_string(model.totalBet), formatPlain(model.totalWinAmounInOneHand)});
+}
+
+void CasinoWarView::closeWindows() {
+    history.window.node.hide();
+    rules.node.hide();
+}
+
+void CasinoWarView::setSpotsClickable(bool clickable) {
+    BetRegionBtn.setInteractable(clickable);
+    TieRegionBtn.setInteractable(clickable);
+}
+
+void CasinoWarView::showRaycasters(bool shown) {
+    BetRaycaster.node().setActive(shown);
+    TieRaycaster.node().setActive(shown);
+}
+
+void CasinoWarView::showBalance() {
+    frame.balanceLabel.setText(formatMoney(model_->dbalance));
+}
+
+void CasinoWarView::showPlay() {
+    frame.totalBetLabel.setText(model_->totalBet > 0 ? std::to_string(model_->totalBet) : "");
+}
+
+void CasinoWarView::play(const AudioClip& clip) {
+    AudioManager::instance(engine()).PlaySound(clip, false, 1);
+}
+
+Rules casinoWarRules() {
+    return {.title = "Casino War",
+            .paragraphs =
+                {"You and the dealer are dealt one card each, and the higher card wins. Aces are high; suits do not "
+                 "count.",
+                 fmt::format("Pick a chip and tap PLAY to stake. TIE is a side bet that the two cards tie; it needs a "
+                             "play. Double doubles the play, Clear takes every chip back, and Deal deals. Play and tie "
+                             "together take up to the table's maximum ({} here), the tie up to {}.",
+                             kPracticeMaxBet, kTieMaximum),
+                 "When the cards tie, go to WAR or FOLD. War raises the play by as much again and deals two new "
+                 "cards; fold gives up half the play. Both pay on the play alone. A chip goes down only while twice "
+                 "the play stays covered, so "
+                 "that a war can be paid for.",
+                 "After a hand, Rebet stakes the same play and tie again."},
+            .payouts = {{"Play, higher card", formatPlain(kPlayWinReturns) + " x"},
+                        {"Tie bet, cards tie", formatPlain(kTieBetReturns) + " x"},
+                        {"War won or tied", formatPlain(kWarReturns) + " x"},
+                        {"Fold", formatPlain(kFoldReturns) + " x"}}};
+}
+
+}  // namespace casino::cards::casino_war

@@ -1,0 +1,50 @@
+// Casino war's decoders: "MR" and "betdetails" as the room reads them, and "MD" as the house reads the move back. The
+// first byte picks one.
+#include <cmath>
+
+#include "fuzz/fuzz.h"
+#include "games/cards/casino_war/war_messages.h"
+#include "shared/cards/card_code.h"
+
+namespace {
+
+using namespace casino;
+using namespace casino::cards::casino_war;
+
+void checkResult(const ParamObject& params) {
+    const auto result = readWarResult(params);
+    if (!result) return;
+    for (const std::string& card : {result->playerCard, result->dealerCard}) {
+        const auto code = CardCode::read(card);
+        FUZZ_CHECK(code && code->isFace());
+    }
+    FUZZ_CHECK(std::isfinite(result->win) && result->win >= 0 && std::isfinite(result->tieWin) && result->tieWin >= 0);
+}
+
+void checkLimits(const ParamObject& params) {
+    const auto limits = readBetLimits(params);
+    if (limits) FUZZ_CHECK(limits->maxBetInt >= 0);
+}
+
+void checkMove(const ParamObject& params) {
+    const auto move = decodeMove(params);
+    if (!move) return;
+    FUZZ_CHECK(move->play >= 0 && move->tie.value_or(0) >= 0);
+    // What the client writes of it reads back the same.
+    const std::string written =
+        move->action == WarAction::Deal ? encodeDeal(move->play, move->tie) : encodeChoice(move->action, move->play);
+    FUZZ_CHECK(decodeMove(encodeMove(written)) == move);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::Input input(data, size);
+    const int which = input.byte() % 3;
+    const auto params = fuzz::objectIn(input.rest());
+    if (!params) return 0;
+    if (which == 0) checkResult(*params);
+    if (which == 1) checkLimits(*params);
+    if (which == 2) checkMove(*params);
+    return 0;
+}

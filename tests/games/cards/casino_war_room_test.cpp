@@ -1,0 +1,184 @@
+// The room CasinoWar in the real app, against a server that says only what the test pushes.
+#include <gmock/gmock.h>
+
+#include "drive/seated_player.h"
+#include "games/cards/casino_war/casino_war.h"
+#include "support/log_capture.h"
+
+namespace casino::cards::casino_war {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+ParamObject result(const std::string& player, const std::string& dealer, const std::string& gameOver,
+                   const std::string& win, const std::string& tieWin = "0.0") {
+    return {{"playerCards", player}, {"dealerCards", dealer}, {"handid", "4101"},     {"gameOver", gameOver},
+            {"winamount", win},      {"tiewin", tieWin},      {"realchips", "999999"}};
+}
+
+class WarRoom : public testing::Test {
+protected:
+    WarRoom() : seat("CasinoWar", {}, {}) {
+        seat.push("betdetails", {{"maxbet", "10000"}, {"minbet", "10"}});
+        seat.sent();
+    }
+
+    std::vector<std::string> moves() {
+        std::vector<std::string> moves;
+        for (const ParamObject& params : seat.sent("MD")) moves.push_back(params.getString("md"));
+        return moves;
+    }
+    CasinoWarController& room() { return *seat.engine().root().findComponent<CasinoWarController>(); }
+    const CasinoWarPlayerModel& model() { return room().table().model(); }
+    int cards() {
+        int count = 0;
+        seat.engine().root().visit([&](Node& node) { count += node.component<CardView>() != nullptr; });
+        return count;
+    }
+
+    SeatedPlayer seat;
+};
+
+TEST_F(WarRoom, AWarRaisesThePlayDealsOnTheFirstCardsAndEndsWithRebet) {
+    seat.bet(100, {"0"});
+    seat.bet(20, {"1"});
+    seat.click("dealButton");
+    EXPECT_THAT(moves(), ElementsAre("0,0`100-1`20"));
+    EXPECT_FALSE(seat.shows("dealButton"));
+    seat.push("MR", result("H9", "C9", "0", "0"));
+    seat.wait(2.2);
+    EXPECT_EQ(cards(), 2);
+    EXPECT_THAT(seat.alert(), HasSubstr("Choose War or Fold"));
+    seat.wait(0.6);
+    ASSERT_TRUE(seat.shows("warButton"));
+    EXPECT_TRUE(seat.shows("foldButton"));
+    EXPECT_EQ(seat.text("winLabel"), "0");
+
+    seat.click("warButton");
+    EXPECT_THAT(moves(), ElementsAre("4,100"));
+    EXPECT_EQ(seat.balance(), "780.00");
+    EXPECT_EQ(seat.text("totalBetLabel"), "220");
+    EXPECT_FALSE(seat.shows("AlertMsg")) << "war takes the tie's message away";
+    EXPECT_TRUE(seat.shows("WarAnim"));
+    seat.push("MR", result("SK", "D4", "1", "300"));
+    seat.wait(0.8);
+    EXPECT_FALSE(seat.shows("WarAnim"));
+    seat.wait(2.1);
+    EXPECT_EQ(cards(), 4) << "the war's cards lie on the first two";
+    EXPECT_THAT(seat.alert(), HasSubstr("You won amount of 300"));
+
+    // The outcome closes as its time is up, so that the request for Rebet is shown, not dropped.
+    seat.wait(1.5);
+    EXPECT_THAT(seat.alert(), HasSubstr("Please Click on Rebet Button"));
+    EXPECT_EQ(cards(), 0);
+    EXPECT_EQ(seat.balance(), "1080.00");
+    EXPECT_EQ(seat.text("winLabel"), "300");
+    EXPECT_TRUE(seat.shows("BetRaycaster"));
+    const auto& rows = seat.engine().root().findComponent<RoundHistory>()->rows();
+    ASSERT_EQ(rows.size(), 1U);
+    EXPECT_EQ(rows[0][3], "220") << "the whole stake of the hand";
+    EXPECT_EQ(rows[0][4], "300");
+
+    seat.click("rebetButton");
+    EXPECT_EQ(seat.balance(), "960.00") << "Rebet stakes the play and the tie, not the war's raise";
+    EXPECT_EQ(seat.text("totalBetLabel"), "120");
+    seat.click("dealButton");
+    EXPECT_THAT(moves(), ElementsAre("0,0`100-1`20"));
+}
+
+TEST_F(WarRoom, AFoldDealsNoCardsAndEndsTheHand) {
+    seat.bet(100, {"0"});
+    seat.click("dealButton");
+    seat.push("MR", result("H9", "C9", "0", "0"));
+    seat.wait(3);
+    seat.click("foldButton");
+    EXPECT_THAT(moves(), ElementsAre("0,0`100", "3,100"));
+    seat.push("MR", result("H9", "C9", "1", "50"));
+    seat.wait(0.85);
+    EXPECT_EQ(cards(), 2) << "no new cards";
+    EXPECT_THAT(seat.alert(), HasSubstr("You won amount of 50"));
+    seat.wait(1.5);
+    EXPECT_EQ(seat.balance(), "950.00");
+    EXPECT_TRUE(seat.shows("rebetButton"));
+}
+
+TEST_F(WarRoom, ARefusedRebetSaysWhyAtOnceInPlaceOfTheRequestForIt) {
+    seat.bet(100, {"0", "0", "0"});
+    seat.bet(20, {"1", "1", "1", "1", "1", "1", "1", "1", "1", "1"});  // play 300 and tie 200 of 1000
+    seat.bet(100, {"1", "1"});
+    seat.click("dealButton");
+    seat.push("MR", result("C2", "SA", "1", "0"));
+    seat.wait(3.3);
+    ASSERT_THAT(seat.alert(), HasSubstr("Please Click on Rebet Button"));
+    seat.click("rebetButton");
+    EXPECT_THAT(seat.alert(), HasSubstr("You dont have balance to rebet previous total chips"));
+    EXPECT_EQ(seat.balance(), "300.00");
+    EXPECT_FALSE(seat.shows("BetRaycaster"));
+    seat.bet(100, {"0"});
+    EXPECT_EQ(seat.balance(), "200.00") << "the spots take chips again";
+}
+
+TEST_F(WarRoom, AResultThatCannotBeReadDealsNothingAndEndsAtTheLoginScreen) {
+    for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{
+             {"playerCards", "ZZ"}, {"dealerCards", "xx"}, {"winamount", "lots"}, {"tiewin", "-5"}, {"gameOver", ""}}) {
+        LogCapture log;
+        SeatedPlayer player("CasinoWar", {}, {});
+        player.push("betdetails", {{"maxbet", "10000"}, {"minbet", "10"}});
+        player.push("MR", result("H9", "C4", "1", "500"));
+        EXPECT_EQ(player.balance(), "1000.00") << "an \"MR\" that no move asked for";
+        player.bet(100, {"0"});
+        player.click("dealButton");
+        ParamObject bad = result("H9", "C4", "1", "200");
+        if (key == "gameOver") {
+            ParamObject without;
+            for (const ParamEntry& entry : bad.entries())
+                if (entry.key != key) without.put(entry.key, entry.value);
+            bad = without;
+        } else {
+            bad.put(key, value);
+        }
+        player.push("MR", bad);
+        player.wait(1);
+        int cards = 0;
+        player.engine().root().visit([&](Node& node) { cards += node.component<CardView>() != nullptr; });
+        EXPECT_EQ(cards, 0) << key;
+        EXPECT_EQ(player.alert(), kNetworkAlert) << key;
+        player.wait(3);
+        EXPECT_EQ(player.scene(), "Login") << key;
+    }
+}
+
+/// By clicks, hand after hand against the practice house, through wars and folds; the table's balance is the house's
+/// whenever a hand is over.
+TEST(WarAtTheHouse, PlaysHandAfterHandThroughWarAndFoldAndKeepsTheHousesBalance) {
+    SeatedPlayer seat("CasinoWar");
+    seat.wait(1);
+    int wars = 0;
+    int folds = 0;
+    for (int hand = 0; hand < 200 && (wars < 2 || folds < 2); ++hand) {
+        if (seat.shows("rebetButton")) {
+            seat.click("rebetButton");
+        } else {
+            seat.bet(50, {"0"});
+            seat.bet(10, {"1"});
+        }
+        seat.click("dealButton");
+        ASSERT_TRUE(seat.waitUntil([&] { return seat.shows("warButton") || seat.shows("rebetButton"); }, 10));
+        if (seat.shows("warButton")) {
+            const bool war = (wars + folds) % 2 == 0;
+            seat.click(war ? "warButton" : "foldButton");
+            ++(war ? wars : folds);
+            ASSERT_TRUE(seat.waitUntil([&] { return seat.shows("rebetButton"); }, 10));
+        }
+        seat.wait(0.2);
+        ASSERT_EQ(seat.balance(), formatMoney(seat.account().balance)) << "hand " << hand;
+        EXPECT_EQ(seat.audit().unsentStakes, 0);
+    }
+    EXPECT_GE(wars, 2);
+    EXPECT_GE(folds, 2);
+    EXPECT_GT(seat.engine().root().findComponent<RoundHistory>()->rows().size(), 4U);
+}
+
+}  // namespace
+}  // namespace casino::cards::casino_war
