@@ -42,7 +42,7 @@ public:
     void flyTo(Vec2 to, CardFlight flight = {});
     /// To the centre of another node, wherever it sits in the scene.
     void flyTo(const Node& target, CardFlight flight = {});
-    bool isFlying() const;
+    bool isFlying() const { return flying_; }
 
     /// Turns the card over to `to`: it narrows, shows `to` from halfway (by the time the turn has run), and widens.
     /// The steps are physics steps, and the turn ends at the first step past its time. A new turn replaces the last,
@@ -54,8 +54,7 @@ public:
     void setTint(Color tint);
 
 private:
-    TimedRoutine turnTo(CardCode to, CardTurn turn);
-    void paint();
+    void paint(const CardCode& code);
 
     Image& image_;
     CardCode code_;
@@ -67,7 +66,7 @@ private:
 };
 
 /// A node with a card on it, `rect` in the parent's units.
-CardView& addCard(Node& parent, std::string name, const Rect& rect, CardCode code);
+CardView& addPlayingCard(Node& parent, std::string name, const Rect& rect, CardCode code);
 
 /// Where the cards of a row or fan go: the first at `start`, each next one `step` further. Counts the places it gave.
 class CardRow {
