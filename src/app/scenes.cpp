@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "games/cards/mini_flush/mini_flush_scene.h"
 #include "games/digit_wheels/art/tiles.h"
 #include "games/digit_wheels/rooms/double_chance.h"
 #include "games/digit_wheels/rooms/double_chance_timer.h"
@@ -20,6 +21,7 @@
 #include "games/roulette/rooms/special.h"
 #include "house/tables/cricket.h"
 #include "house/tables/digit_wheels.h"
+#include "house/tables/mini_flush.h"
 #include "house/tables/number_wheels.h"
 #include "house/tables/roulette.h"
 #include "house/tables/wheel_of_riches.h"
@@ -85,6 +87,9 @@ std::span<const RoomScene> roomScenes() {
          house::tripleWheel},
         {"TripleWheelTimer", digit_wheels::buildScene<digit_wheels::TripleWheelTimerLogic>,
          digit_wheels::tripleWheelTimerTile, house::tripleWheelTimer},
+
+        // Mini flush: no lobby tile opens it
+        {"MiniFlush", cards::mini_flush::buildScene, nullptr, house::miniFlush, false},
     };
     return scenes;
 }

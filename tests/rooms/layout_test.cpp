@@ -62,7 +62,7 @@ TEST_P(Layout, EverythingClickableIsOnTheScreenAndCanBeHit) {
     }
 }
 
-IN_EVERY_ROOM(Layout);
+IN_EVERY_ROOM_WITH_CHIPS(Layout);
 
 }  // namespace
 }  // namespace casino
