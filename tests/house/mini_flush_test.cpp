@@ -46,7 +46,8 @@ public:
 
 ParamObject bets(std::initializer_list<std::pair<double, int>> entries) {
     ParamArray list;
-    for (const auto& [amount, type] : entries) list.emplace_back(ParamObject{{"bpos", 4}, {"ba", amount}, {"bt", type}});
+    for (const auto& [amount, type] : entries)
+        list.emplace_back(ParamObject{{"bpos", 4}, {"ba", amount}, {"bt", type}});
     return {{"bets", std::move(list)}};
 }
 

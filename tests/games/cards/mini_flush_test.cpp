@@ -105,9 +105,9 @@ TEST(MiniFlushTable, EveryActionRequestResendsTheEntriesBeforeIt) {
     table.sendFoldRequest();
     const ParamObject blind{{"bpos", 4}, {"ba", 10.0}, {"bt", 1}};
     const ParamObject fold{{{"bets", ParamArray{blind, blind, ParamObject{{"bpos", 4}, {"ba", 20.0}, {"bt", 2}}}}}};
-    EXPECT_EQ(seat.requests(), (Requests{{"BL", {{"bets", ParamArray{blind}}}},
-                                         {"BL", {{"bets", ParamArray{blind, blind}}}},
-                                         {"PK", fold}}));
+    EXPECT_EQ(
+        seat.requests(),
+        (Requests{{"BL", {{"bets", ParamArray{blind}}}}, {"BL", {{"bets", ParamArray{blind, blind}}}}, {"PK", fold}}));
     table.sendClearRequest();
     table.sendDoubleRequest();
     EXPECT_EQ(seat.requests(), (Requests{{"SLS", fold}, {"SH", fold}})) << "the last request's parameters again";
@@ -235,8 +235,8 @@ TEST(MiniFlushTable, ARepliesThatCannotBeReadChangeNothing) {
 TEST(MiniFlushTable, AHandAgainstTheHouseEndsWithTheHousesBalance) {
     Driver driver;
     std::vector<house::Settlement> hands;
-    const Handle settled = driver.house().floor().settled.connect(
-        [&](const std::string& room, const house::Settlement& hand) {
+    const Handle settled =
+        driver.house().floor().settled.connect([&](const std::string& room, const house::Settlement& hand) {
             if (room == kTableScene) hands.push_back(hand);
         });
     driver.login();
@@ -245,7 +245,8 @@ TEST(MiniFlushTable, AHandAgainstTheHouseEndsWithTheHousesBalance) {
     driver.wait(0.5);
     ASSERT_TRUE(driver.shows("delear") || driver.shows("seat4"));
     driver.wait(3);
-    EXPECT_EQ(driver.sent("BL"), (std::vector<ParamObject>{{{"bets", ParamArray{ParamObject{{"bpos", 4}, {"ba", 10.0}, {"bt", 1}}}}}}));
+    EXPECT_EQ(driver.sent("BL"),
+              (std::vector<ParamObject>{{{"bets", ParamArray{ParamObject{{"bpos", 4}, {"ba", 10.0}, {"bt", 1}}}}}}));
     driver.wait(4);
     ASSERT_EQ(hands.size(), 1U);
     EXPECT_EQ(hands[0].staked, 20) << "the boot and the blind";

@@ -55,8 +55,8 @@ ObjectTemplate chipTemplate() {
 
 /// The list of tables, over the table until one has been chosen.
 void buildTableList(Node& overlay) {
-    Node& screen = addBackdrop(overlay, "tableList", theme::kInk.withAlpha(0.7));
-    Node& panel = addCard(screen, "panel", Rect::around(kStage.center(), {440, 330}));
+    // The table under it is empty yet, and the bars stay in reach: Leave is the way back from here.
+    Node& panel = addCard(overlay, "tableList", Rect::around(kStage.center(), {440, 330}));
     Node& icon = addArt(panel, "BtnTop", {196, 14, 48, 48}, [](Canvas& canvas) {
                      paintSuit(canvas, Suit::Club, {24, 24}, 34, theme::kGoldDark);
                  }).node();
@@ -81,7 +81,7 @@ void buildTableList(Node& overlay) {
         addLabel(button.node(), "stake", {230, 0, 130, 48}, "", cell);
         return button.node();
     };
-    screen.attach<MiniFlushLobby>(LobbyScene{icon, row, content, balance});
+    panel.attach<MiniFlushLobby>(LobbyScene{icon, row, content, balance});
 }
 
 }  // namespace
