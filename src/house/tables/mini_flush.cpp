@@ -5,16 +5,20 @@
 
 #include "games/cards/mini_flush/beans.h"
 #include "games/cards/mini_flush/messages.h"
+#include "games/cards/mini_flush/showdown.h"
 #include "platform/core/numbers.h"
 #include "platform/core/text.h"
-#include "shared/cards/card_code.h"
 
 namespace casino::house {
 namespace {
 
 using cards::mini_flush::BetEntry;
+using cards::mini_flush::dealHands;
 using cards::mini_flush::kDealerSeat;
 using cards::mini_flush::kSeatCount;
+using cards::mini_flush::readHands;
+using cards::mini_flush::strength;
+using cards::mini_flush::writeHands;
 
 constexpr std::string_view kPublicTable = "MF-PUBLIC-1";
 constexpr double kBoot = 10;
@@ -24,7 +28,6 @@ constexpr double kBootAfterSeconds = 2;
 constexpr double kTurnSeconds = 10;
 constexpr double kHouseTurnSeconds = 0.8;
 constexpr double kHousePlayerChips = 5000;
-constexpr int kCardsEach = 3;
 
 enum StakeType { kBootStake = 0, kBlindStake = 1, kCallStake = 2 };
 
@@ -39,32 +42,6 @@ bool isHouseSeat(int seat) {
     return std::ranges::any_of(kHousePlayers, [seat](const HousePlayer& player) { return player.seat == seat; });
 }
 
-/// Three cards, the strongest first: a straight flush, three of a kind, a straight, a flush, a pair, high cards.
-/// Aces are high, and A-2-3 is no straight.
-std::vector<int> strength(std::span<const CardCode> hand) {
-    std::vector<int> ranks;
-    for (const CardCode& card : hand) ranks.push_back(card.rank() == Rank::Ace ? 14 : static_cast<int>(card.rank()));
-    std::ranges::sort(ranks, std::greater<>());
-    const bool flush = std::ranges::all_of(hand, [&](const CardCode& card) { return card.suit() == hand[0].suit(); });
-    const bool straight = ranks[0] == ranks[1] + 1 && ranks[1] == ranks[2] + 1;
-    const bool trail = ranks[0] == ranks[2];
-    const bool pair = ranks[0] == ranks[1] || ranks[1] == ranks[2];
-    if (pair && !trail && ranks[1] == ranks[2]) std::swap(ranks[0], ranks[2]);  // the pair first, then the odd card
-    const int category = straight && flush ? 5 : trail ? 4 : straight ? 3 : flush ? 2 : pair ? 1 : 0;
-    ranks.insert(ranks.begin(), category);
-    return ranks;
-}
-
-/// The seats' hands in seat order, each three codes joined by ",", the seats joined by ";".
-std::vector<std::vector<CardCode>> handsOf(const Outcome& outcome) {
-    std::vector<std::vector<CardCode>> hands;
-    for (const std::string& seat : split(outcome.result, ';')) {
-        auto& hand = hands.emplace_back();
-        for (const std::string& code : split(seat, ',')) hand.push_back(CardCode::read(code).value());
-    }
-    return hands;
-}
-
 /// Each seat's three cards against the dealer's: a better hand returns its stakes twice, an equal one gives them back.
 class MiniFlushGame final : public Game {
 public:
@@ -76,25 +53,14 @@ public:
         });
     }
 
-    Outcome draw(Random& random) const override {
-        std::vector<CardCode> deck(allFaces().begin(), allFaces().end());
-        for (std::size_t i = deck.size() - 1; i > 0; --i)
-            std::swap(deck[i], deck[static_cast<std::size_t>(random.below(static_cast<int>(i) + 1))]);
-        std::vector<std::string> seats;
-        for (int seat = 0; seat < kSeatCount; ++seat) {
-            std::vector<std::string> hand;
-            for (int card = 0; card < kCardsEach; ++card)
-                hand.push_back(deck.at(static_cast<std::size_t>(seat * kCardsEach + card)).text());
-            seats.push_back(join(hand, ","));
-        }
-        return {join(seats, ";")};
-    }
+    Outcome draw(Random& random) const override { return {writeHands(dealHands(random))}; }
 
     double payout(const Stake& stake, const Outcome& outcome) const override {
-        const auto hands = handsOf(outcome);
-        const auto seat = static_cast<std::size_t>(parseInt(stake.position).value_or(kDealerSeat));
-        const auto player = strength(hands.at(seat));
-        const auto dealer = strength(hands.at(kDealerSeat));
+        const auto hands = readHands(outcome.result);
+        const auto seat = parseInt(stake.position);
+        if (!hands || !seat || *seat <= kDealerSeat || *seat >= std::ssize(*hands)) return 0;
+        const auto player = strength(hands->at(static_cast<std::size_t>(*seat)));
+        const auto dealer = strength(hands->at(kDealerSeat));
         return player > dealer ? 2 * stake.amount : player == dealer ? stake.amount : 0;
     }
 

@@ -3,6 +3,7 @@
 
 #include "games/cards/mini_flush/beans.h"
 #include "games/cards/mini_flush/messages.h"
+#include "games/cards/mini_flush/showdown.h"
 
 namespace casino::cards::mini_flush {
 namespace {
@@ -153,6 +154,20 @@ TEST(MiniFlushMessages, AJoinReplyCountsOnlyWithACommentAndSuccess) {
     silent.remove("comment");
     EXPECT_FALSE(readJoinReply(silent));
     EXPECT_FALSE(readJoinReply(ParamObject(seated).put("allotedseat", 40)));
+}
+
+TEST(MiniFlushShowdown, DealsEverySeatThreeCardsOfOneDeckAndReadsThemBack) {
+    Random random(3);
+    const std::vector<Hand> hands = dealHands(random);
+    ASSERT_EQ(hands.size(), static_cast<std::size_t>(kSeatCount));
+    std::vector<std::string> codes;
+    for (const Hand& hand : hands)
+        for (const CardCode& card : hand) codes.push_back(card.text());
+    std::ranges::sort(codes);
+    EXPECT_EQ(std::ranges::unique(codes).begin(), codes.end()) << "no card twice";
+    EXPECT_EQ(readHands(writeHands(hands)), hands);
+    for (const char* text : {"CT,H4", "CT,H4,S9;xx,H2,H3", "CT,H4,S9,D2", "C1,H4,S9"})
+        EXPECT_FALSE(readHands(text)) << text;
 }
 
 }  // namespace
