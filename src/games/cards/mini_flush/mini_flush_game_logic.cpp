@@ -19,6 +19,8 @@ constexpr double kDealGap = 0.3;
 constexpr Vec2 kPlayerFanStep{20, 0};
 constexpr Vec2 kDealerFanStep{80, 0};
 constexpr double kTurnedAt = 1.2;
+/// The picture "CT" that a player's card turns to; the dealer's turn to the seat back "--".
+constexpr CardCode kPlayersCard = CardCode::face(Suit::Club, Rank::Ten);
 
 /// The card's width as it turns three quarters round about its upright axis in `rotTime`, seen over `kTurnedAt`,
 /// at whose end it stands square on again.
@@ -38,7 +40,7 @@ std::string chipsText(double chips) {
 
 MiniFlushGameLogic::MiniFlushGameLogic(Node& node, TableScene scene) : GameRoom(node), scene_(std::move(scene)) {
     // The lobby keeps the table it connected to in the session.
-    if (session().tableid) tableref_.setTableId(*session().tableid);
+    tableref_.tableid = session().tableid;
 }
 
 void MiniFlushGameLogic::onStart() {
@@ -363,7 +365,7 @@ TimedRoutine MiniFlushGameLogic::cardRotation(Ref<CardView> target, double rotTi
     if (!target) co_return;
     // Turned three quarters round, edge on, until it shows its face square on.
     AudioManager::instance(engine()).PlaySound(soundClip(Sound::Flip), false, 1);
-    target->flip(*CardCode::read("CT"), {.seconds = kTurnedAt, .scaleCurve = threeQuarterTurn(rotTime)});
+    target->flip(kPlayersCard, {.seconds = kTurnedAt, .scaleCurve = threeQuarterTurn(rotTime)});
     co_return;
 }
 
