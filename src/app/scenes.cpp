@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "games/cards/dealing_sample/scene.h"
 #include "games/cards/mini_flush/mini_flush_scene.h"
 #include "games/digit_wheels/art/tiles.h"
 #include "games/digit_wheels/rooms/double_chance.h"
@@ -90,6 +91,14 @@ std::span<const RoomScene> roomScenes() {
 
         // Mini flush: no lobby tile opens it
         {"MiniFlush", cards::mini_flush::buildScene, nullptr, house::miniFlush, false},
+    };
+    return scenes;
+}
+
+std::span<const LocalScene> localScenes() {
+    static const std::vector<LocalScene> scenes{
+        // Cards
+        {cards::dealing_sample::kSceneName, cards::dealing_sample::buildScene},
     };
     return scenes;
 }
