@@ -38,18 +38,13 @@ std::string chipsText(double chips) {
 
 }  // namespace
 
-MiniFlushGameLogic::MiniFlushGameLogic(Node& node, TableScene scene) : GameRoom(node), scene_(std::move(scene)) {
-    // The lobby keeps the table it connected to in the session.
-    tableref_.tableid = session().tableid;
-}
+MiniFlushGameLogic::MiniFlushGameLogic(Node& node, TableScene scene) : GameRoom(node), scene_(std::move(scene)) {}
 
 void MiniFlushGameLogic::onStart() {
     logDebug("MiniFlushGameLogic start");
-    tableref_ = [&] {
-        MiniFlushTable fresh;
-        if (const auto& tid = tableref_.getTableId()) fresh.setTableId(*tid);
-        return fresh;
-    }();
+    tableref_ = MiniFlushTable();
+    // The lobby keeps the table it connected to in the session.
+    tableref_.tableid = session().tableid;
     for (Node* seat : scene_.deckObj) seat->hide();
     availDeckList_.clear();
     initBool_ = false;
