@@ -1,0 +1,17 @@
+#include "games/cards/common/hold_to_remove.h"
+
+namespace casino::cards {
+
+HoldToRemove::HoldToRemove(Node& node) : Component(node) {
+    PointerSignals& pointer = node.pointer();
+    listen(pointer.clicked, [this](const PointerEvent& event) {
+        if (event.isTouchHold()) {
+            removeLast.emit();
+        } else {
+            selected.emit();
+        }
+    });
+    listen(pointer.rightClicked, [this] { removeLast.emit(); });
+}
+
+}  // namespace casino::cards

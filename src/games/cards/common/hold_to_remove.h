@@ -1,0 +1,19 @@
+// How a bet place of a card table takes the pointer: a click selects it, for the next chips; a right click, or a touch
+// held for half a second before it lifts, takes its last stake off. The hold is read from the click itself, so the
+// click always knows it, whatever order the lift and the click come in.
+#pragma once
+
+#include "platform/core/signal.h"
+#include "platform/scene/component.h"
+
+namespace casino::cards {
+
+class HoldToRemove : public Component {
+public:
+    explicit HoldToRemove(Node& node);
+
+    Signal<> selected;
+    Signal<> removeLast;
+};
+
+}  // namespace casino::cards
