@@ -192,7 +192,7 @@ TEST(MiniFlushTable, ADealGivesEverySeatThreeCardsInTurnAndFansThemOut) {
     EXPECT_EQ(faces, 6) << "the dealer's three stay hidden";
 }
 
-TEST(MiniFlushTable, ARepliesThatCannotBeReadChangeNothing) {
+TEST(MiniFlushTable, RepliesThatCannotBeReadChangeNothing) {
     FlushSeat seat("T1");
     seat.seatPlayers({player("ravi", 1, 500)});
     seat.push("CT", {{"cutp", 1}, {"minb", 10.0}, {"maxb", 20.0}, {"ut", "ravi"}});
