@@ -6,6 +6,7 @@
 #include "games/cards/andar_bahar/room/andar_bahar_timer.h"
 #include "games/cards/casino_war/casino_war.h"
 #include "games/cards/dealing_sample/scene.h"
+#include "games/cards/mini_flush/mini_flush_scene.h"
 #include "games/cards/offline_war/scene.h"
 #include "games/digit_wheels/art/tiles.h"
 #include "games/digit_wheels/rooms/double_chance.h"
@@ -27,6 +28,7 @@
 #include "house/tables/casino_war.h"
 #include "house/tables/cricket.h"
 #include "house/tables/digit_wheels.h"
+#include "house/tables/mini_flush.h"
 #include "house/tables/number_wheels.h"
 #include "house/tables/roulette.h"
 #include "house/tables/wheel_of_riches.h"
@@ -96,6 +98,8 @@ std::span<const RoomScene> roomScenes() {
         // Card tables
         {"AndarBaharTimer", cards::andar_bahar::buildScene, cards::andar_bahar::andarBaharTile, house::andarBaharTimer},
         {"CasinoWar", cards::casino_war::buildScene, cards::casino_war::tile, house::casinoWar},
+        // Mini flush: no lobby tile opens it
+        {"MiniFlush", cards::mini_flush::buildScene, nullptr, house::miniFlush, false},
     };
     return scenes;
 }

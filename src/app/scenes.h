@@ -13,6 +13,9 @@ struct RoomScene {
     void (*build)(Node& root);
     Sprite (*tile)();             ///< Null for a room that the lobby does not list.
     house::TablePlan (*table)();  ///< How the practice server runs it.
+    /// False for a program that no lobby tile reaches and that takes no chips from a rack: the tests that stake chips
+    /// in every room (the honest soak, the layout check, the benchmark) pass it by, and its own tests play it.
+    bool hasChipRack = true;
 };
 
 std::span<const RoomScene> roomScenes();

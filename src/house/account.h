@@ -12,6 +12,7 @@ struct Account {
     std::string password;
     double balance = 0;
     double inPlay = 0;  ///< Stakes that await their round, and wins that wait to be taken.
+    std::string name;   ///< As the player logged in: trimmed and lower-cased.
 
     /// Set while the player is logged in.
     std::function<void(const ParamObject& message)> line;

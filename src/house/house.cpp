@@ -128,6 +128,7 @@ void House::login(Connection& connection, const ParamObject& request) {
     if (trim(password).empty() || password.size() > kMaxPasswordBytes) return refuse(kBadPassword);
 
     Account& account = accounts_.try_emplace(name, Account{password, kStartingBalance}).first->second;
+    account.name = name;
     if (account.password != password) {
         connection.countWrongPassword();
         return refuse(kBadPassword);

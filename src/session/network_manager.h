@@ -62,6 +62,8 @@ public:
     std::vector<std::string> games;  ///< The rooms that the server listed.
     ParamObject dataobject;          ///< The parameters of the last reply.
     std::string sessionurl;          ///< The session ticket, URL-encoded. Never log it.
+    /// The mini flush table that its lobby connected to, for the table that it opens; none until then.
+    std::optional<std::string> tableid;
 
     /// The last password change; the lobby takes the result and resets both.
     std::string updatePassRes;

@@ -111,7 +111,7 @@ void measureMemory(std::span<const RoomScene> scenes) {
 
 int run(std::span<char*> names) {
     std::vector<RoomScene> scenes;
-    std::ranges::copy_if(roomScenes(), std::back_inserter(scenes), [&](const RoomScene& scene) {
+    std::ranges::copy_if(roomsWithChipRacks(), std::back_inserter(scenes), [&](const RoomScene& scene) {
         return names.empty() || std::ranges::count(names, std::string_view(scene.room)) > 0;
     });
     if (scenes.empty()) throw DriveError("there is no such room");

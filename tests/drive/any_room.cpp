@@ -2,6 +2,12 @@
 
 namespace casino {
 
+std::vector<RoomScene> roomsWithChipRacks() {
+    std::vector<RoomScene> rooms;
+    std::ranges::copy_if(roomScenes(), std::back_inserter(rooms), &RoomScene::hasChipRack);
+    return rooms;
+}
+
 GameRoom* roomOf(Driver& driver) {
     return driver.engine().root().findComponent<GameRoom>();
 }

@@ -15,6 +15,9 @@ inline constexpr std::array<std::string_view, 2> kLeaveButtons{"closebtn", "Butt
 inline constexpr std::array<std::string_view, 2> kRulesButtons{"rulesbtn", "ButtonRules"};
 inline constexpr std::array<std::string_view, 2> kHistoryButtons{"historybtn", "ButtonHistory"};
 
+/// The rows of the rooms whose players stake chips from a rack.
+std::vector<RoomScene> roomsWithChipRacks();
+
 /// Null outside a room.
 GameRoom* roomOf(Driver& driver);
 

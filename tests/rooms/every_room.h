@@ -18,3 +18,7 @@ using RoomTest = testing::TestWithParam<RoomScene>;
 #define IN_EVERY_ROOM(suite)                                                                         \
     INSTANTIATE_TEST_SUITE_P(In, suite, testing::ValuesIn(roomScenes().begin(), roomScenes().end()), \
                              testing::PrintToStringParamName())
+
+/// Only in the rooms whose players stake chips from a rack.
+#define IN_EVERY_ROOM_WITH_CHIPS(suite) \
+    INSTANTIATE_TEST_SUITE_P(In, suite, testing::ValuesIn(roomsWithChipRacks()), testing::PrintToStringParamName())

@@ -38,6 +38,8 @@ TEST_P(Layout, EverythingClickableIsOnTheScreenAndCanBeHit) {
         driver.wait(1);
         Node& screen = driver.engine().root();
         expectAllInReach(driver, screen);
+        // A program without chips has no windows of its own either.
+        if (!GetParam().hasChipRack) continue;
 
         for (const auto& button : {kHistoryButtons, kRulesButtons}) {
             const Node* item = menuItem(driver, button);

@@ -152,11 +152,15 @@ TEST_P(Soak, KeepsThePlayersMoneyStraight) {
     for (int played = 0; played < rounds_ && !HasFailure(); played += each) sitDown().playHonestRounds(each);
 }
 
-TEST_P(Soak, SurvivesABadServer) {
+/// Also where no chips are staked.
+class SoakOnAFaultyLine : public Soak {};
+
+TEST_P(SoakOnAFaultyLine, SurvivesABadServer) {
     for (int sitting = 0; sitting < rounds_ && !HasFailure(); ++sitting) sitDown().playOnAFaultyLine();
 }
 
-IN_EVERY_ROOM(Soak);
+IN_EVERY_ROOM_WITH_CHIPS(Soak);
+IN_EVERY_ROOM(SoakOnAFaultyLine);
 
 }  // namespace
 }  // namespace casino

@@ -1,0 +1,80 @@
+#include "games/cards/mini_flush/mini_flush_lobby.h"
+
+#include "games/cards/mini_flush/beans.h"
+#include "games/cards/mini_flush/messages.h"
+#include "platform/core/log.h"
+#include "platform/core/numbers.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/node_tweens.h"
+#include "platform/widgets/button.h"
+
+namespace casino::cards::mini_flush {
+namespace {
+
+constexpr int kPlaceholderRows = 3;
+constexpr double kLitScale = 1.08;
+
+}  // namespace
+
+MiniFlushLobby::MiniFlushLobby(Node& node, LobbyScene scene)
+    : Component(node),
+      scene_(std::move(scene)),
+      session_(NetworkManager::of(engine())),
+      server_(session_.sfxServer),
+      tableid_(session_.tableid) {
+    listen(server_->commandResponse, [this](const CommandResponse& reply) { OnGameMoveResponse(reply); });
+    listen(scene_.icon.pointer().entered, [this] { OnHoverEnter(); });
+    listen(scene_.icon.pointer().exited, [this] { OnHoverExit(); });
+}
+
+void MiniFlushLobby::onStart() {
+    logDebug("MiniFlushLobby start");
+    // The server names no tables of its own here: the rows stand for the list.
+    for (int i = 0; i < kPlaceholderRows; ++i) {
+        Node& row = scene_.tableContent(scene_.content);
+        row.find("tableName")->component<Label>()->setText("TABLE" + std::to_string(i));
+        row.find("count")->component<Label>()->setText("5/" + std::to_string(i));
+        row.find("stake")->component<Label>()->setText("3/4");
+        if (auto* button = row.component<Button>()) listen(button->clicked, [this] { selectedTable(); });
+    }
+    scene_.realChips.setText(formatPlain(session_.dRealChips));
+    sendTablesRequest();
+}
+
+void MiniFlushLobby::sendTablesRequest() {
+    if (flag_) return;
+    server_->sendToRoom(std::string(MiniFlushResponseConstants::TABLESLIST));
+    flag_ = true;
+}
+
+void MiniFlushLobby::sendJoinTableRequest() {
+    logDebug("connecting table");
+    server_->sendToRoom(std::string(MiniFlushResponseConstants::CONNECTION), connectRequest(publicTableId_));
+}
+
+void MiniFlushLobby::loadRoom() {
+    logDebug("loading MiniFlush Room");
+    engine().loadScene(kTableScene);
+    engine().loadSceneOnTop(kSoundPanelScene);
+}
+
+void MiniFlushLobby::OnGameMoveResponse(const CommandResponse& reply) {
+    NetworkManager::CheckServerResponse(reply);
+    if (reply.cmd == MiniFlushResponseConstants::CONNECTION) {
+        loadRoom();
+    } else if (reply.cmd == "refreshChips") {
+        scene_.realChips.setText(formatPlain(session_.dRealChips));
+    } else if (reply.cmd == MiniFlushResponseConstants::TABLESLIST) {
+        if (auto table = readPublicTable(reply.params)) {
+            publicTableId_ = *table;
+            session_.tableid = std::move(*table);
+        }
+    }
+}
+
+void MiniFlushLobby::setPointerEnter(bool on) {
+    pointerEnter_ = on;
+    keep(tweenScale(scene_.icon, Vec2{1, 1} * (on ? kLitScale : 1), {.seconds = 0.15, .ease = Ease::OutSine}));
+}
+
+}  // namespace casino::cards::mini_flush

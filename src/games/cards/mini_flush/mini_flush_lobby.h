@@ -1,0 +1,55 @@
+// The mini flush table list: asks the server for the public table, connects to it, and then opens the table.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/scene/component.h"
+#include "platform/widgets/label.h"
+#include "session/network_manager.h"
+
+namespace casino::cards::mini_flush {
+
+/// The scene that a connection to a table opens.
+inline constexpr std::string_view kTableScene = "MiniFlush";
+
+/// What the scene gives the table list.
+struct LobbyScene {
+    Node& icon;                   ///< "BtnTop": lights while the pointer is over it.
+    ObjectTemplate tableContent;  ///< One row, with the labels "tableName", "count" and "stake".
+    Node& content;                ///< The rows' parent.
+    Label& realChips;             ///< The balance.
+};
+
+class MiniFlushLobby final : public Component {
+public:
+    MiniFlushLobby(Node& node, LobbyScene scene);
+
+    /// "TL", once in the component's life.
+    void sendTablesRequest();
+    /// A row was chosen: connects to the public table.
+    void selectedTable() { sendJoinTableRequest(); }
+    void Exit() {}
+    void OnHoverEnter() { setPointerEnter(true); }
+    void OnHoverExit() { setPointerEnter(false); }
+
+    const std::string& publicTableId() const { return publicTableId_; }
+    bool pointerEnter() const { return pointerEnter_; }
+
+private:
+    void onStart() override;
+    void OnGameMoveResponse(const CommandResponse& reply);
+    void sendJoinTableRequest();
+    void loadRoom();
+    void setPointerEnter(bool on);
+
+    LobbyScene scene_;
+    NetworkManager& session_;
+    std::shared_ptr<GameServerClient> server_;
+    std::string publicTableId_;
+    std::optional<std::string> tableid_;
+    bool flag_ = false;
+    bool pointerEnter_ = false;
+};
+
+}  // namespace casino::cards::mini_flush
