@@ -6,6 +6,7 @@ namespace casino {
 namespace {
 
 // A figure is a bust from x -50 to 50 and y 0 to 130, with the face around 0,56.
+constexpr double kFigureHeight = 134;  // with the robe's hem
 
 constexpr Color kLine = rgb(0x2A1C14);
 constexpr Color kSkin = rgb(0xF8D9B8);
@@ -252,6 +253,17 @@ void paintCard(Canvas& canvas, const Rect& card, const std::function<void(double
     canvas.restore();
 }
 
+void paintFigure(Canvas& canvas, Court court, Suit suit) {
+    const Color robe = robeOf(suit);
+    const Color hair = isRed(suit) ? rgb(0xD99A32) : rgb(0x5E3A22);
+    switch (court) {
+        case Court::Jack: paintJack(canvas, robe, hair); break;
+        case Court::Queen: paintQueen(canvas, robe, hair); break;
+        case Court::King: paintKing(canvas, robe); break;
+    }
+    paintBadge(canvas, suit);
+}
+
 /// Stands a figure on the lower edge of a card.
 void placeFigure(Canvas& canvas, double x, double cardHeight, double scale) {
     canvas.translate({x, cardHeight - 4 - 130 * scale});
@@ -274,15 +286,17 @@ void paintCourtCard(Canvas& canvas, const Rect& card, Court court, Suit suit) {
         canvas.text(courtLetter(court), {20, 20}, {.size = 28}, suitInk(suit));
         paintSuit(canvas, suit, {80, 20}, 22, suitInk(suit));
         placeFigure(canvas, 50, height, 0.84);
-        const Color robe = robeOf(suit);
-        const Color hair = isRed(suit) ? rgb(0xD99A32) : rgb(0x5E3A22);
-        switch (court) {
-            case Court::Jack: paintJack(canvas, robe, hair); break;
-            case Court::Queen: paintQueen(canvas, robe, hair); break;
-            case Court::King: paintKing(canvas, robe); break;
-        }
-        paintBadge(canvas, suit);
+        paintFigure(canvas, court, suit);
     });
+}
+
+void paintCourtFigure(Canvas& canvas, Vec2 foot, double height, Court court, Suit suit) {
+    canvas.save();
+    canvas.translate(foot);
+    canvas.scale(height / kFigureHeight);
+    canvas.translate({0, -kFigureHeight});
+    paintFigure(canvas, court, suit);
+    canvas.restore();
 }
 
 void paintJokerCard(Canvas& canvas, const Rect& card) {

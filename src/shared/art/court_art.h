@@ -15,6 +15,9 @@ const char* courtLetter(Court court);
 void paintCourtCard(Canvas& canvas, const Rect& card, Court court, Suit suit);
 void paintJokerCard(Canvas& canvas, const Rect& card);
 
+/// The bust alone, `height` high and about four fifths as wide, its hem centred on `foot`.
+void paintCourtFigure(Canvas& canvas, Vec2 foot, double height, Court court, Suit suit);
+
 /// The joker's cap alone, as his mark; `size` is its width.
 void paintJokerCap(Canvas& canvas, Vec2 center, double size);
 

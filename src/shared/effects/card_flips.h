@@ -27,6 +27,15 @@ private:
     bool isFront_ = true;
 };
 
+/// A card's width after that share of a half turn about its upright axis: nothing halfway.
+double halfTurnWidth(double share);
+
+/// The steps of a turn of a card that is one node, for its component's `startRoutine`: the node's x scale is `width`
+/// times `scaleCurve` over the turn's time from 0 to 1, `halfway` runs at the first step from the half on and `atEnd`
+/// after the last. One step per physics step; the turn ends at the first step past its time.
+TimedRoutine turnCard(Node& node, double duration, double width, std::function<double(double)> scaleCurve,
+                      std::function<void()> halfway, std::function<void()> atEnd = {});
+
 /// For a card that is one picture, which is swapped halfway.
 class CardFlipper : public Component {
 public:
@@ -37,11 +46,10 @@ public:
     std::function<double(double)> scaleCurve;
     double duration = 0.5;
 
-    void FlipCard(Sprite dest) { startRoutine(turnTo(std::move(dest))); }
+    /// From the width the node has.
+    void FlipCard(Sprite dest);
 
 private:
-    TimedRoutine turnTo(Sprite dest);
-
     Image& image_;
 };
 

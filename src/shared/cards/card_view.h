@@ -1,0 +1,88 @@
+// A card on the table: shows a code, flies to a place and turns over.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/scene/node_tweens.h"
+#include "platform/widgets/image.h"
+#include "shared/cards/card_code.h"
+
+namespace casino {
+
+struct CardFlight {
+    double seconds = 0.5;
+    Ease ease = Ease::Linear;
+    std::function<void()> onArrive;  ///< Once, on arrival; not for a flight that another replaced.
+};
+
+struct CardTurn {
+    double seconds = 0.5;
+    /// The card's width over the turn's time from 0 to 1, as a share of its width when the turn began. None: the
+    /// width of a card turning half round about its upright axis, which is nothing halfway.
+    std::function<double(double)> scaleCurve;
+    std::function<void()> onEnd;  ///< Once, when the turn is over; not for a turn that another replaced.
+};
+
+/// Paints its code over its node, at the node's size, through the node's `Image`. Moves take game time; a card whose
+/// node goes stops moving, and calls nothing.
+class CardView : public Component {
+public:
+    /// Adds an `Image` to the node unless it has one.
+    CardView(Node& node, CardCode code);
+
+    /// At once, and ends a turn that is under way.
+    void setCode(CardCode code);
+    /// What the card shows, or will show once a turn under way has passed its half.
+    const CardCode& code() const { return code_; }
+    /// What it shows at this moment.
+    const CardCode& shown() const { return shown_; }
+
+    /// Moves the card's centre to `to`, in its parent's units, from where it stands. A new flight replaces the last.
+    void flyTo(Vec2 to, CardFlight flight = {});
+    /// To the centre of another node, wherever it sits in the scene.
+    void flyTo(const Node& target, CardFlight flight = {});
+    bool isFlying() const { return flying_; }
+
+    /// Turns the card over to `to`: it narrows, shows `to` from halfway (by the time the turn has run), and widens.
+    /// The steps are physics steps, and the turn ends at the first step past its time. A new turn replaces the last,
+    /// and starts from the width that one had begun with.
+    void flip(CardCode to, CardTurn turn = {});
+    bool isFlipping() const { return turn_.running(); }
+
+    /// Multiplies the picture, as a highlight: `kWhite` is none.
+    void setTint(Color tint);
+
+private:
+    void paint(const CardCode& code);
+
+    Image& image_;
+    CardCode code_;
+    CardCode shown_;
+    ValueTween flight_;
+    bool flying_ = false;
+    RoutineHandle turn_;
+    double turnWidth_ = 1;
+};
+
+/// A node with a card on it, `rect` in the parent's units.
+CardView& addCard(Node& parent, std::string name, const Rect& rect, CardCode code);
+
+/// Where the cards of a row or fan go: the first at `start`, each next one `step` further. Counts the places it gave.
+class CardRow {
+public:
+    CardRow(Vec2 start, Vec2 step) : start_(start), step_(step) {}
+
+    /// The place of the next card, which moves the row on.
+    Vec2 next() { return place(count_++); }
+    Vec2 place(int index) const { return start_ + step_ * index; }
+    int count() const { return count_; }
+    void clear() { count_ = 0; }
+
+private:
+    Vec2 start_;
+    Vec2 step_;
+    int count_ = 0;
+};
+
+}  // namespace casino
