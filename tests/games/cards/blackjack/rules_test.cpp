@@ -268,7 +268,7 @@ TEST_F(Table, DoubleAndSplitNeedTheHandsStakeAndRaiseIt) {
     EXPECT_EQ(table.hand(3).stake.stakes(), (std::vector<double>{10, 10}));
     EXPECT_EQ(player.GetBalance(), 15);
     EXPECT_EQ(table.totalBetPlaced(), 50);
-    // Hand 4 comes after 3 and 9, and takes no split again.
+    // The split hand plays next, before 9.
     EXPECT_EQ(table.cardShown().send->params, encodePosition(4));
 }
 

@@ -12,6 +12,17 @@ std::optional<int> cardPoints(std::string_view card) {
     return rank >= static_cast<int>(Rank::Ten) ? 10 : rank;
 }
 
+int handPoints(std::span<const std::string> cards) {
+    int total = 0;
+    bool ace = false;
+    for (const std::string& card : cards) {
+        const int points = cardPoints(card).value_or(0);
+        ace = ace || points == 11;
+        total += points == 11 ? 1 : points;
+    }
+    return ace && total + 10 <= 21 ? total + 10 : total;
+}
+
 void RunningTotal::start(int upCardSum, std::string_view upCard) {
     *this = {};
     total_ = upCardSum;

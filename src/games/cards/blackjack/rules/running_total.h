@@ -3,12 +3,17 @@
 #pragma once
 
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 
 namespace casino::cards::blackjack {
 
 /// What a card adds: an ace 11, a ten or a picture 10, any other its number. Nothing for a back or an unknown code.
 std::optional<int> cardPoints(std::string_view card);
+
+/// A whole hand's best total: aces count 1, and one of them 11 where that stays within 21. Backs count nothing.
+int handPoints(std::span<const std::string> cards);
 
 class RunningTotal {
 public:
