@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "games/cards/blackjack/art/blackjack_art.h"
+#include "games/cards/blackjack/round/blackjack_game_logic.h"
 #include "games/digit_wheels/art/tiles.h"
 #include "games/digit_wheels/rooms/double_chance.h"
 #include "games/digit_wheels/rooms/double_chance_timer.h"
@@ -18,6 +20,7 @@
 #include "games/roulette/rooms/neighbours.h"
 #include "games/roulette/rooms/room_scene.h"
 #include "games/roulette/rooms/special.h"
+#include "house/tables/blackjack.h"
 #include "house/tables/cricket.h"
 #include "house/tables/digit_wheels.h"
 #include "house/tables/number_wheels.h"
@@ -85,6 +88,9 @@ std::span<const RoomScene> roomScenes() {
          house::tripleWheel},
         {"TripleWheelTimer", digit_wheels::buildScene<digit_wheels::TripleWheelTimerLogic>,
          digit_wheels::tripleWheelTimerTile, house::tripleWheelTimer},
+
+        // Card tables
+        {"Blackjack", cards::blackjack::buildScene, cards::blackjack::blackjackTile, house::blackjack},
     };
     return scenes;
 }
