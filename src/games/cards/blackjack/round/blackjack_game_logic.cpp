@@ -96,7 +96,7 @@ TableAudit BlackjackGameLogic::audit() const {
     return {.balance = table_.balance(),
             .unsentStakes = table_.gameInProgress() ? 0 : table_.totalBetPlaced(),
             .offeredCredit = table_.topUpWaits() ? table_.topUpAmount() : 0,
-            .awaitsResult = table_.gameInProgress()};
+            .awaitsResult = table_.gameInProgress() && !table_.waitsForPlayer()};
 }
 
 // The player
@@ -132,7 +132,7 @@ void BlackjackGameLogic::Deal() {
 }
 
 void BlackjackGameLogic::OnClickInsurance(bool getInsured) {
-    if (table_.phase() != Phase::Insuring) return;
+    if (table_.phase() != Phase::InsuranceOffered) return;
     view_.insuranceWindow.node.hide();
     view_.showArrow(std::nullopt);
     send(table_.insure(getInsured));
@@ -187,7 +187,7 @@ void BlackjackGameLogic::OnGameMoveResponse(const CommandResponse& reply) {
     if (engine().activeScene() != kScene) return logError("Loaded level is not correct: " + reply.cmd);
     const auto read = readReply(reply.cmd, reply.params);
     if (!read) {
-        if (table_.gameInProgress()) logError("Unreadable reply: " + reply.cmd);
+        if (isTableReply(reply.cmd)) logError("Unreadable reply: " + reply.cmd);
         return;
     }
     const Step step = table_.apply(*read);

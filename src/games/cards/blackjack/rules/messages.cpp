@@ -1,5 +1,8 @@
 #include "games/cards/blackjack/rules/messages.h"
 
+#include <algorithm>
+#include <array>
+
 #include "platform/core/numbers.h"
 #include "platform/core/text.h"
 #include "session/money.h"
@@ -177,6 +180,14 @@ std::optional<std::vector<DealBet>> decodeDeal(const ParamObject& params) {
         bets.push_back({*position, *amount});
     }
     return bets;
+}
+
+bool isTableReply(std::string_view cmd) {
+    const std::string name = toUpper(cmd);
+    return std::ranges::any_of(
+        std::array{reply::kDeal, reply::kHit, reply::kDouble, reply::kStand, reply::kSplit, reply::kInsurance,
+                   reply::kSurrender, reply::kActions, reply::kNoBlackjack, reply::kFinal},
+        [&](std::string_view known) { return known == name; });
 }
 
 std::optional<Reply> readReply(std::string_view cmd, const ParamObject& params) {

@@ -119,6 +119,9 @@ using Reply = std::variant<Refused, DealReply, CardReply, StandReply, SurrenderR
 /// whole; a "status" other than 100 reads as `Refused`, whatever else it holds.
 std::optional<Reply> readReply(std::string_view cmd, const ParamObject& params);
 
+/// Whether the name, upper-cased, is one of the table's replies.
+bool isTableReply(std::string_view cmd);
+
 /// The names of the replies, as the house writes them.
 namespace reply {
 inline constexpr std::string_view kDeal = "DEAL_RES";

@@ -224,6 +224,7 @@ Step BlackjackTable::applyRefused(const Refused& refused) {
     }
     if (phase_ == Phase::ActionSent) return onTurn();
     if (phase_ == Phase::Insuring && refused.cmd == reply::kInsurance) {
+        phase_ = Phase::InsuranceOffered;
         return {Step::Show::Insurance, currentTurn_};
     }
     return {};
@@ -270,12 +271,16 @@ Step BlackjackTable::checkInsurance() {
         phase_ = Phase::AwaitingPlay;
         return {};
     }
+    if (balance() >= hands_[currentTurn_].stake.total() / 2) {
+        phase_ = Phase::InsuranceOffered;
+        return {Step::Show::Insurance, currentTurn_};
+    }
     phase_ = Phase::Insuring;
-    if (balance() >= hands_[currentTurn_].stake.total() / 2) return {Step::Show::Insurance, currentTurn_};
     return {Step::Show::Nothing, currentTurn_, Request{command::kInsurance, encodeInsurance(currentTurn_, false)}};
 }
 
 Request BlackjackTable::insure(bool insured) {
+    if (phase_ == Phase::InsuranceOffered) phase_ = Phase::Insuring;
     return {command::kInsurance, encodeInsurance(currentTurn_, insured)};
 }
 

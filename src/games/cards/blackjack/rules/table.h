@@ -23,10 +23,11 @@ inline constexpr StakeLimits kLimits{.spotMinimum = 10, .spotMaximum = 10000, .t
 enum class Phase {
     Betting,
     DealSent,
-    Dealing,       ///< the first cards are being shown
-    Insuring,      ///< a hand's insurance is asked, or its answer awaited
-    AwaitingPlay,  ///< no hand is left to insure, or a hand surrendered: "NOBJ" or "FINAL" comes next
-    OnTurn,        ///< the hand on turn shows its buttons
+    Dealing,           ///< the first cards are being shown
+    InsuranceOffered,  ///< the insurance window asks the player
+    Insuring,          ///< a hand's insurance has been answered, and the server's reply is awaited
+    AwaitingPlay,      ///< no hand is left to insure, or a hand surrendered: "NOBJ" or "FINAL" comes next
+    OnTurn,            ///< the hand on turn shows its buttons
     ActionSent,
     ShowingCard,      ///< a card of a hit, double or split is being shown
     AwaitingActions,  ///< "GETACTIONS" for the next hand
@@ -122,6 +123,8 @@ public:
     double balance() const { return player_.GetBalance(); }
     double totalBetPlaced() const { return totalBetPlaced_; }
     bool gameInProgress() const { return phase_ != Phase::Betting; }
+    /// The round waits for the player's decision, not for the server or the scene.
+    bool waitsForPlayer() const { return phase_ == Phase::OnTurn || phase_ == Phase::InsuranceOffered; }
     bool rebetWaits() const { return rebetWaits_; }
     bool insufficientWarning() const { return insufficientWarning_; }
     /// The spots that hold a stake, in the order of their first stake.
