@@ -39,6 +39,7 @@ void installApp(Engine& engine, const Settings& settings) {
         engine.addScene({scene.room, scene.build});
         if (scene.tile) assets.sprites[tileImagePath(scene.room)] = scene.tile;
     }
+    for (const LocalScene& scene : localScenes()) engine.addScene({scene.name, scene.build});
     engine.loadScene(kBootSceneIndex);
 }
 

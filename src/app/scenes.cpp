@@ -4,6 +4,7 @@
 
 #include "games/cards/blackjack/art/blackjack_art.h"
 #include "games/cards/blackjack/round/blackjack_game_logic.h"
+#include "games/cards/dealing_sample/scene.h"
 #include "games/digit_wheels/art/tiles.h"
 #include "games/digit_wheels/rooms/double_chance.h"
 #include "games/digit_wheels/rooms/double_chance_timer.h"
@@ -91,6 +92,14 @@ std::span<const RoomScene> roomScenes() {
 
         // Card tables
         {"Blackjack", cards::blackjack::buildScene, cards::blackjack::blackjackTile, house::blackjack},
+    };
+    return scenes;
+}
+
+std::span<const LocalScene> localScenes() {
+    static const std::vector<LocalScene> scenes{
+        // Cards
+        {cards::dealing_sample::kSceneName, cards::dealing_sample::buildScene},
     };
     return scenes;
 }

@@ -17,4 +17,13 @@ struct RoomScene {
 
 std::span<const RoomScene> roomScenes();
 
+/// A program that runs on the device alone, with no room and no server: no screen opens it, and the driver's `join`
+/// loads it.
+struct LocalScene {
+    const char* name;
+    void (*build)(Node& root);
+};
+
+std::span<const LocalScene> localScenes();
+
 }  // namespace casino

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "app/scenes.h"
 #include "lobby/catalogue.h"
 #include "platform/backend/system/sdl_keys.h"
 #include "platform/net/credentials.h"
@@ -101,6 +102,11 @@ void Driver::enter(const std::string& room) {
 }
 
 void Driver::join(const std::string& room) {
+    if (std::ranges::find(localScenes(), room, &LocalScene::name) != localScenes().end()) {
+        engine().loadScene(room);
+        wait(kActionSeconds);
+        return;
+    }
     const int answered = wiretap_.joinsAnswered;
     session().JoinGameRoom(room);
     wait(kActionSeconds);

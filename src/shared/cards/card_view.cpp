@@ -66,7 +66,7 @@ void CardView::paint(const CardCode& code) {
     image_.sprite = cardSprite(code, node().rect.size());
 }
 
-CardView& addCard(Node& parent, std::string name, const Rect& rect, CardCode code) {
+CardView& addPlayingCard(Node& parent, std::string name, const Rect& rect, CardCode code) {
     return parent.add(std::move(name), rect).attach<CardView>(code);
 }
 

@@ -66,7 +66,7 @@ private:
 };
 
 /// A node with a card on it, `rect` in the parent's units.
-CardView& addCard(Node& parent, std::string name, const Rect& rect, CardCode code);
+CardView& addPlayingCard(Node& parent, std::string name, const Rect& rect, CardCode code);
 
 /// Where the cards of a row or fan go: the first at `start`, each next one `step` further. Counts the places it gave.
 class CardRow {

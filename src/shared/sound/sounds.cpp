@@ -46,6 +46,18 @@ public:
         }
     }
 
+    /// Noise that swells and dies away over `seconds`, as a card brushing the cloth; the higher `brightness` (up to 1),
+    /// the sharper.
+    void brush(double at, double seconds, double volume, double brightness) {
+        Random random(2);
+        double low = 0;
+        for (std::size_t i = 0, length = indexOf(seconds), first = indexOf(at); i < length; ++i) {
+            low += (random.between(-1, 1) - low) * brightness;
+            const double swell = std::sin(std::numbers::pi * static_cast<double>(i) / static_cast<double>(length));
+            samples_[(first + i) % samples_.size()] += low * volume * swell * swell;
+        }
+    }
+
     AudioClip clip(std::string name) const {
         AudioSamples clip{std::move(name)};
         clip.samples.reserve(samples_.size());
@@ -87,6 +99,17 @@ AudioClip ballRoll() {
     return track.clip("ballroll");
 }
 
+AudioClip cardSound(Sound sound) {
+    Track track(0.2);
+    if (sound == Sound::Deal) {
+        track.brush(0, 0.16, 0.4, 0.35);
+        return track.clip("deal");
+    }
+    track.brush(0, 0.06, 0.3, 0.8);
+    track.strike(0.045, 1400, 0.09, 0.012, 0.0005);
+    return track.clip("flip");
+}
+
 AudioClip music() {
     constexpr int kChords[4][5] = {
         {48, 64, 67, 71, 74}, {45, 60, 64, 67, 71}, {50, 65, 69, 72, 76}, {43, 59, 65, 69, 74}};
@@ -112,6 +135,8 @@ AudioClip synthesize(Sound sound) {
         case Sound::Try: return chimes("try", {67, 64});
         case Sound::Bell: return chimes("bell", {81, 76});
         case Sound::Music: return music();
+        case Sound::Deal:
+        case Sound::Flip: return cardSound(sound);
     }
     return nullptr;
 }

@@ -16,6 +16,8 @@ enum class Sound {
     Try,    ///< A round without a win.
     Bell,   ///< Betting closes.
     Music,  ///< Loops.
+    Deal,   ///< A card slides off the deck.
+    Flip,   ///< A card is turned over.
 };
 
 /// The clip's name is the sound's, in lower case.

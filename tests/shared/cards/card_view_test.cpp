@@ -17,7 +17,7 @@ struct CardViews : testing::Test {
 
     TestStage stage;
     Node& table = stage.scene->add("table", {100, 50, 600, 400});
-    CardView& card = addCard(table, "card", {0, 0, 42, 66}, kBack);
+    CardView& card = addPlayingCard(table, "card", {0, 0, 42, 66}, kBack);
 };
 
 TEST_F(CardViews, ShowsItsCodeAtItsOwnSize) {

@@ -54,8 +54,8 @@ void HandPlace::place() {
 }
 
 CardView& HandPlace::dealCard(Vec2 from, CardCode code, const std::function<double(double)>& curve, double seconds) {
-    CardView& card =
-        addCard(cardLayer_, code.text(TenAs::Digits), Rect::around(from, kCardSize), CardCode::back(CardBack::Hole));
+    CardView& card = addPlayingCard(cardLayer_, code.text(TenAs::Digits), Rect::around(from, kCardSize),
+                                    CardCode::back(CardBack::Hole));
     card.flyTo(cardPlace(static_cast<int>(cards_.size())), {.seconds = seconds / 2});
     card.flip(code, {.seconds = seconds, .scaleCurve = curve});
     cards_.push_back(&card);
