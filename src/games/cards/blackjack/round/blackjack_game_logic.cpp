@@ -265,7 +265,7 @@ void BlackjackGameLogic::playCard(int position, std::size_t index) {
     if (index >= hand.cards.size()) return;
     const auto code = CardCode::read(hand.cards[index]).value_or(CardCode::back(CardBack::Hole));
     placeOf(position).dealCard(kDealPos, code, flipCurve, kTurnSeconds);
-    audio_.play(soundClip(Sound::Tick));
+    audio_.play(soundClip(Sound::Deal));
 }
 
 /// A card has landed: a player's hand shows its total, and a blackjack or a bust its badge.
@@ -341,7 +341,7 @@ TimedRoutine BlackjackGameLogic::ShowDealerCard(BJAction lastAction) {
     if (place.cards().size() >= 2 && dealer.cards.size() >= 2) {
         place.cards()[1]->flip(CardCode::read(dealer.cards[1]).value_or(CardCode::back(CardBack::Hole)),
                                {.seconds = kTurnSeconds, .scaleCurve = flipCurve});
-        audio_.play(soundClip(Sound::Tick));
+        audio_.play(soundClip(Sound::Flip));
         total.add(dealer.cards[1]);
     }
     co_await waitSeconds(0.6);
