@@ -51,8 +51,15 @@ std::vector<double> chipsOf(double amount) {
     return FindChips(amount, values);
 }
 
-std::string joined(const std::vector<std::string>& cards) {
-    return join(cards, ", ");
+/// A hand's cards joined by ", ", three to a line, so that no line is wider than its column.
+void appendCardLines(std::vector<std::string>& lines, const std::vector<std::string>& cards) {
+    constexpr std::size_t kPerLine = 3;
+    for (std::size_t first = 0; first < cards.size(); first += kPerLine) {
+        const auto last = cards.begin() + static_cast<std::ptrdiff_t>(std::min(cards.size(), first + kPerLine));
+        const std::string line =
+            join(std::vector<std::string>(cards.begin() + static_cast<std::ptrdiff_t>(first), last), ", ");
+        lines.push_back(last == cards.end() ? line : line + ",");
+    }
 }
 
 }  // namespace
@@ -210,7 +217,8 @@ void BlackjackGameLogic::follow(const Step& step) {
         case Step::Show::Buttons: showButtons(step.position); break;
         case Step::Show::Insurance: {
             const double half = table_.hand(step.position).stake.total() / 2;
-            view_.insuranceText.setText("The dealer shows an ace. Insure this hand for " + formatPlain(half) + "?");
+            view_.insuranceText.setText("The dealer shows an ace. Insure your hand of " + formatPlain(2 * half) +
+                                        " for " + formatPlain(half) + "?");
             view_.insuranceWindow.node.show();
             view_.showArrow(placeOf(step.position).arrowPoint());
             break;
@@ -417,19 +425,24 @@ TimedRoutine BlackjackGameLogic::resetPlace(int position) {
 void BlackjackGameLogic::UpdateHistory(const RoundEnd& end) {
     logDebug("UpdateHistory");
     ++handsCount_;
-    std::string players;
-    std::string padding;
+    std::vector<std::string> players;
     for (const int position : table_.inPlay()) {
-        if (position == deck::kDealer) continue;
-        if (!players.empty()) {
-            players += "\n";
-            padding += "\n";
-        }
-        players += joined(table_.hand(position).cards);
+        if (position != deck::kDealer) appendCardLines(players, table_.hand(position).cards);
     }
-    view_.history.addRow({std::to_string(handsCount_) + padding, table_.handId() + padding, players,
-                          joined(table_.hand(deck::kDealer).cards) + padding, formatPlain(end.staked) + padding,
-                          formatPlain(end.win) + padding});
+    std::vector<std::string> dealer;
+    appendCardLines(dealer, table_.hand(deck::kDealer).cards);
+    std::vector<std::vector<std::string>> columns{{std::to_string(handsCount_)}, {table_.handId()},     players, dealer,
+                                                  {formatPlain(end.staked)},     {formatPlain(end.win)}};
+    // Every column has as many lines, so that the row's values stand on its first line whatever the others hold, and
+    // a blank one below sets the round apart from the next.
+    std::size_t lines = 0;
+    for (const auto& column : columns) lines = std::max(lines, column.size() + 1);
+    std::vector<std::string> row;
+    for (auto& column : columns) {
+        column.resize(lines, "\u00a0");
+        row.push_back(join(column, "\n"));
+    }
+    view_.history.addRow(row);
 }
 
 void buildScene(Node& root) {
