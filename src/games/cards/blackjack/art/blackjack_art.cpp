@@ -52,7 +52,7 @@ void paintTray(Canvas& canvas, Vec2 center) {
 void paintTablePrint(Canvas& canvas) {
     // The rail along the player's side; a path's arc counts its degrees clockwise from the top.
     Path rail;
-    rail.arc(kArcCenter, 548, 112, 248);
+    rail.arc(kArcCenter, 548, 92, 268);
     canvas.stroke(rail, rgb(0x3A2416), 26);
     canvas.stroke(rail, rgb(0x5A3A22), 20);
     canvas.stroke(rail, theme::kGoldDark.withAlpha(0.7), 1.5);

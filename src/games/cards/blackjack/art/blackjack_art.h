@@ -9,7 +9,8 @@ namespace casino::cards::blackjack {
 
 inline constexpr Color kBlackjackFelt = rgb(0x0F5E4A);
 
-/// The felt's print over the whole stage: the rail, the arc of texts, the dealer's place, the shoe and the tray.
+/// The felt's print in the stage's units: the rail, which runs on beyond the stage's sides, the arc of texts, the
+/// dealer's place, the shoe and the tray.
 void paintTablePrint(Canvas& canvas);
 /// A betting circle, `size` square.
 Sprite spotSprite(Vec2 size, bool lit);

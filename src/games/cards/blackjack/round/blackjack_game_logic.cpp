@@ -67,6 +67,7 @@ void appendCardLines(std::vector<std::string>& lines, const std::vector<std::str
 BlackjackGameLogic::BlackjackGameLogic(Node& node, BlackjackView& view)
     : GameRoom(node), view_(view), table_(session().player), audio_(engine().device().audio) {
     session().player.SetBalance(session().dRealChips);
+    shownBalance_ = table_.balance();
     view_.select(table_.selected());
     bind();
     showPlaces();
@@ -100,7 +101,7 @@ void BlackjackGameLogic::bind() {
 }
 
 TableAudit BlackjackGameLogic::audit() const {
-    return {.balance = table_.balance(),
+    return {.balance = shownBalance_,
             .unsentStakes = table_.gameInProgress() ? 0 : table_.totalBetPlaced(),
             .offeredCredit = table_.topUpWaits() ? table_.topUpAmount() : 0,
             .awaitsResult = table_.gameInProgress() && !table_.waitsForPlayer()};
@@ -249,7 +250,9 @@ void BlackjackGameLogic::onUpdate(double) {
     view_.rebetButton.node().setActive(betting && table_.rebetWaits());
     view_.frame.refreshButton.node().setActive(table_.topUpWaits());
     view_.menu.setInteractable(betting);
-    view_.frame.balanceLabel.setText(formatMoney(table_.balance()));
+    // "FINAL" has the new balance, and the label shows it once the dealer's cards have.
+    if (table_.phase() != Phase::DealerDraws) shownBalance_ = table_.balance();
+    view_.frame.balanceLabel.setText(formatMoney(shownBalance_));
     view_.frame.totalBetLabel.setText(
         table_.totalBetPlaced() > 0 && !table_.rebetWaits() ? formatPlain(table_.totalBetPlaced()) : "");
     view_.frame.handIdLabel.setText(table_.handId());
@@ -372,6 +375,8 @@ TimedRoutine BlackjackGameLogic::OnGameComplete(RoundEnd end) {
         placeOf(position).showTotal(hand.cardsTotal);
         placeOf(position).showResult(hand.result);
     }
+    shownBalance_ = table_.balance();
+    view_.frame.balanceLabel.setText(formatMoney(shownBalance_));
     if (end.win > 0) {
         view_.winLabel.setText(formatPlain(end.win));
         view_.winPanel.show();

@@ -58,6 +58,7 @@ private:
     BlackjackTable table_;
     AudioSource audio_;
     int handsCount_ = 0;
+    double shownBalance_ = 0;
     std::optional<int> dealerShown_;  ///< the running total on the dealer's panel
 };
 

@@ -7,6 +7,7 @@ namespace casino::cards::blackjack {
 namespace {
 
 constexpr Vec2 kSpotSize{84, 84};
+constexpr double kPrintBleed = 400;
 constexpr double kActionsY = 530;
 constexpr Vec2 kActionSize{96, 44};
 
@@ -31,7 +32,11 @@ std::map<int, HandPlace*> addPlaces(Node& table, Node& cardLayer) {
 
 /// With the felt's print under them: the lowest of the table's layers.
 std::map<int, BetSpot> addSpots(Node& table) {
-    addArt(table, "print", Rect::ofSize({800, 636}), paintTablePrint);
+    // Wider than the stage, so that the rail runs on to the edges of a wide screen.
+    addArt(table, "print", {-kPrintBleed, 0, 800 + 2 * kPrintBleed, 636}, [](Canvas& canvas) {
+        canvas.translate({kPrintBleed, 0});
+        paintTablePrint(canvas);
+    });
     std::map<int, BetSpot> spots;
     Node& group = table.add("spots");
     for (const int position : kLiveSpots) {
