@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <map>
 
+#include "games/cards/blackjack/rules/cards.h"
 #include "games/cards/blackjack/rules/messages.h"
 #include "games/cards/blackjack/rules/running_total.h"
 #include "games/cards/blackjack/rules/table.h"
 #include "platform/core/numbers.h"
-#include "shared/cards/card_code.h"
 
 namespace casino::house {
 namespace {
@@ -52,10 +52,6 @@ public:
     void describe(const Settlement&, ParamObject&) const override {}
 };
 
-std::string text(const CardCode& card) {
-    return card.text(TenAs::Digits);
-}
-
 struct Hand {
     int position = 0;
     std::vector<std::string> cards;
@@ -74,7 +70,7 @@ struct Hand {
 };
 
 struct Seat {
-    std::vector<CardCode> shoe;
+    std::vector<std::string> shoe;
     std::vector<std::string> dealer;
     std::vector<Hand> hands;
     std::int64_t handId = 0;
@@ -127,15 +123,16 @@ private:
     std::string drawCard(Seat& seat) {
         if (seat.shoe.size() < kReshuffleBelow) {
             seat.shoe.clear();
-            for (int i = 0; i < kDecks; ++i) seat.shoe.insert(seat.shoe.end(), allFaces().begin(), allFaces().end());
+            const std::vector<std::string> deck = fullDeck();
+            for (int i = 0; i < kDecks; ++i) seat.shoe.insert(seat.shoe.end(), deck.begin(), deck.end());
             for (std::size_t i = seat.shoe.size() - 1; i > 0; --i) {
                 std::swap(seat.shoe[i],
                           seat.shoe[static_cast<std::size_t>(floor.random.below(static_cast<int>(i + 1)))]);
             }
         }
-        const CardCode card = seat.shoe.back();
+        std::string card = std::move(seat.shoe.back());
         seat.shoe.pop_back();
-        return text(card);
+        return card;
     }
 
     /// The next actions of a hand that is still to be played: a first hand may also double, split a pair once, and
@@ -146,8 +143,7 @@ private:
         if (hand.cards.size() != 2) return next;
         const bool covers = account.balance >= hand.stake;
         if (covers) next.push_back(BJAction::DOUBLEDOWN);
-        const bool pair = CardCode::read(hand.cards[0])->rank() == CardCode::read(hand.cards[1])->rank();
-        if (covers && pair && !hand.fromSplit) next.push_back(BJAction::SPLIT);
+        if (covers && sameRank(hand.cards[0], hand.cards[1]) && !hand.fromSplit) next.push_back(BJAction::SPLIT);
         if (!hand.fromSplit) next.push_back(BJAction::SURRENDER);
         if (hand.insurancePending) next.push_back(BJAction::INSURANCE);
         return next;
@@ -184,7 +180,7 @@ private:
             seat.dealer.push_back(drawCard(seat));
             for (Hand& hand : seat.hands) hand.cards.push_back(drawCard(seat));
         }
-        const bool aceUp = CardCode::read(seat.dealer[0])->rank() == Rank::Ace;
+        const bool aceUp = isAce(seat.dealer[0]);
         const bool dealerNatural = handPoints(seat.dealer) == 21;
         bool insurance = false;
         for (Hand& hand : seat.hands) {
@@ -253,8 +249,7 @@ private:
 
     void split(Account& account, Seat& seat, Hand& hand) {
         const bool live = hand.position == deck::kSpot1 || hand.position == deck::kSpot2;
-        const bool pair =
-            hand.cards.size() == 2 && CardCode::read(hand.cards[0])->rank() == CardCode::read(hand.cards[1])->rank();
+        const bool pair = hand.cards.size() == 2 && sameRank(hand.cards[0], hand.cards[1]);
         if (!live || !pair || hand.fromSplit || hand.stake > account.balance) return refuse(account, "SPLIT");
         account.balance -= hand.stake;
         account.inPlay += hand.stake;
