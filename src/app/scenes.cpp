@@ -5,6 +5,7 @@
 #include "games/cards/blackjack/art/blackjack_art.h"
 #include "games/cards/blackjack/round/blackjack_game_logic.h"
 #include "games/cards/dealing_sample/scene.h"
+#include "games/cards/offline_war/scene.h"
 #include "games/digit_wheels/art/tiles.h"
 #include "games/digit_wheels/rooms/double_chance.h"
 #include "games/digit_wheels/rooms/double_chance_timer.h"
@@ -100,6 +101,7 @@ std::span<const LocalScene> localScenes() {
     static const std::vector<LocalScene> scenes{
         // Cards
         {cards::dealing_sample::kSceneName, cards::dealing_sample::buildScene},
+        {cards::offline_war::kSceneName, cards::offline_war::buildScene},
     };
     return scenes;
 }

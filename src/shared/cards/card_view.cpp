@@ -1,5 +1,7 @@
 #include "shared/cards/card_view.h"
 
+#include <utility>
+
 #include "shared/cards/card_art.h"
 #include "shared/effects/card_flips.h"
 
@@ -22,6 +24,7 @@ void CardView::setCode(CardCode code) {
         turn_.stop();
         node().scale.x = turnWidth_;
     }
+    endWidth_.reset();
     code_ = code;
     shown_ = code;
     paint(code);
@@ -42,6 +45,11 @@ void CardView::flyTo(const Node& target, CardFlight flight) {
 }
 
 void CardView::flip(CardCode to, CardTurn turn) {
+    if (!node().isShown()) {
+        setCode(to);
+        if (turn.onEnd) turn.onEnd();
+        return;
+    }
     if (isFlipping()) {
         turn_.stop();
     } else {
@@ -49,13 +57,24 @@ void CardView::flip(CardCode to, CardTurn turn) {
     }
     code_ = to;
     auto curve = turn.scaleCurve ? std::move(turn.scaleCurve) : halfTurnWidth;
+    endWidth_ = turnWidth_ * curve(1);
     turn_ = startRoutine(turnCard(
         node(), turn.seconds, turnWidth_, std::move(curve),
         [this, to] {
             shown_ = to;
             paint(to);
         },
-        std::move(turn.onEnd)));
+        [this, onEnd = std::move(turn.onEnd)] {
+            endWidth_.reset();
+            if (onEnd) onEnd();
+        }));
+}
+
+void CardView::onDisable() {
+    if (!endWidth_) return;
+    node().scale.x = *std::exchange(endWidth_, std::nullopt);
+    shown_ = code_;
+    paint(code_);
 }
 
 void CardView::setTint(Color tint) {

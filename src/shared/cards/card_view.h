@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/scene/node_tweens.h"
@@ -46,7 +47,8 @@ public:
 
     /// Turns the card over to `to`: it narrows, shows `to` from halfway (by the time the turn has run), and widens.
     /// The steps are physics steps, and the turn ends at the first step past its time. A new turn replaces the last,
-    /// and starts from the width that one had begun with.
+    /// and starts from the width that one had begun with. A card out of view turns at once, and one that goes out of
+    /// view while it turns shows the end of its turn, without the callback.
     void flip(CardCode to, CardTurn turn = {});
     bool isFlipping() const { return turn_.running(); }
 
@@ -54,6 +56,7 @@ public:
     void setTint(Color tint);
 
 private:
+    void onDisable() override;
     void paint(const CardCode& code);
 
     Image& image_;
@@ -63,6 +66,8 @@ private:
     bool flying_ = false;
     RoutineHandle turn_;
     double turnWidth_ = 1;
+    /// Where the turn under way ends, if one is.
+    std::optional<double> endWidth_;
 };
 
 /// A node with a card on it, `rect` in the parent's units.

@@ -92,5 +92,26 @@ TEST_F(CardViews, SettingTheCodeEndsATurnAtItsWidth) {
     EXPECT_EQ(card.node().scale.x, 1);
 }
 
+TEST_F(CardViews, ACardOutOfViewTurnsAtOnceAndOneHiddenMidTurnShowsItsEnd) {
+    int ended = 0;
+    table.hide();
+    card.flip(kKing, {.onEnd = [&] { ++ended; }});
+    EXPECT_EQ(card.shown(), kKing);
+    EXPECT_EQ(ended, 1);
+
+    table.show();
+    card.flip(kTwo, {.scaleCurve = [](double t) { return 1 - t / 2; }, .onEnd = [&] { ++ended; }});
+    stage.wait(0.1);
+    EXPECT_EQ(card.shown(), kKing);
+    table.hide();
+    EXPECT_EQ(card.shown(), kTwo);
+    EXPECT_EQ(card.node().scale.x, 0.5);
+    EXPECT_EQ(picture(), cardSprite(kTwo, {42, 66}));
+    table.show();
+    stage.wait(0.6);
+    EXPECT_EQ(card.node().scale.x, 0.5);
+    EXPECT_EQ(ended, 1);
+}
+
 }  // namespace
 }  // namespace casino

@@ -1,8 +1,8 @@
 #include "games/cards/dealing_sample/scene.h"
 
+#include "games/cards/common/local_frame.h"
 #include "games/cards/dealing_sample/card_game.h"
 #include "platform/scene/engine.h"
-#include "session/network_manager.h"
 #include "shared/cards/card_art.h"
 #include "shared/ui/controls.h"
 
@@ -62,7 +62,7 @@ void addDeck(Node& table) {
 
 void addBanners(Node& table) {
     for (const auto& [name, text] : kBanners) {
-        Node& banner = table.add(name, Rect::around({480, 455}, {420, 56}));
+        Node& banner = table.add(name, Rect::around({400, 455}, {420, 56}));
         banner.attach<Image>(makeSprite(banner.rect.size(), [size = banner.rect.size()](Canvas& canvas) {
             theme::paintPanel(canvas, Rect::ofSize(size));
         }));
@@ -90,13 +90,7 @@ private:
 }  // namespace
 
 void buildScene(Node& root) {
-    addFelt(root, theme::kGreenFelt);
-    Node& topBar = addTopBar(root);
-    addLabel(topBar, "title", {20, 0, 300, 56}, "Card Dealing",
-             {.size = 22, .color = theme::kGold, .align = Align::Left, .markup = false});
-    addBottomBar(root);
-
-    Node& table = root.add("table");
+    Node& table = addLocalFrame(root, theme::kGreenFelt, "Card Dealing").table;
     addLabel(table, "Round_Counter", {470, 0, 200, 56}, "",
              {.size = 18, .color = theme::kIvory, .align = Align::Right, .markup = false})
         .node()
@@ -105,7 +99,7 @@ void buildScene(Node& root) {
     for (const HandPlace& hand : kHands) addHand(table, hand);
     addDeck(table);
     addBanners(table);
-    addLabel(table, "howToPlay", {120, 505, 560, 40},
+    addLabel(table, "howToPlay", {100, 505, 600, 40},
              "The highest card scores a point. A round without one highest card goes to the rival. " +
                  std::to_string(kRoundsInAGame) + " rounds make a game.",
              {.size = 13, .weight = Weight::Regular, .color = theme::kIvory, .wrap = true, .markup = false});
@@ -114,11 +108,6 @@ void buildScene(Node& root) {
     deal.node().attach<GameButton>("ClickedButtonDeal");
     Button& reset = addButton(table, "Button_Reset", {600, 580, 150, 44}, "RESET");
     reset.node().attach<GameButton>("ClickedButtonReset");
-    Button& leave = addButton(table, "leaveButton", {680, 6, 100, 44}, "LEAVE");
-    ownerOf(leave.node()).listen(leave.clicked, [&engine = root.engine()] {
-        if (NetworkManager* session = NetworkManager::find(engine)) session->LeaveRoom();
-    });
-
     auto& game = table.attach<CardGame>(std::make_unique<DeckStandard>(Random(root.engine().random().next())));
     table.attach<ButtonLights>(game, deal, reset);
 }
