@@ -259,9 +259,13 @@ Step BlackjackTable::applyDeal(const DealReply& deal) {
     return {Step::Show::Deal};
 }
 
+std::optional<FinalReply> BlackjackTable::takeHeldFinal() {
+    return std::exchange(finalData_, std::nullopt);
+}
+
 Step BlackjackTable::dealShown() {
     if (phase_ != Phase::Dealing) return {};
-    if (finalData_) return applyFinal(*std::exchange(finalData_, std::nullopt));
+    if (auto held = takeHeldFinal()) return applyFinal(*held);
     return insurance_ ? checkInsurance() : startPlaying();
 }
 
@@ -363,7 +367,7 @@ Step BlackjackTable::applySplit(const SplitReply& split) {
 
 Step BlackjackTable::cardShown() {
     if (phase_ != Phase::ShowingCard) return {};
-    if (finalData_) return applyFinal(*std::exchange(finalData_, std::nullopt));
+    if (auto held = takeHeldFinal()) return applyFinal(*held);
     return checkStatus();
 }
 

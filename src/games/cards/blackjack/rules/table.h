@@ -157,6 +157,7 @@ private:
     Step applySplit(const SplitReply& split);
     Step applyFinal(const FinalReply& final);
     Step applyRefused(const Refused& refused);
+    std::optional<FinalReply> takeHeldFinal();
     Step startPlaying();
     Step checkInsurance();
     Step checkStatus();
