@@ -66,8 +66,8 @@ void paintTablePrint(Canvas& canvas) {
     const Rect dealer = Rect::around({400, 150}, {250, 96});
     canvas.stroke(Path::roundRect(dealer, 14), theme::kGold.withAlpha(0.35), 1.5);
     canvas.text("DEALER", {400, 92}, {.size = 11, .weight = Weight::SemiBold}, theme::kGold.withAlpha(0.8));
-    paintShoe(canvas, {690, 126});
-    paintTray(canvas, {110, 126});
+    paintShoe(canvas, {628, 126});
+    paintTray(canvas, {172, 126});
 }
 
 Sprite spotSprite(Vec2 size, bool lit) {

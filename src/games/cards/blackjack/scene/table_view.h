@@ -21,8 +21,8 @@ namespace casino::cards::blackjack {
 inline constexpr std::array<double, 6> kChipValues{10, 50, 100, 500, 1000, 5000};
 
 /// Where the cards come from, where they go when collected, and where the chips of a hand fly at the end.
-inline constexpr Vec2 kDealPos{684, 122};
-inline constexpr Vec2 kCardFinalPos{110, 126};
+inline constexpr Vec2 kDealPos{622, 122};
+inline constexpr Vec2 kCardFinalPos{172, 126};
 inline constexpr Vec2 kDealerChipsPos{400, 120};
 inline constexpr Vec2 kPlayerChipsPos{190, 30};
 
