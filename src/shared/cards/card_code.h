@@ -38,8 +38,8 @@ public:
     /// Only for a face.
     Suit suit() const { return suit_; }
     Rank rank() const { return rank_; }
-    /// Only for a back.
-    CardBack backKind() const { return *back_; }
+    /// Only for a back; a face says `Deck`.
+    CardBack backKind() const { return back_.value_or(CardBack::Deck); }
 
     /// A face as "C" to "S" and its rank, a back by its picture name. Reading it gives the same card.
     std::string text(TenAs ten = TenAs::T) const;

@@ -71,8 +71,9 @@ void CardView::flip(CardCode to, CardTurn turn) {
 }
 
 void CardView::onDisable() {
-    if (!endWidth_) return;
-    node().scale.x = *std::exchange(endWidth_, std::nullopt);
+    const auto endWidth = std::exchange(endWidth_, std::nullopt);
+    if (!endWidth) return;
+    node().scale.x = *endWidth;
     shown_ = code_;
     paint(code_);
 }

@@ -73,21 +73,4 @@ private:
 /// A node with a card on it, `rect` in the parent's units.
 CardView& addPlayingCard(Node& parent, std::string name, const Rect& rect, CardCode code);
 
-/// Where the cards of a row or fan go: the first at `start`, each next one `step` further. Counts the places it gave.
-class CardRow {
-public:
-    CardRow(Vec2 start, Vec2 step) : start_(start), step_(step) {}
-
-    /// The place of the next card, which moves the row on.
-    Vec2 next() { return place(count_++); }
-    Vec2 place(int index) const { return start_ + step_ * index; }
-    int count() const { return count_; }
-    void clear() { count_ = 0; }
-
-private:
-    Vec2 start_;
-    Vec2 step_;
-    int count_ = 0;
-};
-
 }  // namespace casino

@@ -61,8 +61,9 @@ void CasinoWarLogic::AddBet(CWBetRegion& bet, double betAmt) {
 
 void CasinoWarLogic::RemoveLastBet(CWBetRegion& bet) {
     CWDeckRegion* region = regionOf(bet);
-    if (!region || region->DeckInfo().betsStack.empty()) return;
-    totalBetPlaced -= *region->OnBetRemoved();
+    const auto removed = region ? region->OnBetRemoved() : std::nullopt;
+    if (!removed) return;
+    totalBetPlaced -= *removed;
     if (region->DeckInfo().totalBetPlaced <= 0) std::erase(betsPlaced, &bet);
 }
 
