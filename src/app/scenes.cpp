@@ -5,6 +5,8 @@
 #include "games/cards/andar_bahar/art/table_art.h"
 #include "games/cards/andar_bahar/room/andar_bahar_timer.h"
 #include "games/cards/casino_war/casino_war.h"
+#include "games/cards/blackjack/art/blackjack_art.h"
+#include "games/cards/blackjack/round/blackjack_game_logic.h"
 #include "games/cards/dealing_sample/scene.h"
 #include "games/cards/mini_flush/mini_flush_scene.h"
 #include "games/cards/offline_war/scene.h"
@@ -26,6 +28,7 @@
 #include "games/roulette/rooms/special.h"
 #include "house/tables/andar_bahar.h"
 #include "house/tables/casino_war.h"
+#include "house/tables/blackjack.h"
 #include "house/tables/cricket.h"
 #include "house/tables/digit_wheels.h"
 #include "house/tables/mini_flush.h"
@@ -98,6 +101,7 @@ std::span<const RoomScene> roomScenes() {
         // Card tables
         {"AndarBaharTimer", cards::andar_bahar::buildScene, cards::andar_bahar::andarBaharTile, house::andarBaharTimer},
         {"CasinoWar", cards::casino_war::buildScene, cards::casino_war::tile, house::casinoWar},
+        {"Blackjack", cards::blackjack::buildScene, cards::blackjack::blackjackTile, house::blackjack},
         // Mini flush: no lobby tile opens it
         {"MiniFlush", cards::mini_flush::buildScene, nullptr, house::miniFlush, false},
     };

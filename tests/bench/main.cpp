@@ -60,7 +60,9 @@ void fillTheOtherPages(Driver& driver, Node& tabs, std::set<std::string>& staked
 void fillTheBoardAndSpin(Driver& driver) {
     bool spins = false;
     driver.wiretap().letThrough = [&](const ParamObject& message) {
-        spins = spins || message.findString("cmd") == "PMR" || message.findString("cmd") == "MR";
+        // A card table's round starts with its deal.
+        const auto cmd = message.findString("cmd");
+        spins = spins || cmd == "PMR" || cmd == "MR" || cmd == "DEAL_RES";
         return true;
     };
     driver.wait(1);
@@ -74,6 +76,7 @@ void fillTheBoardAndSpin(Driver& driver) {
     if (tabs) fillTheOtherPages(driver, *tabs, staked);
     if (roomOf(driver)->audit().unsentStakes == 0) throw DriveError("the board took no stakes");
     if (driver.shows("spinButton")) driver.click("spinButton");
+    if (driver.shows("dealButton")) driver.click("dealButton");
     if (!driver.waitUntil([&] { return spins; }, 120)) throw DriveError("the wheel did not start");
     driver.wiretap().letThrough = {};
     driver.wait(0.5);

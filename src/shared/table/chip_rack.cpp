@@ -30,7 +30,7 @@ ChipRack::ChipRack(Node& node, std::span<const double> values, double selectedSc
                            .attach<Button>();
         button.dimsWhenDisabled = false;
         listen(button.clicked, [this, value] {
-            select(value);
+            if (selectsOnClick) select(value);
             picked.emit(value);
         });
         chips_.push_back({value, &button});

@@ -15,6 +15,8 @@ public:
 
     /// Raised when the player picks a chip.
     Signal<double> picked;
+    /// Off for a table whose chip stakes at once: a pressed chip is then not selected, and can be pressed again.
+    bool selectsOnClick = true;
 
     /// The selected chip's value, or 0.
     double betAmt() const { return betAmt_; }

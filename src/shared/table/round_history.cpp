@@ -1,5 +1,7 @@
 #include "shared/table/round_history.h"
 
+#include <algorithm>
+
 #include "platform/widgets/scroll_view.h"
 #include "shared/ui/controls.h"
 
@@ -50,7 +52,15 @@ void RoundHistory::onEnable() {
 // Laid out only while the window is open, so that a long visit costs the rounds nothing.
 void RoundHistory::showRows() {
     emptyNote_.node().setActive(rows_.empty());
-    content_.rect.h = kCell.size * kCell.lineHeight * static_cast<double>(rows_.size());
+    // A cell may hold several lines; each row is as tall as its tallest.
+    std::size_t lines = 0;
+    for (const auto& row : rows_) {
+        std::size_t tallest = 1;
+        for (const std::string& cell : row)
+            tallest = std::max(tallest, static_cast<std::size_t>(std::ranges::count(cell, '\n')) + 1);
+        lines += tallest;
+    }
+    content_.rect.h = kCell.size * kCell.lineHeight * static_cast<double>(lines);
     for (std::size_t i = 0; i < columns_.size(); ++i) {
         std::string text;
         for (const auto& row : rows_) text += row.at(i) + "\n";

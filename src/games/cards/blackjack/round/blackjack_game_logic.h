@@ -1,0 +1,68 @@
+// The controller of the room "Blackjack" (`BlackjackGameLogic`): it turns the player's clicks into the table's
+// operations, sends what the table asks, reads the replies into the table, and shows each step on the scene, calling
+// the table back once a step has been shown.
+#pragma once
+
+#include "games/cards/blackjack/rules/table.h"
+#include "games/cards/blackjack/scene/table_view.h"
+#include "platform/device/audio.h"
+#include "shared/table/game_room.h"
+
+namespace casino::cards::blackjack {
+
+class BlackjackGameLogic : public GameRoom {
+public:
+    static constexpr std::string_view kScene = "Blackjack";
+
+    BlackjackGameLogic(Node& node, BlackjackView& view);
+
+    TableAudit audit() const override;
+    const BlackjackTable& table() const { return table_; }
+
+    // The scene's buttons.
+    void OnChipClicked(double chipValue);
+    void OnClickedAction(BJAction action);
+    void OnClickInsurance(bool getInsured);
+    void Rebet();
+    void RefreshChips();
+    void LeaveTable();
+    void ShowHistory();
+    void ShowGameRules();
+
+protected:
+    void onChipTopUp(const ChipTopUp& push) override;
+    void OnGameMoveResponse(const CommandResponse& reply) override;
+
+private:
+    void onUpdate(double frameTime) override;
+    void bind();
+    void Deal();
+    void send(const Request& request);
+    void follow(const Step& step);
+    void refuse(const std::optional<Refusal>& refusal, Action action);
+    void showPlaces();
+    void showButtons(int position);
+    HandPlace& placeOf(int position) { return view_.place(position); }
+    void playCard(int position, std::size_t index);
+    void showLanded(int position);
+    void UpdateHistory(const RoundEnd& end);
+
+    TimedRoutine DealCards();
+    TimedRoutine AddCard(int position);
+    TimedRoutine SplitDeck(int position);
+    TimedRoutine ShowDealerCard(BJAction lastAction);
+    TimedRoutine OnGameComplete(RoundEnd end);
+    TimedRoutine resetPlace(int position);
+
+    BlackjackView& view_;
+    BlackjackTable table_;
+    AudioSource audio_;
+    int handsCount_ = 0;
+    double shownBalance_ = 0;
+    std::optional<int> dealerShown_;  ///< the running total on the dealer's panel
+};
+
+/// The table of scenes' row.
+void buildScene(Node& root);
+
+}  // namespace casino::cards::blackjack

@@ -1,0 +1,46 @@
+#include "games/cards/blackjack/rules/running_total.h"
+
+#include "shared/cards/card_code.h"
+
+namespace casino::cards::blackjack {
+
+std::optional<int> cardPoints(std::string_view card) {
+    const auto code = CardCode::read(card);
+    if (!code || !code->isFace()) return std::nullopt;
+    const int rank = static_cast<int>(code->rank());
+    if (code->rank() == Rank::Ace) return 11;
+    return rank >= static_cast<int>(Rank::Ten) ? 10 : rank;
+}
+
+int handPoints(std::span<const std::string> cards) {
+    int total = 0;
+    bool ace = false;
+    for (const std::string& card : cards) {
+        const int points = cardPoints(card).value_or(0);
+        ace = ace || points == 11;
+        total += points == 11 ? 1 : points;
+    }
+    return ace && total + 10 <= 21 ? total + 10 : total;
+}
+
+void RunningTotal::start(int upCardSum, std::string_view upCard) {
+    *this = {};
+    total_ = upCardSum;
+    if (cardPoints(upCard) == 11 && upCardSum >= 11) ++aces_;
+    demote();
+}
+
+int RunningTotal::add(std::string_view card) {
+    const auto points = cardPoints(card);
+    if (!points) return total_;
+    total_ += *points;
+    if (*points == 11) ++aces_;
+    demote();
+    return total_;
+}
+
+void RunningTotal::demote() {
+    for (; total_ > 21 && aces_ > 0; --aces_) total_ -= 10;
+}
+
+}  // namespace casino::cards::blackjack

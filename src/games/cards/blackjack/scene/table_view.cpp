@@ -1,0 +1,163 @@
+#include "games/cards/blackjack/scene/table_view.h"
+
+#include "games/cards/blackjack/art/blackjack_art.h"
+#include "shared/table/button_row.h"
+
+namespace casino::cards::blackjack {
+namespace {
+
+constexpr Vec2 kSpotSize{84, 84};
+constexpr double kPrintBleed = 400;
+constexpr double kActionsY = 530;
+constexpr Vec2 kActionSize{96, 44};
+
+const std::map<int, PlaceLayout> kPlaces{
+    {deck::kSpot1,
+     {.cards = {226, 346}, .chips = {270, 458}, .cardsSplit = {174, 346}, .chipsSplit = {238, 458}, .insured = true}},
+    {deck::kSpot1Split, {.cards = {304, 346}, .chips = {318, 458}, .cardsSplit = {304, 346}, .chipsSplit = {318, 458}}},
+    {deck::kSpot2,
+     {.cards = {486, 346}, .chips = {530, 458}, .cardsSplit = {434, 346}, .chipsSplit = {498, 458}, .insured = true}},
+    {deck::kSpot2Split, {.cards = {564, 346}, .chips = {578, 458}, .cardsSplit = {564, 346}, .chipsSplit = {578, 458}}},
+    {deck::kDealer,
+     {.cards = {362, 150}, .chips = {400, 90}, .cardsSplit = {362, 150}, .chipsSplit = {400, 90}, .totalLeft = true}},
+};
+
+std::map<int, HandPlace*> addPlaces(Node& table, Node& cardLayer) {
+    std::map<int, HandPlace*> places;
+    for (const auto& [position, layout] : kPlaces) {
+        places[position] = &table.add(std::to_string(position)).attach<HandPlace>(cardLayer, layout);
+    }
+    return places;
+}
+
+/// With the felt's print under them: the lowest of the table's layers.
+std::map<int, BetSpot> addSpots(Node& table) {
+    // Wider than the stage, so that the rail runs on to the edges of a wide screen.
+    addArt(table, "print", {-kPrintBleed, 0, 800 + 2 * kPrintBleed, 636}, [](Canvas& canvas) {
+        canvas.translate({kPrintBleed, 0});
+        paintTablePrint(canvas);
+    });
+    std::map<int, BetSpot> spots;
+    Node& group = table.add("spots");
+    for (const int position : kLiveSpots) {
+        const Vec2 center = kPlaces.at(position).chips;
+        Node& node = group.add(std::to_string(position), Rect::around(center, kSpotSize));
+        node.hitShape = Path::circle(kSpotSize / 2, kSpotSize.x / 2);
+        addImage(node, "circle", node.bounds(), spotSprite(kSpotSize, false));
+        Image& lit = addImage(node, "highlight", node.bounds(), spotSprite(kSpotSize, true));
+        lit.node().hide();
+        spots.emplace(position, BetSpot{node, node.attach<HoldToRemove>(), lit.node()});
+    }
+    return spots;
+}
+
+Button& addAction(Node& table, const char* name, const char* caption, int index) {
+    const double x = 400 + (index - 2) * (kActionSize.x + 10);
+    Button& button = addButton(table, name, Rect::around({x, kActionsY}, kActionSize), caption, ButtonLook::Primary);
+    button.node().hide();
+    return button;
+}
+
+Button& addBarButton(Node& bar, const char* name, const char* caption, int fromRight, ButtonLook look) {
+    Button& button = addButton(bar, name, ButtonRow::slot(fromRight), caption, look);
+    button.node().hide();
+    return button;
+}
+
+/// Opaque, since it lies over the felt's print.
+Node& addWinPanel(Node& table) {
+    const Rect rect = Rect::around({400, 238}, {200, 62});
+    Node& panel = addArt(
+                      table, "panelWinning", rect,
+                      [size = rect.size()](Canvas& canvas) {
+                          const Rect box = Rect::ofSize(size);
+                          canvas.shadow(Path::roundRect(box, 12), 8, kBlack.withAlpha(0.5), {0, 3});
+                          canvas.fill(Path::roundRect(box, 12), Paint::vertical(box, theme::kSlate, theme::kInk));
+                          canvas.stroke(Path::roundRect(box.inset(1), 11), theme::kGold, 1.5);
+                      },
+                      12)
+                      .node();
+    addLabel(panel, "caption", {0, 6, rect.w, 18}, "YOU WIN", theme::kCaption);
+    panel.hide();
+    return panel;
+}
+
+Rules blackjackRules() {
+    return {
+        .title = "Blackjack",
+        .paragraphs =
+            {"Stake on one or both spots, from 10 to 10000 on each: a chip goes on the spot that glows. Click a "
+             "spot to choose it; right-click it, or hold it for half a second, to take its last chip back. Clear "
+             "takes the last chip off the table.",
+             "Deal gives every hand and the dealer two cards, the dealer's second face down. Bring your hand "
+             "closer to 21 than the dealer's without going over: aces count 1 or 11, pictures 10.",
+             "Hit takes a card, Stand keeps the hand, Double doubles the stake for one last card, Split makes two "
+             "hands of a pair (once), and Surrender gives up the first two cards for half the stake back. When "
+             "the dealer shows an ace, insurance costs half the stake.",
+             "The dealer stands on every 17. The shoe holds six decks. After a round, Rebet stakes the same "
+             "chips again."},
+        .payouts = {{"Win", "2x"}, {"Blackjack", "2.5x"}, {"Push", "1x"}, {"Insurance", "3x"}, {"Surrender", "0.5x"}}};
+}
+
+}  // namespace
+
+BlackjackView::BlackjackView(Node& root)
+    : Component(root),
+      frame(buildRoomFrame(root, kBlackjackFelt)),
+      spots(addSpots(frame.table)),
+      cardLayer(frame.table.add("cards")),
+      places(addPlaces(frame.table, cardLayer)),
+      arrow(addImage(frame.table, "highlight", Rect::ofSize({22, 16}), arrowSprite({22, 16})).node()),
+      winPanel(addWinPanel(frame.table)),
+      winLabel(addLabel(winPanel, "txtWinAmount", {0, 22, 200, 36}, "", {.size = 24, .color = theme::kGold})),
+      chipRack(addChipRack(frame.bottomBar, kChipValues, 1.0, 400)),
+      dealButton(addBarButton(frame.bottomBar, "dealButton", "Deal", 0, ButtonLook::Primary)),
+      clearButton(addBarButton(frame.bottomBar, "clearButton", "Clear", 2, ButtonLook::Plain)),
+      rebetButton(addBarButton(frame.bottomBar, "rebetButton", "Rebet", 1, ButtonLook::Primary)),
+      hitButton(addAction(frame.table, "hitButton", "Hit", 0)),
+      standButton(addAction(frame.table, "standButton", "Stand", 1)),
+      doubleButton(addAction(frame.table, "doubleButton", "Double", 2)),
+      splitButton(addAction(frame.table, "splitButton", "Split", 3)),
+      surrenderButton(addAction(frame.table, "surrenderButton", "Surrender", 4)),
+      insuranceWindow(addModalWindow(frame.overlay, "windowInsurance", "INSURANCE", {340, 214})),
+      insuranceText(addLabel(insuranceWindow.body, "insuranceText", {0, 4, insuranceWindow.body.rect.w, 56},
+                             "The dealer shows an ace. Insure this hand?", theme::kBody)),
+      insuranceYes(addButton(insuranceWindow.body, "insuranceYes", {insuranceWindow.body.rect.w / 2 - 126, 72, 116, 46},
+                             "Yes", ButtonLook::Primary)),
+      insuranceNo(
+          addButton(insuranceWindow.body, "insuranceNo", {insuranceWindow.body.rect.w / 2 + 10, 72, 116, 46}, "No")),
+      menu(frame.overlay.add("slideMenu").attach<SlideMenu>(SlideMenuMotion{})),
+      history(addRoundHistory(frame.overlay, {"ROUND", "HAND ID", "YOUR CARDS", "DEALER", "STAKE", "WIN"})),
+      rules(addRulesWindow(frame.overlay, blackjackRules())),
+      alertBox(addAlertBox(frame.overlay, {180, 222, 440, 56})),
+      alerts(alertBox, {.seconds = 1.5, .yieldsToWin = false}) {
+    chipRack.selectsOnClick = false;
+    arrow.hide();
+    frame.totalBetLabel.setText("");
+    listen(history.window.closeButton.clicked, [this] { closeWindows(); });
+    listen(rules.closeButton.clicked, [this] { closeWindows(); });
+}
+
+void BlackjackView::closeWindows() {
+    history.window.node.hide();
+    rules.node.hide();
+}
+
+void BlackjackView::select(int position) {
+    for (auto& [at, spot] : spots) spot.highlight.setActive(at == position);
+}
+
+void BlackjackView::showActions(bool hit, bool stand, bool doubles, bool split, bool surrender) {
+    hitButton.node().setActive(hit);
+    standButton.node().setActive(stand);
+    doubleButton.node().setActive(doubles);
+    splitButton.node().setActive(split);
+    surrenderButton.node().setActive(surrender);
+}
+
+void BlackjackView::showArrow(std::optional<Vec2> over) {
+    arrow.setActive(over.has_value());
+    if (over) arrow.setCenter(*over);
+}
+
+}  // namespace casino::cards::blackjack

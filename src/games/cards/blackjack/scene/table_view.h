@@ -1,0 +1,75 @@
+// The blackjack room's scene: the table with its two spots and five hand places, the shoe, the action buttons, the
+// chips and the windows. It holds nodes and shows what the controller tells it; the rules are the table's.
+#pragma once
+
+#include <array>
+#include <map>
+
+#include "games/cards/blackjack/scene/hand_place.h"
+#include "games/cards/common/hold_to_remove.h"
+#include "shared/table/alert_box.h"
+#include "shared/table/chip_rack.h"
+#include "shared/table/room_frame.h"
+#include "shared/table/round_history.h"
+#include "shared/table/slide_menu.h"
+#include "shared/table/table_alerts.h"
+#include "shared/ui/modal_window.h"
+
+namespace casino::cards::blackjack {
+
+/// Ours, smallest first; the piles also show a chip of 5, for half of a stake of 10.
+inline constexpr std::array<double, 6> kChipValues{10, 50, 100, 500, 1000, 5000};
+
+/// Where the cards come from, where they go when collected, and where the chips of a hand fly at the end.
+inline constexpr Vec2 kDealPos{622, 122};
+inline constexpr Vec2 kCardFinalPos{172, 126};
+inline constexpr Vec2 kDealerChipsPos{400, 120};
+inline constexpr Vec2 kPlayerChipsPos{190, 30};
+
+struct BetSpot {
+    Node& node;
+    HoldToRemove& input;
+    Node& highlight;
+};
+
+class BlackjackView : public Component {
+public:
+    explicit BlackjackView(Node& root);
+
+    const RoomFrame frame;
+    std::map<int, BetSpot> spots;  ///< "spots/3" and "spots/9"
+    Node& cardLayer;
+    std::map<int, HandPlace*> places;  ///< 3, 4, 9, 10 and the dealer's 15
+    Node& arrow;
+    Node& winPanel;
+    Label& winLabel;
+    ChipRack& chipRack;
+    Button& dealButton;
+    Button& clearButton;
+    Button& rebetButton;
+    Button& hitButton;
+    Button& standButton;
+    Button& doubleButton;
+    Button& splitButton;
+    Button& surrenderButton;
+    ModalWindow insuranceWindow;
+    Label& insuranceText;
+    Button& insuranceYes;
+    Button& insuranceNo;
+    SlideMenu& menu;
+    RoundHistory& history;
+    const RulesWindow rules;
+    AlertBox& alertBox;
+    TableAlerts alerts;
+
+    HandPlace& place(int position) { return *places.at(position); }
+    bool isWindowOpen() const { return history.window.node.isActive() || rules.node.isActive(); }
+    void closeWindows();
+    /// The selected spot's circle glows.
+    void select(int position);
+    /// The four action buttons, and Surrender where it is offered.
+    void showActions(bool hit, bool stand, bool doubles, bool split, bool surrender);
+    void showArrow(std::optional<Vec2> over);
+};
+
+}  // namespace casino::cards::blackjack

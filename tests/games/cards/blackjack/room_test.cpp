@@ -1,0 +1,79 @@
+// The room Blackjack in the real app, played by clicks against the house.
+#include <gtest/gtest.h>
+
+#include "drive/any_room.h"
+#include "drive/seated_player.h"
+#include "games/cards/blackjack/round/blackjack_game_logic.h"
+#include "platform/core/numbers.h"
+
+namespace casino {
+namespace {
+
+class Blackjack : public SeatedPlayer {
+public:
+    Blackjack() : SeatedPlayer("Blackjack") {}
+
+    bool betting() {
+        return !dynamic_cast<cards::blackjack::BlackjackGameLogic&>(*roomOf(*this)).table().gameInProgress();
+    }
+    std::string houseBalance() { return formatMoney(account().balance); }
+};
+
+TEST(BlackjackRoom, PlaysHandAfterHandThroughSplitDoubleAndInsuranceAndShowsTheHousesBalance) {
+    Blackjack table;
+    std::map<std::string, int> done;
+    for (int round = 0; round < 300 && (done["splitButton"] == 0 || done["doubleButton"] == 0 ||
+                                        done["insuranceYes"] == 0 || round < 5);
+         ++round) {
+        ASSERT_TRUE(table.waitUntil([&] { return table.betting(); }, 60)) << "round " << round;
+        table.wait(0.5);
+        EXPECT_EQ(table.text("balanceLabel"), table.houseBalance()) << "round " << round;
+        if (table.shows("rebetButton")) {
+            table.click("rebetButton");
+        } else {
+            table.click("chips/10");
+            table.click("spots/9");
+            table.click("chips/50");
+        }
+        table.click("dealButton");
+        while (!table.betting()) {
+            bool acted = false;
+            for (const char* button : {"insuranceYes", "splitButton", "doubleButton", "standButton"}) {
+                if (!table.shows(button)) continue;
+                table.click(button);
+                ++done[button];
+                acted = true;
+                break;
+            }
+            table.wait(acted ? 0.1 : 0.3);
+            ASSERT_LT(table.engine().clock().gameTime, 20000) << "the round does not end";
+        }
+    }
+    EXPECT_GT(done["splitButton"], 0);
+    EXPECT_GT(done["doubleButton"], 0);
+    EXPECT_GT(done["insuranceYes"], 0);
+    table.wait(1);
+    EXPECT_EQ(table.text("balanceLabel"), table.houseBalance());
+}
+
+TEST(BlackjackRoom, AChipGoesOnTheSelectedSpotAndAHeldTouchOrClearTakesTheLastOneOff) {
+    Blackjack table;
+    table.click("chips/10");
+    table.click("spots/9");
+    table.click("chips/50");
+    table.click("chips/100");
+    EXPECT_EQ(table.text("totalBetLabel"), "160");
+    table.hold("spots/9", 0.7);
+    EXPECT_EQ(table.text("totalBetLabel"), "60");
+    table.hold("spots/9", 0.1);  // too short: it selects
+    EXPECT_EQ(table.text("totalBetLabel"), "60");
+    table.click("clearButton");
+    EXPECT_EQ(table.text("totalBetLabel"), "10");
+    table.rclick("spots/3");
+    EXPECT_EQ(table.text("totalBetLabel"), "");
+    EXPECT_FALSE(table.shows("clearButton") || table.shows("dealButton"));
+    EXPECT_EQ(table.text("balanceLabel"), "10000.00");
+}
+
+}  // namespace
+}  // namespace casino
