@@ -155,9 +155,10 @@ void AndharBaharGameManager::onRoundTime(const TimeReply& reply) {
 }
 
 void AndharBaharGameManager::onChipTopUp(const ChipTopUp& push) {
-    // The server's balance replaces the table's, though it knows nothing of the chips that lie paid.
+    // The server's balance replaces the table's, though it knows nothing of the chips that lie paid. It does hold the
+    // win of a round whose deal is still shown, which the ledger takes only once the deal ends: not twice.
     unbooked_ = book_.ledger().paidNotSent();
-    book_.replaceBalance(push.realchips);
+    book_.replaceBalance(push.realchips - (unsettled_ ? unsettled_->win.value_or(0) : 0));
     alerts_.ShowAlert("Balance Added");
 }
 
