@@ -228,6 +228,20 @@ TEST(AndarBaharTimer, TheTimeOfAnotherRoomIsIgnoredAndATopUpReplacesTheBalance) 
     EXPECT_EQ(seat.alert(), "Balance Added");
 }
 
+// The server's balance after "MR" already holds the win, which the table shows only once the deal ends.
+TEST(AndarBaharTimer, ATopUpDuringTheDealCountsTheWinOnce) {
+    TimedSeat seat(20);
+    seat.bet(100, {"1/0"});
+    ASSERT_TRUE(seat.awaitCommand("PLAY", 16));
+    seat.pushDeal("S3|D4|C7", "H5|C8|H9");
+    seat.pushResult("200", "4101", "0");
+    seat.pushTopUp(50, 1150);
+    EXPECT_EQ(seat.balance(), "950.00") << "the win waits for the deal";
+    seat.wait(4);
+    EXPECT_EQ(seat.text("winLabel"), "200");
+    EXPECT_EQ(seat.balance(), "1150.00");
+}
+
 TEST(AndarBaharTimer, AnUnreadableResultIsDroppedAndTheRoundsGoOn) {
     TimedSeat seat(20);
     seat.bet(10, {"1/0"});

@@ -98,6 +98,29 @@ TEST(AndarBaharBook, ClearRefundsWhatIsPaidAndATopUpReplacesTheBalance) {
     EXPECT_EQ(book.stake(), 100);
 }
 
+// The chips that lay paid at a top-up stay counted in the balance shown, but the server holds only "realchips": what
+// goes out, chips or a rebet, stays within that.
+TEST(AndarBaharBook, AfterATopUpWithChipsDownOnlyTheServersBalanceIsStaked) {
+    BetBook book(1000);
+    book.place(Side::Andar, 900);
+    book.replaceBalance(1100);  // the server's 1000 and a top-up of 100
+    EXPECT_EQ(book.balance().dBalance, 1100);
+    EXPECT_EQ(book.unbooked(), 900);
+    EXPECT_EQ(firstReason(book.place(Side::Bahar, 500)), Reason::ChipAboveBalance);
+    EXPECT_TRUE(book.place(Side::Bahar, 200).empty());
+    EXPECT_EQ(firstReason(book.place(Side::Bahar, 10)), Reason::ChipAboveBalance);
+    book.send();       // the server takes 1100 of its 1100
+    book.settle(400);  // Bahar won twice its 200: the server has 400
+    EXPECT_EQ(book.balance().dBalance, 1300);
+    EXPECT_FALSE(book.offersRebet()) << "the server cannot cover 1100 again";
+    EXPECT_FALSE(book.rebet());
+    EXPECT_EQ(book.balance().dBalance, 1300);
+    book.clear();
+    book.replaceBalance(500);
+    EXPECT_EQ(book.unbooked(), 0);
+    EXPECT_TRUE(book.place(Side::Andar, 500).empty());
+}
+
 TEST(AndarBaharMessages, PlayIsReadBackOnlyWhenWellFormed) {
     const std::vector<Stake<Side>> stakes{{Side::Bahar, 20}, {Side::Andar, 10}};
     EXPECT_EQ(decodePlay(encodePlay(stakes)), stakes);

@@ -81,7 +81,7 @@ AndharBaharGameManager::AndharBaharGameManager(Node& node, AndarBaharView& view)
 TableAudit AndharBaharGameManager::audit() const {
     TableAudit audit = auditOf(book_.ledger(), TableStatus{});
     audit.awaitsResult = audit.awaitsResult || unsettled_.has_value();
-    audit.unbooked = unbooked_;
+    audit.unbooked = book_.unbooked();
     return audit;
 }
 
@@ -155,9 +155,9 @@ void AndharBaharGameManager::onRoundTime(const TimeReply& reply) {
 }
 
 void AndharBaharGameManager::onChipTopUp(const ChipTopUp& push) {
-    // The server's balance replaces the table's, though it knows nothing of the chips that lie paid.
-    unbooked_ = book_.ledger().paidNotSent();
-    book_.replaceBalance(push.realchips);
+    // The server's balance replaces the table's, though it knows nothing of the chips that lie paid. It does hold the
+    // win of a round whose deal is still shown, which the ledger takes only once the deal ends: not twice.
+    book_.replaceBalance(push.realchips - (unsettled_ ? unsettled_->win.value_or(0) : 0));
     alerts_.ShowAlert("Balance Added");
 }
 

@@ -92,7 +92,6 @@ private:
     bool cardsDistributionDone_ = false;
     bool keptChipsShown_ = false;  ///< the chips of the round just played stay until the next hand
     bool networkLost_ = false;
-    double unbooked_ = 0;  ///< what the last top-up's balance counts again of the chips that lay paid
     std::string winText_;
     std::optional<RoundResult> unsettled_;  ///< its win waits for the deal
     std::vector<PastResult> splitAndarBaharRes_;

@@ -6,7 +6,7 @@ Refusals BetBook::place(Side side, double chip) {
     if (stakes() != Stakes::Paid) return {{Reason::RebetWaiting}};
     Refusals refusals;
     if (stake() > kTableMaximum - chip) refusals.push_back({Reason::TableFull, kTableMaximum});
-    if (balance().dBalance <= 0 || chip > balance().dBalance) refusals.push_back({Reason::ChipAboveBalance});
+    if (stakeable() <= 0 || chip > stakeable()) refusals.push_back({Reason::ChipAboveBalance});
     if (refusals.empty()) ledger_.pay(side, chip);
     return refusals;
 }

@@ -29,25 +29,35 @@ public:
     bool empty() const { return ledger_.empty(); }
     Stakes stakes() const { return ledger_.stakes(); }
 
-    /// The table's maximum (`TableFull`), then the balance (`ChipAboveBalance`); a chip that fails either stays off.
+    /// The table's maximum (`TableFull`), then the balance the server can cover (`ChipAboveBalance`); a chip that
+    /// fails either stays off.
     Refusals place(Side side, double chip);
     /// Refunds what is paid and empties the table; kept stakes go unrefunded.
     void clear() { ledger_.clear(); }
 
     /// The last round's stakes are kept, and the balance is more than they come to.
-    bool offersRebet() const { return stakes() == Stakes::Kept && stake() < balance().dBalance; }
+    bool offersRebet() const { return stakes() == Stakes::Kept && stake() < stakeable(); }
     /// Pays for the kept stakes again; false, and nothing paid, when the balance is short.
-    bool rebet() { return ledger_.rebet(); }
+    bool rebet() { return (stakes() != Stakes::Kept || stake() <= stakeable()) && ledger_.rebet(); }
 
     /// The paid stakes, from now on sent; nothing when none are paid.
     std::span<const Stake<Side>> send() { return ledger_.handOver(); }
     /// The round has been played: the win (gross) comes in, and what went out is kept for Rebet.
     void settle(double win);
     /// "refreshChips": the server's balance replaces the table's, chips down or not.
-    void replaceBalance(double realchips) { ledger_.takeBalance(realchips, 0); }
+    void replaceBalance(double realchips) {
+        unbooked_ = ledger_.paidNotSent();
+        ledger_.takeBalance(realchips, 0);
+    }
+    /// What the balance counts that the server's does not: the chips that lay paid at the last top-up. It stays in
+    /// the balance shown, but no chip is staked with it, for the server would refuse the round's stakes.
+    double unbooked() const { return unbooked_; }
 
 private:
+    double stakeable() const { return balance().dBalance - unbooked_; }
+
     StakeLedger<Side> ledger_;
+    double unbooked_ = 0;
 };
 
 }  // namespace casino::cards::andar_bahar
