@@ -1,21 +1,10 @@
 #include <fmt/core.h>
 
 #include "rooms/every_room.h"
+#include "rooms/in_reach.h"
 
 namespace casino {
 namespace {
-
-void expectAllInReach(Driver& driver, Node& root) {
-    const Rect screen = Rect::ofSize(driver.device().screen.size()).inset(-0.5);
-    const std::vector<Node*> nodes = clickableNodes(root);
-    EXPECT_FALSE(nodes.empty());
-    for (Node* node : nodes) {
-        const Rect rect = driver.pixelsOf(*node);
-        EXPECT_TRUE(screen.contains(rect.origin()) && screen.contains({rect.right(), rect.bottom()}))
-            << node->path() << " is off the screen";
-        EXPECT_TRUE(driver.reach(*node)) << node->path() << " cannot be hit";
-    }
-}
 
 /// Opens the menu first, where the room has one and it is closed.
 Node* menuItem(Driver& driver, std::span<const std::string_view> names) {

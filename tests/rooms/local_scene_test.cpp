@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
-#include "drive/any_room.h"
+#include "rooms/in_reach.h"
 
 namespace casino {
 
@@ -23,15 +23,7 @@ TEST_P(LocalScenes, OpensByJoinKeepsItsControlsInReachAndLeavesToTheLobby) {
         driver.join(GetParam().name);
         driver.wait(1);
         ASSERT_EQ(driver.scene(), GetParam().name);
-        const Rect screen = Rect::ofSize(driver.device().screen.size()).inset(-0.5);
-        const std::vector<Node*> nodes = clickableNodes(driver.engine().root());
-        EXPECT_FALSE(nodes.empty());
-        for (Node* node : nodes) {
-            const Rect rect = driver.pixelsOf(*node);
-            EXPECT_TRUE(screen.contains(rect.origin()) && screen.contains({rect.right(), rect.bottom()}))
-                << node->path() << " is off the screen";
-            EXPECT_TRUE(driver.reach(*node)) << node->path() << " cannot be hit";
-        }
+        expectAllInReach(driver, driver.engine().root());
         driver.click("leaveButton");
         driver.wait(2);
         EXPECT_EQ(driver.scene(), kLobbyScene);
