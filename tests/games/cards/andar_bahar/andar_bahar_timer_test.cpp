@@ -130,6 +130,16 @@ TEST(AndarBaharTimer, ClearIsGoneFromBettingClose) {
     EXPECT_EQ(seat.room().book().stakes(), Stakes::Sent);
 }
 
+TEST(AndarBaharTimer, ASecondToldFromThirtySevenToFortyClosesBetting) {
+    TimedSeat seat(5);
+    seat.room().SetTimerValue(38);
+    seat.bet(100, {"1/0"});
+    EXPECT_EQ(seat.balance(), "1000.00");
+    seat.room().SetTimerValue(10);
+    seat.bet(100, {"1/0"});
+    EXPECT_EQ(seat.balance(), "900.00");
+}
+
 TEST(AndarBaharTimer, ClearRefundsTheHandsStakeAndAskForAChip) {
     TimedSeat seat(5);
     seat.bet(100, {"1/0", "1/1"});

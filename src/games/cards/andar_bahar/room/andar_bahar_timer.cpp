@@ -266,6 +266,11 @@ TimedRoutine AndharBaharGameManager::TimerStart(double delay) {
     countUp_ = startRoutine(TimerCountUp(tot_));
 }
 
+void AndharBaharGameManager::SetTimerValue(int tot) {
+    canBet_ = tot < kCountUpCloses + 1 || tot > kAndarBaharClock.window;
+    if (tot < kAndarBaharClock.window) countUp_ = startRoutine(TimerCountUp(tot));
+}
+
 TimedRoutine AndharBaharGameManager::TimerCountUp(int second) {
     bool redSecondsTold = false;
     for (int t = second; t <= kAndarBaharClock.window;) {

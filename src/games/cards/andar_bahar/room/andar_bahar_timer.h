@@ -34,6 +34,9 @@ public:
 
     /// The leave button.
     void Close();
+    /// Counts the round up from `tot`, with betting closed from second 37 to 40. Nothing calls it: the count starts
+    /// from the "TIME" that follows each result.
+    void SetTimerValue(int tot);
 
 private:
     // The round timer's
