@@ -65,6 +65,10 @@ public:
     /// The stakes of that command, as the parameters of an "MD" hold them; none when they are malformed.
     virtual std::optional<ParamObject> asBetSubmission(const ParamObject& params) const { return params; }
 
+    /// The keys of "PMR", where the schedule has one.
+    virtual void describeEarly(const Outcome& outcome, ParamObject& early) const {
+        early.put("result", outcome.result);
+    }
     /// Adds the game's keys to an "MR" that holds "comment", "winamount", "handid" and "realchips".
     virtual void describe(const Settlement& settlement, ParamObject& result) const = 0;
     /// Whether a player-spun "MR" that refuses the stakes still tells a drawn result, with no stakes: for a client

@@ -44,6 +44,9 @@ ParamObject TimedTable::joinState(const Account& account) const {
         .put("nextHandStart", millisecondsToNextHand())
         .put("timer", second())
         .put("pastresults", casino::join(pastResults_, "`"));
+    if (schedule_.tellsLengths) {
+        state.put("gametime", schedule_.bettingTime()).put("effectstime", schedule_.cycle - schedule_.bettingTime());
+    }
     return state;
 }
 
@@ -111,8 +114,11 @@ void TimedTable::advance() {
         case Phase::Betting:
             phase_ = Phase::Drawn;
             outcome_ = game->draw(floor.random);
+            if (!schedule_.earlyResultAt) break;
             for (const Seat& seat : seats_) {
-                if (seat.present && schedule_.earlyResultAt) seat.account->send("PMR", {{"result", outcome_.result}});
+                ParamObject early;
+                game->describeEarly(outcome_, early);
+                if (seat.present) seat.account->send("PMR", std::move(early));
             }
             break;
         case Phase::Drawn:
