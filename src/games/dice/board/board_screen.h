@@ -42,6 +42,8 @@ public:
 
     /// Where the screen reports the player's hand and the dice; the controller binds itself once.
     virtual void bind(BoardInput& input) = 0;
+    /// The chip buttons' values, as the rack shows them (there is a 10).
+    virtual std::vector<double> chipValues() const = 0;
 
     // Labels.
     virtual void setPlayerName(std::string_view name) = 0;
@@ -72,8 +74,9 @@ public:
     virtual void showRules(bool shown) = 0;
 
     // Spots.
-    /// The spot's stake as a pile (the view picks the chips by the board's `PileChips`); 0 empties it.
-    virtual void showStake(const BetSpot& spot, double total) = 0;
+    /// The spot's stake: as a pile (the view picks the chips by the board's `PileChips`), or as one chip that shows
+    /// the total (`multipleChips` off); 0 empties it.
+    virtual void showStake(const BetSpot& spot, double total, bool pile) = 0;
     /// "PAY x" and the payout on the spot, where the spot has a label.
     virtual void showSpotPayout(const BetSpot& spot, double payout) = 0;
     virtual void lightSpots(const std::vector<LitSpot>& lit) = 0;
