@@ -34,10 +34,7 @@ public:
     }
     void showHistory(bool shown) override { historyShown = shown; }
     void showRules(bool shown) override { rulesShown = shown; }
-    void showStake(const BetSpot& spot, double total, bool pile) override {
-        stakes[{spot.betType, spot.betPos}] = total;
-        piles[{spot.betType, spot.betPos}] = pile;
-    }
+    void showStake(const BetSpot& spot, double total) override { stakes[{spot.betType, spot.betPos}] = total; }
     void showSpotPayout(const BetSpot& spot, double payout) override { payouts[{spot.betType, spot.betPos}] = payout; }
     void lightSpots(const std::vector<LitSpot>& spots) override { lit = spots; }
     void clearLights() override { lit.clear(); }
@@ -95,7 +92,6 @@ public:
     bool historyShown = false;
     bool rulesShown = false;
     std::map<std::pair<int, int>, double> stakes;
-    std::map<std::pair<int, int>, bool> piles;
     std::map<std::pair<int, int>, double> payouts;
     std::vector<LitSpot> lit;
     std::optional<std::string> tooltip;

@@ -368,21 +368,6 @@ TEST_F(SicboBoard, RowsAfterTheFirstBeginWithALineBreak) {
     EXPECT_THAT(screen.history[1], ElementsAre("\n2", "\n12", "\n2     5     6", "\n10", "\n0"));
 }
 
-TEST_F(SicboBoard, ASpotsSecondChangeTurnsPilesOnForTheWholeBoard) {
-    BoardRules single = kSicboBoard;
-    single.multipleChips = false;
-    rules_ = single;
-    make(1000);
-    place(1, 1, 10);
-    place(1, 2, 10);
-    const auto pile = [&](int pos) { return screen.piles.at({1, pos}); };
-    EXPECT_FALSE(pile(1));
-    place(1, 1, 10);
-    EXPECT_TRUE(pile(1));
-    place(1, 3, 10);
-    EXPECT_TRUE(pile(3));
-}
-
 /// A board that counts as timed, as the timed board does once it knows its round lengths.
 class TimedLogic : public BetRegionGameLogic {
 public:

@@ -81,8 +81,7 @@ BetRegionGameLogic::BetRegionGameLogic(const BoardParts& parts)
           parts.screen, parts.link, parts.rules.messages, [this] { winEnded(); }, [this] { loserEnded(); }),
       ledger_(parts.balance),
       minBetLimit_(parts.rules.minBetLimit),
-      maxBetLimit_(parts.rules.maxBetLimit),
-      multipleChips_(parts.rules.multipleChips) {}
+      maxBetLimit_(parts.rules.maxBetLimit) {}
 
 // Set-up.
 
@@ -293,15 +292,7 @@ void BetRegionGameLogic::tableEmptied() {
 }
 
 void BetRegionGameLogic::drawStake(const BetSpot& spot) {
-    if (rules_.singleChipTurnsPilesOn) {
-        // A spot's second change turns piles on for the whole board, and that spot is drawn as one at once.
-        if (std::ranges::find(drawnOnce_, spot) != drawnOnce_.end()) {
-            multipleChips_ = true;
-        } else {
-            drawnOnce_.push_back(spot);
-        }
-    }
-    screen_.showStake(spot, onSpot(spot), multipleChips_);
+    screen_.showStake(spot, onSpot(spot));
 }
 
 void BetRegionGameLogic::pushUndo(UndoEntry entry) {
@@ -517,7 +508,7 @@ void BetRegionGameLogic::CheckOnStopRotation() {
     // The round's stakes stay, unpaid, for the rebet offer; the table shows none of them, and the total its own.
     const UndoEntry played(ledger_.records().begin(), ledger_.records().end());
     ledger_.keep();
-    for (const Stake<BetSpot>& stake : played) screen_.showStake(stake.spot, 0, multipleChips_);
+    for (const Stake<BetSpot>& stake : played) screen_.showStake(stake.spot, 0);
     tableEmptied();
     ClearUndo();
     ClearRedo();
@@ -537,9 +528,6 @@ void BetRegionGameLogic::EnableButtons() {
     menuClosed_ = true;
     // The menu's tabs too: a round refused after the send must not keep the player from leaving.
     screen_.lockMenu(false, true);
-    screen_.enable(BoardButton::History, true);
-    screen_.enable(BoardButton::Rules, true);
-    if (rules_.leaveInButtons) screen_.enable(BoardButton::Leave, true);
     if (!undoList_.empty()) screen_.enable(BoardButton::Undo, true);
     if (!redoList_.empty()) screen_.enable(BoardButton::Redo, true);
     if (CheckRebet()) {
@@ -563,9 +551,6 @@ void BetRegionGameLogic::DisableButtons() {
         screen_.enable(BoardButton::Rebet, false);
         screen_.blink(BoardBlink::Rebet, false);
     }
-    screen_.enable(BoardButton::History, false);
-    screen_.enable(BoardButton::Rules, false);
-    if (rules_.leaveInButtons) screen_.enable(BoardButton::Leave, false);
     screen_.enable(BoardButton::Play, false);
     screen_.enable(BoardButton::Clear, false);
     screen_.enable(BoardButton::Double, false);
@@ -615,26 +600,22 @@ void BetRegionGameLogic::closeMenu() {
 
 void BetRegionGameLogic::ShowHistory() {
     if (RefreshAmt() > 0) return ShowAlert(kAcceptRefresh);
-    screen_.enable(BoardButton::Leave, false);
     screen_.showHistory(true);
     windowOpened_ = true;
 }
 
 void BetRegionGameLogic::HideHistory() {
-    screen_.enable(BoardButton::Leave, true);
     screen_.showHistory(false);
     windowOpened_ = false;
 }
 
 void BetRegionGameLogic::ShowGameRules() {
     if (RefreshAmt() > 0) return ShowAlert(kAcceptRefresh);
-    screen_.enable(BoardButton::Leave, false);
     screen_.showRules(true);
     windowOpened_ = true;
 }
 
 void BetRegionGameLogic::HideGameRules() {
-    screen_.enable(BoardButton::Leave, true);
     screen_.showRules(false);
     windowOpened_ = false;
 }

@@ -268,8 +268,6 @@ private:
     int iChipSelected_ = -1;
     double minBetLimit_;
     double maxBetLimit_;
-    bool multipleChips_;
-    std::vector<BetSpot> drawnOnce_;  ///< spots drawn once, for `singleChipTurnsPilesOn`
     std::vector<UndoEntry> undoList_;
     std::vector<UndoEntry> redoList_;
     bool bUndoRedo_ = false;
