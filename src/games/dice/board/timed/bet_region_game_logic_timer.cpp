@@ -58,7 +58,7 @@ void BetRegionGameLogicTimer::step(double frameTime) {
 }
 
 void BetRegionGameLogicTimer::UpdateTimer() {
-    if (bScreenRefreshing_ || !IsTimerGame()) return;
+    if (bScreenRefreshing_ || !clock_) return;
     (void)clock_->step();
     const int second = clock_->tot();
     totalTimeElapsed_ = second;
@@ -146,6 +146,7 @@ void BetRegionGameLogicTimer::onFocus() {
         if (IsRebet()) ClearPreviousBets();
         return;
     }
+    if (!clock_ || !pausedFor_) return;
     bScreenRefreshing_ = true;
     ShowAlert(kPleaseWait);
     // A round boundary passed while away wraps the clock.
