@@ -56,7 +56,9 @@ TimedTable::Seat& TimedTable::seatOf(Account& account) {
 }
 
 void TimedTable::command(Account& account, const std::string& cmd, const ParamObject& params) {
-    if (cmd == game->stakesCommand()) {
+    if (auto answer = game->answer(cmd, params)) {
+        account.send(answer->cmd, std::move(answer->params));
+    } else if (cmd == game->stakesCommand()) {
         stake(seatOf(account), params);
     } else if (cmd == "GET_TIME") {
         account.send("TIME", {{"game_name", room}, {"timer", second()}, {"nextHandStart", millisecondsToNextHand()}});
