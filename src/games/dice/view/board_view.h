@@ -5,7 +5,7 @@
 #pragma once
 
 #include <array>
-#include <memory>
+#include <map>
 #include <optional>
 
 #include "games/dice/board/board_rules.h"
@@ -68,6 +68,7 @@ struct BoardLook {
     Vec2 winScreen{400, 300};
     /// Where the labels of the table's limits, the score and the app-download icon stand; an empty rectangle leaves
     /// one out.
+    Rect winPanel{600, 470, 170, 74};
     Rect minMax;
     Rect score;
     Rect appIcon;
@@ -83,7 +84,6 @@ PileRules pileRulesOf(const BoardRules& rules, const std::vector<double>& chips)
 class BoardView : public Component, public BoardScreen {
 public:
     BoardView(Node& root, const BoardLook& look, const BoardRules& rules);
-    ~BoardView() override;
 
     const RoomFrame frame;
     UiView& ui;
@@ -140,8 +140,7 @@ public:
     void stopSound() override;
 
 private:
-    struct Blinking;
-
+    TimedRoutine alternate(std::string_view element, Sprite first, Sprite second);
     std::string_view nameOf(BoardButton button) const;
     Button* buttonOf(BoardButton button) const;
 
@@ -151,7 +150,7 @@ private:
     std::optional<PastResultsStrip> past_;
     Node& winScreen_;
     Node& loserScreen_;
-    std::vector<std::unique_ptr<Blinking>> blinks_;
+    std::map<BoardBlink, RoutineHandle> blinks_;
 };
 
 }  // namespace casino::dice
