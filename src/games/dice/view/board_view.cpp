@@ -443,7 +443,7 @@ void BoardView::play(BoardSound sound) {
     AudioManager& audio = AudioManager::instance(engine());
     switch (sound) {
         case BoardSound::Click: return audio.PlaySound(soundClip(Sound::Chip), false, 1);
-        case BoardSound::Spin: return audio.PlaySound(soundClip(Sound::BallRoll), true, 0.8);
+        case BoardSound::Spin: return audio.PlaySound(soundClip(Sound::DiceRoll), true, 0.8);
         case BoardSound::Win: return audio.PlaySound(soundClip(Sound::Win), false, 1);
         case BoardSound::TryAgain: return audio.PlaySound(soundClip(Sound::Try), false, 1);
     }
