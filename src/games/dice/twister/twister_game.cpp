@@ -67,39 +67,41 @@ std::vector<LitSpot> TwisterGame::litSpots(const BetRegionGameLogic& board, cons
 }
 
 void TwisterGame::OnGameMoveResponse(BoardController& room, const CommandResponse& reply) {
+    take(room.board(), room.screen(), reply);
+}
+
+void TwisterGame::take(BetRegionGameLogic& board, BoardScreen& screen, const CommandResponse& reply) {
     const std::string cmd = toUpper(reply.cmd);
     if (cmd == "BETDETAILS") {
-        if (const auto limits = readLimits(reply.params)) takeLimits(room, *limits);
+        if (const auto limits = readLimits(reply.params)) takeLimits(board, screen, *limits);
     } else if (cmd == "PAYOUTDETAILS") {
-        if (const auto payouts = readPayouts(reply.params)) takePayouts(room, *payouts);
+        if (const auto payouts = readPayouts(reply.params)) takePayouts(board, screen, *payouts);
     } else if (cmd == "MR") {
         const TwisterRound round = readRound(reply.params);
         if (round_ == Round::PlayerSpun) {
-            playRound(room, round);
+            playRound(board, round);
         } else {
-            settleRound(room, round);
+            settleRound(board, round);
         }
     } else if (cmd == "PMR" && round_ == Round::Timed) {
-        startDice(room, readDiceResults(reply.params));
-        room.board().SetCorrectTimer();
+        startDice(board, readDiceResults(reply.params));
+        board.SetCorrectTimer();
     } else if (cmd == "INVALID_BET" && round_ == Round::Timed && arrivedTooLate(reply.params)) {
-        room.messages().showAlertBox(kLateBetText, static_cast<int>(AlertType::Leave));
+        board.messages().showAlertBox(kLateBetText, static_cast<int>(AlertType::Leave));
     }
 }
 
-void TwisterGame::takeLimits(BoardController& room, const TwisterLimits& limits) {
-    BetRegionGameLogic& board = room.board();
+void TwisterGame::takeLimits(BetRegionGameLogic& board, BoardScreen& screen, const TwisterLimits& limits) {
     maxStraightPlays_ = limits.maxStraightPlays;
     board.setTableLimits(limits.minBet, limits.maxBet);
-    room.screen().showLimits(limits.minBet, limits.maxBet);
+    screen.showLimits(limits.minBet, limits.maxBet);
     for (const BetType type : {BetType::STRAIGHT, BetType::HI_MID_LOW, BetType::EVEN_ODD}) {
         board.SetBetDetails(typeOf(type), limits.minBet, limits.maxBet);
     }
     board.SetBetDetails(typeOf(BetType::TOTAL), limits.minBet, kTotalSpotMaximum);
 }
 
-void TwisterGame::takePayouts(BoardController& room, const TwisterPayouts& payouts) {
-    BetRegionGameLogic& board = room.board();
+void TwisterGame::takePayouts(BetRegionGameLogic& board, BoardScreen& screen, const TwisterPayouts& payouts) {
     board.SetPayoutDetails(typeOf(BetType::STRAIGHT), payouts.oneOfAKind);
     const double hml[] = {payouts.high, payouts.mid, payouts.low};
     board.SetPayoutDetails(typeOf(BetType::HI_MID_LOW), hml);
@@ -107,33 +109,31 @@ void TwisterGame::takePayouts(BoardController& room, const TwisterPayouts& payou
     board.SetPayoutDetails(typeOf(BetType::EVEN_ODD), eom);
     if (!payouts.total) return;  // the total spots and the rules window keep what they had
     board.SetPayoutDetails(typeOf(BetType::TOTAL), *payouts.total);
-    room.screen().showPayouts(payouts.listed());
+    screen.showPayouts(payouts.listed());
 }
 
-void TwisterGame::playRound(BoardController& room, const TwisterRound& round) {
-    if (round.comment != "0") return room.board().RoundRefused(round.comment);
-    startDice(room, round.dice);
-    settleRound(room, round);
+void TwisterGame::playRound(BetRegionGameLogic& board, const TwisterRound& round) {
+    if (round.comment != "0") return board.RoundRefused(round.comment);
+    startDice(board, round.dice);
+    settleRound(board, round);
 }
 
 /// Dice that cannot be read keep the faces they had.
-void TwisterGame::startDice(BoardController& room, const std::vector<int>& dice) {
-    Dice faces = room.board().Results();
+void TwisterGame::startDice(BetRegionGameLogic& board, const std::vector<int>& dice) {
+    Dice faces = board.Results();
     std::copy_n(dice.begin(), std::min(dice.size(), faces.size()), faces.begin());
-    room.board().StartDice(faces);
+    board.StartDice(faces);
 }
 
-void TwisterGame::settleRound(BoardController& room, const TwisterRound& round) {
+void TwisterGame::settleRound(BetRegionGameLogic& board, const TwisterRound& round) {
     RoundOutcome outcome;
     // The player-spun room lights nothing when its own dice could not be read; the timed one goes by "PMR"'s.
-    if (round_ == Round::Timed || round.dice.size() == 3) {
-        outcome.lit = litSpots(room.board(), room.board().Results(), round.flags);
-    }
+    if (round_ == Round::Timed || round.dice.size() == 3) outcome.lit = litSpots(board, board.Results(), round.flags);
     if (round.hand) {
         outcome.handId = round.hand->handId;
         outcome.win = round.hand->win;
     }
-    room.board().TakeResult(std::move(outcome));
+    board.TakeResult(std::move(outcome));
 }
 
 }  // namespace casino::dice::twister

@@ -34,6 +34,8 @@ public:
 
     std::vector<BetRegion> spots() const override;
     void OnGameMoveResponse(BoardController& room, const CommandResponse& reply) override;
+    /// The same on a board and its screen, without the room around them.
+    void take(BetRegionGameLogic& board, BoardScreen& screen, const CommandResponse& reply);
     /// The face cap: a face spot without a stake is refused once `maxStraightPlays` faces hold one.
     std::optional<std::string> refuseChip(const BetRegionGameLogic& board, const BetRegion& spot) const override;
 
@@ -43,11 +45,11 @@ public:
     static std::vector<LitSpot> litSpots(const BetRegionGameLogic& board, const Dice& dice, const TwisterFlags& flags);
 
 private:
-    void takeLimits(BoardController& room, const TwisterLimits& limits);
-    void takePayouts(BoardController& room, const TwisterPayouts& payouts);
-    void playRound(BoardController& room, const TwisterRound& round);
-    void startDice(BoardController& room, const std::vector<int>& dice);
-    void settleRound(BoardController& room, const TwisterRound& round);
+    void takeLimits(BetRegionGameLogic& board, BoardScreen& screen, const TwisterLimits& limits);
+    static void takePayouts(BetRegionGameLogic& board, BoardScreen& screen, const TwisterPayouts& payouts);
+    void playRound(BetRegionGameLogic& board, const TwisterRound& round);
+    static void startDice(BetRegionGameLogic& board, const std::vector<int>& dice);
+    void settleRound(BetRegionGameLogic& board, const TwisterRound& round);
 
     Round round_;
     int maxStraightPlays_ = 0;
