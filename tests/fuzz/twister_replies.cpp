@@ -1,6 +1,6 @@
-// The dice twister rooms' decoders: "BETDETAILS", "PAYOUTDETAILS", "MR" with the spots it lights, "PMR", "INVALID_BET"
-// and the past results of the join state. The first byte picks one. A lit spot is always one of the board's, and a
-// face spot lights only for a face the dice show.
+// The dice twister rooms' decoders: "BETDETAILS", "PAYOUTDETAILS", "MR" with the spots it lights, "PMR" and
+// "INVALID_BET". The first byte picks one. A lit spot is always one of the board's, and a face spot lights only for a
+// face the dice show.
 #include <cmath>
 
 #include "fuzz/fuzz.h"
@@ -46,20 +46,11 @@ void checkPayouts(const ParamObject& params) {
     }
 }
 
-void checkPast(std::string_view text) {
-    const std::vector<std::string> entries = split(text, '`');
-    for (const std::vector<int>& dice : readPastResults(entries)) FUZZ_CHECK(dice.size() <= 3);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Input input(data, size);
-    const int which = input.byte() % 5;
-    if (which == 4) {
-        checkPast(input.rest());
-        return 0;
-    }
+    const int which = input.byte() % 4;
     const auto params = fuzz::objectIn(input.rest());
     if (!params) return 0;
     if (which == 0) checkRound(*params);

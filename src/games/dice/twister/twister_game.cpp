@@ -12,14 +12,12 @@ namespace {
 
 BoardRules twisterRules() {
     BoardRules rules = kGenericBoard;
-    rules.leaveInButtons = false;  // the room's leave button is the menu's tab
     rules.menu = kVerticalBoardMenu;
     return rules;
 }
 
 BoardRules twisterTimerRules() {
     BoardRules rules = kGenericBoard;
-    rules.leaveInButtons = false;
     rules.blinks = false;  // of the blinking buttons only Refresh changes its picture
     rules.messages.lastingLeavesAfter = 3;
     rules.messages.loserScreenRestores = true;
@@ -44,6 +42,10 @@ std::vector<BetRegion> TwisterGame::spots() const {
         regions.push_back(BetRegion::CreateBetInfo(typeOf(spot.type), spot.position, std::string(betName(spot.type))));
     }
     return regions;
+}
+
+void TwisterGame::onStart(BoardController& room) {
+    if (round_ == Round::Timed) room.board().pastResult(room.session().gamePastResult);
 }
 
 std::optional<std::string> TwisterGame::refuseChip(const BetRegionGameLogic& board, const BetRegion& spot) const {

@@ -33,6 +33,8 @@ public:
     explicit TwisterGame(Round round) : round_(round) {}
 
     std::vector<BetRegion> spots() const override;
+    /// The timed room's columns take the room's past results, once a visit.
+    void onStart(BoardController& room) override;
     void OnGameMoveResponse(BoardController& room, const CommandResponse& reply) override;
     /// The same on a board and its screen, without the room around them.
     void take(BetRegionGameLogic& board, BoardScreen& screen, const CommandResponse& reply);

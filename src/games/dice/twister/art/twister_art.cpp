@@ -43,8 +43,8 @@ void paintFaceSpot(Canvas& canvas, const Rect& area, const BoardSpot& spot) {
 void paintWordSpot(Canvas& canvas, const Rect& area, const BoardSpot& spot, Color accent) {
     paintBox(canvas, area, accent);
     canvas.fill(Path::roundRect({6, 6, 5, area.h - 12}, 2.5), accent);
-    canvas.text(spot.label, {area.w / 2, area.h / 2 - 8}, {.size = 17, .weight = Weight::Bold}, theme::kIvory);
-    canvas.text(spot.note, {area.w / 2, area.h / 2 + 11}, {.size = 11, .weight = Weight::SemiBold}, theme::kGoldLight);
+    canvas.text(spot.label, {area.w / 2, 14}, {.size = 16, .weight = Weight::Bold}, theme::kIvory);
+    canvas.text(spot.note, {area.w / 2, 30}, {.size = 10.5, .weight = Weight::SemiBold}, theme::kGoldLight);
 }
 
 void paintTotalSpot(Canvas& canvas, const Rect& area, const BoardSpot& spot) {
@@ -102,6 +102,7 @@ SpotTable twisterSpotTable() {
 }
 
 void paintTwisterCloth(Canvas& canvas) {
+    canvas.translate({-theme::kTableArea.x, -theme::kTableArea.y});  // the cloth covers the table area
     const Path tray = Path::roundRect(kDiceTray, 16);
     canvas.shadow(tray, 8, kBlack.withAlpha(0.5), {0, 3});
     canvas.fill(tray, Paint::radial(kDiceTray.center(), kDiceTray.w / 2,
@@ -109,8 +110,8 @@ void paintTwisterCloth(Canvas& canvas) {
     canvas.stroke(tray, theme::goldPaint(kDiceTray), 2);
     canvas.text("DICE TWISTER", {kDiceTray.center().x, kDiceTray.y + 22}, {.size = 16, .weight = Weight::Bold},
                 theme::kGoldLight);
-    canvas.text("FACES PAY BY HOW MANY DICE SHOW THEM  ·  AT MOST THREE FACES A ROUND",
-                {kDiceTray.center().x, kDiceTray.bottom() - 18}, {.size = 9.5, .weight = Weight::SemiBold},
+    canvas.text("A FACE PAYS BY THE DICE THAT SHOW IT  ·  THREE FACES A ROUND",
+                {kDiceTray.center().x, kDiceTray.bottom() - 18}, {.size = 9, .weight = Weight::SemiBold},
                 theme::kIvory.withAlpha(0.7));
 }
 

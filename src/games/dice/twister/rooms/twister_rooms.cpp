@@ -55,6 +55,7 @@ BoardLook twisterLook(bool timed) {
                    .minMax = {kLimitsPanel.x, kLimitsPanel.y, kLimitsPanel.w, 54},
                    .appIcon = {kDiceTray.right() - 36, kDiceTray.y + 8, 28, 36}};
     look.historyHeadings = {"No.", "Hand", "Dice", "Play", "Win"};
+    look.playButton = !timed;
     return look;
 }
 
