@@ -48,8 +48,10 @@ Sprite frameSprite(const BoardSpot& spot, double width) {
     });
 }
 
-double chipSize(const Rect& place) {
-    return std::clamp(std::min(place.w, place.h) * 0.5, 18.0, 34.0);
+/// In the top right corner, so that what the spot says can still be read beside its chips.
+Rect chipPlace(const Rect& place) {
+    const double size = std::clamp(std::min(place.w, place.h) * 0.42, 16.0, 30.0);
+    return {place.w - size - 3, 3 + size * 0.15, size, size};
 }
 
 }  // namespace
@@ -82,9 +84,8 @@ BetSpotView::BetSpotView(Node& node, BoardSpot spot, PileState& piles)
       picture_(addImage(node, "picture", node.bounds(), spotSprite(spot_)).node()),
       hover_(addImage(node, "hover", node.bounds(), frameSprite(spot_, 2)).node()),
       frame_(addImage(node, "lightFrame", node.bounds(), frameSprite(spot_, 3.5)).node()),
-      pile_(node.add("pile", Rect::around(node.bounds().center(), {chipSize(node.rect), chipSize(node.rect)}))
-                .attach<ChipStack>()),
-      single_(node.add("chip", Rect::around(node.bounds().center(), {chipSize(node.rect), chipSize(node.rect)}))) {
+      pile_(node.add("pile", chipPlace(node.rect)).attach<ChipStack>()),
+      single_(node.add("chip", chipPlace(node.rect))) {
     if (spot_.shape == SpotShape::Round) node.hitShape = outlineOf(node.bounds(), SpotShape::Round);
     button.dimsWhenDisabled = false;
     hover_.component<Image>()->color = theme::kGoldLight;

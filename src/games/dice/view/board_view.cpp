@@ -192,7 +192,7 @@ BoardView::BoardView(Node& root, const BoardLook& look, const BoardRules& rules)
     if (look.playButton) addLead(element::kPlay, 0, look.playCaption, ButtonLook::Primary);
     if (look.undoRedo) {
         for (const auto& [name, center, icon] :
-             {std::tuple{element::kUndo, kUndoCenter, Icon::Minus}, std::tuple{element::kRedo, kRedoCenter, Icon::Plus}}) {
+             {std::tuple{element::kUndo, kUndoCenter, Icon::Undo}, std::tuple{element::kRedo, kRedoCenter, Icon::Redo}}) {
             Button& button = addIconButton(frame.bottomBar, std::string(name), center, icon);
             button.node().hide();
             ui.RegisterElement(button.node());
