@@ -134,6 +134,7 @@ BoardView::BoardView(Node& root, const BoardLook& look, const BoardRules& rules)
       alertBox(addAlertBox(frame.overlay, look.alert, "",
                            {.boxName = element::kAlertBox, .messageName = element::kAlertMsg})),
       dice{},
+      chips_(look.chips),
       piles_{.rules = pileRulesOf(rules, look.chips)},
       winScreen_(addWinScreen(frame.overlay, look.winScreen)),
       loserScreen_(addLoserScreen(frame.overlay, look.winScreen)) {
@@ -180,7 +181,7 @@ BoardView::BoardView(Node& root, const BoardLook& look, const BoardRules& rules)
     addLead(element::kClear, 2, "Clear", ButtonLook::Plain);
     addLead(element::kDouble, 1, "Double", ButtonLook::Plain);
     addLead(element::kRebet, 0, look.rebetCaption, ButtonLook::Primary);
-    addLead(element::kPlay, 0, look.playCaption, ButtonLook::Primary);
+    if (look.playButton) addLead(element::kPlay, 0, look.playCaption, ButtonLook::Primary);
     if (look.undoRedo) {
         for (const auto& [name, center, icon] :
              {std::tuple{element::kUndo, kUndoCenter, Icon::Minus}, std::tuple{element::kRedo, kRedoCenter, Icon::Plus}}) {
@@ -306,9 +307,10 @@ void BoardView::enable(BoardButton button, bool enabled) {
         case BoardButton::Leave:
         case BoardButton::Rules:
         case BoardButton::History: return buttonOf(button)->setInteractable(enabled);
+        case BoardButton::Play:
         case BoardButton::Undo:
         case BoardButton::Redo:
-            if (!node().find(nameOf(button))) return;  // a board without the two buttons
+            if (!node().find(nameOf(button))) return;  // a board without the button
             [[fallthrough]];
         default: ui.SetElementActive(nameOf(button), enabled);
     }

@@ -76,6 +76,8 @@ struct BoardLook {
     std::string playCaption = "Play";
     std::string rebetCaption = "Rebet";
     bool undoRedo = false;
+    /// A timed room has no Play button: the board's switching of it does nothing.
+    bool playButton = true;
 };
 
 /// The board's rows of how a spot shows its stake, with the rack's values where the piles are made of those.
@@ -106,6 +108,7 @@ public:
 
     // BoardScreen.
     void bind(BoardInput& input) override;
+    std::vector<double> chipValues() const override { return chips_; }
     void setPlayerName(std::string_view name) override;
     void SetBalanceText(std::string_view text) override;
     void SetTotalBetLabel(double betamt) override;
@@ -145,6 +148,7 @@ private:
     Button* buttonOf(BoardButton button) const;
 
     BoardInput* input_ = nullptr;
+    std::vector<double> chips_;
     PileState piles_;
     std::vector<BetSpotView*> spots_;
     std::optional<PastResultsStrip> past_;
