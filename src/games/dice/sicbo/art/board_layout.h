@@ -15,6 +15,9 @@ inline constexpr Rect kTray{236, 66, 328, 108};
 inline constexpr std::array kDice{Rect{254, 82, 76, 76}, Rect{362, 82, 76, 76}, Rect{470, 82, 76, 76}};
 inline constexpr Rect kScore{116, 82, 104, 76};
 inline constexpr Rect kWinPanel{580, 82, 120, 76};
+inline constexpr Rect kAppIcon{720, 98, 44, 44};
+/// The timed room's ring.
+inline constexpr Rect kClock{22, 76, 84, 84};
 
 /// The spot's place on the table; an empty rectangle for a spot the board has not.
 Rect spotPlace(const Spot& spot);

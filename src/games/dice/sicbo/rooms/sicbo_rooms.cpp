@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "games/dice/board/board_controller.h"
+#include "games/dice/board/timed/bet_region_game_logic_timer.h"
 #include "games/dice/sicbo/art/board_art.h"
 #include "games/dice/sicbo/art/board_layout.h"
 #include "games/dice/sicbo/sicbo_game.h"
@@ -51,13 +52,15 @@ std::vector<std::string> payoutBets() {
     return bets;
 }
 
-void buildRoom(Node& root, bool timed) {
-    static const BoardLook plain = sicBoLook(false);
-    static const BoardLook clocked = sicBoLook(true);
-    const BoardRules& rules = timed ? kSicBoTimerRules : kSicBoRules;
-    auto& view = root.attach<BoardView>(timed ? clocked : plain, rules);
-    root.add("GameController").attach<BoardController>(view, std::make_unique<SicBoGame>(), rules);
-}
+/// The timed room's ring, kept as long as the scene's nodes.
+class RoundClock final : public Component {
+public:
+    RoundClock(Node& node, Node& table) : Component(node), view(table, kClock, ClockDisplay::Ring) {}
+
+    ClockView view;
+};
+
+
 
 }  // namespace
 
@@ -101,16 +104,26 @@ BoardLook sicBoLook(bool timed) {
             .winScreen = {400, 300},
             .winPanel = kWinPanel,
             .score = kScore,
-            .appIcon = {28, 98, 44, 44},
-            .undoRedo = true};
+            .appIcon = kAppIcon,
+            .undoRedo = true,
+            .playButton = !timed};
 }
 
 void buildSicBo(Node& root) {
-    buildRoom(root, false);
+    static const BoardLook look = sicBoLook(false);
+    auto& view = root.attach<BoardView>(look, kSicBoRules);
+    root.add("GameController").attach<BoardController>(view, std::make_unique<SicBoGame>(), kSicBoRules);
 }
 
 void buildSicBoTimer(Node& root) {
-    buildRoom(root, true);
+    static const BoardLook look = sicBoLook(true);
+    auto& view = root.attach<BoardView>(look, kSicBoTimerRules);
+    ClockView* clock = &root.attach<RoundClock>(view.frame.table).view;
+    root.add("GameController")
+        .attach<BoardController>(view, std::make_unique<SicBoGame>(), kSicBoTimerRules,
+                                 [clock](const BoardParts& parts) {
+                                     return std::make_unique<BetRegionGameLogicTimer>(parts, clock);
+                                 });
 }
 
 }  // namespace casino::dice::sicbo
