@@ -14,29 +14,27 @@ namespace {
 /// The replies that came in during a pause have been dispatched this long after it.
 constexpr double kBacklogSeconds = 0.1;
 
-/// The round's lengths from the join state, or none: a board without a betting time, or with lengths that make no
-/// round, is not timed.
-bool hasRound(const NetworkManager* session) {
-    return session && session->gametime > 0 && session->effectstime >= 0;
+/// Whether the join state's lengths make a round: a betting time, and a result time of none or more.
+bool hasRound(const NetworkManager& session) {
+    return session.gametime > 0 && session.effectstime >= 0;
 }
 
 }  // namespace
 
 BetRegionGameLogicTimer::BetRegionGameLogicTimer(const BoardParts& parts, ClockView* view)
     : BetRegionGameLogic(parts), room_(parts.session), view_(view), timer_(parts.rules.timed.display) {
-    NetworkManager* room = room_;
-    if (!room) return;
+    if (!room_) return;
     joinUnreadable_ = true;
-    if (!hasRound(room)) return;
+    if (!hasRound(*room_)) return;
     // Copied now: the session's countdown raises `timeValue` from the first second after the join.
-    clock_.emplace(*room, room->gametime + room->effectstime, SessionClock::OwnOffset{});
+    clock_.emplace(*room_, room_->gametime + room_->effectstime, SessionClock::OwnOffset{});
     if (!clock_->joined()) {
         clock_.reset();
         return;
     }
     joinUnreadable_ = false;
-    gametime_ = room->gametime;
-    effectstime_ = room->effectstime;
+    gametime_ = room_->gametime;
+    effectstime_ = room_->effectstime;
     totalTimeElapsed_ = clock_->tot();
     timer_.SetZoneTime(gametime_, rules().timed.redZoneOffset, rules().timed.yellowZoneOffset);
 }
