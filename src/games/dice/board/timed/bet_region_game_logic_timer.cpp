@@ -102,7 +102,11 @@ void BetRegionGameLogicTimer::closeBetting(int second) {
 }
 
 void BetRegionGameLogicTimer::SendBet() {
-    creditTopUp();
+    if (IsRefreshChips()) {
+        creditTopUp();
+        screen().blink(BoardBlink::Refresh, false);
+        screen().enable(BoardButton::Refresh, false);
+    }
     setInProgress(true);
     SendBetDetails(totalBetPlaced() <= 0);
 }
