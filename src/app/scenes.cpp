@@ -10,6 +10,8 @@
 #include "games/cards/dealing_sample/scene.h"
 #include "games/cards/mini_flush/mini_flush_scene.h"
 #include "games/cards/offline_war/scene.h"
+#include "games/dice/sicbo/art/board_art.h"
+#include "games/dice/sicbo/rooms/sicbo_rooms.h"
 #include "games/dice/twister/art/twister_art.h"
 #include "games/dice/twister/rooms/twister_rooms.h"
 #include "games/digit_wheels/art/tiles.h"
@@ -37,6 +39,7 @@
 #include "house/tables/mini_flush.h"
 #include "house/tables/number_wheels.h"
 #include "house/tables/roulette.h"
+#include "house/tables/sic_bo.h"
 #include "house/tables/wheel_of_riches.h"
 #include "house/tables/zodiac.h"
 
@@ -105,6 +108,9 @@ std::span<const RoomScene> roomScenes() {
         {"DiceTwister", dice::twister::buildDiceTwister, dice::twister::diceTwisterTile, house::diceTwister},
         {"DiceTwisterTimer", dice::twister::buildDiceTwisterTimer, dice::twister::diceTwisterTimerTile,
          house::diceTwisterTimer},
+        // Sic bo
+        {"SicBo", dice::sicbo::buildSicBo, dice::sicbo::sicBoTile, house::sicBo},
+        {"SicBoTimer", dice::sicbo::buildSicBoTimer, dice::sicbo::sicBoTimerTile, house::sicBoTimer},
 
         // Card tables
         {"AndarBaharTimer", cards::andar_bahar::buildScene, cards::andar_bahar::andarBaharTile, house::andarBaharTimer},
