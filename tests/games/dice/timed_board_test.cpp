@@ -73,6 +73,14 @@ protected:
         }
         return lists;
     }
+    /// The app goes to the background for `seconds`, in which the board takes no steps, and comes back.
+    void awayFor(double seconds) {
+        board().onPause();
+        paused = true;
+        driver.wait(seconds);
+        paused = false;
+        board().onFocus();
+    }
     /// The server's result arrives as the round's result phase starts, and the dice rest.
     void settle(double win) {
         timed().SetCorrectTimer();
@@ -165,6 +173,22 @@ TEST_F(TimedBoard, ATableOpenedLateClosesAtOnceAndSendsOnlyBelowTheBettingTime) 
     }
 }
 
+TEST_F(TimedBoard, AJoinStateWithoutARoundOrASecondOfItTakesTheRoomToLogin) {
+    struct Case {
+        int second, gametime, effectstime;
+    };
+    for (const Case& c : std::vector<Case>{{61, 45, 15}, {-1, 45, 15}, {10, -1, 0}, {10, 0, 0}, {10, 45, -3}}) {
+        link = {};
+        sitAt(c.second, c.gametime, c.effectstime);
+        EXPECT_EQ(link.toLogin, std::nullopt) << "not while it is built";
+        driver.wait(0.1);
+        EXPECT_FALSE(timed().IsTimerGame()) << c.second << " " << c.gametime;
+        EXPECT_EQ(link.toLogin, 2) << c.second << " " << c.gametime;
+        EXPECT_EQ(board().messages().alert(), "Please Wait Network is not Responding");
+        EXPECT_THAT(link.sent, IsEmpty());
+    }
+}
+
 TEST_F(TimedBoard, WithThirtySecondsBettingStaysOpenPastTheClockAndTheCloseSendsNothing) {
     sitAt(25, 30, 15);
     place(1, 2, 10);
@@ -216,11 +240,7 @@ TEST_F(TimedBoard, KeptStakesTheBalanceCannotCoverAreDroppedAsBettingOpens) {
 TEST_F(TimedBoard, PausedInBettingTimeKeepsTheSeatAndCatchesTheClockUp) {
     sitAt(15);
     runTo(20);
-    board().onPause();
-    paused = true;
-    driver.wait(50);
-    paused = false;
-    board().onFocus();
+    awayFor(50);
     EXPECT_EQ(second(), 10) << "the round that came round while away";
     EXPECT_TRUE(board().canAcceptBet());
     EXPECT_EQ(board().messages().alert(), "Please wait");
@@ -234,11 +254,7 @@ TEST_F(TimedBoard, CaughtUpPastTheCloseItClosesAndSendsInTheNextStep) {
     sitAt(30);
     place(1, 4, 10);
     runTo(38);
-    board().onPause();
-    paused = true;
-    driver.wait(5);
-    paused = false;
-    board().onFocus();
+    awayFor(5);
     EXPECT_EQ(second(), 43);
     EXPECT_THAT(link.sent, IsEmpty());
     driver.wait(0.1);
