@@ -35,24 +35,23 @@ void paintSmallBig(Canvas& canvas, const Rect& area, bool small) {
 
 }  // namespace
 
-void paintCloth(Canvas& canvas) {
+void paintCloth(Canvas& canvas, Color felt) {
     // The tray the dice fall in: dark baize in a gold rim.
     const Path tray = Path::roundRect(kTray, 18);
     canvas.shadow(tray, 10, kBlack.withAlpha(0.55), {0, 3});
-    canvas.fill(tray, Paint::radial(kTray.center(), kTray.w / 1.6,
-                                    {{0, kSicBoFelt.darker(0.35)}, {1, kSicBoFelt.darker(0.65)}}));
+    canvas.fill(tray, Paint::radial(kTray.center(), kTray.w / 1.6, {{0, felt.darker(0.35)}, {1, felt.darker(0.65)}}));
     canvas.stroke(tray, theme::goldPaint(kTray), 2);
     canvas.stroke(Path::roundRect(kTray.inset(6), 13), theme::kGold.withAlpha(0.25), 1);
     // The board: one frame round every spot.
     const Path board = Path::roundRect(kBoard.inset(-4), 10);
     canvas.shadow(board, 12, kBlack.withAlpha(0.5), {0, 4});
-    canvas.fill(board, kSicBoFelt.darker(0.45).withAlpha(0.85));
+    canvas.fill(board, felt.darker(0.45).withAlpha(0.85));
     canvas.stroke(board, theme::goldPaint(kBoard), 1.6);
 }
 
-void paintSpot(Canvas& canvas, const Rect& area, const Spot& spot) {
+void paintSpot(Canvas& canvas, const Rect& area, const Spot& spot, Color felt) {
     const Rect cell = area.inset(1.5);
-    canvas.fill(Path::roundRect(cell, 4), Paint::vertical(cell, kSicBoFelt.lighter(0.06), kSicBoFelt.darker(0.18)));
+    canvas.fill(Path::roundRect(cell, 4), Paint::vertical(cell, felt.lighter(0.06), felt.darker(0.18)));
     canvas.stroke(Path::roundRect(cell, 4), kLine, 1);
     const Vec2 center = area.center();
     const int face = spot.position;
