@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "games/dice/board/board_wire.h"
 #include "games/dice/sicbo/rules/messages.h"
 #include "platform/core/numbers.h"
 #include "platform/core/text.h"
@@ -40,6 +41,12 @@ class SicBo final : public Game {
 public:
     /// A timed round is sent whatever its total: the client does not hold it to the table's minimum.
     explicit SicBo(bool holdsToTableMinimum) : holdsToTableMinimum_(holdsToTableMinimum) {}
+
+    /// Only what the board writes: records of a bet type, a whole-number position and an amount of money.
+    std::optional<ParamObject> asBetSubmission(const ParamObject& params) const override {
+        if (!dice::decodeBetSubmission(params)) return std::nullopt;
+        return params;
+    }
 
     bool accepts(std::span<const Stake> stakes) const override {
         const auto& limits = dice::sicbo::practiceLimits();
