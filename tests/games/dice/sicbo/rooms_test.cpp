@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "drive/seated_player.h"
+#include "games/dice/sicbo/rules/messages.h"
 #include "platform/core/numbers.h"
 
 namespace casino {
@@ -48,6 +49,35 @@ TEST(SicBoRooms, TheTimedRoomSendsAtFiftyAndSettlesOnTheResultAtSixty) {
     seat.wait(13);
     EXPECT_EQ(shownBalance(seat), seat.account().balance);
     EXPECT_NE(seat.text("Lbl_HandId"), "");
+}
+
+TEST(SicBoRooms, TheTimedRoomsResultPhaseBeginsWithItsResultWhateverSecondTheClockHadReached) {
+    SeatedPlayer seat(
+        "SicBoTimer",
+        {{"resultToCome", "1"}, {"timer", 40}, {"gametime", 60}, {"effectstime", 15}, {"pastresults", ""}}, {});
+    seat.push("BETDETAILS", dice::sicbo::encodeBetLimits(dice::sicbo::practiceLimits()));
+    seat.bet(10, {"0/3"});
+    seat.wait(10.3);
+    ASSERT_THAT(seat.sentBets(), ElementsAre(ElementsAre("0/3:10")));
+    // At second 51: the clock goes to 60, and the next round opens 15 s later, not 24.
+    seat.push("MR", {{"comment", "0"},
+                     {"result1", 3},
+                     {"result2", 3},
+                     {"result3", 4},
+                     {"smallbigpos", 0},
+                     {"pairwinpositions", 3},
+                     {"tripletpositions", -1},
+                     {"totalwinpositions", 6},
+                     {"paircombinationwinpositions", ParamArray{9, -1, -1}},
+                     {"handid", "4101"},
+                     {"realchips", 1010.0},
+                     {"winamount", 20.0}});
+    seat.wait(14);
+    EXPECT_NE(seat.text("Lbl_AlertMsg"), "Please click on Rebet button");
+    EXPECT_EQ(seat.text("Lbl_Score"), "10");
+    seat.wait(1.5);
+    EXPECT_EQ(seat.text("Lbl_AlertMsg"), "Please click on Rebet button");
+    EXPECT_EQ(shownBalance(seat), 1000 - 10 + 20);
 }
 
 TEST(SicBoRooms, ALostConnectionEndsThePlainRoomAtOnceAndKeepsTheTimedOneWithItsAlert) {
