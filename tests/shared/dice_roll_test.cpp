@@ -100,5 +100,31 @@ TEST_F(Die, ShowsAFaceAtRestWithoutReporting) {
     EXPECT_TRUE(reports.empty());
 }
 
+TEST_F(Die, PaintsPipsOrColoursAndLeavesTheBlankPlain) {
+    const DieLook pips;
+    DieLook colours;
+    colours.faceColors = std::array{rgb(0xF2C230), rgb(0x2E9A55), rgb(0x17171C), rgb(0xBB1F2C), kWhite, rgb(0x2A6FD0)};
+    struct Case {
+        const DieLook* look;
+        int face;
+        Color middle;  ///< about what the centre of the face shows, its gloss aside
+    };
+    for (const Case& c : {Case{&pips, 1, pips.ones}, Case{&pips, 2, pips.body}, Case{&pips, 0, pips.body},
+                          Case{&colours, 1, rgb(0xF2C230)}, Case{&colours, 6, rgb(0x2A6FD0)},
+                          Case{&colours, 3, rgb(0x17171C)}, Case{&colours, 9, colours.body}}) {
+        SCOPED_TRACE(testing::Message() << "face " << c.face << (c.look->faceColors ? " in colours" : ""));
+        Node& node = stage.scene->add("die", {370, 288, 60, 60});
+        node.attach<DiceRollScript>(*c.look).showFace(c.face);
+        const Bitmap& bitmap = stage.render();
+        const std::uint32_t pixel = bitmap.pixels[static_cast<std::size_t>(318 * bitmap.width + 400)];
+        const auto channel = [pixel](int shift) { return static_cast<double>((pixel >> shift) & 0xFF) / 255; };
+        EXPECT_NEAR(channel(16), c.middle.r, 0.2);
+        EXPECT_NEAR(channel(8), c.middle.g, 0.2);
+        EXPECT_NEAR(channel(0), c.middle.b, 0.2);
+        node.destroy();
+        stage.frame();
+    }
+}
+
 }  // namespace
 }  // namespace casino

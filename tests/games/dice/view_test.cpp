@@ -199,6 +199,11 @@ TEST_F(DiceView, PanelsFillFromTheBoardsLists) {
     view->showPastResults({{{"1", "2"}, {"3", "4"}, {"5", "6"}, {"9", "12"}}});
     EXPECT_EQ(driver.text("PreviousResults1"), "1\n2");
     EXPECT_EQ(driver.text("PreviousResults4"), "9\n12");
+    EXPECT_EQ(view->dice[1]->shownFace(), 4) << "before its first roll the table shows the last one listed";
+    view->startDice({6, 6, 6});
+    driver.wait(2.1);
+    view->showPastResults({{{"1"}, {"1"}, {"1"}, {"3"}}});
+    EXPECT_EQ(view->dice[1]->shownFace(), 6) << "after a roll the dice show what they rolled";
 }
 
 TEST_F(DiceView, PayoutLabelsTakeThePayoutsInTheOrderOfTheirNamesAsText) {

@@ -58,6 +58,9 @@ struct BoardLook {
     /// The three dice, on the table.
     std::array<Rect, 3> dice;
     DieLook die;
+    /// What the dice show before the first roll; 0 is blank. A table with past-result columns opens on the last
+    /// roll it lists instead.
+    std::array<int, 3> restingFaces{};
     /// The five headings of the history window.
     std::vector<std::string> historyHeadings{"No.", "Hand", "Dice", "Play", "Win"};
     /// Where the past-result columns stand (die 1, die 2, die 3, total), where the rules have them.
@@ -149,6 +152,7 @@ private:
 
     BoardInput* input_ = nullptr;
     std::vector<double> chips_;
+    bool rolled_ = false;
     PileState piles_;
     std::vector<BetSpotView*> spots_;
     std::optional<PastResultsStrip> past_;

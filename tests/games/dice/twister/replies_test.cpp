@@ -1,5 +1,5 @@
-// How the dice twister rooms read the server: the limits and payouts, the round, the flags into lit spots, the past
-// results. A bad value never lights a spot that the dice did not make, nor pays a win the reply did not tell.
+// How the dice twister rooms read the server: the limits and payouts, the round, the flags into lit spots.
+// A bad value never lights a spot that the dice did not make, nor pays a win the reply did not tell.
 #include <gmock/gmock.h>
 
 #include "games/dice/twister/rules/twister_replies.h"
@@ -112,12 +112,6 @@ TEST(TwisterReplies, EnterTheListedFacesAndTheResultsOtherSpots) {
         {"the dice of no roll", {-1, -1, -1}, flags("4", "hi", "mix", "11"), {}},
     };
     for (const auto& [what, dice, flags, marks] : cases) EXPECT_EQ(marksOf(dice, flags), marks) << what;
-}
-
-TEST(TwisterReplies, ReadPastResultsAsTheColumnsTakeThem) {
-    const std::vector<std::string> entries{"2-5-6", "4-6", "1-1-3", "3-x-5", "6-6-6-1"};
-    EXPECT_THAT(readPastResults(entries),
-                ElementsAre(ElementsAre(2, 5, 6), ElementsAre(1, 1, 3), ElementsAre(3), ElementsAre(6, 6, 6)));
 }
 
 TEST(TwisterReplies, TakeOnlyTheLateCommentAsLate) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "platform/core/numbers.h"
 #include "platform/core/text.h"
@@ -145,21 +146,6 @@ std::vector<Mark> marksOf(const Dice& dice, const TwisterFlags& flags) {
     const auto total = parseInt(*flags.total);
     if (total && *total >= 0) enter({BetType::TOTAL, *total}, Mark::Won::IfStaked);
     return marks;
-}
-
-std::vector<std::vector<int>> readPastResults(std::span<const std::string> entries) {
-    std::vector<std::vector<int>> results;
-    for (const std::string& entry : entries) {
-        const std::vector<std::string> parts = split(entry, '-');
-        if (parts.size() < 3) continue;
-        std::vector<int>& dice = results.emplace_back();
-        for (std::size_t i = 0; i < 3; ++i) {
-            const auto face = parseInt(parts[i]);
-            if (!face) break;
-            dice.push_back(*face);
-        }
-    }
-    return results;
 }
 
 bool arrivedTooLate(const ParamObject& params) {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -83,10 +82,6 @@ struct Mark {
 /// then high/mid/low, even/odd/mix and the total. The first flag that cannot be read, or a die or position with no
 /// spot, ends the list there.
 std::vector<Mark> marksOf(const Dice& dice, const TwisterFlags& flags);
-
-/// The room's past results, entries "2-5-6" in the server's order. An entry with fewer than three parts is left out;
-/// one with a part that is no integer gives the dice before it, and the room keeps its earlier value for the rest.
-std::vector<std::vector<int>> readPastResults(std::span<const std::string> entries);
 
 /// "INVALID_BET": whether its "comment" says the stakes came too late, in any case.
 bool arrivedTooLate(const ParamObject& params);
