@@ -436,5 +436,22 @@ TEST_F(BoardWithoutResult, ARoundWithoutStakesSettlesWithoutALoserScreenOrARebet
     EXPECT_THAT(screen.past[2], ElementsAre("3"));
 }
 
+TEST_F(BoardWithoutResult, StakesThatNeverWentOutStayOnTheTableWhenARoundIsSettled) {
+    place(1, 1, 10);
+    place(2, 0, 25);
+    // Back from a pause, the table settles a round it sent nothing for.
+    board().StartDice({1, 2, 3});
+    restDice();
+    EXPECT_FALSE(board().IsRebet());
+    EXPECT_EQ(board().totalBetPlaced(), 35);
+    EXPECT_EQ(screen.stake(2, 0), 25);
+    EXPECT_EQ(board().GetBalance(), 965);
+    EXPECT_EQ(screen.balance, "965");
+    EXPECT_EQ(screen.loserScreen, std::nullopt);
+    board().SendBetDetails(false);
+    ASSERT_EQ(link.sent.size(), 1U);
+    EXPECT_EQ(link.sent[0].size(), 2U);
+}
+
 }  // namespace
 }  // namespace casino::dice
