@@ -287,6 +287,7 @@ private:
     std::vector<LitSpot> lit_;
     std::string handId_ = "0";
     double winningAmount_ = 0;
+    double playedTotal_ = 0;  ///< what went out for the round being settled
     int nStopped_ = 0;
     bool rolling_ = false;
     bool unstableShown_ = false;  ///< the round's dice rested without a result, told once
