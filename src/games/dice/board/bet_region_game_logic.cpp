@@ -403,6 +403,13 @@ double BetRegionGameLogic::PrevBetsPlaced() const {
     return IsRebet() ? ledger_.total() : 0;
 }
 
+bool BetRegionGameLogic::IsAnyBetReachedMaxLimit() const {
+    return std::ranges::any_of(betsPlaced(), [&](const Stake<BetSpot>& stake) {
+        const BetRegion* staked = region(stake.spot);
+        return staked && stake.amount >= staked->betInfo.maxRegionLimit;
+    });
+}
+
 double BetRegionGameLogic::RefreshAmt() const {
     return ledger_.topUp.offered.value_or(0) + ledger_.topUp.heldAmount();
 }
@@ -493,11 +500,7 @@ void BetRegionGameLogic::CheckOnStopRotation() {
     }
 
     if (winningAmount_ > 0) ledger_.credit(winningAmount_);
-    if (RefreshAmt() > 0) {
-        creditTopUp();
-        screen_.blink(BoardBlink::Refresh, false);
-        screen_.enable(BoardButton::Refresh, false);
-    }
+    if (RefreshAmt() > 0) AddRefreshAmount();
 
     if (played) {
         // The round's stakes stay, unpaid, for the rebet offer; the table shows none of them, and the total its own.
@@ -572,10 +575,23 @@ void BetRegionGameLogic::OnReceivedRefreshChips(double realchips, double refresh
 }
 
 void BetRegionGameLogic::RefreshButtonClicked() {
-    if (windowOpened_) return;
+    if (!windowOpened_) AddRefreshAmount();
+}
+
+void BetRegionGameLogic::AddRefreshAmount() {
     creditTopUp();
     screen_.blink(BoardBlink::Refresh, false);
     screen_.enable(BoardButton::Refresh, false);
+}
+
+void BetRegionGameLogic::StartBlinkReplay() {
+    screen_.enable(BoardButton::Play, true);
+    screen_.blink(BoardBlink::Replay, true);
+}
+
+void BetRegionGameLogic::StopBlinkReplay() {
+    screen_.blink(BoardBlink::Replay, false);
+    screen_.enable(BoardButton::Play, false);
 }
 
 void BetRegionGameLogic::creditTopUp() {

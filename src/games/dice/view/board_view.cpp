@@ -1,7 +1,5 @@
 #include "games/dice/view/board_view.h"
 
-#include <cmath>
-
 #include <fmt/core.h>
 
 #include "platform/core/numbers.h"
@@ -23,11 +21,6 @@ constexpr Vec2 kRedoCenter{428, 34};
 constexpr Color kGreenLight{0, 1, 0, 1};
 constexpr Color kYellowLight{1, 0.92156863, 0.015686275, 1};
 constexpr Color kGreyIcon{0.5, 0.5, 0.5, 1};
-
-/// An amount as the board's labels write it: two decimals with a fraction, plain without.
-std::string amountText(double amount) {
-    return amount == std::floor(amount) ? formatPlain(amount) : formatMoney(amount);
-}
 
 Node& rename(Node& node, std::string_view name) {
     node.name = name;
@@ -259,7 +252,7 @@ void BoardView::SetBalanceText(std::string_view text) {
 }
 
 void BoardView::SetTotalBetLabel(double betamt) {
-    ui.SetElementText(element::kBetAmt, betamt == -1 ? "" : amountText(betamt));
+    ui.SetElementText(element::kBetAmt, betamt == -1 ? "" : formatAmount(betamt));
 }
 
 void BoardView::SetHandId(std::string_view handid) {
@@ -267,7 +260,7 @@ void BoardView::SetHandId(std::string_view handid) {
 }
 
 void BoardView::SetWinningAmount(double winamt) {
-    ui.SetElementText(element::kWinAmt, winamt == -1 ? "" : amountText(winamt));
+    ui.SetElementText(element::kWinAmt, winamt == -1 ? "" : formatAmount(winamt));
 }
 
 void BoardView::SetTotalScore(std::string_view totalscore) {
