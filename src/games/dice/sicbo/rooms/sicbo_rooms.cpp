@@ -101,7 +101,7 @@ BoardLook sicBoLook(bool timed) {
             .chips = kSicBoChips,
             .dice = kDice,
             .rules = sicBoRulesText(timed),
-            .alert = {170, 92, 460, 64},
+            .alert = kAlert,
             .winScreen = {400, 300},
             .winPanel = kWinPanel,
             .score = kScore,
