@@ -1,10 +1,18 @@
 #include "games/dice/board/timed/bet_region_game_logic_timer.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "platform/core/log.h"
 #include "platform/scene/engine.h"
 #include "session/network_manager.h"
+#include "shared/table/game_room.h"
 
 namespace casino::dice {
 namespace {
+
+/// The replies that came in during a pause have been dispatched this long after it.
+constexpr double kBacklogSeconds = 0.1;
 
 /// The round's lengths from the join state, or none: a board without a betting time, or with lengths that make no
 /// round, is not timed.
@@ -17,6 +25,8 @@ bool hasRound(const NetworkManager* session) {
 BetRegionGameLogicTimer::BetRegionGameLogicTimer(const BoardParts& parts, ClockView* view)
     : BetRegionGameLogic(parts), room_(parts.session), view_(view), timer_(parts.rules.timed.display) {
     NetworkManager* room = room_;
+    if (!room) return;
+    joinUnreadable_ = true;
     if (!hasRound(room)) return;
     // Copied now: the session's countdown raises `timeValue` from the first second after the join.
     clock_.emplace(*room, room->gametime + room->effectstime, SessionClock::OwnOffset{});
@@ -24,6 +34,7 @@ BetRegionGameLogicTimer::BetRegionGameLogicTimer(const BoardParts& parts, ClockV
         clock_.reset();
         return;
     }
+    joinUnreadable_ = false;
     gametime_ = room->gametime;
     effectstime_ = room->effectstime;
     totalTimeElapsed_ = clock_->tot();
@@ -49,16 +60,21 @@ bool BetRegionGameLogicTimer::CheckRebet() {
 }
 
 void BetRegionGameLogicTimer::SetCorrectTimer() {
-    if (clock_) clock_->correct(gametime_);
+    if (!clock_ || rejoining_) return;
+    // A result that waited out a pause is of unknown age, and cannot set the clock: the room tells it anew.
+    if (backlog_ > 0) return joinAgain(true);
+    clock_->correct(gametime_);
 }
 
 void BetRegionGameLogicTimer::step(double frameTime) {
     BetRegionGameLogic::step(frameTime);
+    backlog_ = std::max(0.0, backlog_ - frameTime);
     UpdateTimer();
 }
 
 void BetRegionGameLogicTimer::UpdateTimer() {
-    if (bScreenRefreshing_ || !IsTimerGame()) return;
+    if (joinUnreadable_) return giveUp();
+    if (bScreenRefreshing_ || rejoining_ || !clock_) return;
     (void)clock_->step();
     const int second = clock_->tot();
     totalTimeElapsed_ = second;
@@ -67,6 +83,14 @@ void BetRegionGameLogicTimer::UpdateTimer() {
         if (second >= 0 && !canAcceptBet()) openBetting();
     } else if (canAcceptBet()) {
         closeBetting(second);
+    }
+}
+
+void BetRegionGameLogicTimer::giveUp() {
+    if (std::exchange(joinUnreadable_, false)) {
+        logDebug("The join state tells no round of the room, or no second of it");
+        ShowAlert(kNetworkAlert);
+        link().returnToLogin(rules().messages.networkSeconds);
     }
 }
 
@@ -102,7 +126,11 @@ void BetRegionGameLogicTimer::closeBetting(int second) {
 }
 
 void BetRegionGameLogicTimer::SendBet() {
-    creditTopUp();
+    if (IsRefreshChips()) {
+        creditTopUp();
+        screen().blink(BoardBlink::Refresh, false);
+        screen().enable(BoardButton::Refresh, false);
+    }
     setInProgress(true);
     SendBetDetails(totalBetPlaced() <= 0);
 }
@@ -133,15 +161,8 @@ void BetRegionGameLogicTimer::onFocus() {
     NetworkManager& room = *room_;
     isPaused_ = false;
     room.sfxServer->sendToZone("sitactive");
-    if (IsGameInProgress() || wasGameInProgress_) {
-        ShowAlert(kRefreshingScreen);
-        setInProgress(false);
-        wasGameInProgress_ = false;
-        // The join state that answers this loads the room anew.
-        room.LastJoinRoom();
-        if (IsRebet()) ClearPreviousBets();
-        return;
-    }
+    if (IsGameInProgress() || wasGameInProgress_) return joinAgain(false);
+    if (!clock_ || !pausedFor_) return;
     bScreenRefreshing_ = true;
     ShowAlert(kPleaseWait);
     // A round boundary passed while away wraps the clock.
@@ -152,6 +173,20 @@ void BetRegionGameLogicTimer::onFocus() {
     setAcceptBet(true);
     if (second >= 0) EnableButtons();
     bScreenRefreshing_ = false;
+    backlog_ = kBacklogSeconds;
+}
+
+void BetRegionGameLogicTimer::joinAgain(bool leaveFirst) {
+    NetworkManager& room = *room_;
+    rejoining_ = true;
+    messages().HideAlertBox();  // "Please wait" of a resync gives way
+    ShowAlert(kRefreshingScreen);
+    setInProgress(false);
+    wasGameInProgress_ = false;
+    if (leaveFirst) room.sfxServer->send(RoomLeaveRequest{});
+    // The join state that answers this loads the room anew.
+    room.LastJoinRoom();
+    if (IsRebet()) ClearPreviousBets();
 }
 
 }  // namespace casino::dice

@@ -34,8 +34,9 @@ inline constexpr std::string_view kRefreshingScreen = "Please wait\nrefreshing t
 class BetRegionGameLogicTimer : public BetRegionGameLogic {
 public:
     /// Copies `gametime`, `effectstime` and the round second from the session (`parts.session`), and sets the
-    /// clock's zones. Without a session, or with no betting time in the join state, the board is not timed: the clock
-    /// never runs, and betting never opens or closes by itself.
+    /// clock's zones. A join state whose lengths make no round, or whose second is none of it, is unreadable: the
+    /// board is not timed, and its first step takes the room to the login screen, as an unreadable reply does.
+    /// Without a session (a test of the plain board) it is not timed either, and stays.
     BetRegionGameLogicTimer(const BoardParts& parts, ClockView* view = nullptr);
 
     /// The screen is kept awake, then the board's set-up.
@@ -47,7 +48,8 @@ public:
     bool IsTimerGame() const override { return gametime_ != -1; }
     /// The kept stakes are offered only while the balance covers them; otherwise they go, with the last result.
     bool CheckRebet() override;
-    /// The round second is `gametime` from now: the result phase starts.
+    /// The round second is `gametime` from now: the result phase starts. A result that comes in with the replies
+    /// held up by a pause is of unknown age: the room is left and joined again, for its state anew.
     void SetCorrectTimer() override;
     /// The message area's time, then the clock (`UpdateTimer`).
     void step(double frameTime) override;
@@ -70,6 +72,8 @@ public:
 private:
     /// One step of the clock: the second, the clock's face, then betting opens or closes.
     void UpdateTimer();
+    /// The join state told no round: the room gives up once it runs, not while it is built.
+    void giveUp();
     void showClock(int second);
     void openBetting();
     void closeBetting(int second);
@@ -77,16 +81,22 @@ private:
     void SendBet();
     /// The table was opened too late in a round: a lasting alert, and the menu locked until betting opens.
     void CloseTheGame();
+    /// "Please wait\nrefreshing the screen", and the room joined again: its join state loads it anew. The clock
+    /// stands meanwhile.
+    void joinAgain(bool leaveFirst);
 
     NetworkManager* room_;
     ClockView* view_;
     int gametime_ = -1;
     int effectstime_ = 0;
     std::optional<SessionClock> clock_;
+    bool joinUnreadable_ = false;
     TimerScript timer_;
     int totalTimeElapsed_ = 0;
     bool bScreenRefreshing_ = false;
     bool isPaused_ = false;
+    bool rejoining_ = false;
+    double backlog_ = 0;  ///< seconds left in which a reply may be one held up by the last pause
     bool wasGameInProgress_ = false;
     int pauseElapsed_ = 0;
     std::optional<Stopwatch> pausedFor_;  ///< real time since the pause
