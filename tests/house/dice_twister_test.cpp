@@ -128,6 +128,12 @@ TEST(DiceTwisterTable, TakesFacesOnThreeSpotsAndTheTableUpToItsMaximum) {
     for (const auto& [round, accepted] : cases) {
         EXPECT_EQ(plan.game->accepts(round), accepted) << round.back().type << " on " << round.back().position;
     }
+    const auto record = [](ParamValue position) {
+        return ParamObject{{"MDOS", ParamArray{ParamObject{{"bettype", 1}, {"betpos", position}, {"betamount", 5.0}}}}};
+    };
+    EXPECT_TRUE(plan.game->asBetSubmission(record("3")));
+    EXPECT_FALSE(plan.game->asBetSubmission(record("3.0")));
+    EXPECT_FALSE(plan.game->asBetSubmission(record(3)));
 }
 
 TEST(DiceTwisterTimerTable, SendsTheDiceAtFortyFiveAndTheResultASecondLater) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "games/dice/board/board_wire.h"
 #include "games/dice/twister/rules/twister_game.h"
 #include "platform/core/numbers.h"
 
@@ -71,6 +72,12 @@ public:
                        {"ALLODDBETSPAY", kEvenOddReturns[kOdd]},
                        {"MIXBETSPAY", kEvenOddReturns[kMix]},
                        {"total", std::move(totals)}}};
+    }
+
+    /// Only what the board writes: whole-number positions and amounts of money.
+    std::optional<ParamObject> asBetSubmission(const ParamObject& params) const override {
+        if (!dice::decodeBetSubmission(params)) return std::nullopt;
+        return params;
     }
 
     /// The limits the room is told: a spot and the table up to the maximum (a total spot within it too), and faces

@@ -12,12 +12,14 @@ namespace {
 
 BoardRules twisterRules() {
     BoardRules rules = kGenericBoard;
+    rules.playAtStart = false;  // the room hides Play until the first chip
     rules.menu = kVerticalBoardMenu;
     return rules;
 }
 
 BoardRules twisterTimerRules() {
     BoardRules rules = kGenericBoard;
+    rules.playAtStart = false;
     rules.blinks = false;  // of the blinking buttons only Refresh changes its picture
     rules.messages.lastingLeavesAfter = 3;
     rules.messages.loserScreenRestores = true;

@@ -119,12 +119,12 @@ namespace {
 
 /// Three dice tumbling along a twist of gold.
 void paintEmblem(Canvas& canvas, const std::array<int, 3>& faces, bool timed) {
-    canvas.translate({kTileSize.x / 2 + (timed ? 8 : 0), 80});
+    canvas.translate({kTileSize.x / 2 + (timed ? 14 : 0), 80});
     const Path twist = Path::sector({}, 52, 58, 200, 470);
     canvas.shadow(twist, 6, theme::kGoldLight.withAlpha(0.5));
     canvas.fill(twist, theme::goldPaint(Rect::around({}, {116, 116})));
-    const Path head = Path::polygon({{-64, -14}, {-46, -14}, {-55, 2}});
-    canvas.fill(head, theme::kGoldLight);
+    const Path inner = Path::sector({}, 40, 43, 20, 250);
+    canvas.fill(inner, theme::kGoldLight.withAlpha(0.55));
     const struct {
         Vec2 at;
         double angle;

@@ -37,7 +37,7 @@ Rules twisterRules(bool timed) {
         rules.payouts.push_back({bet, ""});
     }
     for (int total = kLowestTotal; total < kLowestTotal + kTotals; ++total) {
-        rules.payouts.push_back({"A total of " + std::to_string(total), ""});
+        rules.payouts.push_back({"Total " + std::to_string(total), ""});
     }
     return rules;
 }
@@ -51,9 +51,10 @@ BoardLook twisterLook(bool timed) {
                    .dice = kDicePlaces,
                    .pastResults = kPastPanel,
                    .rules = twisterRules(timed),
+                   .winScreen = {400, 486},  // over the totals, so that the dice and the lit faces stay in sight
                    .winPanel = {kLimitsPanel.x, 128, kLimitsPanel.w, 60},
-                   .minMax = {kLimitsPanel.x, kLimitsPanel.y, kLimitsPanel.w, 54},
-                   .appIcon = {kDiceTray.right() - 36, kDiceTray.y + 8, 28, 36}};
+                   .minMax = {kLimitsPanel.x, kLimitsPanel.y, kLimitsPanel.w,
+                              54}};  // the app-download icon stays hidden in these rooms
     look.historyHeadings = {"No.", "Hand", "Dice", "Play", "Win"};
     look.playButton = !timed;
     return look;
