@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -67,6 +68,11 @@ inline std::optional<ParamObject> objectIn(std::string_view text) {
     const auto value = parseJson(text);
     if (!value || !value->as<ParamObject>()) return std::nullopt;
     return value->object();
+}
+
+/// Money as every reader promises it: finite, and not below 0.
+inline bool isAmount(double amount) {
+    return std::isfinite(amount) && amount >= 0;
 }
 
 /// One reader of a target and what it promises, run on an object of the fuzzer's.

@@ -1,6 +1,4 @@
 // The mini flush table's readers: the first byte picks the reply, as the lobby, the table or the house reads it.
-#include <cmath>
-
 #include "fuzz/fuzz.h"
 #include "games/cards/mini_flush/messages.h"
 
@@ -9,12 +7,8 @@ namespace {
 using namespace casino;
 using namespace casino::cards::mini_flush;
 
-bool isMoney(double amount) {
-    return std::isfinite(amount) && amount >= 0;
-}
-
 void checkPlayer(const SeatedPlayer& player) {
-    FUZZ_CHECK(isSeatOrNone(player.position) && isMoney(player.realChips));
+    FUZZ_CHECK(isSeatOrNone(player.position) && fuzz::isAmount(player.realChips));
 }
 
 void check(int which, const ParamObject& params) {
@@ -39,7 +33,8 @@ void check(int which, const ParamObject& params) {
             break;
         case 6:
             if (const auto turn = readCurrentTurn(params))
-                FUZZ_CHECK(isSeatOrNone(turn->position) && isMoney(turn->minbet) && isMoney(turn->maxbet));
+                FUZZ_CHECK(isSeatOrNone(turn->position) && fuzz::isAmount(turn->minbet) &&
+                           fuzz::isAmount(turn->maxbet));
             break;
         case 7:
             if (const auto join = readJoinReply(params)) FUZZ_CHECK(isSeatOrNone(join->allotedSeat));
@@ -47,7 +42,7 @@ void check(int which, const ParamObject& params) {
         default:
             // The house's reading of the bets of "BL", "CL" and "PK".
             if (const auto bets = readBets(params)) {
-                for (const BetEntry& bet : *bets) FUZZ_CHECK(isSeatOrNone(bet.position) && isMoney(bet.amount));
+                for (const BetEntry& bet : *bets) FUZZ_CHECK(isSeatOrNone(bet.position) && fuzz::isAmount(bet.amount));
             }
             break;
     }

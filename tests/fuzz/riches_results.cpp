@@ -1,7 +1,5 @@
 // The wheel of riches' "MR", "MRFS", "betdetails" and "PAYOUT", and the house's reading of a free-spin "MD". A result
 // is one of the wheel's, its flags agree with it, and every amount is finite and not negative.
-#include <cmath>
-
 #include "fuzz/fuzz.h"
 #include "games/number_wheels/riches/riches_board.h"
 #include "games/number_wheels/riches/riches_messages.h"
@@ -11,14 +9,10 @@ namespace {
 
 using namespace number_wheels::riches;
 
-bool isAmount(double amount) {
-    return std::isfinite(amount) && amount >= 0;
-}
-
 void roundResult(const ParamObject& params) {
     const auto round = decodeRichesResult(params);
     if (!round) return;
-    FUZZ_CHECK(isResult(round->result) && isAmount(round->win) && isAmount(round->balance));
+    FUZZ_CHECK(isResult(round->result) && fuzz::isAmount(round->win) && fuzz::isAmount(round->balance));
     FUZZ_CHECK(!(round->freeSpins && round->bonusValue));
     if (round->freeSpins) FUZZ_CHECK(round->result == kFreeSpins);
     if (round->bonusValue) FUZZ_CHECK(round->result == kBonus);
@@ -28,7 +22,7 @@ void freeSpinResult(const ParamObject& params) {
     const auto spin = decodeFreeSpinResult(params);
     if (!spin) return;
     FUZZ_CHECK(isResult(spin->result) && spin->result != kBonus && spin->result != kFreeSpins);
-    FUZZ_CHECK(isAmount(spin->win) && isAmount(spin->balance) && spin->remaining >= 0);
+    FUZZ_CHECK(fuzz::isAmount(spin->win) && fuzz::isAmount(spin->balance) && spin->remaining >= 0);
 }
 
 }  // namespace

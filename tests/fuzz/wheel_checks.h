@@ -2,16 +2,10 @@
 // game's multipliers, and amounts that are finite and not negative.
 #pragma once
 
-#include <cmath>
-
 #include "fuzz/fuzz.h"
 #include "games/number_wheels/room.h"
 
 namespace casino::fuzz {
-
-inline bool isAmount(double amount) {
-    return std::isfinite(amount) && amount >= 0;
-}
 
 inline void checkRound(const number_wheels::WheelResult& round, const number_wheels::WheelRoom& room) {
     FUZZ_CHECK(room.game().hasResult(round.outcome.result) && room.game().isBonus(round.outcome.bonus));

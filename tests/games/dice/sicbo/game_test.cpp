@@ -58,9 +58,6 @@ protected:
         takeRound(board(), round);
         for (int die = 0; die < 3; ++die) board().CheckOnStopRotation();
     }
-    void wait(double seconds) {
-        for (double left = seconds; left > 1e-9; left -= 0.05) board().step(std::min(0.05, left));
-    }
 
     RecordingScreen screen;
     SicBoGame game;
@@ -88,22 +85,21 @@ TEST_F(SicBoRound, LightsEveryWinnerGreenWhereStakedAndYellowWhereNotAndScoresTh
 
 TEST_F(SicBoRound, ADieOrPositionNoneOfTheBoardsLightsNothingAndAnUnreadableWinPaysNothing) {
     place(kOneDice, 2, 10);
-    ParamObject bad{{"comment", "0"},   {"result1", 2},       {"result2", 9},      {"result3", 5},
-                    {"handid", "4101"}, {"realchips", 990.0}, {"winamount", 500.0}};
+    ParamObject unpaid{{"comment", "0"},   {"result1", 2},       {"result2", 2},      {"result3", 5},
+                       {"handid", "4101"}, {"realchips", 990.0}, {"winamount", "500"}};
+    play(readRoundReply(unpaid));
+    EXPECT_EQ(board().GetBalance(), 990) << "no win from a text amount";
+    EXPECT_EQ(screen.handId, kUnstakedHand);
+    EXPECT_FALSE(board().IsGameInProgress());
+
+    board().Rebet();
+    ParamObject bad = unpaid;
+    bad.put("result2", 9).put("winamount", 500.0);
     play(readRoundReply(bad));
     EXPECT_TRUE(screen.lit.empty());
     EXPECT_EQ(screen.dice, (std::array{-1, -1, -1}));
     EXPECT_EQ(screen.score, "");
-    EXPECT_EQ(board().GetBalance(), 990 + 500) << "the win still came readable";
-    wait(2);
-
-    board().Rebet();
-    ParamObject unpaid = bad;
-    unpaid.put("result2", 2).put("winamount", "500");
-    play(readRoundReply(unpaid));
-    EXPECT_EQ(board().GetBalance(), 1490 - 10) << "no win from a text amount";
-    EXPECT_EQ(screen.handId, kUnstakedHand);
-    EXPECT_FALSE(board().IsGameInProgress());
+    EXPECT_EQ(board().GetBalance(), 980 + 500) << "the win still came readable";
 }
 
 TEST_F(SicBoRound, ARefusedRoundKeepsTheChipsForAnotherPlayAndOnlyATimedBoardResetsItsClock) {

@@ -16,6 +16,8 @@ inline constexpr std::array kDice{Rect{254, 82, 76, 76}, Rect{362, 82, 76, 76}, 
 inline constexpr Rect kScore{116, 82, 104, 76};
 inline constexpr Rect kWinPanel{574, 82, 116, 76};
 inline constexpr Rect kAppIcon{748, 100, 40, 40};
+/// Over the score, the tray and the win, whole, so that no caption shows half.
+inline constexpr Rect kAlert{108, 72, 588, 96};
 /// The timed room's ring.
 inline constexpr Rect kClock{22, 76, 84, 84};
 

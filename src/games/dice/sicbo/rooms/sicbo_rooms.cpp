@@ -17,6 +17,11 @@ constexpr const char* kGame =
     "Three dice are rolled for every round. Pick a chip, put it on the spots you think the dice will make winners, "
     "and press Play. The dice tumble, and each spot that the roll wins lights up: green where you staked it, yellow "
     "where you did not.";
+constexpr const char* kTimedGame =
+    "Three dice are rolled for every round, on the server's clock for everyone at the table. Pick a chip and put it "
+    "on the spots you think the dice will make winners: betting closes at second 50 of the clock, and your stakes go "
+    "out by themselves. The dice tumble when the server rolls them, and each spot that the roll wins lights up: green "
+    "where you staked it, yellow where you did not.";
 constexpr const char* kSpots =
     "A die in the bottom row wins when any die shows its face, and pays more for two or three. A DOUBLE wins when at "
     "least two dice show its face, a TRIPLE when all three do, and ANY TRIPLE on three alike. A pair of faces wins "
@@ -25,9 +30,6 @@ constexpr const char* kSpots =
 constexpr const char* kHands =
     "Hold a spot, or right-click it, to take its stake off. Undo and Redo step through this round's chips, Double "
     "stakes every spot once more, and after a round Rebet puts the last round's stakes down again.";
-constexpr const char* kTimed =
-    "Rounds run on the server's clock for everyone at the table. Betting closes at second 50 and your stakes go out "
-    "by themselves; the dice follow when the server rolls them.";
 
 std::string limitsText() {
     const TableLimits& limits = practiceLimits();
@@ -79,9 +81,8 @@ SpotTable sicBoSpots(Color felt) {
 
 Rules sicBoRulesText(bool timed) {
     Rules rules{.title = timed ? "Sic Bo Timer" : "Sic Bo",
-                .paragraphs = {kGame, kSpots, kHands, limitsText()},
+                .paragraphs = {timed ? kTimedGame : kGame, kSpots, kHands, limitsText()},
                 .payoutsCaption = "WHAT A STAKE OF 10 WINS, STAKE NOT INCLUDED"};
-    if (timed) rules.paragraphs.insert(rules.paragraphs.begin() + 1, kTimed);
     const std::vector<double> payouts = practicePayouts().rulesList();
     const std::vector<std::string> bets = payoutBets();
     for (std::size_t i = 0; i < bets.size(); ++i)
@@ -101,7 +102,7 @@ BoardLook sicBoLook(bool timed) {
             .chips = kSicBoChips,
             .dice = kDice,
             .rules = sicBoRulesText(timed),
-            .alert = {170, 92, 460, 64},
+            .alert = kAlert,
             .winScreen = {400, 300},
             .winPanel = kWinPanel,
             .score = kScore,
