@@ -1,0 +1,36 @@
+// The six faces of a dice colour die: what the server calls each, what the history writes, and the colour that the
+// colour rows and the die show. The house pays by the same table.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/graphics/color.h"
+
+namespace casino::dice::colour {
+
+struct DieFace {
+    std::string_view text;  ///< as the server sends it, "1" to "6"
+    std::string_view name;  ///< in the history
+    Color color;
+};
+
+inline constexpr std::array<DieFace, 6> kFaces{{
+    {"1", "Yellow", {1, 235 / 255.0, 4 / 255.0, 1}},
+    {"2", "Green", {0, 1, 0, 1}},
+    {"3", "Black", {0, 0, 0, 1}},
+    {"4", "Red", {1, 0, 0, 1}},
+    {"5", "White", {1, 1, 1, 1}},
+    {"6", "Blue", {0, 0, 1, 1}},
+}};
+
+/// 1 to 6 for a face the server may send; nothing for any other text, which rests on a blank face.
+std::optional<int> faceNumber(std::string_view text);
+/// The history's name of a face; any other text is written as it came.
+std::string faceName(std::string_view text);
+/// White for a text that is no face.
+Color faceColor(std::string_view text);
+
+}  // namespace casino::dice::colour
