@@ -33,6 +33,8 @@ Sprite BingoAtlas::GetSpriteOfName(std::string_view name) const {
     return found == atlasDictionary_.end() ? nullptr : found->second;
 }
 
+SpriteAtlas::SpriteAtlas(Node& node, const std::vector<NamedSprite>& sprites) : Component(node), BingoAtlas(sprites) {}
+
 SpriteManager::SpriteManager(Node& node, const std::vector<NamedSprite>& chipsSprite,
                              const std::vector<NamedSprite>& cardsSprite)
     : Component(node), BingoAtlas(joined(chipsSprite, cardsSprite)) {}

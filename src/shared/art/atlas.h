@@ -29,6 +29,16 @@ private:
     std::map<std::string, Sprite, std::less<>> atlasDictionary_;
 };
 
+/// The pictures of a table's controller, on the controller's own node, where its buttons and screens look them up by
+/// name (a blinking button's two looks, a win screen's plate). A repeated name is logged and ends the table there.
+class SpriteAtlas : public Component, public BingoAtlas {
+public:
+    SpriteAtlas(Node& node, const std::vector<NamedSprite>& sprites);
+
+    /// The atlas on `node` itself, or none.
+    static const SpriteAtlas* of(const Node& node) { return node.component<SpriteAtlas>(); }
+};
+
 /// A scene's chip pictures (by value) and card pictures (by CardCode), for whoever needs one.
 class SpriteManager : public Component, public BingoAtlas {
 public:

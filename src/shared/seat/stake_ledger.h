@@ -83,6 +83,17 @@ public:
         records_.erase(entry);
         return amount;
     }
+    /// Takes up to `amount` of the spot's stake back into the balance; the record goes once nothing is left on it.
+    /// Says how much came off.
+    std::optional<double> takeOff(const Spot& spot, double amount) {
+        const auto entry = find(spot);
+        if (stakes_ != Stakes::Paid || entry == records_.end() || !(amount > 0)) return std::nullopt;
+        const double taken = std::min(amount, entry->amount);
+        entry->amount -= taken;
+        balance_.dBalance += taken;
+        if (entry->amount <= 0) records_.erase(entry);
+        return taken;
+    }
     /// Pays each stake once more, in the order of the records, until `most` has been added. Returns what was.
     double doubleAll(double most) {
         if (stakes_ != Stakes::Paid) return 0;

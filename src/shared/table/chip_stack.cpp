@@ -24,10 +24,10 @@ void ChipStack::setChips(std::vector<double> values) {
 void ChipStack::onDraw(const DrawContext& context) {
     Rect place = node().bounds();
     // A tall pile is pressed together rather than let it cover the spot above.
-    const double rise = place.h * std::min(0.08, 0.36 / static_cast<double>(sprites_.size() + 1));
+    const double step = rise > 0 ? rise : place.h * std::min(0.08, 0.36 / static_cast<double>(sprites_.size() + 1));
     for (const Sprite& sprite : sprites_) {
         context.draw(sprite, place);
-        place.y -= rise;
+        place.y -= step;
     }
 }
 

@@ -24,6 +24,9 @@ class ChipStack : public Component {
 public:
     using Component::Component;
 
+    /// Units from one chip to the next; 0 presses a tall pile together to keep it on its spot.
+    double rise = 0;
+
     void setChips(std::vector<double> values);
     const std::vector<double>& chips() const { return values_; }
 

@@ -19,6 +19,7 @@ public:
     /// One text for each heading; markup is obeyed.
     void addRow(const std::vector<std::string>& cells);
     const std::vector<std::vector<std::string>>& rows() const { return rows_; }
+    std::size_t columnCount() const { return columns_.size(); }
 
 private:
     void onEnable() override;

@@ -32,7 +32,9 @@ SlideMenu::SlideMenu(Node& node, const SlideMenuMotion& motion)
       raycastMenu_(node.add("raycastMenu", menuButton.node().rect)) {
     raycastMenu_.pointer();
     raycastMenu_.hide();
-    listen(menuButton.clicked, [this] { OpenButtonTabsInMenu(); });
+    listen(menuButton.clicked, [this] {
+        if (togglesItself) OpenButtonTabsInMenu();
+    });
 }
 
 void SlideMenu::setInteractable(bool interactable) {

@@ -22,8 +22,11 @@ inline constexpr Vec2 kMenuButtonCenter{720, 28};
 
 class SlideMenu : public Component {
 public:
-    /// `node` must cover the stage. The menu button toggles the menu by itself.
+    /// `node` must cover the stage. The menu button toggles the menu by itself, unless `togglesItself` is cleared.
     SlideMenu(Node& node, const SlideMenuMotion& motion);
+
+    /// Off for a table that decides itself what a press of the menu button does.
+    bool togglesItself = true;
 
     Button& historybtn;
     Button& rulesbtn;
@@ -34,6 +37,8 @@ public:
     void OpenButtonTabsInMenu() { slide(!closed_); }
     /// Runs the movement and the click blocker even when the menu is closed already.
     void close() { slide(true); }
+    /// Opens or closes it, running the movement and the click blocker either way.
+    void setOpen(bool open) { slide(!open); }
     /// All four buttons.
     void setInteractable(bool interactable);
 

@@ -56,8 +56,11 @@ GlobalToolTip* GlobalToolTip::instance(Engine& engine) {
 }
 
 void GlobalToolTip::showToolTip(double total) {
-    if (total <= 1) return;
-    label_.setText(formatPlain(total));
+    if (total > 1) showText(formatPlain(total));
+}
+
+void GlobalToolTip::showText(std::string_view text) {
+    label_.setText(text);
     label_.node().parent()->show();
 }
 

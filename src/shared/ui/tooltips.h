@@ -33,6 +33,8 @@ public:
     /// A total of 1 or less leaves the tooltip as it is.
     void showToolTip(double total);
     void showToolTip(const IBetRegion& bet) { showToolTip(bet.getTotalBetAmount()); }
+    /// For a table that has decided for itself what the tooltip says.
+    void showText(std::string_view text);
     void hideToolTip();
     bool isShown() const { return label_.node().isShown(); }
 

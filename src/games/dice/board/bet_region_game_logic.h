@@ -1,0 +1,290 @@
+// The bet board without its nodes: the spots, the stakes and the balance, every bet operation with its refusals, the
+// undo and redo stacks, and the round (Play, the send, the dice, the settlement, the top-up, the buttons). One class
+// serves the four board rooms; a room's `BoardRules` say where it differs, its `BoardGame` reads its replies, and
+// `BetRegionGameLogicTimer` (board/timed/) derives from it for the timed rooms. What is to be seen goes to the
+// `BoardScreen`, in the order the board decides it; what leaves the table goes through the `BoardLink`.
+//
+// Money: the stakes are a `StakeLedger`, whose records are the spots staked this round in the order of their first
+// stake (`betsPlaced`). Play hands them over (Paid → Sent); the settlement keeps them (Sent → Kept), which is the rebet
+// offer (`IsRebet`), and credits the win to the table's own balance: the board never takes the server's. Rebet pays
+// for exactly the kept records again, or drops them.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "games/dice/board/bet_region.h"
+#include "games/dice/board/board_game.h"
+#include "games/dice/board/board_rules.h"
+#include "games/dice/board/board_screen.h"
+#include "games/dice/board/message_area.h"
+#include "shared/seat/refusals.h"
+#include "shared/seat/stake_ledger.h"
+#include "shared/seat/table_audit.h"
+
+namespace casino {
+class NetworkManager;
+}
+
+namespace casino::dice {
+
+// The texts every board shows alike (the ones that differ are the rules').
+inline constexpr std::string_view kPleaseWait = "Please wait";
+inline constexpr std::string_view kAcceptRefresh = "Accept Refresh Amount";
+inline constexpr std::string_view kNoMorePlay = "No more play Please";
+inline constexpr std::string_view kShortToPlace = "Insufficient Balance To Place Bet!";
+inline constexpr std::string_view kDoubleOverSpot = "Some bets will reach max limit, while doubling.";
+inline constexpr std::string_view kShortToDouble = "Insufficient Balance!";
+inline constexpr std::string_view kShortToRebet = "Insufficient Balance";
+inline constexpr std::string_view kUnstableResult = "Network Is Unstable To Fetch Results";
+inline constexpr std::string_view kUnstakedHand = "-----";
+
+/// One undo entry: each spot with the stake the action added to it (positive) or took off (negative).
+using UndoEntry = std::vector<Stake<BetSpot>>;
+
+/// The checks of a chip as the rules order them, without the table: the first that fails, with the limit it names
+/// (`ChipAboveBalance`, `BelowSpotMinimum`, `TableFull` for the table's maximum, `AboveSpotMaximum`), or none.
+/// `table`: all stakes of the round; `onSpot`: the spot's.
+std::optional<Refusal> checkBoardChip(CheckOrder order, bool partially, double chip, double table, double onSpot,
+                                      double balance, double tableMaximum, const SBetInfo& spot);
+/// The text of such a refusal: "The minimum allowed bet for STRAIGHT is 5." and the like.
+std::string chipRefusalText(const Refusal& refusal, std::string_view betName);
+/// The order check as a table of gates: `RoundRunning`, `TopUpWaits`, `BettingClosed`, `RebetOffered`, `NoChip`.
+Gates orderGates(const BoardRules& rules);
+
+/// What a round's result tells the board beyond its dice: the game has read it whole.
+struct RoundOutcome {
+    std::vector<LitSpot> lit;  ///< in the order the game entered them
+    std::string handId = "0";
+    double win = 0;  ///< the gross return, credited to the balance at the settlement
+};
+
+/// What a board is built from.
+struct BoardParts {
+    BoardScreen& screen;
+    BoardGame& game;
+    BoardLink& link;
+    const BoardRules& rules;
+    double balance = 0;  ///< the session's at entry
+    /// The session, for the timed board's clock and its idle seat; none in a test of the plain board.
+    NetworkManager* session = nullptr;
+};
+
+class BetRegionGameLogic {
+public:
+    explicit BetRegionGameLogic(const BoardParts& parts);
+    BetRegionGameLogic(const BetRegionGameLogic&) = delete;
+    BetRegionGameLogic& operator=(const BetRegionGameLogic&) = delete;
+    virtual ~BetRegionGameLogic() = default;
+
+    // Set-up.
+
+    /// Registers a spot under its type, in order (`dictBetRegions`).
+    void OnBetRegionCreated(BetRegion region);
+    /// The chip buttons' values (`betChips`), kept ascending.
+    void setChips(std::vector<double> values);
+    /// Windows closed, `ResetResult`, `ResetHandDetailsLabels`, `OnPostInit`, and the balance shown.
+    virtual void Init();
+    /// The initial buttons: Rebet, Clear, Double, Undo, Redo and Refresh off, Play as the rules say.
+    virtual void OnPostInit();
+
+    // The table.
+
+    /// The first chip button of that value becomes the chosen one.
+    void SelectChip(double chipvalue);
+    /// The chosen chip's value; 0 when none.
+    double BetAmount() const;
+    /// The order check; a refusal shows its text.
+    bool IsAbleToPlaceOrder();
+    /// The game's check, then the board's in the rules' order; a refusal shows its text.
+    virtual bool IsBetValid(const BetRegion& region);
+    void PlaceBet(const BetSpot& spot);
+    virtual void RemoveBet(const BetSpot& spot);
+    virtual void DoubleBet();
+    virtual void Rebet();
+    virtual void ClearBet();
+    virtual void UndoBet();
+    virtual void RedoBet();
+    /// The kept stakes are forgotten, unrefunded: the rebet offer ends.
+    void ClearPreviousBets();
+
+    // Limits and payouts, from the game's replies.
+
+    void setTableLimits(double minBetLimit, double maxBetLimit);
+    void SetBetDetails(int bettype, double minlimit, double maxlimit);
+    /// Spot p of the type takes element p; a spot past the arrays keeps its limits.
+    void SetBetDetails(int bettype, std::span<const double> minlimits, std::span<const double> maxlimits);
+    void SetPayoutDetails(int bettype, double payout);
+    void SetPayoutDetails(int bettype, std::span<const double> payouts);
+    /// The first spot of that type at that position, or none.
+    const BetRegion* GetBetRegion(int bettype, int betpos) const;
+    const std::vector<BetRegion>& regions() const { return regions_; }
+
+    // What the table holds.
+
+    /// The spot's stake in this round; 0 while the last round's stakes are only kept.
+    double onSpot(const BetSpot& spot) const;
+    /// The spots staked this round with their stakes, in the order of their first stake.
+    std::span<const Stake<BetSpot>> betsPlaced() const;
+    double totalBetPlaced() const;
+    /// The kept stakes' total (`dictPrevBets`).
+    double PrevBetsPlaced() const;
+    /// The last round's stakes are offered again, and nothing else is taken until Rebet.
+    bool IsRebet() const { return ledger_.stakes() == Stakes::Kept; }
+    bool IsGameInProgress() const { return inProgress_; }
+    bool canAcceptBet() const { return canAcceptBet_; }
+    /// A top-up waits (`RefreshAmt` > 0).
+    bool IsRefreshChips() const { return RefreshAmt() > 0; }
+    double RefreshAmt() const;
+    double MinBetLimit() const { return minBetLimit_; }
+    double MaxBetLimit() const { return maxBetLimit_; }
+    bool IsTableMaxBetLimitReached() const { return totalBetPlaced() >= maxBetLimit_; }
+    double GetBalance() const { return ledger_.balance().total(); }
+    const StakeLedger<BetSpot>& ledger() const { return ledger_; }
+    const std::vector<UndoEntry>& undoList() const { return undoList_; }
+    const std::vector<UndoEntry>& redoList() const { return redoList_; }
+
+    // The round.
+
+    /// Play: the order check, the table minimum, then the stakes go out and the buttons go off.
+    virtual void PlayGame();
+    /// "MD" with the stakes of `betsPlaced` (Paid → Sent), or with none when `bEmpty`.
+    virtual void SendBetDetails(bool bEmpty);
+    /// The server did not play the round: `text` shows, the stakes are the player's again, the buttons come back.
+    void RoundRefused(std::string_view text);
+    /// The dice of the round start rolling (`Results`), with the spin sound.
+    void StartDice(const std::array<int, 3>& faces);
+    /// The rest of the result: the spots to light, the hand id and the win. Sets `isMRCame`.
+    void TakeResult(RoundOutcome outcome);
+    /// One die has come to rest; the last of the round settles it.
+    void CheckOnStopRotation();
+    void EnableButtons();
+    void DisableButtons();
+    /// A "refreshChips", both amounts rounded to cents: offered with the Refresh blink, or, during a round, held
+    /// silently for the settlement. The balance in it is not used.
+    void OnReceivedRefreshChips(double realchips, double refreshamt);
+    /// Refresh: the waiting top-up comes in.
+    virtual void RefreshButtonClicked();
+    const std::array<int, 3>& Results() const { return results_; }
+    const std::string& HandId() const { return handId_; }
+    double WinningAmount() const { return winningAmount_; }
+    /// The dice roll: from `StartDice` to the settlement.
+    bool diceRoll() const { return rolling_; }
+    bool isMRCame = false;
+
+    // The menu, the windows and the tooltip.
+
+    /// The menu button: the tabs slide out or in.
+    void OpenButtonTabsInMenu();
+    bool isMenuClosed() const { return menuClosed_; }
+    void ShowHistory();
+    void HideHistory();
+    void ShowGameRules();
+    void HideGameRules();
+    bool isWindowOpened() const { return windowOpened_; }
+    /// The pointer over a spot: its stake above 1 in the tooltip, where the rules have one.
+    void showToolTip(const BetSpot& spot);
+    void hideToolTip();
+    void LeaveRoom();
+
+    // The result's display, history and past results.
+
+    /// The result's display goes: `Results` -1, the lit spots back, the score emptied.
+    void ResetResult();
+    void ResetHandDetailsLabels();
+    /// The room's past results ("2-5-6", oldest first) into the columns; an entry without three faces is skipped.
+    void pastResult(std::span<const std::string> entries);
+    const std::array<std::vector<std::string>, 4>& pastColumns() const { return prevResults_; }
+
+    MessageArea& messages() { return messages_; }
+    const MessageArea& messages() const { return messages_; }
+    const BoardRules& rules() const { return rules_; }
+    TableAudit audit() const;
+
+    // The timed board's places.
+
+    /// The timed board answers `gametime` ≠ -1.
+    virtual bool IsTimerGame() const { return false; }
+    /// Whether Rebet is offered as the buttons come back; the timed board drops what the balance does not cover.
+    virtual bool CheckRebet() { return IsRebet(); }
+    /// The timed board puts its round second at `gametime` (an early result starts the result phase).
+    virtual void SetCorrectTimer() {}
+    /// Every frame: the message area's time, and the timed board's clock.
+    virtual void step(double frameTime);
+    /// The app goes to the background, and comes back (the timed board's idle seat).
+    virtual void onPause() {}
+    virtual void onFocus() {}
+
+protected:
+    BoardScreen& screen() { return screen_; }
+    BoardGame& game() { return game_; }
+    BoardLink& link() { return link_; }
+    NetworkManager* session() { return session_; }
+    StakeLedger<BetSpot>& ledger() { return ledger_; }
+    void setInProgress(bool inProgress) { inProgress_ = inProgress; }
+    void setAcceptBet(bool accept) { canAcceptBet_ = accept; }
+    /// A waiting top-up, offered or held, comes in now.
+    void creditTopUp();
+    /// Shows an alert through the message area.
+    void ShowAlert(std::string_view text, bool permanent = false);
+    void SetBalance(double amt, bool bAdd);
+    void showBalance();
+    void closeMenu();
+
+private:
+    BetRegion* region(const BetSpot& spot);
+    const BetRegion* region(const BetSpot& spot) const;
+    void AddBet_Private(const BetSpot& spot, double amount);
+    void RemoveBet_Private(const BetSpot& spot, double amount);
+    void pushUndo(UndoEntry entry);
+    void ClearUndo();
+    void ClearRedo();
+    void ClearAllBetsOnTable();
+    /// Applies an entry as recorded, or backwards.
+    void apply(const UndoEntry& entry, bool backwards);
+    void ShowResult();
+    void UpdateHistory();
+    void AppendPrevResult(const std::array<int, 3>& dice);
+    void winEnded();
+    void loserEnded();
+
+    BoardScreen& screen_;
+    BoardGame& game_;
+    BoardLink& link_;
+    const BoardRules& rules_;
+    NetworkManager* session_;
+    MessageArea messages_;
+    StakeLedger<BetSpot> ledger_;
+    std::vector<BetRegion> regions_;  ///< in registration order; `GetBetRegion` finds the first of a type and place
+    std::vector<double> betChips_;
+    int iChipSelected_ = -1;
+    double minBetLimit_;
+    double maxBetLimit_;
+    bool multipleChips_;
+    std::vector<BetSpot> drawnOnce_;  ///< spots drawn once, for `singleChipTurnsPilesOn`
+    std::vector<UndoEntry> undoList_;
+    std::vector<UndoEntry> redoList_;
+    bool bUndoRedo_ = false;
+    bool inProgress_ = false;
+    bool canAcceptBet_ = true;
+    bool menuClosed_ = true;
+    bool windowOpened_ = false;
+    bool historyShown_ = false;
+    bool rulesShown_ = false;
+    // The round.
+    std::array<int, 3> results_{-1, -1, -1};
+    std::vector<LitSpot> lit_;
+    std::string handId_ = "0";
+    double winningAmount_ = 0;
+    int nStopped_ = 0;
+    bool rolling_ = false;
+    bool unstableShown_ = false;  ///< the round's dice rested without a result, told once
+    int historyCount_ = 0;
+    std::array<std::vector<std::string>, 4> prevResults_;
+};
+
+}  // namespace casino::dice

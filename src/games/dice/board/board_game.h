@@ -1,0 +1,64 @@
+// What each game on the board supplies (`BoardGame`), and what the board asks of the world outside it
+// (`BoardLink`). A game reads its replies whole and tells the board; the board does the rest.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "games/dice/board/bet_region.h"
+#include "platform/net/params.h"
+
+namespace casino {
+struct CommandResponse;
+}
+
+namespace casino::dice {
+
+class BetRegionGameLogic;
+class BoardController;
+
+/// The board's way out: the server and the session. The controller is one; a test fakes it.
+class BoardLink {
+public:
+    virtual ~BoardLink() = default;
+
+    /// The BetSubmission "MD" {"MDOS": records} to the room.
+    virtual void sendBets(const ParamArray& records) = 0;
+    /// RoomExit: the lobby follows.
+    virtual void LeaveRoom() = 0;
+    /// To the login screen after `seconds`, counted from the first call: a watch may ask in every frame.
+    virtual void returnToLogin(double seconds) = 0;
+};
+
+/// One game on the board: its spots, its replies, its own check of a chip, and what it adds to the result.
+class BoardGame {
+public:
+    virtual ~BoardGame() = default;
+
+    /// Every spot of the game, registered once at start (the same table the view is built from).
+    virtual std::vector<BetRegion> spots() const = 0;
+
+    /// Every reply but "refreshChips" (the board's own), while the room is loaded. The game reads it whole, upper-
+    /// casing "cmd", and only then tells the board: `SetBetDetails`/`SetPayoutDetails` and `showPayouts` for the
+    /// limits and payouts; `RoundRefused`, or `StartDice` and `TakeResult`, for a result.
+    virtual void OnGameMoveResponse(BoardController& room, const CommandResponse& reply) = 0;
+
+    /// A refusal of the game's own, tried before the board's checks of a chip (the dice twister's face cap): the
+    /// text to show, or none to go on.
+    virtual std::optional<std::string> refuseChip(const BetRegionGameLogic& /*board*/,
+                                                  const BetRegion& /*spot*/) const {
+        return std::nullopt;
+    }
+
+    /// After the board's set-up, once: anything the game shows of its own.
+    virtual void onStart(BoardController& /*room*/) {}
+    /// Every frame, after the board's network watch.
+    virtual void CheckNetwork(BoardController& /*room*/) {}
+    /// An element name the board does not map (it maps Btn_Refresh, Btn_PlayGame, Btn_Rebet, Btn_ClearBet,
+    /// Btn_DoubleBet, Btn_Undo and Btn_Redo).
+    virtual void OnButtonClicked(BoardController& /*room*/, std::string_view /*name*/) {}
+};
+
+}  // namespace casino::dice

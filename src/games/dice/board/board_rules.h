@@ -1,0 +1,166 @@
+// What one bet board differs in from another, as a value: the generic board's column and the sic bo board's, with
+// the timed board's on top. The four board rooms run on one board; a room picks its column and may change a row
+// (the dice twister's menu slides down, its timed room leaves after a lasting alert). Nothing here decides; the board
+// reads these rows.
+#pragma once
+
+#include <string_view>
+
+#include "shared/table/slide_menu.h"
+
+namespace casino::dice {
+
+/// The order of the checks of a chip (`BetRegionGameLogic::IsBetValid`).
+enum class CheckOrder {
+    /// The spot minimum only while the table and the spot are below their maxima, and skipped for a chip of 1 on a
+    /// staked spot of a staked table.
+    MinimumWhileBelowMaxima,
+    /// The spot minimum first, always.
+    MinimumFirst,
+};
+
+/// The chips a spot's pile is made of (`FindChips`).
+enum class PileChips {
+    FixedTable,   ///< {1, 2, 5, 10, 50, 100, 500, 1000, 3000}, pictures from the board's chip art
+    ChipButtons,  ///< the values of the board's chip buttons, pictures by value
+};
+
+/// What `SendBetDetails` does to the menu besides sending.
+enum class SendLocks {
+    MenuAndTabs,     ///< slides the menu in, greys the menu icon, locks the menu button and its three tabs
+    MenuButtonOnly,  ///< only greys and locks the menu button; Play slides the menu in itself before sending
+};
+
+/// Where a lost connection leads (the room's network watch, every frame).
+enum class NetworkRoad {
+    LoginAfter,   ///< the alert shows whatever else does, and `networkSeconds` later the session goes to login
+    LoginAtOnce,  ///< a lasting alert, and the session goes to login at once
+    AlertOnly,    ///< shown again each frame, each showing hidden `networkSeconds` later; the room stays
+};
+
+/// The round clock of a timed room, as its screen shows it.
+enum class ClockDisplay {
+    Label,  ///< the remaining seconds, coloured by zone; empty once betting time is over
+    Ring,   ///< a draining ring and the seconds; "00" once betting time is over
+};
+
+/// The rows of the timed board (the clock's), by column.
+struct TimedBoardRules {
+    int closesAt = 40;  ///< the second at which betting closes and the bets go out, whatever `gametime`
+    int redZoneOffset = 5;
+    int yellowZoneOffset = 5;
+    bool clearsWinAtClose = true;  ///< `SetWinningAmount(-1)` as betting closes
+    ClockDisplay display = ClockDisplay::Label;
+    /// The first reading has no betting time left: "Please ReOpen the Table!", lasting, and the menu locked.
+    bool closesOnLateJoin = true;
+};
+
+/// The messages of the board's message area (`MessageArea`), by room.
+struct MessageRules {
+    double alertSeconds = 1.5;    ///< a passing alert
+    double screenSeconds = 1.5;   ///< the win and the loser screen
+    double releaseSeconds = 0.1;  ///< from a screen's end to the next message
+    /// A lasting alert ends in the lobby after this many seconds; 0: it stays until hidden.
+    double lastingLeavesAfter = 0;
+    bool loserScreen = true;
+    /// The loser screen's end restores the buttons (the timed dice twister). It never touches the round's flag.
+    bool loserScreenRestores = false;
+    /// `showAlertBox(text, type)` shows anything at all (the timed dice twister); elsewhere it is an empty hook.
+    bool typedAlerts = false;
+    NetworkRoad network = NetworkRoad::LoginAfter;
+    double networkSeconds = 2;
+};
+
+/// The history window and the past results, by room.
+struct HistoryRules {
+    /// A round with hand id "0" (no stake) writes its row; or else only its past results, if any.
+    bool rowForUnstakedHand = true;
+    /// The settlement of a hand id "0" does not ask for history at all (sic bo).
+    bool skipsUnstakedHand = false;
+    /// Rows after the first begin with a line break, so that an empty line parts them.
+    bool gapBetweenRows = false;
+    /// Four columns of the last results (die 1, die 2, die 3, total), 8 deep, oldest on top.
+    bool pastColumns = true;
+};
+
+struct BoardRules {
+    // Limits and scene values.
+    double minBetLimit = 1;  ///< until "BETDETAILS"
+    double maxBetLimit = 1000;
+    int timerValue = -1;  ///< keypad Enter plays only when this is not -1
+    bool placeBetPartially = false;
+    bool removeBetPartially = false;
+    bool multipleChips = true;  ///< a pile of chips on a spot, or one chip with the spot's total
+
+    // Texts that differ between the columns (the rest are the same on every board: bet_region_game_logic.h).
+    std::string_view rebetPending = "Please click on Replay button";
+    std::string_view noChip = "Please place the bets";
+    std::string_view doubleOverTable = "Spot play will exceed max limit.";
+
+    // Rules.
+    CheckOrder checks = CheckOrder::MinimumWhileBelowMaxima;
+    PileChips pile = PileChips::FixedTable;
+    double pileStep = 0.01;  ///< each chip of a pile this much above the last (3.2 stage units on sic bo)
+    /// With `multipleChips` off, a spot's second change turns piles on for the whole board (sic bo).
+    bool singleChipTurnsPilesOn = false;
+    bool stakeTooltip = true;          ///< a spot's stake above 1 follows the pointer over it
+    bool startLayout = true;           ///< the menu button is placed at start (the scene's business)
+    bool playAtStart = true;           ///< Play shows before the first chip
+    bool blinks = true;                ///< Rebet, Double and Replay blink; Refresh always does
+    bool resetResultAfterBet = false;  ///< every added stake clears the last result's display
+    bool leaveInButtons = true;        ///< `EnableButtons`/`DisableButtons` switch the leave button too
+    SendLocks sendLocks = SendLocks::MenuAndTabs;
+    bool shortRebetDisablesPlay = true;  ///< a Rebet refused for balance also disables Play
+    /// A timed round whose dice rest before its "MR": history and "Network Is Unstable To Fetch Results" (type 10).
+    bool unstableWithoutResult = true;
+    bool unlocksMenuAtStop = true;  ///< the menu and its tabs are usable again as the dice rest
+    bool tryAgainAlways = true;     ///< the try-again sound also after a round without stakes
+    bool showsScore = false;        ///< the dice's sum in the score label at the result
+    SlideMenuMotion menu{.direction = SlideMenuMotion::Direction::Left};
+
+    MessageRules messages;
+    HistoryRules history;
+    TimedBoardRules timed;
+};
+
+/// The generic board's slide menu in the "DiceTwister" scene, and the sic bo board's everywhere.
+inline constexpr SlideMenuMotion kVerticalBoardMenu{
+    .direction = SlideMenuMotion::Direction::Down, .openSeconds = {0.55, 0.75, 1.0}, .closeSeconds = {0.3, 0.45, 0.55}};
+
+/// The generic column (Parts' defaults): the dice twister rooms start from it.
+inline constexpr BoardRules kGenericBoard{};
+
+/// The sic bo column.
+inline constexpr BoardRules kSicboBoard{
+    .minBetLimit = 2,
+    .rebetPending = "Please click on Rebet button",
+    .noChip = "Please select a chip before placing bets!",
+    .doubleOverTable = "Spot play will exceed max limit on next double.",
+    .checks = CheckOrder::MinimumFirst,
+    .pile = PileChips::ChipButtons,
+    .pileStep = 3.2,
+    .singleChipTurnsPilesOn = true,
+    .stakeTooltip = false,
+    .startLayout = false,
+    .playAtStart = false,
+    .blinks = false,
+    .resetResultAfterBet = true,
+    .leaveInButtons = false,
+    .sendLocks = SendLocks::MenuButtonOnly,
+    .shortRebetDisablesPlay = false,
+    .unstableWithoutResult = false,
+    .unlocksMenuAtStop = false,
+    .tryAgainAlways = false,
+    .showsScore = true,
+    .menu = kVerticalBoardMenu,
+    .messages = {.loserScreen = false, .network = NetworkRoad::LoginAtOnce},
+    .history = {.rowForUnstakedHand = false, .skipsUnstakedHand = true, .gapBetweenRows = true, .pastColumns = false},
+    .timed = {.closesAt = 50,
+              .redZoneOffset = 10,
+              .yellowZoneOffset = 25,
+              .clearsWinAtClose = false,
+              .display = ClockDisplay::Ring,
+              .closesOnLateJoin = false},
+};
+
+}  // namespace casino::dice

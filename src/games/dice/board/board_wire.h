@@ -1,0 +1,23 @@
+// The board's BetSubmission, written by the rooms and read back by the houses: "MD" {"MDOS": [{"bettype" int,
+// "betpos" text, "betamount" double}, ...]}, one record a spot, and no "maxbetlimit".
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "games/dice/board/bet_region.h"
+#include "platform/net/params.h"
+#include "shared/seat/stake_ledger.h"
+
+namespace casino::dice {
+
+/// The records, in order; an empty list for a round without stakes.
+ParamArray encodeBets(std::span<const Stake<BetSpot>> stakes);
+/// {"MDOS": records}.
+ParamObject encodeBetSubmission(std::span<const Stake<BetSpot>> stakes);
+/// What a house reads: nothing unless "MDOS" is a list of such records, each with a whole-number "betpos" and an
+/// amount of money above 0.
+std::optional<std::vector<Stake<BetSpot>>> decodeBetSubmission(const ParamObject& params);
+
+}  // namespace casino::dice

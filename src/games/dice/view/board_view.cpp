@@ -1,0 +1,454 @@
+#include "games/dice/view/board_view.h"
+
+#include <cmath>
+
+#include <fmt/core.h>
+
+#include "platform/core/numbers.h"
+#include "platform/scene/engine.h"
+#include "shared/sound/audio_manager.h"
+#include "shared/table/button_row.h"
+#include "shared/sound/sounds.h"
+#include "shared/ui/controls.h"
+#include "shared/ui/tooltips.h"
+
+namespace casino::dice {
+namespace {
+
+constexpr Rect kRefreshPlace{256, 6, 84, 44};
+constexpr Vec2 kWinSize{300, 112};
+constexpr Vec2 kLoserSize{300, 96};
+constexpr Vec2 kUndoCenter{378, 34};
+constexpr Vec2 kRedoCenter{428, 34};
+constexpr Color kGreenLight{0, 1, 0, 1};
+constexpr Color kYellowLight{1, 0.92156863, 0.015686275, 1};
+constexpr Color kGreyIcon{0.5, 0.5, 0.5, 1};
+
+/// An amount as the board's labels write it: two decimals with a fraction, plain without.
+std::string amountText(double amount) {
+    return amount == std::floor(amount) ? formatPlain(amount) : formatMoney(amount);
+}
+
+Node& rename(Node& node, std::string_view name) {
+    node.name = name;
+    return node;
+}
+
+/// The two pictures of each blinking button, in the order they alternate.
+struct BlinkPictures {
+    BoardBlink blink;
+    std::string_view element;
+    std::string_view first;
+    std::string_view second;
+};
+
+constexpr BlinkPictures kBlinks[] = {
+    {BoardBlink::Refresh, element::kRefresh, "Refresh_Green", "Refresh_Red"},
+    {BoardBlink::Rebet, element::kRebet, "rebet1", "rebet2"},
+    {BoardBlink::Double, element::kDouble, "double", "double_mo"},
+    {BoardBlink::Replay, element::kPlay, "Roll1", "Roll2"},
+};
+
+std::vector<NamedSprite> blinkSprites() {
+    const Vec2 slot = ButtonRow::slot(0).size();
+    const Vec2 refresh = kRefreshPlace.size();
+    return {
+        {"Refresh_Green", buttonSprite(refresh, ButtonLook::Primary)},
+        {"Refresh_Red", buttonSprite(refresh, ButtonLook::Lit)},
+        {"rebet1", buttonSprite(slot, ButtonLook::Primary)},
+        {"rebet2", buttonSprite(slot, ButtonLook::Lit)},
+        {"double", buttonSprite(slot, ButtonLook::Plain)},
+        {"double_mo", buttonSprite(slot, ButtonLook::Lit)},
+        {"Roll1", buttonSprite(slot, ButtonLook::Primary)},
+        {"Roll2", buttonSprite(slot, ButtonLook::Lit)},
+    };
+}
+
+Label& addPanelLabel(Node& table, std::string_view name, const Rect& place, const std::string& caption, double size) {
+    Node& panel = addPanel(table, std::string(name) + "Panel", place, caption);
+    return addLabel(panel, std::string(name), {8, 18, place.w - 16, place.h - 22}, "",
+                    {.size = size, .color = theme::kGoldLight, .markup = false});
+}
+
+Node& addWinScreen(Node& overlay, Vec2 center) {
+    const auto paint = [](Canvas& canvas) {
+        const Rect area = Rect::ofSize(kWinSize);
+        theme::paintCard(canvas, area, 18);
+        canvas.stroke(Path::roundRect(area.inset(5), 14), theme::goldPaint(area), 2);
+    };
+    Node& screen =
+        addArt(overlay, std::string(element::kWinScreen), Rect::around(center, kWinSize), paint, theme::kCardShadow)
+            .node();
+    addLabel(screen, "title", {16, 14, kWinSize.x - 32, 22}, "YOU WIN", {.size = 16, .color = theme::kIvory});
+    addLabel(screen, std::string(element::kWinMsg), {16, 40, kWinSize.x - 32, 54}, "",
+             {.size = 38, .color = theme::kGoldLight, .markup = false});
+    screen.hide();
+    return screen;
+}
+
+Node& addLoserScreen(Node& overlay, Vec2 center) {
+    const auto paint = [](Canvas& canvas) { theme::paintCard(canvas, Rect::ofSize(kLoserSize), 18); };
+    Node& screen =
+        addArt(overlay, std::string(element::kLooseScreen), Rect::around(center, kLoserSize), paint, theme::kCardShadow)
+            .node();
+    addLabel(screen, "title", {16, 16, kLoserSize.x - 32, 34}, "NO WIN THIS ROUND",
+             {.size = 22, .color = theme::kIvory, .markup = false});
+    addLabel(screen, "note", {16, 54, kLoserSize.x - 32, 24}, "Better luck on the next roll",
+             {.size = 14, .weight = Weight::SemiBold, .color = theme::kMuted, .markup = false});
+    screen.hide();
+    return screen;
+}
+
+}  // namespace
+
+PileRules pileRulesOf(const BoardRules& rules, const std::vector<double>& chips) {
+    PileRules piles;
+    if (rules.pile == PileChips::ChipButtons) {
+        piles.values = chips;
+        piles.totalOnSingleChip = false;
+        piles.rise = rules.pileStep;
+    }
+    piles.multipleChips = rules.multipleChips;
+    piles.secondChangeStacks = rules.singleChipTurnsPilesOn;
+    return piles;
+}
+
+BoardView::BoardView(Node& root, const BoardLook& look, const BoardRules& rules)
+    : Component(root),
+      frame(buildRoomFrame(root, look.felt)),
+      ui(root.attach<UiView>()),
+      atlas(root.attach<SpriteAtlas>(blinkSprites())),
+      chipRack(addChipRack(frame.bottomBar, look.chips, 1.3, look.undoRedo ? 340 : 440)),
+      menu(frame.overlay.add("slideMenu").attach<SlideMenu>(rules.menu)),
+      historyWindow(addRoundHistory(frame.overlay, look.historyHeadings)),
+      history(historyWindow),
+      rulesWindow(addRulesWindow(frame.overlay, look.rules)),
+      rules([this] {
+          std::vector<GameRules::NamedLabel> labels;
+          for (std::size_t i = 0; i < rulesWindow.payoutLabels.size(); ++i) {
+              Label* label = rulesWindow.payoutLabels[i];
+              labels.push_back({rename(label->node(), fmt::format("payout{:02}", i)).name, label});
+          }
+          return GameRules(std::move(labels));
+      }()),
+      alertBox(addAlertBox(frame.overlay, look.alert, "",
+                           {.boxName = element::kAlertBox, .messageName = element::kAlertMsg})),
+      dice{},
+      piles_{.rules = pileRulesOf(rules, look.chips)},
+      winScreen_(addWinScreen(frame.overlay, look.winScreen)),
+      loserScreen_(addLoserScreen(frame.overlay, look.winScreen)) {
+    menu.togglesItself = false;
+    if (look.cloth) addArt(frame.table, "cloth", theme::kTableArea, look.cloth);
+    for (const BoardSpot& spot : look.spots) spots_.push_back(&addBetSpot(frame.table, spot, piles_));
+    Node& diceTray = frame.table.add("dice");
+    for (std::size_t i = 0; i < dice.size(); ++i) {
+        dice[i] = &diceTray.add(fmt::format("die{}", i + 1), look.dice[i]).attach<DiceRollScript>(look.die);
+    }
+    if (rules.history.pastColumns && !look.pastResults.empty()) {
+        Node& strip = addPanel(frame.table, "PastResults", look.pastResults, "LAST ROLLS");
+        std::vector<Label*> columns;
+        const double width = (look.pastResults.w - 12) / 4;
+        for (int i = 0; i < 4; ++i) {
+            columns.push_back(&addLabel(strip, fmt::format("PreviousResults{}", i + 1),
+                                        {6 + i * width, 22, width, look.pastResults.h - 26}, "",
+                                        {.size = 14,
+                                         .color = i == 3 ? theme::kGoldLight : theme::kIvory,
+                                         .valign = VAlign::Top,
+                                         .shrink = false,
+                                         .lineHeight = 1.25}));
+        }
+        past_.emplace(std::move(columns));
+    }
+
+    // The elements, by the names of the game's enumeration.
+    rename(frame.playerIDLabel.node(), element::kPlayerName);
+    rename(frame.balanceLabel.node(), element::kBalance);
+    rename(frame.totalBetLabel.node(), element::kBetAmt);
+    rename(frame.handIdLabel.node(), element::kHandId);
+    rename(frame.refreshButton.node(), element::kRefresh);
+    for (Node* node : {&frame.playerIDLabel.node(), &frame.balanceLabel.node(), &frame.totalBetLabel.node(),
+                       &frame.handIdLabel.node(), &frame.refreshButton.node(), &alertBox.node(),
+                       alertBox.node().find(element::kAlertMsg), &winScreen_, winScreen_.find(element::kWinMsg),
+                       &loserScreen_}) {
+        ui.RegisterElement(*node);
+    }
+    const auto addLead = [&](std::string_view name, int slot, const std::string& caption, ButtonLook look) {
+        Button& button = addButton(frame.bottomBar, std::string(name), ButtonRow::slot(slot), caption, look);
+        button.node().hide();
+        ui.RegisterElement(button.node());
+    };
+    addLead(element::kClear, 2, "Clear", ButtonLook::Plain);
+    addLead(element::kDouble, 1, "Double", ButtonLook::Plain);
+    addLead(element::kRebet, 0, look.rebetCaption, ButtonLook::Primary);
+    addLead(element::kPlay, 0, look.playCaption, ButtonLook::Primary);
+    if (look.undoRedo) {
+        for (const auto& [name, center, icon] :
+             {std::tuple{element::kUndo, kUndoCenter, Icon::Minus}, std::tuple{element::kRedo, kRedoCenter, Icon::Plus}}) {
+            Button& button = addIconButton(frame.bottomBar, std::string(name), center, icon);
+            button.node().hide();
+            ui.RegisterElement(button.node());
+        }
+    }
+    ui.RegisterElement(addPanelLabel(frame.table, element::kWinAmt, look.winPanel, "WIN", 22).node());
+    if (!look.minMax.empty()) {
+        Node& limits = addPanel(frame.table, "limits", look.minMax);
+        const TextStyle style{.size = 14, .weight = Weight::SemiBold, .color = theme::kIvory, .markup = false};
+        const double half = (look.minMax.h - 8) / 2;
+        ui.RegisterElement(addLabel(limits, std::string(element::kMinBet), {8, 4, look.minMax.w - 16, half}, "", style)
+                               .node());
+        ui.RegisterElement(
+            addLabel(limits, std::string(element::kMaxBet), {8, 4 + half, look.minMax.w - 16, half}, "", style)
+                .node());
+    }
+    if (!look.score.empty()) {
+        ui.RegisterElement(addPanelLabel(frame.table, element::kScore, look.score, "SCORE", 26).node());
+    }
+    if (!look.appIcon.empty()) {
+        Node& icon = addArt(frame.table, "androidIcon", look.appIcon, [size = look.appIcon.size()](Canvas& canvas) {
+                         const Rect phone = Rect::ofSize(size).inset(size.x * 0.22, size.y * 0.06);
+                         canvas.fill(Path::roundRect(phone, phone.w * 0.18), theme::kInk);
+                         canvas.stroke(Path::roundRect(phone, phone.w * 0.18), theme::goldPaint(phone), 2);
+                         canvas.fill(Path::roundRect(phone.inset(phone.w * 0.14, phone.h * 0.12), 2),
+                                     theme::kTealFelt);
+                     }).node();
+        Label& tip = addTooltip(frame.overlay, {220, 30}, look.appTooltip);
+        icon.attach<PointerTooltip>(*tip.node().parent());
+    }
+}
+
+BetSpotView* BoardView::spotView(const BetSpot& spot) const {
+    for (BetSpotView* view : spots_) {
+        if (view->spot().betType == spot.betType && view->spot().betPos == spot.betPos) return view;
+    }
+    return nullptr;
+}
+
+void BoardView::bind(BoardInput& input) {
+    input_ = &input;
+    listen(ui.clicked, [this](const std::string& name) { input_->OnButtonClicked(name); });
+    listen(chipRack.picked, [this](double value) { input_->chipPicked(value); });
+    listen(menu.menuButton.clicked, [this] { input_->menuPressed(); });
+    listen(menu.historybtn.clicked, [this] { input_->historyPressed(); });
+    listen(menu.rulesbtn.clicked, [this] { input_->rulesPressed(); });
+    listen(menu.closebtn.clicked, [this] { input_->leavePressed(); });
+    listen(historyWindow.window.closeButton.clicked, [this] { input_->windowClosed(); });
+    listen(rulesWindow.closeButton.clicked, [this] { input_->windowClosed(); });
+    for (BetSpotView* view : spots_) {
+        const BetSpot spot{view->spot().betType, view->spot().betPos};
+        listen(view->clicked, [this, spot](bool held) { input_->spotClicked(spot, held); });
+        listen(view->rightClicked, [this, spot] { input_->spotRightClicked(spot); });
+        listen(view->hovered, [this, spot](bool over) {
+            input_->spotHovered(over ? std::optional(spot) : std::nullopt);
+        });
+    }
+    for (DiceRollScript* die : dice) listen(die->stopped, [this] { input_->diceRested(); });
+}
+
+void BoardView::setPlayerName(std::string_view name) {
+    ui.SetElementText(element::kPlayerName, name);
+}
+
+void BoardView::SetBalanceText(std::string_view text) {
+    ui.SetElementText(element::kBalance, text);
+}
+
+void BoardView::SetTotalBetLabel(double betamt) {
+    ui.SetElementText(element::kBetAmt, betamt == -1 ? "" : amountText(betamt));
+}
+
+void BoardView::SetHandId(std::string_view handid) {
+    ui.SetElementText(element::kHandId, handid);
+}
+
+void BoardView::SetWinningAmount(double winamt) {
+    ui.SetElementText(element::kWinAmt, winamt == -1 ? "" : amountText(winamt));
+}
+
+void BoardView::SetTotalScore(std::string_view totalscore) {
+    if (ui.GetUiElement(element::kScore)) ui.SetElementText(element::kScore, totalscore);
+}
+
+void BoardView::showLimits(double minBet, double maxBet) {
+    if (!node().find(element::kMinBet)) return;
+    ui.SetElementText(element::kMinBet, "Min Play: " + formatPlain(minBet));
+    ui.SetElementText(element::kMaxBet, "Max Play: " + formatPlain(maxBet));
+}
+
+std::string_view BoardView::nameOf(BoardButton button) const {
+    switch (button) {
+        case BoardButton::Refresh: return element::kRefresh;
+        case BoardButton::Play: return element::kPlay;
+        case BoardButton::Rebet: return element::kRebet;
+        case BoardButton::Clear: return element::kClear;
+        case BoardButton::Double: return element::kDouble;
+        case BoardButton::Undo: return element::kUndo;
+        case BoardButton::Redo: return element::kRedo;
+        case BoardButton::Leave: return menu.closebtn.node().name;
+        case BoardButton::Rules: return menu.rulesbtn.node().name;
+        case BoardButton::History: return menu.historybtn.node().name;
+    }
+    return {};
+}
+
+Button* BoardView::buttonOf(BoardButton button) const {
+    switch (button) {
+        case BoardButton::Leave: return &menu.closebtn;
+        case BoardButton::Rules: return &menu.rulesbtn;
+        case BoardButton::History: return &menu.historybtn;
+        default: break;
+    }
+    const UiElement* element = ui.GetUiElement(nameOf(button));
+    return element ? element->GetUiButton() : nullptr;
+}
+
+void BoardView::enable(BoardButton button, bool enabled) {
+    switch (button) {
+        case BoardButton::Leave:
+        case BoardButton::Rules:
+        case BoardButton::History: return buttonOf(button)->setInteractable(enabled);
+        case BoardButton::Undo:
+        case BoardButton::Redo:
+            if (!node().find(nameOf(button))) return;  // a board without the two buttons
+            [[fallthrough]];
+        default: ui.SetElementActive(nameOf(button), enabled);
+    }
+}
+
+bool BoardView::isInteractable(BoardButton button) const {
+    const Button* found = buttonOf(button);
+    return found && found->interactable();
+}
+
+void BoardView::blink(BoardBlink blink, bool on) {
+    for (const BlinkPictures& pictures : kBlinks) {
+        if (pictures.blink != blink) continue;
+        blinks_[blink].stop();
+        const Sprite first = atlas.GetSpriteOfName(pictures.first);
+        // The first picture is the button's own look, to which it returns.
+        ui.SetElementSprite(pictures.element, first);
+        if (on) blinks_[blink] = startRoutine(alternate(pictures.element, first, atlas.GetSpriteOfName(pictures.second)));
+    }
+}
+
+TimedRoutine BoardView::alternate(std::string_view element, Sprite first, Sprite second) {
+    for (bool showsSecond = false;; showsSecond = !showsSecond) {
+        ui.SetElementSprite(element, showsSecond ? second : first);
+        co_await waitSeconds(0.4);
+    }
+}
+
+void BoardView::slideMenu(bool open) {
+    menu.setOpen(open);
+}
+
+void BoardView::lockMenu(bool locked, bool tabs) {
+    menu.menuButton.setInteractable(!locked);
+    menu.menuButton.node().component<Image>()->color = locked ? kGreyIcon : kWhite;
+    if (!tabs) return;
+    for (Button* tab : {&menu.historybtn, &menu.rulesbtn, &menu.closebtn}) tab->setInteractable(!locked);
+}
+
+void BoardView::showHistory(bool shown) {
+    historyWindow.window.node.setActive(shown);
+}
+
+void BoardView::showRules(bool shown) {
+    rulesWindow.node.setActive(shown);
+}
+
+void BoardView::showStake(const BetSpot& spot, double total) {
+    if (BetSpotView* view = spotView(spot)) view->setTotal(total);
+}
+
+void BoardView::showSpotPayout(const BetSpot& spot, double payout) {
+    if (BetSpotView* view = spotView(spot)) view->setPayout(payout);
+}
+
+void BoardView::lightSpots(const std::vector<LitSpot>& lit) {
+    for (const LitSpot& spot : lit) {
+        if (BetSpotView* view = spotView(spot.spot))
+            view->light(spot.light == SpotLight::Green ? kGreenLight : kYellowLight);
+    }
+}
+
+void BoardView::clearLights() {
+    for (BetSpotView* view : spots_) view->unlight();
+}
+
+void BoardView::showStakeTooltip(std::optional<BetSpot> spot, std::string_view text) {
+    if (spot) return frame.tooltip.showText(text);
+    frame.tooltip.hideToolTip();
+}
+
+void BoardView::enableSpots(bool enabled) {
+    for (BetSpotView* view : spots_) view->button.setInteractable(enabled);
+}
+
+void BoardView::startDice(const std::array<int, 3>& faces) {
+    for (std::size_t i = 0; i < dice.size(); ++i) {
+        dice[i]->Result = faces[i];
+        dice[i]->StartRolling();
+    }
+}
+
+void BoardView::addHistoryRow(const std::vector<std::string>& row) {
+    history.UpdateHistory(row);
+}
+
+void BoardView::showPastResults(const std::array<std::vector<std::string>, 4>& columns) {
+    if (!past_) return;
+    past_->clear();
+    std::size_t rows = 0;
+    for (const auto& column : columns) rows = std::max(rows, column.size());
+    for (std::size_t row = 0; row < rows; ++row) {
+        std::vector<std::string> entries;
+        for (const auto& column : columns) entries.push_back(row < column.size() ? column[row] : "");
+        past_->Append(entries);
+    }
+}
+
+void BoardView::showPayouts(const std::vector<double>& payouts) {
+    rules.UpdatePayoutDetails(payouts);
+}
+
+void BoardView::showAlert(std::string_view text) {
+    alertBox.show(text);
+}
+
+void BoardView::hideAlert() {
+    alertBox.hide();
+}
+
+void BoardView::showWinScreen(std::string_view text) {
+    ui.SetElementText(element::kWinMsg, text);
+    winScreen_.show();
+}
+
+void BoardView::hideWinScreen() {
+    ui.SetElementText(element::kWinMsg, "");
+    winScreen_.hide();
+}
+
+void BoardView::showLoserScreen(std::string_view) {
+    loserScreen_.show();
+}
+
+void BoardView::hideLoserScreen() {
+    loserScreen_.hide();
+}
+
+void BoardView::play(BoardSound sound) {
+    AudioManager& audio = AudioManager::instance(engine());
+    switch (sound) {
+        case BoardSound::Click: return audio.PlaySound(soundClip(Sound::Chip), false, 1);
+        case BoardSound::Spin: return audio.PlaySound(soundClip(Sound::BallRoll), true, 0.8);
+        case BoardSound::Win: return audio.PlaySound(soundClip(Sound::Win), false, 1);
+        case BoardSound::TryAgain: return audio.PlaySound(soundClip(Sound::Try), false, 1);
+    }
+}
+
+void BoardView::stopSound() {
+    AudioManager::instance(engine()).StopSound();
+}
+
+}  // namespace casino::dice

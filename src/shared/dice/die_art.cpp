@@ -1,0 +1,61 @@
+#include "shared/dice/die_art.h"
+
+#include <array>
+#include <map>
+#include <tuple>
+
+namespace casino {
+namespace {
+
+/// Where the pips of each face sit, on a grid of thirds: 0 left or top, 1 middle, 2 right or bottom.
+struct Pip {
+    int column;
+    int row;
+};
+
+const std::array<std::vector<Pip>, 7> kPips{{
+    {},
+    {{1, 1}},
+    {{0, 0}, {2, 2}},
+    {{0, 0}, {1, 1}, {2, 2}},
+    {{0, 0}, {2, 0}, {0, 2}, {2, 2}},
+    {{0, 0}, {2, 0}, {1, 1}, {0, 2}, {2, 2}},
+    {{0, 0}, {2, 0}, {0, 1}, {2, 1}, {0, 2}, {2, 2}},
+}};
+
+auto keyOf(Vec2 size, int face, const DieLook& look) {
+    const auto hex = [](Color color) { return std::make_tuple(color.r, color.g, color.b, color.a); };
+    return std::make_tuple(size.x, size.y, face, hex(look.body), hex(look.edge), hex(look.pips), hex(look.ones));
+}
+
+}  // namespace
+
+void paintDie(Canvas& canvas, const Rect& area, int face, const DieLook& look) {
+    const double radius = area.w * 0.18;
+    const Path body = Path::roundRect(area, radius);
+    canvas.shadow(body, area.w * 0.08, kBlack.withAlpha(0.45), {0, area.h * 0.04});
+    canvas.fill(body, Paint::radial(area.center(), area.w * 0.75,
+                                    {{0, look.body}, {0.7, look.body}, {1, look.edge}}, {-area.w * 0.2, -area.h * 0.2}));
+    canvas.stroke(Path::roundRect(area.inset(0.75), radius), look.edge, 1.5);
+    if (face < 1 || face > 6) return;
+    const double step = area.w * 0.27;
+    const double pip = face == 1 ? area.w * 0.12 : area.w * 0.085;
+    for (const Pip& at : kPips[static_cast<std::size_t>(face)]) {
+        const Vec2 center = area.center() + Vec2{(at.column - 1) * step, (at.row - 1) * step};
+        const Color color = face == 1 ? look.ones : look.pips;
+        canvas.fill(Path::circle(center, pip), Paint::radial(center, pip, {{0, color.lighter(0.25)}, {1, color}},
+                                                             {pip * 0.3, pip * 0.3}));
+    }
+}
+
+Sprite dieSprite(Vec2 size, int face, const DieLook& look) {
+    static std::map<decltype(keyOf({}, 0, {})), Sprite> sprites;
+    Sprite& sprite = sprites[keyOf(size, face, look)];
+    if (!sprite) {
+        const double margin = size.x * 0.12;
+        sprite = makeSprite(size, [=](Canvas& canvas) { paintDie(canvas, Rect::ofSize(size), face, look); }, margin);
+    }
+    return sprite;
+}
+
+}  // namespace casino

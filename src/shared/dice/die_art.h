@@ -1,0 +1,21 @@
+// A die drawn flat: a rounded ivory cube face with its pips, or a blank face for a value that is none of the six.
+#pragma once
+
+#include "platform/graphics/canvas.h"
+
+namespace casino {
+
+struct DieLook {
+    Color body = rgb(0xF6F1E4);
+    Color edge = rgb(0xB9AE94);
+    Color pips = rgb(0x17171C);
+    Color ones = rgb(0xBB1F2C);  ///< the single pip, red as on most dice
+};
+
+/// Paints `face` (1 to 6; anything else leaves the face blank) over `area`, with a soft shadow outside it.
+void paintDie(Canvas& canvas, const Rect& area, int face, const DieLook& look = {});
+
+/// The same as a sprite of `size`, kept for each size, face and look, so a roll repaints nothing.
+Sprite dieSprite(Vec2 size, int face, const DieLook& look = {});
+
+}  // namespace casino
