@@ -61,6 +61,7 @@ void DiceColorLogic::ShowHistory() {
     if (const auto refusal = table_.windowRefusal()) return showAlertBox(*refusal, AlertType::Brief);
     play(Sound::Click);
     view_.closeWindows();
+    view_.menu.close();
     view_.historyWindow.window.node.show();
 }
 
@@ -68,6 +69,7 @@ void DiceColorLogic::ShowRules() {
     if (const auto refusal = table_.windowRefusal()) return showAlertBox(*refusal, AlertType::Brief);
     play(Sound::Click);
     view_.closeWindows();
+    view_.menu.close();
     view_.rules.node.show();
 }
 
