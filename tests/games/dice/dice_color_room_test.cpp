@@ -71,16 +71,50 @@ TEST(DiceColorRoom, ATopUpBeforeTheResultLeavesTheResultsBalanceAndOneDuringTheR
     EXPECT_FALSE(seat.shows("youWinSprite"));
 }
 
-TEST(DiceColorRoom, AResultWhoseBalanceCannotBeReadTakesTheRoadToLogin) {
+TEST(DiceColorRoom, ALostLineOrAResultThatCannotBeReadGoesBackToLoginThreeSecondsLater) {
+    const std::vector<std::pair<const char*, void (*)(SeatedPlayer&)>> roads{
+        {"the line drops while betting", [](SeatedPlayer& seat) { seat.drop(); }},
+        {"a balance that is no number",
+         [](SeatedPlayer& seat) {
+             seat.click("spinButton");
+             seat.push("MR", result("30", "lots"));
+         }},
+        {"a win that is no amount",
+         [](SeatedPlayer& seat) {
+             seat.click("spinButton");
+             seat.push("MR", result("-30", "1020"));
+         }},
+    };
+    for (const auto& [name, road] : roads) {
+        SeatedPlayer seat("DiceColor", {}, {});
+        seat.bet(10, {"1/1"});
+        road(seat);
+        seat.wait(0.5);
+        EXPECT_EQ(seat.alert(), "Please Wait Network is not Responding") << name;
+        EXPECT_FALSE(seat.shows("youWinSprite")) << name;
+        seat.wait(2.3);
+        EXPECT_EQ(seat.scene(), "DiceColor") << name;
+        seat.wait(0.3);
+        EXPECT_EQ(seat.scene(), "Login") << name;
+    }
+}
+
+TEST(DiceColorRoom, AFaceThatIsNoneOfTheSixRestsBlankAndWhiteAndLightsNothing) {
     SeatedPlayer seat("DiceColor", {}, {});
-    seat.bet(10, {"1/1"});
+    seat.bet(10, {"1/5"});
     seat.click("spinButton");
-    seat.push("MR", result("30", "lots"));
-    seat.wait(0.5);
-    EXPECT_EQ(seat.alert(), "Please Wait Network is not Responding");
-    EXPECT_FALSE(seat.shows("spinButton"));
-    seat.wait(2.6);
-    EXPECT_EQ(seat.scene(), "Login");
+    ParamObject odd = result("0.0", "990");
+    odd.put("dice1result", "9");
+    odd.put("facesflag", "face9");
+    seat.push("MR", odd);
+    seat.awaitStop();
+    const DiceColorView& view = *seat.engine().root().findComponent<DiceColorView>();
+    EXPECT_EQ(view.dice[0]->shownFace(), 0);
+    EXPECT_EQ(view.dice[1]->shownFace(), 5);
+    EXPECT_EQ(view.colourRows.shown().back()[0], kWhite);
+    EXPECT_EQ(view.historyWindow.rows().back()[2], "9 White Blue");
+    for (int face = 1; face <= 6; ++face) EXPECT_FALSE(seat.shows("face" + std::to_string(face)));
+    EXPECT_TRUE(seat.shows("tryAgainSprite"));
 }
 
 TEST(DiceColorRoom, LeavingIsIgnoredWhileTheDiceRoll) {

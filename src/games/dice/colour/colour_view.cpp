@@ -43,7 +43,7 @@ std::vector<ColourSpotView> addSpots(Node& table) {
         const Rect rect = spotRect(index);
         const std::string betPos(kSpotPositions[index]);
         Node& node = type.add(betPos, rect);
-        node.attach<Image>(colourSpotSprite(rect.size(), *faceNumber(betPos)));
+        node.attach<Image>(colourSpotSprite(rect.size(), static_cast<int>(index) + 1));
         node.hitShape = Path::roundRect(node.bounds(), 14);
         Node& chip = chips.add("chip" + betPos, Rect::around(rect.center() + Vec2{0, 8}, kChipSize));
         chip.hide();
