@@ -178,22 +178,24 @@ TEST(DiceColourDouble, DoublesEachSpotUpToItsMaximumUntilTheBalanceRunsOut) {
     EXPECT_EQ(seat.events.lastAlert(), "Splot play Reached MaxBet ");
     EXPECT_EQ(seat.table.totalBet(), 120);
 
-    Seat big(20000, 6000);
-    big.chip(3000, 1);
-    big.chip(1000, 2);
-    big.chip(1000, 2);
-    big.chip(1, 3);
-    big.table.DoubleBet();
-    EXPECT_EQ(big.events.lastAlert(), "Bets Will Reach Max limits when doubleup.");
-    EXPECT_EQ(big.table.totalBet(), 5001);
-
-    Seat poor(100);
-    poor.chip(25, 1);
-    poor.chip(25, 1);
-    poor.chip(25, 2);
-    poor.table.DoubleBet();
-    EXPECT_EQ(poor.events.lastAlert(), "Insufficient balance to Double");
-    EXPECT_EQ(poor.table.totalBet(), 75);
+    const struct {
+        double balance;
+        int maxBet;
+        std::vector<std::pair<double, int>> chips;
+        double total;
+        const char* alert;
+    } refusals[] = {
+        {20000, 6000, {{3000, 1}, {1000, 2}, {1000, 2}, {1, 3}}, 5001, "Bets Will Reach Max limits when doubleup."},
+        {100, 100, {{25, 1}, {25, 1}, {25, 2}}, 75, "Insufficient balance to Double"},
+    };
+    for (const auto& [balance, maxBet, chips, total, alert] : refusals) {
+        Seat refused(balance, maxBet);
+        for (const auto& [value, position] : chips) refused.chip(value, position);
+        refused.table.DoubleBet();
+        EXPECT_EQ(refused.events.lastAlert(), alert);
+        EXPECT_EQ(refused.table.totalBet(), total);
+        EXPECT_EQ(refused.balance(), balance - total);
+    }
 }
 
 TEST(DiceColourCarriedOver, TheStakesStayUnpaidAndTheFirstOperationPaysOrDropsThem) {
