@@ -4,6 +4,7 @@
 
 #include "drive/seated_player.h"
 #include "games/dice/colour/dice_color.h"
+#include "games/dice/colour/show_results.h"
 
 namespace casino::dice::colour {
 namespace {
@@ -128,6 +129,23 @@ TEST(DiceColorRoom, LeavingIsIgnoredWhileTheDiceRoll) {
     seat.awaitStop();
     roomOf(seat).LevelSelect();
     EXPECT_TRUE(roomOf(seat).hasExited());
+}
+
+TEST(DiceColorRoom, TheResultMarkersThatNoRoundUsesMarkTheSpotsAndClearAway) {
+    SeatedPlayer seat("DiceColor", {}, {});
+    ShowResults& results = *seat.engine().root().findComponent<ShowResults>();
+    const Node& spots = *seat.find("spots/1");
+    results.ShowNumber(3, 0, 1);
+    results.ShowNumber(0, 0, 2);
+    results.ShowNumber(9, 0, 5);
+    ASSERT_EQ(results.allResults().size(), 2U);
+    EXPECT_EQ(results.allResults()[0]->rect.center(), spots.children()[3]->rect.center());
+    EXPECT_EQ(results.allResults()[1]->rect.center(), spots.children()[0]->rect.center());
+    EXPECT_EQ(seat.find("resultsLabel2")->findComponent<Label>()->text(), "3\n");
+    EXPECT_EQ(seat.find("resultsLabel3")->findComponent<Label>()->text(), "0\n");
+    results.ClearBet();
+    EXPECT_TRUE(results.allResults().empty());
+    EXPECT_EQ(seat.find("resultsLabel2")->findComponent<Label>()->text(), "");
 }
 
 }  // namespace

@@ -85,6 +85,18 @@ Node& addBanner(Node& panel, std::string name, bool won) {
     return banner;
 }
 
+/// Under the dice, one for each; empty unless `ShowResults` writes in them.
+std::array<Label*, 3> addResultsLabels(Node& table) {
+    std::array<Label*, 3> labels{};
+    const std::array<const char*, 3> names{"resultsLabel", "resultsLabel2", "resultsLabel3"};
+    const double well = kTray.w - kDiceFrom - 10;
+    for (std::size_t die = 0; die < labels.size(); ++die) {
+        const double x = kTray.x + kDiceFrom + well * static_cast<double>(die) / 3;
+        labels[die] = &addLabel(table, names[die], {x, kTray.bottom() - 22, well / 3, 16}, "", theme::kCaption);
+    }
+    return labels;
+}
+
 }  // namespace
 
 DieLook colourDieLook() {
@@ -140,6 +152,8 @@ DiceColorView::DiceColorView(Node& root)
       rules(addRulesWindow(frame.overlay, diceColourRules())),
       alertBox(addAlertBox(frame.overlay, kAlert, "")),
       alerts(alertBox, kAlertRules),
+      resultMarkers(frame.table.add("resultMarkers")),
+      resultsLabels(addResultsLabels(frame.table)),
       lights_(addLights(frame.table)) {
     frame.handIdLabel.setText("---");
     buttons.show({});

@@ -63,16 +63,20 @@ public:
     const RulesWindow rules;
     AlertBox& alertBox;
     TableAlerts alerts;
+    /// What `ShowResults` writes in and marks: the spots, and its labels.
+    Node& resultMarkers;
+    std::array<Label*, 3> resultsLabels;
 
     /// `isWindowopend`.
     bool IsWindowOpened() const { return historyWindow.window.node.isActive() || rules.node.isActive(); }
     void closeWindows();
     /// Everything that stands on the table, as the table holds it now.
     void show(const DiceColorManager& table);
+    /// "spots/1", whose children are the spots in the order of their faces.
+    Node& spotsParent() const { return spots.front().node.parent() ? *spots.front().node.parent() : frame.table; }
 
 private:
     Node& lights_;
-    std::vector<ColourSpot> chipsShown_;
 };
 
 /// The dice in the colours of their faces.

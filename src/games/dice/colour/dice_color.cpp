@@ -1,6 +1,7 @@
 #include "games/dice/colour/dice_color.h"
 
 #include "games/dice/colour/colour_faces.h"
+#include "games/dice/colour/show_results.h"
 #include "platform/core/log.h"
 #include "platform/scene/engine.h"
 #include "shared/sound/audio_manager.h"
@@ -175,7 +176,9 @@ void DiceColorLogic::play(Sound sound, bool loop) {
 
 void buildScene(Node& root) {
     DiceColorView& view = root.attach<DiceColorView>();
-    root.add("GameController").attach<DiceColorLogic>(view);
+    Node& controller = root.add("GameController");
+    controller.attach<ShowResults>(view.spotsParent(), view.resultMarkers, view.resultsLabels);
+    controller.attach<DiceColorLogic>(view);
 }
 
 }  // namespace casino::dice::colour

@@ -19,6 +19,8 @@ public:
     void ShowRules();
     /// The leave button: ignored while the dice roll.
     void LevelSelect();
+    /// An alert that hides after 2 s.
+    void ShowTweenLabel(std::string_view label) { showAlertBox(label, AlertType::Brief); }
 
 private:
     void onStart() override;
