@@ -16,7 +16,10 @@ namespace {
 // The stage: the dice tray over the six spots, the win and the colour rows on the right.
 constexpr Rect kTray{24, 66, 520, 150};
 constexpr double kDiceFrom = 190;  ///< where the tray's well begins
-constexpr Vec2 kDieSize{88, 88};
+/// Small enough that two dice turned edge on do not touch.
+constexpr Vec2 kDieSize{74, 74};
+/// Each die tumbles at its own pace, so that the three never turn as one.
+constexpr std::array<double, 3> kRollSpeeds{1, 0.83, 1.17};
 constexpr Vec2 kSpotSize{160, 140};
 constexpr std::array<double, 3> kSpotColumns{24, 204, 384};
 constexpr std::array<double, 2> kSpotRows{230, 390};
@@ -70,6 +73,7 @@ std::array<DiceRollScript*, 3> addDice(Node& table) {
     for (std::size_t die = 0; die < dice.size(); ++die) {
         const Vec2 center{kTray.x + kDiceFrom + well * (1 + 2 * static_cast<double>(die)) / 6, kTray.center().y};
         dice[die] = &table.add(names[die], Rect::around(center, kDieSize)).attach<DiceRollScript>(colourDieLook());
+        dice[die]->rollSpeed = kRollSpeeds[die];
     }
     return dice;
 }
