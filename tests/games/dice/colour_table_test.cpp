@@ -209,6 +209,8 @@ TEST(DiceColourCarriedOver, TheStakesStayUnpaidAndTheFirstOperationPaysOrDropsTh
     };
     const std::vector<Case> cases{
         {"a chip pays them first", 300, [](Seat& s) { s.chip(5, 3); }, 275, 25, ""},
+        {"a chip refused after paying them", 25, [](Seat& s) { s.chip(10, 3); }, 5, 20,
+         "Insufficient Balance To Place Bet!"},
         {"a chip they cost too much for", 15, [](Seat& s) { s.chip(5, 3); }, 15, 0,
          "Insufficient Balance to proceed with previous play"},
         {"Clear drops them, unrefunded", 15, [](Seat& s) { s.table.ClearAllBet(); }, 15, 0, ""},
@@ -237,6 +239,7 @@ TEST(DiceColourCarriedOver, TheStakesStayUnpaidAndTheFirstOperationPaysOrDropsTh
         EXPECT_EQ(seat.balance(), c.balanceAfter) << c.name;
         EXPECT_EQ(seat.table.totalBet(), c.totalAfter) << c.name;
         EXPECT_EQ(seat.events.lastAlert(), c.lastAlert) << c.name;
+        EXPECT_EQ(seat.table.balanceText(), formatPaddedMoney(c.balanceAfter)) << c.name;
         EXPECT_FALSE(seat.table.carriedOver() && c.totalAfter != 20) << c.name;
         EXPECT_EQ(seat.events.sent.size(), std::string_view(c.name).starts_with("a removal on") ? 2U : 1U) << c.name;
         EXPECT_EQ(seat.table.audit().balance + seat.table.audit().unsentStakes,

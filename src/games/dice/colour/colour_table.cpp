@@ -121,6 +121,8 @@ bool DiceColorManager::payCarriedOver() {
         return false;
     }
     ledger_.rebet();
+    // Shown at once: an operation may still be refused after it has paid for them.
+    showBalance();
     return true;
 }
 
@@ -165,7 +167,7 @@ void DiceColorManager::DoubleBet() {
         return;
     }
     if (left < 0) return alert(kNoDouble);
-    if (carriedOver()) ledger_.rebet();
+    if (carriedOver()) payCarriedOver();
     const std::vector<ColourStake> before = records;
     bool first = true;
     for (const ColourStake& stake : before) {
@@ -204,10 +206,7 @@ void DiceColorManager::StartDiceRotation() {
     if (isRefreshChips()) return alert(kAcceptRefresh);
     resetHighlightsIfUp();
     if (betAmt_ == 0) return;
-    if (carriedOver()) {
-        if (!payCarriedOver()) return;
-        showBalance();
-    }
+    if (carriedOver() && !payCarriedOver()) return;
     const auto bets = ledger_.handOver();
     if (bets.empty()) return;
     events_.sendBets(encodeBets(bets));
