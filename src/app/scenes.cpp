@@ -11,6 +11,10 @@
 #include "games/cards/mini_flush/mini_flush_scene.h"
 #include "games/cards/offline_war/scene.h"
 #include "games/dice/colour/dice_color.h"
+#include "games/dice/sicbo/art/board_art.h"
+#include "games/dice/sicbo/rooms/sicbo_rooms.h"
+#include "games/dice/twister/art/twister_art.h"
+#include "games/dice/twister/rooms/twister_rooms.h"
 #include "games/digit_wheels/art/tiles.h"
 #include "games/digit_wheels/rooms/double_chance.h"
 #include "games/digit_wheels/rooms/double_chance_timer.h"
@@ -32,10 +36,12 @@
 #include "house/tables/casino_war.h"
 #include "house/tables/cricket.h"
 #include "house/tables/dice_colour.h"
+#include "house/tables/dice_twister.h"
 #include "house/tables/digit_wheels.h"
 #include "house/tables/mini_flush.h"
 #include "house/tables/number_wheels.h"
 #include "house/tables/roulette.h"
+#include "house/tables/sic_bo.h"
 #include "house/tables/wheel_of_riches.h"
 #include "house/tables/zodiac.h"
 
@@ -99,6 +105,14 @@ std::span<const RoomScene> roomScenes() {
          house::tripleWheel},
         {"TripleWheelTimer", digit_wheels::buildScene<digit_wheels::TripleWheelTimerLogic>,
          digit_wheels::tripleWheelTimerTile, house::tripleWheelTimer},
+
+        // Dice twister
+        {"DiceTwister", dice::twister::buildDiceTwister, dice::twister::diceTwisterTile, house::diceTwister},
+        {"DiceTwisterTimer", dice::twister::buildDiceTwisterTimer, dice::twister::diceTwisterTimerTile,
+         house::diceTwisterTimer},
+        // Sic bo
+        {"SicBo", dice::sicbo::buildSicBo, dice::sicbo::sicBoTile, house::sicBo},
+        {"SicBoTimer", dice::sicbo::buildSicBoTimer, dice::sicbo::sicBoTimerTile, house::sicBoTimer},
 
         // Card tables
         {"AndarBaharTimer", cards::andar_bahar::buildScene, cards::andar_bahar::andarBaharTile, house::andarBaharTimer},

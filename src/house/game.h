@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "house/account.h"
@@ -31,6 +32,12 @@ struct Settlement {
     double staked = 0;
     double win = 0;           ///< The stakes that won included.
     std::int64_t handId = 0;  ///< 0 when nothing was staked.
+};
+
+/// A reply that a game gives to a command of its own.
+struct Answer {
+    std::string cmd;
+    ParamObject params;
 };
 
 /// A value that a draw gives in `weight` rounds of a hundred.
@@ -65,6 +72,16 @@ public:
     /// The stakes of that command, as the parameters of an "MD" hold them; none when they are malformed.
     virtual std::optional<ParamObject> asBetSubmission(const ParamObject& params) const { return params; }
 
+    /// The reply to a command other than the stakes command that the game answers itself, such as a request for its
+    /// limits; none for a command it does not know.
+    virtual std::optional<Answer> answer(std::string_view /*cmd*/, const ParamObject& /*params*/) const {
+        return std::nullopt;
+    }
+
+    /// The keys of "PMR", where the schedule has one.
+    virtual void describeEarly(const Outcome& outcome, ParamObject& early) const {
+        early.put("result", outcome.result);
+    }
     /// Adds the game's keys to an "MR" that holds "comment", "winamount", "handid" and "realchips".
     virtual void describe(const Settlement& settlement, ParamObject& result) const = 0;
     /// Whether a player-spun "MR" that refuses the stakes still tells a drawn result, with no stakes: for a client

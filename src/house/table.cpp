@@ -23,6 +23,7 @@ public:
     using Table::Table;
 
     void command(Account& account, const std::string& cmd, const ParamObject& params) override {
+        if (auto answer = game->answer(cmd, params)) return account.send(answer->cmd, std::move(answer->params));
         if (cmd != game->stakesCommand()) return;
         const auto submission = game->asBetSubmission(params);
         auto stakes = submission ? takeStakes(account, *submission) : std::nullopt;

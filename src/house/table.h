@@ -54,6 +54,10 @@ struct Schedule {
     std::optional<int> earlyResultAt;  ///< "PMR", where the room has one.
     int resultAt = 0;                  ///< "MR". Stakes are late from the first of the two until the next round.
     bool holdsWins = false;            ///< A win is paid only on "REQ_TAKE".
+    /// "LR" tells the betting time, "gametime" (up to the first result), and "effectstime" (the rest of the cycle).
+    bool tellsLengths = false;
+
+    int bettingTime() const { return earlyResultAt.value_or(resultAt); }
 };
 
 /// A game, and the shape of table it is played at.

@@ -44,6 +44,9 @@ ParamObject TimedTable::joinState(const Account& account) const {
         .put("nextHandStart", millisecondsToNextHand())
         .put("timer", second())
         .put("pastresults", casino::join(pastResults_, "`"));
+    if (schedule_.tellsLengths) {
+        state.put("gametime", schedule_.bettingTime()).put("effectstime", schedule_.cycle - schedule_.bettingTime());
+    }
     return state;
 }
 
@@ -53,7 +56,9 @@ TimedTable::Seat& TimedTable::seatOf(Account& account) {
 }
 
 void TimedTable::command(Account& account, const std::string& cmd, const ParamObject& params) {
-    if (cmd == game->stakesCommand()) {
+    if (auto answer = game->answer(cmd, params)) {
+        account.send(answer->cmd, std::move(answer->params));
+    } else if (cmd == game->stakesCommand()) {
         stake(seatOf(account), params);
     } else if (cmd == "GET_TIME") {
         account.send("TIME", {{"game_name", room}, {"timer", second()}, {"nextHandStart", millisecondsToNextHand()}});
@@ -111,8 +116,11 @@ void TimedTable::advance() {
         case Phase::Betting:
             phase_ = Phase::Drawn;
             outcome_ = game->draw(floor.random);
+            if (!schedule_.earlyResultAt) break;
             for (const Seat& seat : seats_) {
-                if (seat.present && schedule_.earlyResultAt) seat.account->send("PMR", {{"result", outcome_.result}});
+                ParamObject early;
+                game->describeEarly(outcome_, early);
+                if (seat.present) seat.account->send("PMR", std::move(early));
             }
             break;
         case Phase::Drawn:

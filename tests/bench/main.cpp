@@ -75,8 +75,9 @@ void fillTheBoardAndSpin(Driver& driver) {
     }
     if (tabs) fillTheOtherPages(driver, *tabs, staked);
     if (roomOf(driver)->audit().unsentStakes == 0) throw DriveError("the board took no stakes");
-    if (driver.shows("spinButton")) driver.click("spinButton");
-    if (driver.shows("dealButton")) driver.click("dealButton");
+    for (const std::string_view button : kPlayButtons) {
+        if (driver.shows(button)) driver.click(button);
+    }
     if (!driver.waitUntil([&] { return spins; }, 120)) throw DriveError("the wheel did not start");
     driver.wiretap().letThrough = {};
     driver.wait(0.5);

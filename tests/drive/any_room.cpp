@@ -40,6 +40,13 @@ bool isBetSpot(const Node& node) {
     return type->parent() && type->parent()->name == "spots";
 }
 
+Node* shown(Driver& driver, std::span<const std::string_view> names) {
+    for (const std::string_view name : names) {
+        if (Node* node = driver.find(name)) return node;
+    }
+    return nullptr;
+}
+
 Node* usable(Driver& driver, std::span<const std::string_view> names) {
     for (const std::string_view name : names) {
         Node* node = driver.find(name);

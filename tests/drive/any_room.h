@@ -14,6 +14,14 @@ namespace casino {
 inline constexpr std::array<std::string_view, 2> kLeaveButtons{"closebtn", "ButtonLeave"};
 inline constexpr std::array<std::string_view, 2> kRulesButtons{"rulesbtn", "ButtonRules"};
 inline constexpr std::array<std::string_view, 2> kHistoryButtons{"historybtn", "ButtonHistory"};
+/// The bet boards name theirs after their element enumerations.
+inline constexpr std::array<std::string_view, 3> kPlayButtons{"spinButton", "dealButton", "Btn_PlayGame"};
+inline constexpr std::array<std::string_view, 2> kBalanceLabels{"balanceLabel", "Lbl_Balance"};
+inline constexpr std::array<std::string_view, 2> kRefreshButtons{"refreshButton", "Btn_Refresh"};
+inline constexpr std::array<std::string_view, 2> kAlertTexts{"AlertMsg", "Lbl_AlertMsg"};
+
+/// The first of `names` that is shown, or null.
+Node* shown(Driver& driver, std::span<const std::string_view> names);
 
 /// The rows of the rooms whose players stake chips from a rack.
 std::vector<RoomScene> roomsWithChipRacks();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "drive/any_room.h"
 #include "drive/driver.h"
 #include "platform/core/numbers.h"
 #include "shared/table/game_room.h"
@@ -76,8 +77,15 @@ public:
         return room->audit();
     }
 
-    std::string balance() { return text("balanceLabel"); }
-    std::string alert() { return text("AlertMsg"); }
+    std::string balance() { return textOfFirst(kBalanceLabels); }
+    std::string alert() { return textOfFirst(kAlertTexts); }
+    /// The text of the first of `names` that is shown, as `text` gives it.
+    std::string textOfFirst(std::span<const std::string_view> names) {
+        for (const std::string_view name : names) {
+            if (shows(name)) return text(name);
+        }
+        return text(names.front());
+    }
     bool says(std::string_view label) { return std::ranges::count(texts(), label) > 0; }
 };
 

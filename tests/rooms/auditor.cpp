@@ -104,7 +104,7 @@ void Auditor::afterStep() {
         doubt_.reset();
         GameRoom* room = driver_.scene() == room_ ? roomOf(driver_) : nullptr;
         if (!room) return;
-        visit_ = {room, driver_.find("balanceLabel")->findComponent<Label>(), room->audit(), now(), now()};
+        visit_ = {room, shown(driver_, kBalanceLabels)->findComponent<Label>(), room->audit(), now(), now()};
         visit_.drawn = std::exchange(drawnBeforeVisit_, {});
     }
     const TableAudit audit = visit_.room->audit();

@@ -12,6 +12,16 @@ Path speaker() {
     return Path::polygon({{-10, -3}, {-6, -3}, {-1, -8}, {-1, 8}, {-6, 3}, {-10, 3}});
 }
 
+/// An arrow that turns back over the top and points down at its end: to the left, or mirrored to the right.
+Path turnBack(bool left) {
+    const double side = left ? 1 : -1;
+    const Vec2 center{0, 2};
+    const Vec2 tip = center + polar(8, -80 * side);
+    return Path()
+        .arc(center, 8, 100 * side, -80 * side)
+        .add(Path().moveTo(tip + Vec2{-4.2, -3.6}).lineTo(tip).lineTo(tip + Vec2{4.2, -3.6}));
+}
+
 Path strokesOf(Icon icon) {
     switch (icon) {
         case Icon::Menu:
@@ -38,6 +48,8 @@ Path strokesOf(Icon icon) {
         case Icon::Plus: return Path::line({-7, 0}, {7, 0}).add(Path::line({0, -7}, {0, 7}));
         case Icon::Minus: return Path::line({-7, 0}, {7, 0});
         case Icon::Check: return Path().moveTo({-5.5, 0}).lineTo({-1.5, 4}).lineTo({5.5, -4.5});
+        case Icon::Undo: return turnBack(true);
+        case Icon::Redo: return turnBack(false);
     }
     return {};
 }

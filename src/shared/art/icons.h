@@ -5,7 +5,7 @@
 
 namespace casino {
 
-enum class Icon { Menu, History, Rules, Leave, Close, SoundOn, SoundOff, Plus, Minus, Check };
+enum class Icon { Menu, History, Rules, Leave, Close, SoundOn, SoundOff, Plus, Minus, Check, Undo, Redo };
 
 void paintIcon(Canvas& canvas, Icon icon, Vec2 center, Color color);
 

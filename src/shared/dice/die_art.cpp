@@ -25,7 +25,10 @@ const std::array<std::vector<Pip>, 7> kPips{{
 
 auto keyOf(Vec2 size, int face, const DieLook& look) {
     const auto hex = [](Color color) { return std::make_tuple(color.r, color.g, color.b, color.a); };
-    return std::make_tuple(size.x, size.y, face, hex(look.body), hex(look.edge), hex(look.pips), hex(look.ones));
+    // A die of colours is known by the colour of the face it shows.
+    const Color colored = look.faceColors && face >= 1 && face <= 6 ? (*look.faceColors)[face - 1] : kTransparent;
+    return std::make_tuple(size.x, size.y, face, hex(look.body), hex(look.edge), hex(look.pips), hex(look.ones),
+                           look.faceColors.has_value(), hex(colored));
 }
 
 }  // namespace
@@ -33,11 +36,16 @@ auto keyOf(Vec2 size, int face, const DieLook& look) {
 void paintDie(Canvas& canvas, const Rect& area, int face, const DieLook& look) {
     const double radius = area.w * 0.18;
     const Path body = Path::roundRect(area, radius);
+    const bool isFace = face >= 1 && face <= 6;
+    const bool colored = isFace && look.faceColors;
+    const Color bodyColor = colored ? (*look.faceColors)[static_cast<std::size_t>(face - 1)] : look.body;
+    const Color edge = colored ? bodyColor.darker(0.35) : look.edge;
     canvas.shadow(body, area.w * 0.08, kBlack.withAlpha(0.45), {0, area.h * 0.04});
     canvas.fill(body, Paint::radial(area.center(), area.w * 0.75,
-                                    {{0, look.body}, {0.7, look.body}, {1, look.edge}}, {-area.w * 0.2, -area.h * 0.2}));
-    canvas.stroke(Path::roundRect(area.inset(0.75), radius), look.edge, 1.5);
-    if (face < 1 || face > 6) return;
+                                    {{0, bodyColor.lighter(colored ? 0.18 : 0)}, {0.7, bodyColor}, {1, edge}},
+                                    {-area.w * 0.2, -area.h * 0.2}));
+    canvas.stroke(Path::roundRect(area.inset(0.75), radius), edge, 1.5);
+    if (!isFace || colored) return;
     const double step = area.w * 0.27;
     const double pip = face == 1 ? area.w * 0.12 : area.w * 0.085;
     for (const Pip& at : kPips[static_cast<std::size_t>(face)]) {

@@ -1,6 +1,9 @@
 // A die drawn flat: a rounded ivory cube face with its pips, or a blank face for a value that is none of the six.
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "platform/graphics/canvas.h"
 
 namespace casino {
@@ -10,6 +13,8 @@ struct DieLook {
     Color edge = rgb(0xB9AE94);
     Color pips = rgb(0x17171C);
     Color ones = rgb(0xBB1F2C);  ///< the single pip, red as on most dice
+    /// A die of colours in place of pips: face n is painted all in colour n - 1; the blank keeps `body`.
+    std::optional<std::array<Color, 6>> faceColors;
 };
 
 /// Paints `face` (1 to 6; anything else leaves the face blank) over `area`, with a soft shadow outside it.

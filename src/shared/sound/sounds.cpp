@@ -99,6 +99,21 @@ AudioClip ballRoll() {
     return track.clip("ballroll");
 }
 
+/// Dice knocking on each other and on the cloth at uneven moments, over a soft rumble.
+AudioClip diceRoll() {
+    constexpr double kSeconds = 0.6;
+    Track track(kSeconds);
+    track.rumble(0.05, 3);
+    Random random(3);
+    for (double at = 0; at < kSeconds; at += random.between(0.035, 0.09)) {
+        const double hertz = random.between(1800, 3400);
+        const double volume = random.between(0.05, 0.14);
+        track.strike(at, hertz, volume, 0.006, 0.0004);
+        track.strike(at, hertz * 1.47, volume / 2, 0.004, 0.0004);
+    }
+    return track.clip("diceroll");
+}
+
 AudioClip cardSound(Sound sound) {
     Track track(0.2);
     if (sound == Sound::Deal) {
@@ -137,6 +152,7 @@ AudioClip synthesize(Sound sound) {
         case Sound::Music: return music();
         case Sound::Deal:
         case Sound::Flip: return cardSound(sound);
+        case Sound::DiceRoll: return diceRoll();
     }
     return nullptr;
 }

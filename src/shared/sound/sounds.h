@@ -18,6 +18,7 @@ enum class Sound {
     Music,  ///< Loops.
     Deal,   ///< A card slides off the deck.
     Flip,   ///< A card is turned over.
+    DiceRoll,  ///< Loops: dice rattling in a cup.
 };
 
 /// The clip's name is the sound's, in lower case.

@@ -246,9 +246,13 @@ private:
     void ClearAllBetsOnTable();
     /// Applies an entry as recorded, or backwards.
     void apply(const UndoEntry& entry, bool backwards);
+    /// Play, Clear and Double go, with the Double blink.
+    void tableEmptied();
+    void drawStake(const BetSpot& spot);
     void ShowResult();
     void UpdateHistory();
-    void AppendPrevResult(const std::array<int, 3>& dice);
+    /// False for dice that do not all show a face: they are not kept.
+    bool AppendPrevResult(const std::array<int, 3>& dice);
     void winEnded();
     void loserEnded();
 
@@ -264,8 +268,6 @@ private:
     int iChipSelected_ = -1;
     double minBetLimit_;
     double maxBetLimit_;
-    bool multipleChips_;
-    std::vector<BetSpot> drawnOnce_;  ///< spots drawn once, for `singleChipTurnsPilesOn`
     std::vector<UndoEntry> undoList_;
     std::vector<UndoEntry> redoList_;
     bool bUndoRedo_ = false;
@@ -273,8 +275,7 @@ private:
     bool canAcceptBet_ = true;
     bool menuClosed_ = true;
     bool windowOpened_ = false;
-    bool historyShown_ = false;
-    bool rulesShown_ = false;
+    bool tooltipShown_ = false;
     // The round.
     std::array<int, 3> results_{-1, -1, -1};
     std::vector<LitSpot> lit_;

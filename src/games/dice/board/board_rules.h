@@ -145,7 +145,6 @@ inline constexpr BoardRules kSicboBoard{
     .playAtStart = false,
     .blinks = false,
     .resetResultAfterBet = true,
-    .leaveInButtons = false,
     .sendLocks = SendLocks::MenuButtonOnly,
     .shortRebetDisablesPlay = false,
     .unstableWithoutResult = false,

@@ -14,7 +14,8 @@
 namespace casino::dice {
 
 /// The buttons the board switches, after the game's element names ("Btn_PlayGame" is `Play`). The menu's three tabs
-/// are `History`, `Rules` and `Leave`.
+/// are `History`, `Rules` and `Leave`: neither game switches them one by one (the locks come with `lockMenu`), so the
+/// board never does.
 enum class BoardButton { Refresh, Play, Rebet, Clear, Double, Undo, Redo, Leave, Rules, History };
 
 /// The blinking buttons: each alternates its two pictures every 0.4 s ("Refresh_Green"/"Refresh_Red",
@@ -42,6 +43,8 @@ public:
 
     /// Where the screen reports the player's hand and the dice; the controller binds itself once.
     virtual void bind(BoardInput& input) = 0;
+    /// The chip buttons' values, as the rack shows them (there is a 10).
+    virtual std::vector<double> chipValues() const = 0;
 
     // Labels.
     virtual void setPlayerName(std::string_view name) = 0;
@@ -72,7 +75,8 @@ public:
     virtual void showRules(bool shown) = 0;
 
     // Spots.
-    /// The spot's stake as a pile (the view picks the chips by the board's `PileChips`); 0 empties it.
+    /// The spot's stake as a pile, or as one chip that shows the total, as the board's rules say (the screen counts
+    /// each spot's changes for `singleChipTurnsPilesOn`); 0 empties it.
     virtual void showStake(const BetSpot& spot, double total) = 0;
     /// "PAY x" and the payout on the spot, where the spot has a label.
     virtual void showSpotPayout(const BetSpot& spot, double payout) = 0;

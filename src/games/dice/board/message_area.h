@@ -57,8 +57,9 @@ public:
     void advance(double seconds);
 
 private:
-    void showAlertText(std::string_view text);
-    void hideScreensFor();
+    void showText(std::string_view text);
+    /// Frees the area once a screen has ended.
+    void release();
 
     BoardScreen& screen_;
     BoardLink& link_;
@@ -67,14 +68,12 @@ private:
     std::function<void()> loserEnded_;
     bool dirty_ = false;
     std::optional<std::string> alert_;
-    std::optional<double> alertLeft_;  ///< a passing alert hides then, and frees the area
-    std::optional<double> typedLeft_;  ///< a typed alert ends then
-    std::optional<int> typedType_;
-    std::optional<double> lastingLeft_;  ///< a lasting alert leads to the lobby then
+    std::optional<double> alertLeft_;    ///< a passing alert hides then, and frees the area
+    std::optional<double> leaveLeft_;    ///< a lasting or a type-10 alert leads to the lobby then: one leave
+    std::optional<double> networkLeft_;  ///< the network alert hides then (`NetworkRoad::AlertOnly`)
     std::optional<double> winLeft_;
     std::optional<double> loserLeft_;
     std::optional<double> releaseLeft_;
-    std::optional<double> networkLeft_;  ///< the network alert hides then (`NetworkRoad::AlertOnly`)
 };
 
 }  // namespace casino::dice

@@ -27,22 +27,31 @@ Sprite spotSprite(const BoardSpot& spot) {
     });
 }
 
-/// A soft ring of light in white, tinted by the image's colour.
-Sprite glowSprite(const BoardSpot& spot, double alpha) {
+/// The light of a winning spot, in white for the image's colour to tint: a glow that shows around and through the
+/// spot's picture, which lies over it.
+Sprite glowSprite(const BoardSpot& spot) {
     return makeSprite(
         spot.place.size(),
-        [spot, alpha](Canvas& canvas) {
-            const Rect area = Rect::ofSize(spot.place.size()).inset(1.5);
-            const Path outline = outlineOf(area, spot.shape);
-            canvas.shadow(outline, 7, kWhite.withAlpha(0.9 * alpha));
-            canvas.fill(outline, kWhite.withAlpha(0.22 * alpha));
-            canvas.stroke(outline, kWhite.withAlpha(alpha), 3);
+        [spot](Canvas& canvas) {
+            const Path outline = outlineOf(Rect::ofSize(spot.place.size()).inset(1.5), spot.shape);
+            canvas.shadow(outline, 9, kWhite.withAlpha(0.95));
+            canvas.fill(outline, kWhite.withAlpha(0.55));
         },
-        10);
+        12);
 }
 
-double chipSize(const Rect& place) {
-    return std::clamp(std::min(place.w, place.h) * 0.5, 18.0, 34.0);
+/// A frame over the picture, in white for the image's colour to tint.
+Sprite frameSprite(const BoardSpot& spot, double width) {
+    return makeSprite(spot.place.size(), [spot, width](Canvas& canvas) {
+        const Rect area = Rect::ofSize(spot.place.size()).inset(width / 2 + 0.5);
+        canvas.stroke(outlineOf(area, spot.shape), kWhite, width);
+    });
+}
+
+/// In the top right corner, so that what the spot says can still be read beside its chips.
+Rect chipPlace(const Rect& place) {
+    const double size = std::clamp(std::min(place.w, place.h) * 0.42, 16.0, 30.0);
+    return {place.w - size - 3, 3 + size * 0.15, size, size};
 }
 
 }  // namespace
@@ -71,17 +80,18 @@ BetSpotView::BetSpotView(Node& node, BoardSpot spot, PileState& piles)
       button(node.attach<Button>()),
       spot_(std::move(spot)),
       piles_(piles),
-      hover_(addImage(node, "hover", node.bounds(), glowSprite(spot_, 0.55)).node()),
-      glow_(addImage(node, "light", node.bounds(), glowSprite(spot_, 1)).node()),
-      pile_(node.add("pile", Rect::around(node.bounds().center(), {chipSize(node.rect), chipSize(node.rect)}))
-                .attach<ChipStack>()),
-      single_(node.add("chip", Rect::around(node.bounds().center(), {chipSize(node.rect), chipSize(node.rect)}))) {
-    node.attach<Image>(spotSprite(spot_));
+      glow_(addImage(node, "light", node.bounds(), glowSprite(spot_)).node()),
+      picture_(addImage(node, "picture", node.bounds(), spotSprite(spot_)).node()),
+      hover_(addImage(node, "hover", node.bounds(), frameSprite(spot_, 2)).node()),
+      frame_(addImage(node, "lightFrame", node.bounds(), frameSprite(spot_, 3.5)).node()),
+      pile_(node.add("pile", chipPlace(node.rect)).attach<ChipStack>()),
+      single_(node.add("chip", chipPlace(node.rect))) {
     if (spot_.shape == SpotShape::Round) node.hitShape = outlineOf(node.bounds(), SpotShape::Round);
     button.dimsWhenDisabled = false;
     hover_.component<Image>()->color = theme::kGoldLight;
     hover_.hide();
     glow_.hide();
+    frame_.hide();
     if (piles_.rules.rise > 0) pile_.rise = piles_.rules.rise;
     if (piles_.rules.totalOnSingleChip) {
         single_.attach<AmountChip>();
@@ -139,13 +149,16 @@ void BetSpotView::setPayout(double payout) {
 
 void BetSpotView::light(Color color) {
     lit_ = color;
-    glow_.component<Image>()->color = color;
-    glow_.show();
+    for (Node* light : {&glow_, &frame_}) {
+        light->component<Image>()->color = color;
+        light->show();
+    }
 }
 
 void BetSpotView::unlight() {
     lit_.reset();
     glow_.hide();
+    frame_.hide();
 }
 
 BetSpotView& addBetSpot(Node& table, const BoardSpot& spot, PileState& piles) {

@@ -46,8 +46,10 @@ public:
 private:
     BoardSpot spot_;
     PileState& piles_;
-    Node& hover_;
     Node& glow_;
+    Node& picture_;
+    Node& hover_;
+    Node& frame_;
     Label* payout_ = nullptr;
     ChipStack& pile_;
     Node& single_;

@@ -99,6 +99,27 @@ Node& addLoserScreen(Node& overlay, Vec2 center) {
     return screen;
 }
 
+/// The four columns of the last rolls (die 1, die 2, die 3, total), under their headings.
+std::vector<Label*> addPastColumns(Node& table, const BoardLook& look) {
+    const Rect place = look.pastResults;
+    Node& strip = addPanel(table, "PastResults", place, "LAST ROLLS");
+    const double width = (place.w - 12) / 4;
+    constexpr double kTop = 44;
+    std::vector<Label*> columns;
+    for (int i = 0; i < 4; ++i) {
+        const Rect column{6 + i * width, kTop, width, place.h - kTop - 6};
+        addLabel(strip, "heading", {column.x, 26, width, 14}, i == 3 ? "SUM" : fmt::format("D{}", i + 1),
+                 theme::kCaption);
+        columns.push_back(&addLabel(strip, fmt::format("PreviousResults{}", i + 1), column, "",
+                                    {.size = 14,
+                                     .color = i == 3 ? theme::kGoldLight : theme::kIvory,
+                                     .valign = VAlign::Top,
+                                     .shrink = false,
+                                     .lineHeight = 1.2}));
+    }
+    return columns;
+}
+
 }  // namespace
 
 PileRules pileRulesOf(const BoardRules& rules, const std::vector<double>& chips) {
@@ -134,6 +155,7 @@ BoardView::BoardView(Node& root, const BoardLook& look, const BoardRules& rules)
       alertBox(addAlertBox(frame.overlay, look.alert, "",
                            {.boxName = element::kAlertBox, .messageName = element::kAlertMsg})),
       dice{},
+      chips_(look.chips),
       piles_{.rules = pileRulesOf(rules, look.chips)},
       winScreen_(addWinScreen(frame.overlay, look.winScreen)),
       loserScreen_(addLoserScreen(frame.overlay, look.winScreen)) {
@@ -144,21 +166,8 @@ BoardView::BoardView(Node& root, const BoardLook& look, const BoardRules& rules)
     for (std::size_t i = 0; i < dice.size(); ++i) {
         dice[i] = &diceTray.add(fmt::format("die{}", i + 1), look.dice[i]).attach<DiceRollScript>(look.die);
     }
-    if (rules.history.pastColumns && !look.pastResults.empty()) {
-        Node& strip = addPanel(frame.table, "PastResults", look.pastResults, "LAST ROLLS");
-        std::vector<Label*> columns;
-        const double width = (look.pastResults.w - 12) / 4;
-        for (int i = 0; i < 4; ++i) {
-            columns.push_back(&addLabel(strip, fmt::format("PreviousResults{}", i + 1),
-                                        {6 + i * width, 22, width, look.pastResults.h - 26}, "",
-                                        {.size = 14,
-                                         .color = i == 3 ? theme::kGoldLight : theme::kIvory,
-                                         .valign = VAlign::Top,
-                                         .shrink = false,
-                                         .lineHeight = 1.25}));
-        }
-        past_.emplace(std::move(columns));
-    }
+    if (rules.history.pastColumns && !look.pastResults.empty()) past_.emplace(addPastColumns(frame.table, look));
+    for (std::size_t i = 0; i < dice.size(); ++i) dice[i]->showFace(look.restingFaces[i]);
 
     // The elements, by the names of the game's enumeration.
     rename(frame.playerIDLabel.node(), element::kPlayerName);
@@ -180,10 +189,10 @@ BoardView::BoardView(Node& root, const BoardLook& look, const BoardRules& rules)
     addLead(element::kClear, 2, "Clear", ButtonLook::Plain);
     addLead(element::kDouble, 1, "Double", ButtonLook::Plain);
     addLead(element::kRebet, 0, look.rebetCaption, ButtonLook::Primary);
-    addLead(element::kPlay, 0, look.playCaption, ButtonLook::Primary);
+    if (look.playButton) addLead(element::kPlay, 0, look.playCaption, ButtonLook::Primary);
     if (look.undoRedo) {
         for (const auto& [name, center, icon] :
-             {std::tuple{element::kUndo, kUndoCenter, Icon::Minus}, std::tuple{element::kRedo, kRedoCenter, Icon::Plus}}) {
+             {std::tuple{element::kUndo, kUndoCenter, Icon::Undo}, std::tuple{element::kRedo, kRedoCenter, Icon::Redo}}) {
             Button& button = addIconButton(frame.bottomBar, std::string(name), center, icon);
             button.node().hide();
             ui.RegisterElement(button.node());
@@ -306,9 +315,10 @@ void BoardView::enable(BoardButton button, bool enabled) {
         case BoardButton::Leave:
         case BoardButton::Rules:
         case BoardButton::History: return buttonOf(button)->setInteractable(enabled);
+        case BoardButton::Play:
         case BoardButton::Undo:
         case BoardButton::Redo:
-            if (!node().find(nameOf(button))) return;  // a board without the two buttons
+            if (!node().find(nameOf(button))) return;  // a board without the button
             [[fallthrough]];
         default: ui.SetElementActive(nameOf(button), enabled);
     }
@@ -385,6 +395,7 @@ void BoardView::enableSpots(bool enabled) {
 }
 
 void BoardView::startDice(const std::array<int, 3>& faces) {
+    rolled_ = true;
     for (std::size_t i = 0; i < dice.size(); ++i) {
         dice[i]->Result = faces[i];
         dice[i]->StartRolling();
@@ -397,6 +408,13 @@ void BoardView::addHistoryRow(const std::vector<std::string>& row) {
 
 void BoardView::showPastResults(const std::array<std::vector<std::string>, 4>& columns) {
     if (!past_) return;
+    // A table that has not rolled yet opens on the last roll it lists.
+    if (!rolled_ && !columns[0].empty()) {
+        for (std::size_t i = 0; i < dice.size(); ++i) {
+            const auto face = columns[i].empty() ? std::nullopt : parseInt(columns[i].back());
+            dice[i]->showFace(face.value_or(0));
+        }
+    }
     past_->clear();
     std::size_t rows = 0;
     for (const auto& column : columns) rows = std::max(rows, column.size());
@@ -441,7 +459,7 @@ void BoardView::play(BoardSound sound) {
     AudioManager& audio = AudioManager::instance(engine());
     switch (sound) {
         case BoardSound::Click: return audio.PlaySound(soundClip(Sound::Chip), false, 1);
-        case BoardSound::Spin: return audio.PlaySound(soundClip(Sound::BallRoll), true, 0.8);
+        case BoardSound::Spin: return audio.PlaySound(soundClip(Sound::DiceRoll), true, 0.8);
         case BoardSound::Win: return audio.PlaySound(soundClip(Sound::Win), false, 1);
         case BoardSound::TryAgain: return audio.PlaySound(soundClip(Sound::Try), false, 1);
     }

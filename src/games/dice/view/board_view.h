@@ -58,6 +58,9 @@ struct BoardLook {
     /// The three dice, on the table.
     std::array<Rect, 3> dice;
     DieLook die;
+    /// What the dice show before the first roll; 0 is blank. A table with past-result columns opens on the last
+    /// roll it lists instead.
+    std::array<int, 3> restingFaces{};
     /// The five headings of the history window.
     std::vector<std::string> historyHeadings{"No.", "Hand", "Dice", "Play", "Win"};
     /// Where the past-result columns stand (die 1, die 2, die 3, total), where the rules have them.
@@ -76,6 +79,8 @@ struct BoardLook {
     std::string playCaption = "Play";
     std::string rebetCaption = "Rebet";
     bool undoRedo = false;
+    /// A timed room has no Play button: the board's switching of it does nothing.
+    bool playButton = true;
 };
 
 /// The board's rows of how a spot shows its stake, with the rack's values where the piles are made of those.
@@ -106,6 +111,7 @@ public:
 
     // BoardScreen.
     void bind(BoardInput& input) override;
+    std::vector<double> chipValues() const override { return chips_; }
     void setPlayerName(std::string_view name) override;
     void SetBalanceText(std::string_view text) override;
     void SetTotalBetLabel(double betamt) override;
@@ -145,6 +151,8 @@ private:
     Button* buttonOf(BoardButton button) const;
 
     BoardInput* input_ = nullptr;
+    std::vector<double> chips_;
+    bool rolled_ = false;
     PileState piles_;
     std::vector<BetSpotView*> spots_;
     std::optional<PastResultsStrip> past_;

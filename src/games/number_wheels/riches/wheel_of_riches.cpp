@@ -4,6 +4,7 @@
 #include "games/number_wheels/rules/messages.h"
 #include "platform/core/numbers.h"
 #include "platform/scene/engine.h"
+#include "shared/art/atlas.h"
 #include "shared/sound/sounds.h"
 
 namespace casino::number_wheels::riches {
@@ -36,6 +37,9 @@ WheelOfRichesLogic::WheelOfRichesLogic(Node& node, RichesView& view)
     listen(view.BonusLogic.finished, [this] { SetWinAmount(); });
     listen(view.FreeSpinsLogic.counted, [this](int count) { OnFreeSpinsStop(count); });
     view.frame.handIdLabel.setText("");
+    // The win screen's picture is the one the controller's atlas holds, or none.
+    const SpriteAtlas* atlas = SpriteAtlas::of(node);
+    view.winScreen.node().component<Image>()->sprite = atlas ? atlas->GetSpriteOfName("MsgBoxWon") : nullptr;
 }
 
 /// While the reel or the count wheel is under way the round is still running. A panel that waits for the player's

@@ -61,10 +61,22 @@ void WinScreen::setPlay(bool play) {
     animation_ = tweenScale(node(), {1, 1}, {.seconds = 0.35, .ease = Ease::OutExpo});
 }
 
+namespace {
+
+Vec2 plateSize(bool withBonus) {
+    return {kWidth, withBonus ? 138.0 : 94.0};
+}
+
+}  // namespace
+
+Sprite winPlateSprite(bool withBonus) {
+    const Rect area = Rect::ofSize(plateSize(withBonus));
+    return makeSprite(area.size(), [area](Canvas& canvas) { paintPlate(canvas, area); }, 14);
+}
+
 WinScreen& addWinScreen(Node& parent, Vec2 center, std::string_view totalPrefix, bool withBonus) {
-    const Rect place = Rect::around(center, {kWidth, withBonus ? 138.0 : 94.0});
-    const auto paint = [area = Rect::ofSize(place.size())](Canvas& canvas) { paintPlate(canvas, area); };
-    return addArt(parent, withBonus ? "bonusWinScreen" : "winScreen", place, paint, 14)
+    return addImage(parent, withBonus ? "bonusWinScreen" : "winScreen", Rect::around(center, plateSize(withBonus)),
+                    winPlateSprite(withBonus))
         .node()
         .attach<WinScreen>(std::string(totalPrefix), withBonus);
 }

@@ -26,6 +26,9 @@ private:
     ValueTween animation_;
 };
 
+/// The plate behind the win, of the size `addWinScreen` gives it.
+Sprite winPlateSprite(bool withBonus);
+
 /// Named "winScreen" or "bonusWinScreen", and hidden.
 WinScreen& addWinScreen(Node& parent, Vec2 center, std::string_view totalPrefix, bool withBonus);
 

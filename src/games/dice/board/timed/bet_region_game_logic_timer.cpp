@@ -1,0 +1,157 @@
+#include "games/dice/board/timed/bet_region_game_logic_timer.h"
+
+#include "platform/scene/engine.h"
+#include "session/network_manager.h"
+
+namespace casino::dice {
+namespace {
+
+/// The round's lengths from the join state, or none: a board without a betting time, or with lengths that make no
+/// round, is not timed.
+bool hasRound(const NetworkManager* session) {
+    return session && session->gametime > 0 && session->effectstime >= 0;
+}
+
+}  // namespace
+
+BetRegionGameLogicTimer::BetRegionGameLogicTimer(const BoardParts& parts, ClockView* view)
+    : BetRegionGameLogic(parts), room_(parts.session), view_(view), timer_(parts.rules.timed.display) {
+    NetworkManager* room = room_;
+    if (!hasRound(room)) return;
+    // Copied now: the session's countdown raises `timeValue` from the first second after the join.
+    clock_.emplace(*room, room->gametime + room->effectstime, SessionClock::OwnOffset{});
+    if (!clock_->joined()) {
+        clock_.reset();
+        return;
+    }
+    gametime_ = room->gametime;
+    effectstime_ = room->effectstime;
+    totalTimeElapsed_ = clock_->tot();
+    timer_.SetZoneTime(gametime_, rules().timed.redZoneOffset, rules().timed.yellowZoneOffset);
+}
+
+void BetRegionGameLogicTimer::Init() {
+    if (room_) room_->engine().device().screen.neverSleep();
+    BetRegionGameLogic::Init();
+}
+
+int BetRegionGameLogicTimer::ElapsedSeconds() const {
+    return room_ ? room_->st.wholeSeconds() : 0;
+}
+
+bool BetRegionGameLogicTimer::CheckRebet() {
+    if (!IsRebet()) return false;
+    if (PrevBetsPlaced() <= GetBalance()) return true;
+    ClearPreviousBets();
+    ResetResult();
+    ResetHandDetailsLabels();
+    return false;
+}
+
+void BetRegionGameLogicTimer::SetCorrectTimer() {
+    if (clock_) clock_->correct(gametime_);
+}
+
+void BetRegionGameLogicTimer::step(double frameTime) {
+    BetRegionGameLogic::step(frameTime);
+    UpdateTimer();
+}
+
+void BetRegionGameLogicTimer::UpdateTimer() {
+    if (bScreenRefreshing_ || !IsTimerGame()) return;
+    (void)clock_->step();
+    const int second = clock_->tot();
+    totalTimeElapsed_ = second;
+    showClock(second);
+    if (second < redzonetime()) {
+        if (second >= 0 && !canAcceptBet()) openBetting();
+    } else if (canAcceptBet()) {
+        closeBetting(second);
+    }
+}
+
+void BetRegionGameLogicTimer::showClock(int second) {
+    const bool tooLate = timer_.UpdateClockTime(second);
+    if (view_) view_->show(timer_.face());
+    if (tooLate && rules().timed.closesOnLateJoin) CloseTheGame();
+}
+
+void BetRegionGameLogicTimer::openBetting() {
+    setAcceptBet(true);
+    EnableButtons();
+    if (IsRefreshChips()) return ShowAlert(kAcceptRefresh);
+    if (IsRebet()) return ShowAlert(rules().rebetPending);
+    ShowAlert(BetAmount() > 0 ? kPlaceTheBet : kSelectAChip);
+}
+
+void BetRegionGameLogicTimer::closeBetting(int second) {
+    setAcceptBet(false);
+    HideGameRules();
+    HideHistory();
+    DisableButtons();
+    if (rules().timed.clearsWinAtClose) screen().SetWinningAmount(-1);
+    // A table opened in the result phase sends nothing this round.
+    if (second >= gametime_) return;
+    ResetResult();
+    if (IsRebet()) {
+        ResetHandDetailsLabels();
+        ClearPreviousBets();
+        screen().enable(BoardButton::Rebet, false);
+    }
+    SendBet();
+}
+
+void BetRegionGameLogicTimer::SendBet() {
+    creditTopUp();
+    setInProgress(true);
+    SendBetDetails(totalBetPlaced() <= 0);
+}
+
+void BetRegionGameLogicTimer::CloseTheGame() {
+    ShowAlert(kReopenTable, true);
+    screen().lockMenu(true, false);
+}
+
+void BetRegionGameLogicTimer::onPause() {
+    if (!IsTimerGame() || isPaused_) return;
+    NetworkManager& room = *room_;
+    isPaused_ = true;
+    room.sfxServer->sendToZone("sitidle", {{"clockvalue", totalTimeElapsed_}});
+    if (!IsGameInProgress() && totalTimeElapsed_ < gametime_) {
+        pauseElapsed_ = ElapsedSeconds();
+        pausedFor_.emplace(room.engine().clock());
+        pausedFor_->start();
+        DisableButtons();
+    } else {
+        room.sfxServer->send(RoomLeaveRequest{});
+        wasGameInProgress_ = true;
+    }
+}
+
+void BetRegionGameLogicTimer::onFocus() {
+    if (!isPaused_) return;
+    NetworkManager& room = *room_;
+    isPaused_ = false;
+    room.sfxServer->sendToZone("sitactive");
+    if (IsGameInProgress() || wasGameInProgress_) {
+        ShowAlert(kRefreshingScreen);
+        setInProgress(false);
+        wasGameInProgress_ = false;
+        // The join state that answers this loads the room anew.
+        room.LastJoinRoom();
+        if (IsRebet()) ClearPreviousBets();
+        return;
+    }
+    bScreenRefreshing_ = true;
+    ShowAlert(kPleaseWait);
+    // A round boundary passed while away wraps the clock.
+    (void)clock_->step(pauseElapsed_ + pausedFor_->wholeSeconds());
+    const int second = clock_->tot();
+    totalTimeElapsed_ = second;
+    showClock(second);
+    setAcceptBet(true);
+    if (second >= 0) EnableButtons();
+    bScreenRefreshing_ = false;
+}
+
+}  // namespace casino::dice

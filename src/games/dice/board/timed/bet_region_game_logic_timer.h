@@ -1,0 +1,95 @@
+// The bet board of a room that the server times: every player at the table plays the same rounds of `gametime` +
+// `effectstime` seconds. In place of Play, a round clock: each frame the round second is the whole seconds of the
+// session's stopwatch plus the board's own offset, which it copies from the join state at start (before the
+// session's countdown can raise it) and wraps itself. Betting closes at the rules' fixed second (40, or 50 on the sic
+// bo board, whatever `gametime`), when the stakes go out once if that second is still below `gametime`: an empty
+// "MDOS" when nothing is staked, a waiting top-up credited first, an untaken Rebet dropped, the table minimum not
+// asked. Betting opens again at the wrap, with one prompt; the round the player joined has none. The clock's zones
+// only colour it (`TimerScript`).
+//
+// The idle seat: the app going to the background tells the zone "sitidle" {clockvalue}, and either keeps the seat
+// (betting time, nothing in play) or leaves the room; coming back tells "sitactive" {} and catches the clock up in
+// place, or joins the room again (`LastJoinRoom`).
+//
+// A timed room makes it through the controller's maker:
+//   [clock](const BoardParts& parts) { return std::make_unique<BetRegionGameLogicTimer>(parts, clock); }
+// with `clock` the `ClockView` its scene built (none in a test). Its game calls `SetCorrectTimer()` when the result
+// phase starts ("PMR" in the dice twister, "MR" in sic bo) and `TakeResult` with the "MR" (which sets `isMRCame`).
+#pragma once
+
+#include <optional>
+
+#include "games/dice/board/bet_region_game_logic.h"
+#include "games/dice/board/timed/clock_display.h"
+#include "platform/time/clock.h"
+#include "shared/timer/session_clock.h"
+
+namespace casino::dice {
+
+inline constexpr std::string_view kReopenTable = "Please ReOpen the Table!";
+inline constexpr std::string_view kPlaceTheBet = "Please Place The Bet";
+inline constexpr std::string_view kSelectAChip = "Please select a Chip before placing bets!";
+inline constexpr std::string_view kRefreshingScreen = "Please wait\nrefreshing the screen";
+
+class BetRegionGameLogicTimer : public BetRegionGameLogic {
+public:
+    /// Copies `gametime`, `effectstime` and the round second from the session (`parts.session`), and sets the
+    /// clock's zones. Without a session, or with no betting time in the join state, the board is not timed: the clock
+    /// never runs, and betting never opens or closes by itself.
+    BetRegionGameLogicTimer(const BoardParts& parts, ClockView* view = nullptr);
+
+    /// The screen is kept awake, then the board's set-up.
+    void Init() override;
+    /// There is no Play: the stakes go out at the close.
+    void PlayGame() override {}
+
+    /// `gametime` ≠ -1.
+    bool IsTimerGame() const override { return gametime_ != -1; }
+    /// The kept stakes are offered only while the balance covers them; otherwise they go, with the last result.
+    bool CheckRebet() override;
+    /// The round second is `gametime` from now: the result phase starts.
+    void SetCorrectTimer() override;
+    /// The message area's time, then the clock (`UpdateTimer`).
+    void step(double frameTime) override;
+    void onPause() override;
+    void onFocus() override;
+
+    int GameTime() const { return gametime_; }
+    /// The round's length, `gametime` + `effectstime`.
+    int GameTimer() const { return gametime_ + effectstime_; }
+    /// Whole seconds of the session's stopwatch.
+    int ElapsedSeconds() const;
+    /// The round second of the last step (`totalTimeElapsed`).
+    int totalTimeElapsed() const { return totalTimeElapsed_; }
+    /// The second at which betting closes (`redzonetime`).
+    int redzonetime() const { return rules().timed.closesAt; }
+    const TimerScript& timer() const { return timer_; }
+    /// The room was left on a pause with a round in play, or after the betting time.
+    bool wasGameInProgress() const { return wasGameInProgress_; }
+
+private:
+    /// One step of the clock: the second, the clock's face, then betting opens or closes.
+    void UpdateTimer();
+    void showClock(int second);
+    void openBetting();
+    void closeBetting(int second);
+    /// The stakes go out: a waiting top-up first, then "MD" (empty when nothing is staked).
+    void SendBet();
+    /// The table was opened too late in a round: a lasting alert, and the menu locked until betting opens.
+    void CloseTheGame();
+
+    NetworkManager* room_;
+    ClockView* view_;
+    int gametime_ = -1;
+    int effectstime_ = 0;
+    std::optional<SessionClock> clock_;
+    TimerScript timer_;
+    int totalTimeElapsed_ = 0;
+    bool bScreenRefreshing_ = false;
+    bool isPaused_ = false;
+    bool wasGameInProgress_ = false;
+    int pauseElapsed_ = 0;
+    std::optional<Stopwatch> pausedFor_;  ///< real time since the pause
+};
+
+}  // namespace casino::dice

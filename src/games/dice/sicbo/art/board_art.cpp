@@ -1,0 +1,123 @@
+#include "games/dice/sicbo/art/board_art.h"
+
+#include <string>
+
+#include "games/dice/sicbo/art/board_layout.h"
+#include "shared/art/lobby_tile.h"
+#include "shared/art/theme.h"
+#include "shared/dice/die_art.h"
+
+namespace casino::dice::sicbo {
+namespace {
+
+constexpr Color kLine = theme::kGold.withAlpha(0.55);
+
+/// `count` dice of `size` in a row (or a column), centred on `center`, `gap` apart.
+void paintDiceRow(Canvas& canvas, Vec2 center, double size, double gap, std::initializer_list<int> faces, bool across) {
+    const double length = static_cast<double>(faces.size()) * size + static_cast<double>(faces.size() - 1) * gap;
+    Vec2 at =
+        across ? Vec2{center.x - length / 2, center.y - size / 2} : Vec2{center.x - size / 2, center.y - length / 2};
+    for (const int face : faces) {
+        paintDie(canvas, {at.x, at.y, size, size}, face);
+        (across ? at.x : at.y) += size + gap;
+    }
+}
+
+void paintSmallBig(Canvas& canvas, const Rect& area, bool small) {
+    const Vec2 center = area.center();
+    canvas.text(small ? "SMALL" : "BIG", {center.x, center.y - 28}, {.size = 24, .weight = Weight::Bold},
+                theme::kGoldLight);
+    canvas.text(small ? "4 - 10" : "11 - 17", {center.x, center.y + 6}, {.size = 17, .weight = Weight::SemiBold},
+                theme::kIvory);
+    canvas.text("TRIPLES", {center.x, center.y + 34}, {.size = 12, .weight = Weight::SemiBold}, theme::kMuted);
+    canvas.text("LOSE", {center.x, center.y + 49}, {.size = 12, .weight = Weight::SemiBold}, theme::kMuted);
+}
+
+}  // namespace
+
+void paintCloth(Canvas& canvas) {
+    // The tray the dice fall in: dark baize in a gold rim.
+    const Path tray = Path::roundRect(kTray, 18);
+    canvas.shadow(tray, 10, kBlack.withAlpha(0.55), {0, 3});
+    canvas.fill(tray, Paint::radial(kTray.center(), kTray.w / 1.6,
+                                    {{0, kSicBoFelt.darker(0.35)}, {1, kSicBoFelt.darker(0.65)}}));
+    canvas.stroke(tray, theme::goldPaint(kTray), 2);
+    canvas.stroke(Path::roundRect(kTray.inset(6), 13), theme::kGold.withAlpha(0.25), 1);
+    // The board: one frame round every spot.
+    const Path board = Path::roundRect(kBoard.inset(-4), 10);
+    canvas.shadow(board, 12, kBlack.withAlpha(0.5), {0, 4});
+    canvas.fill(board, kSicBoFelt.darker(0.45).withAlpha(0.85));
+    canvas.stroke(board, theme::goldPaint(kBoard), 1.6);
+}
+
+void paintSpot(Canvas& canvas, const Rect& area, const Spot& spot) {
+    const Rect cell = area.inset(1.5);
+    canvas.fill(Path::roundRect(cell, 4), Paint::vertical(cell, kSicBoFelt.lighter(0.06), kSicBoFelt.darker(0.18)));
+    canvas.stroke(Path::roundRect(cell, 4), kLine, 1);
+    const Vec2 center = area.center();
+    const int face = spot.position;
+    switch (spot.type) {
+        case BetType::OneDice: paintDiceRow(canvas, center, std::min(area.h - 18, 46.0), 0, {face}, true); break;
+        case BetType::DoubleDice: paintDiceRow(canvas, center, 30, 8, {face, face}, false); break;
+        case BetType::PairCombination: {
+            const auto [low, high] = pairFaces(spot.position);
+            paintDiceRow(canvas, center, 30, 6, {low, high}, false);
+            break;
+        }
+        case BetType::TripleDice: paintDiceRow(canvas, center, 22, 4, {face, face, face}, true); break;
+        case BetType::AnyTripleDice:
+            canvas.text("ANY TRIPLE", center, {.size = 16, .weight = Weight::Bold}, theme::kGoldLight);
+            break;
+        case BetType::SmallBig: paintSmallBig(canvas, area, spot.position == kSmall); break;
+        case BetType::Sum:
+            canvas.text(std::to_string(spot.position + kSumOffset), center, {.size = 24, .weight = Weight::Bold},
+                        theme::kIvory);
+            break;
+        case BetType::None: break;
+    }
+}
+
+namespace {
+
+/// Three dice above a strip of small and big, as the board's top row begins.
+void paintEmblem(Canvas& canvas, std::initializer_list<int> faces, double tilt) {
+    canvas.save();
+    canvas.translate({kTileSize.x / 2, 56});
+    int die = 0;
+    for (const int face : faces) {
+        canvas.save();
+        canvas.translate({(die - 1) * 46.0, die == 1 ? -6.0 : 4.0});
+        canvas.rotate((die - 1) * tilt);
+        paintDie(canvas, Rect::around({}, {40, 40}), face);
+        canvas.restore();
+        ++die;
+    }
+    canvas.restore();
+    for (const bool small : {true, false}) {
+        const Rect box{small ? 34.0 : 104.0, 90, 62, 26};
+        canvas.fill(Path::roundRect(box, 5), kBlack.withAlpha(0.35));
+        canvas.stroke(Path::roundRect(box, 5), theme::goldPaint(box), 1.2);
+        canvas.text(small ? "SMALL" : "BIG", box.center(), {.size = 13, .weight = Weight::Bold}, theme::kGoldLight);
+    }
+}
+
+}  // namespace
+
+Sprite sicBoTile() {
+    return lobbyTile({.title = "Sic Bo", .felt = kSicBoFelt, .emblem = [](Canvas& canvas) {
+                          paintEmblem(canvas, {2, 5, 6}, 12);
+                      }});
+}
+
+Sprite sicBoTimerTile() {
+    return lobbyTile({.title = "Sic Bo",
+                      .badge = "TIMER",
+                      .felt = kSicBoTimerFelt,
+                      .emblem =
+                          [](Canvas& canvas) {
+                              paintEmblem(canvas, {4, 4, 1}, -10);
+                          },
+                      .timed = true});
+}
+
+}  // namespace casino::dice::sicbo

@@ -1,0 +1,25 @@
+// Where things stand on the sic bo table, in stage units: the board of 50 spots in four rows under a dice tray.
+// Row one: small, the doubles of 1 to 3, the triples around any triple, the doubles of 4 to 6, big; then the
+// fourteen totals, the fifteen pairs, and the six faces.
+#pragma once
+
+#include <array>
+
+#include "games/dice/sicbo/rules/spots.h"
+#include "platform/core/geometry.h"
+
+namespace casino::dice::sicbo {
+
+inline constexpr Rect kBoard{8, 184, 784, 372};
+inline constexpr Rect kTray{236, 66, 328, 108};
+inline constexpr std::array kDice{Rect{254, 82, 76, 76}, Rect{362, 82, 76, 76}, Rect{470, 82, 76, 76}};
+inline constexpr Rect kScore{116, 82, 104, 76};
+inline constexpr Rect kWinPanel{580, 82, 120, 76};
+inline constexpr Rect kAppIcon{720, 98, 44, 44};
+/// The timed room's ring.
+inline constexpr Rect kClock{22, 76, 84, 84};
+
+/// The spot's place on the table; an empty rectangle for a spot the board has not.
+Rect spotPlace(const Spot& spot);
+
+}  // namespace casino::dice::sicbo

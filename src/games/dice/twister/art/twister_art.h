@@ -1,0 +1,31 @@
+// Dice twister's cloth, its spots as the screen kit draws them, and its two lobby tiles. The spots are the rules'
+// (`allSpots`): the art only places and paints them.
+#pragma once
+
+#include <array>
+
+#include "games/dice/view/spot_table.h"
+#include "platform/graphics/canvas.h"
+
+namespace casino::dice::twister {
+
+/// Deep amber, so that no other table's felt is mistaken for it.
+inline constexpr Color kTwisterFelt = rgb(0x7A3E14);
+
+/// Where the table's parts stand, in stage units.
+inline constexpr Rect kPastPanel{12, 66, 196, 190};
+inline constexpr Rect kDiceTray{220, 66, 360, 190};
+inline constexpr Rect kLimitsPanel{592, 66, 196, 190};
+inline constexpr std::array<Rect, 3> kDicePlaces{Rect{252, 112, 88, 88}, Rect{356, 112, 88, 88},
+                                                 Rect{460, 112, 88, 88}};
+
+/// Every spot of the table: the six faces, high/mid/low and even/odd/mix, and the sixteen totals.
+SpotTable twisterSpotTable();
+
+/// The panels, the tray and the captions under the spots.
+void paintTwisterCloth(Canvas& canvas);
+
+Sprite diceTwisterTile();
+Sprite diceTwisterTimerTile();
+
+}  // namespace casino::dice::twister
