@@ -104,7 +104,12 @@ std::array<Label*, 3> addResultsLabels(Node& table) {
 }  // namespace
 
 DieLook colourDieLook() {
-    return {};
+    // A die that rests on no face is slate, so that it is never taken for the white one.
+    DieLook look{.body = rgb(0x46536A), .edge = rgb(0x2A3342)};
+    std::array<Color, 6> colors{};
+    std::ranges::transform(kFaces, colors.begin(), &DieFace::cloth);
+    look.faceColors = colors;
+    return look;
 }
 
 ColourRows::ColourRows(Node& node, int rows) : Component(node) {

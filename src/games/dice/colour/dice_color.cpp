@@ -124,7 +124,7 @@ void DiceColorLogic::startRoll() {
         view_.dice[die]->Result = faceNumber(result.faces[die]).value_or(0);
         view_.dice[die]->StartRolling();
     }
-    play(Sound::BallRoll, true);
+    play(Sound::DiceRoll, true);
 }
 
 void DiceColorLogic::diceRested() {
