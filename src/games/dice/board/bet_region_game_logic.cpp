@@ -232,28 +232,24 @@ void BetRegionGameLogic::ClearBet() {
 }
 
 void BetRegionGameLogic::UndoBet() {
-    if (RefreshAmt() > 0) return ShowAlert(kAcceptRefresh);
-    if (undoList_.empty() || bUndoRedo_ || ledger_.stakes() != Stakes::Paid) return;
-    bUndoRedo_ = true;
-    const UndoEntry entry = std::move(undoList_.back());
-    undoList_.pop_back();
-    if (undoList_.empty()) screen_.enable(BoardButton::Undo, false);
-    apply(entry, true);
-    if (redoList_.empty()) screen_.enable(BoardButton::Redo, true);
-    redoList_.push_back(entry);
-    bUndoRedo_ = false;
+    replay(undoList_, BoardButton::Undo, redoList_, BoardButton::Redo, true);
 }
 
 void BetRegionGameLogic::RedoBet() {
+    replay(redoList_, BoardButton::Redo, undoList_, BoardButton::Undo, false);
+}
+
+void BetRegionGameLogic::replay(std::vector<UndoEntry>& from, BoardButton fromButton, std::vector<UndoEntry>& to,
+                                BoardButton toButton, bool backwards) {
     if (RefreshAmt() > 0) return ShowAlert(kAcceptRefresh);
-    if (redoList_.empty() || bUndoRedo_ || ledger_.stakes() != Stakes::Paid) return;
+    if (from.empty() || bUndoRedo_ || ledger_.stakes() != Stakes::Paid) return;
     bUndoRedo_ = true;
-    const UndoEntry entry = std::move(redoList_.back());
-    redoList_.pop_back();
-    if (redoList_.empty()) screen_.enable(BoardButton::Redo, false);
-    apply(entry, false);
-    if (undoList_.empty()) screen_.enable(BoardButton::Undo, true);
-    undoList_.push_back(entry);
+    const UndoEntry entry = std::move(from.back());
+    from.pop_back();
+    if (from.empty()) screen_.enable(fromButton, false);
+    apply(entry, backwards);
+    if (to.empty()) screen_.enable(toButton, true);
+    to.push_back(entry);
     bUndoRedo_ = false;
 }
 
@@ -302,15 +298,17 @@ void BetRegionGameLogic::pushUndo(UndoEntry entry) {
 }
 
 void BetRegionGameLogic::ClearUndo() {
-    if (undoList_.empty()) return;
-    undoList_.clear();
-    screen_.enable(BoardButton::Undo, false);
+    clearStack(undoList_, BoardButton::Undo);
 }
 
 void BetRegionGameLogic::ClearRedo() {
-    if (redoList_.empty()) return;
-    redoList_.clear();
-    screen_.enable(BoardButton::Redo, false);
+    clearStack(redoList_, BoardButton::Redo);
+}
+
+void BetRegionGameLogic::clearStack(std::vector<UndoEntry>& stack, BoardButton button) {
+    if (stack.empty()) return;
+    stack.clear();
+    screen_.enable(button, false);
 }
 
 void BetRegionGameLogic::ClearAllBetsOnTable() {
@@ -599,25 +597,25 @@ void BetRegionGameLogic::closeMenu() {
 }
 
 void BetRegionGameLogic::ShowHistory() {
-    if (RefreshAmt() > 0) return ShowAlert(kAcceptRefresh);
-    screen_.showHistory(true);
-    windowOpened_ = true;
+    showWindow(&BoardScreen::showHistory, true);
 }
 
 void BetRegionGameLogic::HideHistory() {
-    screen_.showHistory(false);
-    windowOpened_ = false;
+    showWindow(&BoardScreen::showHistory, false);
 }
 
 void BetRegionGameLogic::ShowGameRules() {
-    if (RefreshAmt() > 0) return ShowAlert(kAcceptRefresh);
-    screen_.showRules(true);
-    windowOpened_ = true;
+    showWindow(&BoardScreen::showRules, true);
 }
 
 void BetRegionGameLogic::HideGameRules() {
-    screen_.showRules(false);
-    windowOpened_ = false;
+    showWindow(&BoardScreen::showRules, false);
+}
+
+void BetRegionGameLogic::showWindow(void (BoardScreen::*show)(bool), bool shown) {
+    if (shown && RefreshAmt() > 0) return ShowAlert(kAcceptRefresh);
+    (screen_.*show)(shown);
+    windowOpened_ = shown;
 }
 
 void BetRegionGameLogic::showToolTip(const BetSpot& spot) {

@@ -243,6 +243,12 @@ private:
     void pushUndo(UndoEntry entry);
     void ClearUndo();
     void ClearRedo();
+    /// The history or the rules window, shown or hidden; none opens while a top-up waits.
+    void showWindow(void (BoardScreen::*show)(bool), bool shown);
+    void clearStack(std::vector<UndoEntry>& stack, BoardButton button);
+    /// Moves the top entry of one stack onto the other, applying it on the way (undo: backwards).
+    void replay(std::vector<UndoEntry>& from, BoardButton fromButton, std::vector<UndoEntry>& to, BoardButton toButton,
+                bool backwards);
     void ClearAllBetsOnTable();
     /// Applies an entry as recorded, or backwards.
     void apply(const UndoEntry& entry, bool backwards);

@@ -127,7 +127,7 @@ struct BoardRules {
 inline constexpr SlideMenuMotion kVerticalBoardMenu{
     .direction = SlideMenuMotion::Direction::Down, .openSeconds = {0.55, 0.75, 1.0}, .closeSeconds = {0.3, 0.45, 0.55}};
 
-/// The generic column (Parts' defaults): the dice twister rooms start from it.
+/// The generic column: the dice twister rooms start from it.
 inline constexpr BoardRules kGenericBoard{};
 
 /// The sic bo column.

@@ -1,0 +1,115 @@
+// The board's controller in the real app, against a server that says only what the test pushes, with a screen that
+// writes down what it is told in place of the view.
+#include <gmock/gmock.h>
+
+#include "drive/driver.h"
+#include "games/dice/board/board_controller.h"
+#include "games/dice/board/board_wire.h"
+#include "games/dice/board_fixture.h"
+#include "platform/net/game_server_client.h"
+
+namespace casino::dice {
+namespace {
+
+using testing::ElementsAre;
+
+/// Reads its "MR" whole, as a game does: three faces, a hand and a win, or a refusal.
+class ScriptedGame : public PlainGame {
+public:
+    void OnGameMoveResponse(BoardController& room, const CommandResponse& reply) override {
+        if (reply.cmd == "BETDETAILS") {
+            room.board().setTableLimits(1, 1000);
+            for (int type = 1; type <= 2; ++type) room.board().SetBetDetails(type, 1, 100);
+            return;
+        }
+        if (reply.cmd != "MR") return;
+        const auto comment = reply.params.findString("comment");
+        const auto win = reply.params.findDouble("winamount");
+        const auto hand = reply.params.findString("handid");
+        if (comment && *comment != "0") return room.board().RoundRefused(*comment);
+        if (!win || !hand) return;
+        room.board().StartDice({4, 4, 6});
+        room.board().TakeResult({.lit = {{{1, 4}, SpotLight::Green}}, .handId = *hand, .win = *win});
+    }
+};
+
+constexpr const char* kRoom = "DiceBoardTest";
+
+class BoardRoom : public testing::Test {
+protected:
+    BoardRoom() : driver({.server = "silent"}) {
+        driver.login();
+        driver.sent();
+        driver.engine().addScene({kRoom, [this](Node& root) {
+                                      root.add("GameController")
+                                          .attach<BoardController>(screen, std::make_unique<ScriptedGame>(),
+                                                                   kGenericBoard);
+                                  }});
+        driver.join(kRoom);
+        driver.push("LR", {{"realchips", 1000.0}});
+        driver.push("BETDETAILS");
+    }
+
+    BoardController& room() { return *driver.engine().root().findComponent<BoardController>(); }
+    std::vector<std::string> commands() {
+        std::vector<std::string> names;
+        for (const ParamObject& message : driver.sent()) {
+            if (const auto cmd = message.findString("cmd")) names.push_back(*cmd);
+        }
+        return names;
+    }
+
+    RecordingScreen screen;
+    Driver driver;
+};
+
+TEST_F(BoardRoom, PlaysARoundAgainstItsReplyAndAsksForLimitsFirst) {
+    EXPECT_THAT(commands(), ElementsAre("BETDETAILS_REQ", "PAYOUTDETAILS_REQ"));
+    EXPECT_EQ(screen.balance, "1000");
+    EXPECT_EQ(screen.playerName, "ann");
+    screen.input->chipPicked(10);
+    screen.input->spotClicked({1, 4}, false);
+    screen.input->spotClicked({1, 4}, false);
+    screen.input->spotClicked({2, 0}, false);
+    screen.input->spotClicked({2, 0}, true);  // a held touch takes it off
+    driver.key("Return");
+    const std::vector<ParamObject> md = driver.sent("MD");
+    ASSERT_EQ(md.size(), 1U);
+    EXPECT_EQ(md[0], encodeBetSubmission(std::vector<Stake<BetSpot>>{{{1, 4}, 20}}));
+    EXPECT_TRUE(room().audit().awaitsResult);
+
+    driver.push("MR", {{"comment", "0"}, {"handid", "77"}, {"winamount", 60.0}});
+    EXPECT_EQ(screen.dice, (std::array{4, 4, 6}));
+    for (int die = 0; die < 3; ++die) screen.input->diceRested();
+    EXPECT_EQ(screen.balance, "1040");
+    EXPECT_EQ(room().audit().balance, 1040);
+    EXPECT_FALSE(room().audit().awaitsResult);
+    EXPECT_THAT(screen.lit, ElementsAre(LitSpot{{1, 4}, SpotLight::Green}));
+    driver.wait(1.7);
+    EXPECT_TRUE(screen.on(BoardButton::Rebet));
+    screen.input->OnButtonClicked("btn_rebet");  // element names are compared ignoring case
+    screen.input->OnButtonClicked("Btn_PlayGame");
+    ASSERT_EQ(driver.sent("MD").size(), 1U);
+    EXPECT_EQ(screen.balance, "1020");
+}
+
+TEST_F(BoardRoom, ARefusedRoundLeavesTheStakesOnTheTable) {
+    screen.input->chipPicked(10);
+    screen.input->spotClicked({1, 4}, false);
+    screen.input->OnButtonClicked("Btn_PlayGame");
+    driver.push("MR", {{"comment", "Try later"}});
+    EXPECT_EQ(screen.alert, "Try later");
+    EXPECT_EQ(room().audit().unsentStakes, 10);
+    EXPECT_EQ(screen.balance, "990");
+}
+
+TEST_F(BoardRoom, ALostConnectionEndsAtTheLoginScreen) {
+    driver.drop();
+    driver.wait(0.1);
+    EXPECT_EQ(screen.alert, "Please Wait Network is not Responding");
+    driver.wait(2.1);
+    EXPECT_NE(driver.scene(), kRoom);
+}
+
+}  // namespace
+}  // namespace casino::dice
