@@ -1,7 +1,11 @@
 #include "games/dice/board/timed/bet_region_game_logic_timer.h"
 
+#include <utility>
+
+#include "platform/core/log.h"
 #include "platform/scene/engine.h"
 #include "session/network_manager.h"
+#include "shared/table/game_room.h"
 
 namespace casino::dice {
 namespace {
@@ -17,6 +21,8 @@ bool hasRound(const NetworkManager* session) {
 BetRegionGameLogicTimer::BetRegionGameLogicTimer(const BoardParts& parts, ClockView* view)
     : BetRegionGameLogic(parts), room_(parts.session), view_(view), timer_(parts.rules.timed.display) {
     NetworkManager* room = room_;
+    if (!room) return;
+    joinUnreadable_ = true;
     if (!hasRound(room)) return;
     // Copied now: the session's countdown raises `timeValue` from the first second after the join.
     clock_.emplace(*room, room->gametime + room->effectstime, SessionClock::OwnOffset{});
@@ -24,6 +30,7 @@ BetRegionGameLogicTimer::BetRegionGameLogicTimer(const BoardParts& parts, ClockV
         clock_.reset();
         return;
     }
+    joinUnreadable_ = false;
     gametime_ = room->gametime;
     effectstime_ = room->effectstime;
     totalTimeElapsed_ = clock_->tot();
@@ -58,7 +65,8 @@ void BetRegionGameLogicTimer::step(double frameTime) {
 }
 
 void BetRegionGameLogicTimer::UpdateTimer() {
-    if (bScreenRefreshing_ || !IsTimerGame()) return;
+    if (joinUnreadable_) return giveUp();
+    if (bScreenRefreshing_ || !clock_) return;
     (void)clock_->step();
     const int second = clock_->tot();
     totalTimeElapsed_ = second;
@@ -67,6 +75,14 @@ void BetRegionGameLogicTimer::UpdateTimer() {
         if (second >= 0 && !canAcceptBet()) openBetting();
     } else if (canAcceptBet()) {
         closeBetting(second);
+    }
+}
+
+void BetRegionGameLogicTimer::giveUp() {
+    if (std::exchange(joinUnreadable_, false)) {
+        logDebug("The join state tells no round of the room, or no second of it");
+        ShowAlert(kNetworkAlert);
+        link().returnToLogin(rules().messages.networkSeconds);
     }
 }
 
@@ -102,7 +118,11 @@ void BetRegionGameLogicTimer::closeBetting(int second) {
 }
 
 void BetRegionGameLogicTimer::SendBet() {
-    creditTopUp();
+    if (IsRefreshChips()) {
+        creditTopUp();
+        screen().blink(BoardBlink::Refresh, false);
+        screen().enable(BoardButton::Refresh, false);
+    }
     setInProgress(true);
     SendBetDetails(totalBetPlaced() <= 0);
 }
@@ -142,6 +162,7 @@ void BetRegionGameLogicTimer::onFocus() {
         if (IsRebet()) ClearPreviousBets();
         return;
     }
+    if (!clock_ || !pausedFor_) return;
     bScreenRefreshing_ = true;
     ShowAlert(kPleaseWait);
     // A round boundary passed while away wraps the clock.

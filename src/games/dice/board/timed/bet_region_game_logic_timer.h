@@ -34,8 +34,9 @@ inline constexpr std::string_view kRefreshingScreen = "Please wait\nrefreshing t
 class BetRegionGameLogicTimer : public BetRegionGameLogic {
 public:
     /// Copies `gametime`, `effectstime` and the round second from the session (`parts.session`), and sets the
-    /// clock's zones. Without a session, or with no betting time in the join state, the board is not timed: the clock
-    /// never runs, and betting never opens or closes by itself.
+    /// clock's zones. A join state whose lengths make no round, or whose second is none of it, is unreadable: the
+    /// board is not timed, and its first step takes the room to the login screen, as an unreadable reply does.
+    /// Without a session (a test of the plain board) it is not timed either, and stays.
     BetRegionGameLogicTimer(const BoardParts& parts, ClockView* view = nullptr);
 
     /// The screen is kept awake, then the board's set-up.
@@ -70,6 +71,8 @@ public:
 private:
     /// One step of the clock: the second, the clock's face, then betting opens or closes.
     void UpdateTimer();
+    /// The join state told no round: the room gives up once it runs, not while it is built.
+    void giveUp();
     void showClock(int second);
     void openBetting();
     void closeBetting(int second);
@@ -83,6 +86,7 @@ private:
     int gametime_ = -1;
     int effectstime_ = 0;
     std::optional<SessionClock> clock_;
+    bool joinUnreadable_ = false;
     TimerScript timer_;
     int totalTimeElapsed_ = 0;
     bool bScreenRefreshing_ = false;
