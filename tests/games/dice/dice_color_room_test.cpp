@@ -118,6 +118,17 @@ TEST(DiceColorRoom, AFaceThatIsNoneOfTheSixRestsBlankAndWhiteAndLightsNothing) {
     EXPECT_TRUE(seat.shows("tryAgainSprite"));
 }
 
+TEST(DiceColorRoom, AnAlertShowsOverTheLastAndTheFirstOnesTimeHidesTheBox) {
+    SeatedPlayer seat("DiceColor", {}, {});
+    seat.click("spots/1/1");
+    EXPECT_EQ(seat.alert(), "Please select a Chip before placing bets!");
+    seat.wait(0.9);
+    seat.bet(3000, {"1/1"});
+    EXPECT_EQ(seat.alert(), "Insufficient Balance To Place Bet!");
+    seat.wait(0.9);
+    EXPECT_FALSE(seat.shows("AlertMsg"));
+}
+
 TEST(DiceColorRoom, LeavingIsIgnoredWhileTheDiceRoll) {
     SeatedPlayer seat("DiceColor", {}, {});
     seat.bet(10, {"1/3"});
