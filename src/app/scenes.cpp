@@ -10,6 +10,7 @@
 #include "games/cards/dealing_sample/scene.h"
 #include "games/cards/mini_flush/mini_flush_scene.h"
 #include "games/cards/offline_war/scene.h"
+#include "games/dice/colour/dice_color.h"
 #include "games/dice/sicbo/art/board_art.h"
 #include "games/dice/sicbo/rooms/sicbo_rooms.h"
 #include "games/dice/twister/art/twister_art.h"
@@ -34,6 +35,7 @@
 #include "house/tables/blackjack.h"
 #include "house/tables/casino_war.h"
 #include "house/tables/cricket.h"
+#include "house/tables/dice_colour.h"
 #include "house/tables/dice_twister.h"
 #include "house/tables/digit_wheels.h"
 #include "house/tables/mini_flush.h"
@@ -118,6 +120,9 @@ std::span<const RoomScene> roomScenes() {
         {"Blackjack", cards::blackjack::buildScene, cards::blackjack::blackjackTile, house::blackjack},
         // Mini flush: no lobby tile opens it
         {"MiniFlush", cards::mini_flush::buildScene, nullptr, house::miniFlush, false},
+
+        // Dice colour: no lobby tile opens it
+        {"DiceColor", dice::colour::buildScene, nullptr, house::diceColour},
     };
     return scenes;
 }

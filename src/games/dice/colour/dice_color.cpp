@@ -1,0 +1,184 @@
+#include "games/dice/colour/dice_color.h"
+
+#include "games/dice/colour/colour_faces.h"
+#include "games/dice/colour/show_results.h"
+#include "platform/core/log.h"
+#include "platform/scene/engine.h"
+#include "shared/sound/audio_manager.h"
+#include "shared/sound/sounds.h"
+
+namespace casino::dice::colour {
+namespace {
+
+std::vector<ColourSpot> spotsOf(const std::vector<ColourSpotView>& views) {
+    std::vector<ColourSpot> spots;
+    for (const ColourSpotView& view : views) spots.push_back(view.spot);
+    return spots;
+}
+
+}  // namespace
+
+DiceColorLogic::DiceColorLogic(Node& node, DiceColorView& view)
+    : GameRoom(node), view_(view), table_(*this, spotsOf(view.spots), session().dRealChips) {
+    bindControls();
+}
+
+void DiceColorLogic::onStart() {
+    view_.closeWindows();
+    view_.show(table_);
+}
+
+void DiceColorLogic::bindControls() {
+    listen(view_.chipRack.picked, [this](double value) {
+        table_.SelectChip(value);
+        play(Sound::Click);
+    });
+    for (const ColourSpotView& spot : view_.spots) {
+        PointerSignals& pointer = spot.node.pointer();
+        // A touch held half a second before it lifts puts the spots in remove mode for its click.
+        listen(pointer.clicked, [this, &spot](const PointerEvent& event) {
+            table_.OnClick(spot.spot, session().gamePlayState, event.isTouchHold());
+        });
+        listen(pointer.rightClicked, [this, &spot] { table_.RCRemoveBet(spot.spot); });
+    }
+    listen(view_.spinButton.clicked, [this] { table_.StartDiceRotation(); });
+    listen(view_.buttons.clearButton.clicked, [this] { table_.ClearAllBet(); });
+    listen(view_.buttons.doubleButton.clicked, [this] { table_.DoubleBet(); });
+    listen(view_.frame.refreshButton.clicked, [this] { table_.RefreshChips(); });
+    listen(view_.menu.menuButton.clicked, [this] { play(Sound::Click); });
+    listen(view_.menu.historybtn.clicked, [this] { ShowHistory(); });
+    listen(view_.menu.rulesbtn.clicked, [this] { ShowRules(); });
+    listen(view_.menu.closebtn.clicked, [this] { LevelSelect(); });
+    for (Button* close : {&view_.historyWindow.window.closeButton, &view_.rules.closeButton}) {
+        listen(close->clicked, [this] {
+            play(Sound::Click);
+            view_.closeWindows();
+        });
+    }
+    for (DiceRollScript* die : view_.dice) listen(die->stopped, [this] { diceRested(); });
+}
+
+void DiceColorLogic::ShowHistory() {
+    if (const auto refusal = table_.windowRefusal()) return showAlertBox(*refusal, AlertType::Brief);
+    play(Sound::Click);
+    view_.closeWindows();
+    view_.menu.close();
+    view_.historyWindow.window.node.show();
+}
+
+void DiceColorLogic::ShowRules() {
+    if (const auto refusal = table_.windowRefusal()) return showAlertBox(*refusal, AlertType::Brief);
+    play(Sound::Click);
+    view_.closeWindows();
+    view_.menu.close();
+    view_.rules.node.show();
+}
+
+void DiceColorLogic::LevelSelect() {
+    if (!table_.mayLeave() || hasExited()) return;
+    play(Sound::Click);
+    exitRoom();
+}
+
+// Each frame
+
+void DiceColorLogic::onUpdate(double) {
+    const Input& input = engine().input();
+    const bool free = !view_.IsWindowOpened();
+    if (free && input.keyDown(Key::D) && table_.buttons().doubling) table_.DoubleBet();
+    if (free && input.enterDown() && table_.buttons().spin) table_.StartDiceRotation();
+    view_.show(table_);
+}
+
+void DiceColorLogic::onPhysicsStep() {
+    if (!server().isConnected()) networkLost();
+    if (network_ == Network::Lost) showAlertBox(kNetworkAlert, AlertType::Stays);
+    if (!view_.IsWindowOpened() && engine().input().keyDown(Key::C) && table_.buttons().clear) table_.ClearAllBet();
+}
+
+// The round
+
+void DiceColorLogic::sendBets(const ParamObject& bets) {
+    if (!hasExited()) server().sendToRoom("MD", bets);
+}
+
+void DiceColorLogic::OnGameMoveResponse(const CommandResponse& reply) {
+    if (reply.cmd != "MR") return;
+    if (table_.phase() != Phase::Waiting) {
+        logError("dice colour: an \"MR\" that no Spin asked for, dropped");
+        return;
+    }
+    const auto result = readColourResult(reply.params);
+    if (!result) {
+        // Nothing can be shown of it, and the stakes are with the server: the road back is the network's.
+        logError("dice colour: an \"MR\" that cannot be read");
+        return networkLost();
+    }
+    if (table_.OnGameMoveResponse(*result)) startRoll();
+}
+
+void DiceColorLogic::startRoll() {
+    diceResting_ = 0;
+    const ColourResult& result = *table_.rolled();
+    for (std::size_t die = 0; die < view_.dice.size(); ++die) {
+        view_.dice[die]->Result = faceNumber(result.faces[die]).value_or(0);
+        view_.dice[die]->StartRolling();
+    }
+    play(Sound::DiceRoll, true);
+}
+
+void DiceColorLogic::diceRested() {
+    if (++diceResting_ < static_cast<int>(view_.dice.size()) || !table_.rolled()) return;
+    const auto faces = table_.rolled()->faces;
+    const ColourHistoryRow row = table_.showDicesResult();
+    AudioManager::instance(engine()).StopSound();
+    view_.colourRows.add({faceColor(faces[0]), faceColor(faces[1]), faceColor(faces[2])});
+    view_.history.UpdateHistory({row.number, row.handId, row.result, row.play, row.won});
+    play(table_.highlights().image == OutcomeImage::YouWin ? Sound::Win : Sound::Try);
+    view_.show(table_);
+}
+
+void DiceColorLogic::onChipTopUp(const ChipTopUp& push) {
+    table_.onChipTopUp(push);
+}
+
+// Messages and the way out
+
+void DiceColorLogic::showAlertBox(std::string_view message, AlertType type) {
+    if (type == AlertType::Stays) {
+        if (view_.alertBox.message() != message || !view_.alertBox.isShown()) view_.alerts.showLasting(message);
+        return;
+    }
+    view_.alerts.ShowAlert(message);
+}
+
+void DiceColorLogic::networkLost() {
+    if (network_ != Network::Up) return;
+    network_ = Network::Lost;
+    showAlertBox(kNetworkAlert, AlertType::Stays);
+    startRoutine(backToLogin());
+}
+
+TimedRoutine DiceColorLogic::backToLogin() {
+    co_await waitSeconds(3);
+    network_ = Network::ToLogin;
+    showAlertBox("ReLogin Again", AlertType::Brief);
+    returnToLogin();
+}
+
+void DiceColorLogic::playChip() {
+    play(Sound::Chip);
+}
+
+void DiceColorLogic::play(Sound sound, bool loop) {
+    AudioManager::instance(engine()).PlaySound(soundClip(sound), loop, 1);
+}
+
+void buildScene(Node& root) {
+    DiceColorView& view = root.attach<DiceColorView>();
+    Node& controller = root.add("GameController");
+    controller.attach<ShowResults>(view.spotsParent(), view.resultMarkers, view.resultsLabels);
+    controller.attach<DiceColorLogic>(view);
+}
+
+}  // namespace casino::dice::colour

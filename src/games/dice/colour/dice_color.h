@@ -1,0 +1,53 @@
+// The room DiceColor: three dice of six colours, stakes on the colours, and the player's Spin. No lobby tile lists
+// it; it is joined by name.
+#pragma once
+
+#include "games/dice/colour/colour_view.h"
+#include "shared/sound/sounds.h"
+#include "shared/table/game_room.h"
+
+namespace casino::dice::colour {
+
+class DiceColorLogic : public GameRoom, private ColourEvents {
+public:
+    DiceColorLogic(Node& node, DiceColorView& view);
+
+    TableAudit audit() const override { return table_.audit(); }
+    const DiceColorManager& table() const { return table_; }
+
+    void ShowHistory();
+    void ShowRules();
+    /// The leave button: ignored while the dice roll.
+    void LevelSelect();
+    /// An alert that hides after 2 s.
+    void ShowTweenLabel(std::string_view label) { showAlertBox(label, AlertType::Brief); }
+
+private:
+    void onStart() override;
+    void onUpdate(double frameTime) override;
+    void onPhysicsStep() override;
+    void OnGameMoveResponse(const CommandResponse& reply) override;
+    void onChipTopUp(const ChipTopUp& push) override;
+
+    void showAlertBox(std::string_view message, AlertType type) override;
+    void playChip() override;
+    void sendBets(const ParamObject& bets) override;
+    void resetZoom() override { view_.frame.zoom.ResetZoom(); }
+
+    void bindControls();
+    void startRoll();
+    void diceRested();
+    void networkLost();
+    TimedRoutine backToLogin();
+    void play(Sound sound, bool loop = false);
+
+    DiceColorView& view_;
+    DiceColorManager table_;
+    int diceResting_ = 0;
+    /// Lost: the alert stays for 3 s, then the table goes back to login.
+    enum class Network { Up, Lost, ToLogin } network_ = Network::Up;
+};
+
+void buildScene(Node& root);
+
+}  // namespace casino::dice::colour

@@ -1,0 +1,163 @@
+// The room DiceColor in the real app: rounds played by clicks against the house, and what a server that says only what
+// the test pushes makes of its balance and its way out.
+#include <gmock/gmock.h>
+
+#include "drive/seated_player.h"
+#include "games/dice/colour/dice_color.h"
+#include "games/dice/colour/show_results.h"
+
+namespace casino::dice::colour {
+namespace {
+
+using testing::ElementsAre;
+
+ParamObject result(const std::string& win, const std::string& balance) {
+    return {{"comment", "0"},       {"winamount", win},   {"handid", "4101"},
+            {"realchips", balance}, {"dice1result", "2"}, {"dice2result", "5"},
+            {"dice3result", "6"},   {"dicestotal", "13"}, {"facesflag", "face2"}};
+}
+
+DiceColorLogic& roomOf(SeatedPlayer& seat) {
+    return *seat.engine().root().findComponent<DiceColorLogic>();
+}
+
+TEST(DiceColorRoom, PlaysRoundAfterRoundAgainstTheHouseWithTheStakesCarriedOver) {
+    SeatedPlayer seat("DiceColor");
+    seat.bet(10, {"1/2", "1/5"});
+    seat.bet(25, {"1/2"});
+    seat.click("doubleButton");
+    EXPECT_EQ(seat.text("totalBetLabel"), "90");
+    seat.click("spinButton");
+    EXPECT_THAT(seat.sentBets(), ElementsAre(Bets{"1/2:70", "1/5:20"}));
+    EXPECT_FALSE(seat.shows("spinButton"));
+    seat.awaitStop();
+    EXPECT_EQ(parseDouble(seat.balance()), seat.account().balance);
+    EXPECT_TRUE(seat.shows("tryAgainSprite") != seat.shows("youWinSprite"));
+    ASSERT_EQ(roomOf(seat).audit().restingOn.has_value(), true);
+
+    // The stakes lie there unpaid: Spin pays for them and sends them again, and a chip after the next round pays first.
+    EXPECT_EQ(seat.text("totalBetLabel"), "90");
+    seat.click("spinButton");
+    EXPECT_THAT(seat.sentBets(), ElementsAre(Bets{"1/2:70", "1/5:20"}));
+    seat.awaitStop();
+    EXPECT_EQ(parseDouble(seat.balance()), seat.account().balance);
+    seat.bet(1, {"1/6"});
+    EXPECT_EQ(parseDouble(seat.balance()), seat.account().balance - 91);
+    seat.click("spinButton");
+    EXPECT_THAT(seat.sentBets(), ElementsAre(Bets{"1/2:70", "1/5:20", "1/6:1"}));
+    seat.awaitStop();
+    EXPECT_EQ(parseDouble(seat.balance()), seat.account().balance);
+    EXPECT_EQ(seat.engine().root().findComponent<RoundHistory>()->rows().size(), 3U);
+}
+
+TEST(DiceColorRoom, ATopUpBeforeTheResultLeavesTheResultsBalanceAndOneDuringTheRollItsOwn) {
+    SeatedPlayer seat("DiceColor", {}, {});
+    seat.bet(10, {"1/1"});
+    seat.click("spinButton");
+    seat.pushTopUp(500, 1490);
+    seat.push("MR", result("30", "1520"));
+    seat.awaitStop();
+    EXPECT_EQ(seat.balance(), "1520.00");
+    EXPECT_FALSE(seat.shows("RefreshButton"));
+
+    seat.click("spinButton");
+    seat.push("MR", result("0", "1510"));
+    seat.wait(0.5);
+    seat.pushTopUp(500, 2010);
+    seat.awaitStop();
+    EXPECT_EQ(seat.balance(), "2010.00");
+    // "0" is shown as it came, and wins nothing.
+    EXPECT_EQ(seat.text("paidAmt"), "0");
+    EXPECT_TRUE(seat.shows("tryAgainSprite"));
+    EXPECT_FALSE(seat.shows("youWinSprite"));
+}
+
+TEST(DiceColorRoom, ALostLineOrAResultThatCannotBeReadGoesBackToLoginThreeSecondsLater) {
+    const std::vector<std::pair<const char*, void (*)(SeatedPlayer&)>> roads{
+        {"the line drops while betting", [](SeatedPlayer& seat) { seat.drop(); }},
+        {"a balance that is no number",
+         [](SeatedPlayer& seat) {
+             seat.click("spinButton");
+             seat.push("MR", result("30", "lots"));
+         }},
+        {"a win that is no amount",
+         [](SeatedPlayer& seat) {
+             seat.click("spinButton");
+             seat.push("MR", result("-30", "1020"));
+         }},
+    };
+    for (const auto& [name, road] : roads) {
+        SeatedPlayer seat("DiceColor", {}, {});
+        seat.bet(10, {"1/1"});
+        road(seat);
+        seat.wait(0.5);
+        EXPECT_EQ(seat.alert(), "Please Wait Network is not Responding") << name;
+        EXPECT_FALSE(seat.shows("youWinSprite")) << name;
+        seat.wait(2.3);
+        EXPECT_EQ(seat.scene(), "DiceColor") << name;
+        seat.wait(0.3);
+        EXPECT_EQ(seat.scene(), "Login") << name;
+    }
+}
+
+TEST(DiceColorRoom, AFaceThatIsNoneOfTheSixRestsBlankAndWhiteAndLightsNothing) {
+    SeatedPlayer seat("DiceColor", {}, {});
+    seat.bet(10, {"1/5"});
+    seat.click("spinButton");
+    ParamObject odd = result("0.0", "990");
+    odd.put("dice1result", "9");
+    odd.put("facesflag", "face9");
+    seat.push("MR", odd);
+    seat.awaitStop();
+    const DiceColorView& view = *seat.engine().root().findComponent<DiceColorView>();
+    EXPECT_EQ(view.dice[0]->shownFace(), 0);
+    EXPECT_EQ(view.dice[1]->shownFace(), 5);
+    EXPECT_EQ(view.colourRows.shown().back()[0], kWhite);
+    EXPECT_EQ(view.historyWindow.rows().back()[2], "9 White Blue");
+    for (int face = 1; face <= 6; ++face) EXPECT_FALSE(seat.shows("face" + std::to_string(face)));
+    EXPECT_TRUE(seat.shows("tryAgainSprite"));
+}
+
+TEST(DiceColorRoom, AnAlertShowsOverTheLastAndTheFirstOnesTimeHidesTheBox) {
+    SeatedPlayer seat("DiceColor", {}, {});
+    seat.click("spots/1/1");
+    EXPECT_EQ(seat.alert(), "Please select a Chip before placing bets!");
+    seat.wait(0.9);
+    seat.bet(3000, {"1/1"});
+    EXPECT_EQ(seat.alert(), "Insufficient Balance To Place Bet!");
+    seat.wait(0.9);
+    EXPECT_FALSE(seat.shows("AlertMsg"));
+}
+
+TEST(DiceColorRoom, LeavingIsIgnoredWhileTheDiceRoll) {
+    SeatedPlayer seat("DiceColor", {}, {});
+    seat.bet(10, {"1/3"});
+    seat.click("spinButton");
+    seat.push("MR", result("0.0", "990"));
+    seat.wait(0.3);
+    roomOf(seat).LevelSelect();
+    EXPECT_FALSE(roomOf(seat).hasExited());
+    seat.awaitStop();
+    roomOf(seat).LevelSelect();
+    EXPECT_TRUE(roomOf(seat).hasExited());
+}
+
+TEST(DiceColorRoom, TheResultMarkersThatNoRoundUsesMarkTheSpotsAndClearAway) {
+    SeatedPlayer seat("DiceColor", {}, {});
+    ShowResults& results = *seat.engine().root().findComponent<ShowResults>();
+    const Node& spots = *seat.find("spots/1");
+    results.ShowNumber(3, 0, 1);
+    results.ShowNumber(0, 0, 2);
+    results.ShowNumber(9, 0, 5);
+    ASSERT_EQ(results.allResults().size(), 2U);
+    EXPECT_EQ(results.allResults()[0]->rect.center(), spots.children()[3]->rect.center());
+    EXPECT_EQ(results.allResults()[1]->rect.center(), spots.children()[0]->rect.center());
+    EXPECT_EQ(seat.find("resultsLabel2")->findComponent<Label>()->text(), "3\n");
+    EXPECT_EQ(seat.find("resultsLabel3")->findComponent<Label>()->text(), "0\n");
+    results.ClearBet();
+    EXPECT_TRUE(results.allResults().empty());
+    EXPECT_EQ(seat.find("resultsLabel2")->findComponent<Label>()->text(), "");
+}
+
+}  // namespace
+}  // namespace casino::dice::colour
