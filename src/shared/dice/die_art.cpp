@@ -51,8 +51,8 @@ void paintDie(Canvas& canvas, const Rect& area, int face, const DieLook& look) {
     for (const Pip& at : kPips[static_cast<std::size_t>(face)]) {
         const Vec2 center = area.center() + Vec2{(at.column - 1) * step, (at.row - 1) * step};
         const Color color = face == 1 ? look.ones : look.pips;
-        canvas.fill(Path::circle(center, pip), Paint::radial(center, pip, {{0, color.lighter(0.25)}, {1, color}},
-                                                             {pip * 0.3, pip * 0.3}));
+        canvas.fill(Path::circle(center, pip),
+                    Paint::radial(center, pip, {{0, color.lighter(0.25)}, {1, color}}, {pip * 0.3, pip * 0.3}));
     }
 }
 
@@ -61,7 +61,8 @@ Sprite dieSprite(Vec2 size, int face, const DieLook& look) {
     Sprite& sprite = sprites[keyOf(size, face, look)];
     if (!sprite) {
         const double margin = size.x * 0.12;
-        sprite = makeSprite(size, [=](Canvas& canvas) { paintDie(canvas, Rect::ofSize(size), face, look); }, margin);
+        sprite = makeSprite(
+            size, [=](Canvas& canvas) { paintDie(canvas, Rect::ofSize(size), face, look); }, margin);
     }
     return sprite;
 }

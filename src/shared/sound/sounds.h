@@ -13,11 +13,11 @@ enum class Sound {
     Tick,      ///< A peg passing the pointer, or the ball hopping.
     BallRoll,  ///< Loops.
     Win,
-    Try,    ///< A round without a win.
-    Bell,   ///< Betting closes.
-    Music,  ///< Loops.
-    Deal,   ///< A card slides off the deck.
-    Flip,   ///< A card is turned over.
+    Try,       ///< A round without a win.
+    Bell,      ///< Betting closes.
+    Music,     ///< Loops.
+    Deal,      ///< A card slides off the deck.
+    Flip,      ///< A card is turned over.
     DiceRoll,  ///< Loops: dice rattling in a cup.
 };
 

@@ -169,8 +169,8 @@ TEST_F(DiceView, SpotsPileTheFixedChipsShowTheirPayoutAndLight) {
         double total;
         std::vector<double> pile;
     };
-    for (const Case& c : {Case{20, {10, 10}}, Case{23.5, {10, 10, 2, 1}}, Case{3000, {3000}}, Case{0.5, {}},
-                          Case{0, {}}}) {
+    for (const Case& c :
+         {Case{20, {10, 10}}, Case{23.5, {10, 10, 2, 1}}, Case{3000, {3000}}, Case{0.5, {}}, Case{0, {}}}) {
         view->showStake({1, 2}, c.total);
         EXPECT_EQ(view->spotView({1, 2})->pile(), c.pile) << c.total;
     }

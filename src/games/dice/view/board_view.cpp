@@ -7,8 +7,8 @@
 #include "platform/core/numbers.h"
 #include "platform/scene/engine.h"
 #include "shared/sound/audio_manager.h"
-#include "shared/table/button_row.h"
 #include "shared/sound/sounds.h"
+#include "shared/table/button_row.h"
 #include "shared/ui/controls.h"
 #include "shared/ui/tooltips.h"
 
@@ -175,10 +175,10 @@ BoardView::BoardView(Node& root, const BoardLook& look, const BoardRules& rules)
     rename(frame.totalBetLabel.node(), element::kBetAmt);
     rename(frame.handIdLabel.node(), element::kHandId);
     rename(frame.refreshButton.node(), element::kRefresh);
-    for (Node* node : {&frame.playerIDLabel.node(), &frame.balanceLabel.node(), &frame.totalBetLabel.node(),
-                       &frame.handIdLabel.node(), &frame.refreshButton.node(), &alertBox.node(),
-                       alertBox.node().find(element::kAlertMsg), &winScreen_, winScreen_.find(element::kWinMsg),
-                       &loserScreen_}) {
+    for (Node* node :
+         {&frame.playerIDLabel.node(), &frame.balanceLabel.node(), &frame.totalBetLabel.node(),
+          &frame.handIdLabel.node(), &frame.refreshButton.node(), &alertBox.node(),
+          alertBox.node().find(element::kAlertMsg), &winScreen_, winScreen_.find(element::kWinMsg), &loserScreen_}) {
         ui.RegisterElement(*node);
     }
     const auto addLead = [&](std::string_view name, int slot, const std::string& caption, ButtonLook look) {
@@ -191,8 +191,8 @@ BoardView::BoardView(Node& root, const BoardLook& look, const BoardRules& rules)
     addLead(element::kRebet, 0, look.rebetCaption, ButtonLook::Primary);
     if (look.playButton) addLead(element::kPlay, 0, look.playCaption, ButtonLook::Primary);
     if (look.undoRedo) {
-        for (const auto& [name, center, icon] :
-             {std::tuple{element::kUndo, kUndoCenter, Icon::Undo}, std::tuple{element::kRedo, kRedoCenter, Icon::Redo}}) {
+        for (const auto& [name, center, icon] : {std::tuple{element::kUndo, kUndoCenter, Icon::Undo},
+                                                 std::tuple{element::kRedo, kRedoCenter, Icon::Redo}}) {
             Button& button = addIconButton(frame.bottomBar, std::string(name), center, icon);
             button.node().hide();
             ui.RegisterElement(button.node());
@@ -203,11 +203,10 @@ BoardView::BoardView(Node& root, const BoardLook& look, const BoardRules& rules)
         Node& limits = addPanel(frame.table, "limits", look.minMax);
         const TextStyle style{.size = 14, .weight = Weight::SemiBold, .color = theme::kIvory, .markup = false};
         const double half = (look.minMax.h - 8) / 2;
-        ui.RegisterElement(addLabel(limits, std::string(element::kMinBet), {8, 4, look.minMax.w - 16, half}, "", style)
-                               .node());
         ui.RegisterElement(
-            addLabel(limits, std::string(element::kMaxBet), {8, 4 + half, look.minMax.w - 16, half}, "", style)
-                .node());
+            addLabel(limits, std::string(element::kMinBet), {8, 4, look.minMax.w - 16, half}, "", style).node());
+        ui.RegisterElement(
+            addLabel(limits, std::string(element::kMaxBet), {8, 4 + half, look.minMax.w - 16, half}, "", style).node());
     }
     if (!look.score.empty()) {
         ui.RegisterElement(addPanelLabel(frame.table, element::kScore, look.score, "SCORE", 26).node());
@@ -217,8 +216,7 @@ BoardView::BoardView(Node& root, const BoardLook& look, const BoardRules& rules)
                          const Rect phone = Rect::ofSize(size).inset(size.x * 0.22, size.y * 0.06);
                          canvas.fill(Path::roundRect(phone, phone.w * 0.18), theme::kInk);
                          canvas.stroke(Path::roundRect(phone, phone.w * 0.18), theme::goldPaint(phone), 2);
-                         canvas.fill(Path::roundRect(phone.inset(phone.w * 0.14, phone.h * 0.12), 2),
-                                     theme::kTealFelt);
+                         canvas.fill(Path::roundRect(phone.inset(phone.w * 0.14, phone.h * 0.12), 2), theme::kTealFelt);
                      }).node();
         Label& tip = addTooltip(frame.overlay, {220, 30}, look.appTooltip);
         icon.attach<PointerTooltip>(*tip.node().parent());
@@ -246,9 +244,8 @@ void BoardView::bind(BoardInput& input) {
         const BetSpot spot{view->spot().betType, view->spot().betPos};
         listen(view->clicked, [this, spot](bool held) { input_->spotClicked(spot, held); });
         listen(view->rightClicked, [this, spot] { input_->spotRightClicked(spot); });
-        listen(view->hovered, [this, spot](bool over) {
-            input_->spotHovered(over ? std::optional(spot) : std::nullopt);
-        });
+        listen(view->hovered,
+               [this, spot](bool over) { input_->spotHovered(over ? std::optional(spot) : std::nullopt); });
     }
     for (DiceRollScript* die : dice) listen(die->stopped, [this] { input_->diceRested(); });
 }
@@ -336,7 +333,8 @@ void BoardView::blink(BoardBlink blink, bool on) {
         const Sprite first = atlas.GetSpriteOfName(pictures.first);
         // The first picture is the button's own look, to which it returns.
         ui.SetElementSprite(pictures.element, first);
-        if (on) blinks_[blink] = startRoutine(alternate(pictures.element, first, atlas.GetSpriteOfName(pictures.second)));
+        if (on)
+            blinks_[blink] = startRoutine(alternate(pictures.element, first, atlas.GetSpriteOfName(pictures.second)));
     }
 }
 

@@ -10,8 +10,8 @@ namespace casino::dice {
 
 void GameHistory::UpdateHistory(const std::vector<std::string>& content) {
     std::vector<std::string> row = content;
-    if (row.size() > window_.columnCount()) logDebug(fmt::format("A history row of {} for {} columns", row.size(),
-                                                                 window_.columnCount()));
+    if (row.size() > window_.columnCount())
+        logDebug(fmt::format("A history row of {} for {} columns", row.size(), window_.columnCount()));
     row.resize(window_.columnCount());
     window_.addRow(row);
 }

@@ -26,9 +26,9 @@ struct BoardSpot {
     std::string betName;  ///< the bet type's name, which the limit texts quote ("STRAIGHT", "SUM")
     Rect place;           ///< on the table, in stage units
     SpotShape shape = SpotShape::Box;
-    std::string label;  ///< printed on the spot, for the kit's plain painter
-    std::string note;   ///< a smaller second line
-    SpotPainter paint;  ///< none: the kit's plain spot with the label and note
+    std::string label;         ///< printed on the spot, for the kit's plain painter
+    std::string note;          ///< a smaller second line
+    SpotPainter paint;         ///< none: the kit's plain spot with the label and note
     bool showsPayout = false;  ///< "PAY x" and the payout, along the spot's foot, once the payout is known
 
     /// "spots/1/3"

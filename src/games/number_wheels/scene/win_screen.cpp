@@ -71,7 +71,8 @@ Vec2 plateSize(bool withBonus) {
 
 Sprite winPlateSprite(bool withBonus) {
     const Rect area = Rect::ofSize(plateSize(withBonus));
-    return makeSprite(area.size(), [area](Canvas& canvas) { paintPlate(canvas, area); }, 14);
+    return makeSprite(
+        area.size(), [area](Canvas& canvas) { paintPlate(canvas, area); }, 14);
 }
 
 WinScreen& addWinScreen(Node& parent, Vec2 center, std::string_view totalPrefix, bool withBonus) {
