@@ -53,15 +53,5 @@ void checkPlay(const ParamObject& params) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::Input input(data, size);
-    const int which = input.byte() % 4;
-    const auto params = fuzz::objectIn(input.rest());
-    if (!params) return 0;
-    switch (which) {
-        case 0: checkResult(*params); break;
-        case 1: checkDeal(*params); break;
-        case 2: checkJoinState(*params); break;
-        default: checkPlay(*params); break;
-    }
-    return 0;
+    return fuzz::checkPicked(data, size, {checkResult, checkDeal, checkJoinState, checkPlay});
 }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -66,6 +67,17 @@ inline std::optional<ParamObject> objectIn(std::string_view text) {
     const auto value = parseJson(text);
     if (!value || !value->as<ParamObject>()) return std::nullopt;
     return value->object();
+}
+
+/// One reader of a target and what it promises, run on an object of the fuzzer's.
+using ObjectCheck = void (*)(const ParamObject&);
+
+/// Runs the check that the first byte picks, on the object that the rest holds, if it holds one.
+inline int checkPicked(const std::uint8_t* data, std::size_t size, std::initializer_list<ObjectCheck> checks) {
+    Input input(data, size);
+    const std::size_t which = input.byte() % checks.size();
+    if (const auto params = objectIn(input.rest())) checks.begin()[which](*params);
+    return 0;
 }
 
 /// A file of this process's own, for a target whose reader takes a path.

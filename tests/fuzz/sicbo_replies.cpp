@@ -47,12 +47,5 @@ void checkPayouts(const ParamObject& params) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::Input input(data, size);
-    const int which = input.byte() % 3;
-    const auto params = fuzz::objectIn(input.rest());
-    if (!params) return 0;
-    if (which == 0) checkResult(*params);
-    if (which == 1) checkLimits(*params);
-    if (which == 2) checkPayouts(*params);
-    return 0;
+    return fuzz::checkPicked(data, size, {checkResult, checkLimits, checkPayouts});
 }

@@ -15,14 +15,6 @@ namespace {
 
 using testing::ElementsAre;
 
-ParamObject stakes(std::initializer_list<Stake> records) {
-    ParamArray list;
-    for (const Stake& stake : records)
-        list.emplace_back(
-            ParamObject{{"bettype", stake.type}, {"betpos", stake.position}, {"betamount", stake.amount}});
-    return {{"MDOS", std::move(list)}};
-}
-
 /// One player at one of the tables; its clock passes 99 into a later round.
 using DigitHouse = HouseSeat;
 

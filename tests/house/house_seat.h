@@ -1,6 +1,7 @@
 // One player at one table of the house, on a clock of its own: what the tests of the house's tables look at.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -14,6 +15,15 @@ struct Sent {
     std::string cmd;
     ParamObject params;
 };
+
+/// The "MD" of these records.
+inline ParamObject stakes(std::initializer_list<Stake> records) {
+    ParamArray list;
+    for (const Stake& stake : records)
+        list.emplace_back(
+            ParamObject{{"bettype", stake.type}, {"betpos", stake.position}, {"betamount", stake.amount}});
+    return {{"MDOS", std::move(list)}};
+}
 
 class HouseSeat {
 public:

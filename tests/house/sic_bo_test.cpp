@@ -12,14 +12,6 @@ namespace {
 using dice::sicbo::BetType;
 using testing::ElementsAre;
 
-ParamObject stakes(std::initializer_list<Stake> records) {
-    ParamArray list;
-    for (const Stake& stake : records)
-        list.emplace_back(
-            ParamObject{{"bettype", stake.type}, {"betpos", stake.position}, {"betamount", stake.amount}});
-    return {{"MDOS", std::move(list)}};
-}
-
 constexpr int type(BetType bet) {
     return static_cast<int>(bet);
 }

@@ -1,8 +1,10 @@
 #include "house/tables/sic_bo.h"
 
 #include <algorithm>
-#include <map>
+#include <utility>
+#include <vector>
 
+#include "games/dice/board/board_wire.h"
 #include "games/dice/sicbo/rules/messages.h"
 #include "platform/core/numbers.h"
 #include "platform/core/text.h"
@@ -41,19 +43,30 @@ public:
     /// A timed round is sent whatever its total: the client does not hold it to the table's minimum.
     explicit SicBo(bool holdsToTableMinimum) : holdsToTableMinimum_(holdsToTableMinimum) {}
 
+    /// Only what the board writes: records of a bet type, a whole-number position and an amount of money.
+    std::optional<ParamObject> asBetSubmission(const ParamObject& params) const override {
+        if (!dice::decodeBetSubmission(params)) return std::nullopt;
+        return params;
+    }
+
     bool accepts(std::span<const Stake> stakes) const override {
         const auto& limits = dice::sicbo::practiceLimits();
-        std::map<std::pair<int, int>, double> bySpot;
+        std::vector<std::pair<Spot, double>> bySpot;  // summed, whatever the records' number
         double total = 0;
         for (const Stake& stake : stakes) {
-            const auto spot = spotOf(stake);
-            if (!spot) return false;
-            bySpot[{stake.type, spot->position}] += stake.amount;
+            const std::optional<Spot> spot = spotOf(stake);
+            if (!spot.has_value()) return false;
+            const auto found = std::ranges::find(bySpot, *spot, &std::pair<Spot, double>::first);
+            if (found == bySpot.end()) {
+                bySpot.emplace_back(*spot, stake.amount);
+            } else {
+                found->second += stake.amount;
+            }
             total += stake.amount;
         }
-        for (const auto& [key, amount] : bySpot) {
-            const auto spot = limits.of({static_cast<BetType>(key.first), key.second});
-            if (amount < spot.minimum || amount > spot.maximum) return false;
+        for (const std::pair<Spot, double>& staked : bySpot) {
+            const dice::sicbo::SpotLimits range = limits.of(staked.first);
+            if (staked.second < range.minimum || staked.second > range.maximum) return false;
         }
         if (total > limits.tableMaximum) return false;
         return !holdsToTableMinimum_ || stakes.empty() || total >= limits.tableMinimum;

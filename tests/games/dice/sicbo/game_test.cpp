@@ -2,9 +2,9 @@
 // every winner lit green where staked and yellow where not, and bad dice lighting and paying nothing.
 #include <gmock/gmock.h>
 
+#include "games/dice/board_fixture.h"
 #include "games/dice/sicbo/rooms/sicbo_rooms.h"
 #include "games/dice/sicbo/sicbo_game.h"
-#include "games/dice/board_fixture.h"
 
 namespace casino::dice::sicbo {
 namespace {
@@ -75,9 +75,9 @@ TEST_F(SicBoRound, LightsEveryWinnerGreenWhereStakedAndYellowWhereNotAndScoresTh
     play(reply({2, 2, 5}, 70));
     const auto green = [](int type, int pos) { return LitSpot{{type, pos}, SpotLight::Green}; };
     const auto yellow = [](int type, int pos) { return LitSpot{{type, pos}, SpotLight::Yellow}; };
-    EXPECT_THAT(screen.lit, ElementsAre(green(kOneDice, 2), yellow(kOneDice, 5), yellow(kDoubleDice, 2),
-                                        yellow(kPair, pairPosition(2, 5)), green(kSmallBig, kSmall),
-                                        yellow(kSum, 9 - kSumOffset)));
+    EXPECT_THAT(screen.lit,
+                ElementsAre(green(kOneDice, 2), yellow(kOneDice, 5), yellow(kDoubleDice, 2),
+                            yellow(kPair, pairPosition(2, 5)), green(kSmallBig, kSmall), yellow(kSum, 9 - kSumOffset)));
     EXPECT_EQ(screen.dice, (std::array{2, 2, 5}));
     EXPECT_EQ(screen.score, "9");
     EXPECT_EQ(screen.handId, "4101");
@@ -88,8 +88,8 @@ TEST_F(SicBoRound, LightsEveryWinnerGreenWhereStakedAndYellowWhereNotAndScoresTh
 
 TEST_F(SicBoRound, ADieOrPositionNoneOfTheBoardsLightsNothingAndAnUnreadableWinPaysNothing) {
     place(kOneDice, 2, 10);
-    ParamObject bad{{"comment", "0"}, {"result1", 2}, {"result2", 9}, {"result3", 5}, {"handid", "4101"},
-                    {"realchips", 990.0}, {"winamount", 500.0}};
+    ParamObject bad{{"comment", "0"},   {"result1", 2},       {"result2", 9},      {"result3", 5},
+                    {"handid", "4101"}, {"realchips", 990.0}, {"winamount", 500.0}};
     play(readRoundReply(bad));
     EXPECT_TRUE(screen.lit.empty());
     EXPECT_EQ(screen.dice, (std::array{-1, -1, -1}));
@@ -134,7 +134,7 @@ TEST_F(SicBoRound, TheTotalsTakeTheGamesLimitsWhateverTheReplySays) {
     const struct {
         int type, pos;
         double minimum, maximum, payout;
-    } spots[] = {{kSum, 0, 1, 15, 50}, {kSum, 6, 1, 150, 6},    {kSum, 7, 1, 150, 6}, {kSum, 13, 1, 15, 50},
+    } spots[] = {{kSum, 0, 1, 15, 50},    {kSum, 6, 1, 150, 6},    {kSum, 7, 1, 150, 6},     {kSum, 13, 1, 15, 50},
                  {kSmallBig, 0, 3, 7, 1}, {kSmallBig, 1, 3, 7, 1}, {kOneDice, 6, 1, 200, 1}, {kPair, 14, 1, 100, 5}};
     for (const auto& spot : spots) {
         const BetRegion* region = board().GetBetRegion(spot.type, spot.pos);

@@ -35,24 +35,23 @@ void paintSmallBig(Canvas& canvas, const Rect& area, bool small) {
 
 }  // namespace
 
-void paintCloth(Canvas& canvas) {
+void paintCloth(Canvas& canvas, Color felt) {
     // The tray the dice fall in: dark baize in a gold rim.
     const Path tray = Path::roundRect(kTray, 18);
     canvas.shadow(tray, 10, kBlack.withAlpha(0.55), {0, 3});
-    canvas.fill(tray, Paint::radial(kTray.center(), kTray.w / 1.6,
-                                    {{0, kSicBoFelt.darker(0.35)}, {1, kSicBoFelt.darker(0.65)}}));
+    canvas.fill(tray, Paint::radial(kTray.center(), kTray.w / 1.6, {{0, felt.darker(0.35)}, {1, felt.darker(0.65)}}));
     canvas.stroke(tray, theme::goldPaint(kTray), 2);
     canvas.stroke(Path::roundRect(kTray.inset(6), 13), theme::kGold.withAlpha(0.25), 1);
     // The board: one frame round every spot.
     const Path board = Path::roundRect(kBoard.inset(-4), 10);
     canvas.shadow(board, 12, kBlack.withAlpha(0.5), {0, 4});
-    canvas.fill(board, kSicBoFelt.darker(0.45).withAlpha(0.85));
+    canvas.fill(board, felt.darker(0.45).withAlpha(0.85));
     canvas.stroke(board, theme::goldPaint(kBoard), 1.6);
 }
 
-void paintSpot(Canvas& canvas, const Rect& area, const Spot& spot) {
+void paintSpot(Canvas& canvas, const Rect& area, const Spot& spot, Color felt) {
     const Rect cell = area.inset(1.5);
-    canvas.fill(Path::roundRect(cell, 4), Paint::vertical(cell, kSicBoFelt.lighter(0.06), kSicBoFelt.darker(0.18)));
+    canvas.fill(Path::roundRect(cell, 4), Paint::vertical(cell, felt.lighter(0.06), felt.darker(0.18)));
     canvas.stroke(Path::roundRect(cell, 4), kLine, 1);
     const Vec2 center = area.center();
     const int face = spot.position;
@@ -79,22 +78,23 @@ void paintSpot(Canvas& canvas, const Rect& area, const Spot& spot) {
 
 namespace {
 
-/// Three dice above a strip of small and big, as the board's top row begins.
-void paintEmblem(Canvas& canvas, std::initializer_list<int> faces, double tilt) {
+/// Three dice above a strip of small and big, as the board's top row begins; `shift` makes room for the stopwatch.
+void paintEmblem(Canvas& canvas, std::initializer_list<int> faces, double tilt, double shift) {
     canvas.save();
-    canvas.translate({kTileSize.x / 2, 56});
+    canvas.translate({kTileSize.x / 2 + shift, 56});
+    const double size = shift > 0 ? 36 : 40;
     int die = 0;
     for (const int face : faces) {
         canvas.save();
-        canvas.translate({(die - 1) * 46.0, die == 1 ? -6.0 : 4.0});
+        canvas.translate({(die - 1) * (size + 6), die == 1 ? -6.0 : 4.0});
         canvas.rotate((die - 1) * tilt);
-        paintDie(canvas, Rect::around({}, {40, 40}), face);
+        paintDie(canvas, Rect::around({}, {size, size}), face);
         canvas.restore();
         ++die;
     }
     canvas.restore();
     for (const bool small : {true, false}) {
-        const Rect box{small ? 34.0 : 104.0, 90, 62, 26};
+        const Rect box{(small ? 34.0 : 104.0) + shift, 90, 62, 26};
         canvas.fill(Path::roundRect(box, 5), kBlack.withAlpha(0.35));
         canvas.stroke(Path::roundRect(box, 5), theme::goldPaint(box), 1.2);
         canvas.text(small ? "SMALL" : "BIG", box.center(), {.size = 13, .weight = Weight::Bold}, theme::kGoldLight);
@@ -105,7 +105,7 @@ void paintEmblem(Canvas& canvas, std::initializer_list<int> faces, double tilt) 
 
 Sprite sicBoTile() {
     return lobbyTile({.title = "Sic Bo", .felt = kSicBoFelt, .emblem = [](Canvas& canvas) {
-                          paintEmblem(canvas, {2, 5, 6}, 12);
+                          paintEmblem(canvas, {2, 5, 6}, 12, 0);
                       }});
 }
 
@@ -115,7 +115,7 @@ Sprite sicBoTimerTile() {
                       .felt = kSicBoTimerFelt,
                       .emblem =
                           [](Canvas& canvas) {
-                              paintEmblem(canvas, {4, 4, 1}, -10);
+                              paintEmblem(canvas, {4, 4, 1}, -10, 14);
                           },
                       .timed = true});
 }

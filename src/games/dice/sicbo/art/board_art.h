@@ -11,9 +11,9 @@ inline constexpr Color kSicBoFelt = rgb(0x7A1F2E);
 inline constexpr Color kSicBoTimerFelt = rgb(0x5A1E4E);
 
 /// What is printed on the cloth under the spots: the dice tray and the board's frame, in stage units.
-void paintCloth(Canvas& canvas);
+void paintCloth(Canvas& canvas, Color felt);
 /// A spot's face over `area`, from 0,0: its dice, its total, or its name.
-void paintSpot(Canvas& canvas, const Rect& area, const Spot& spot);
+void paintSpot(Canvas& canvas, const Rect& area, const Spot& spot, Color felt);
 
 Sprite sicBoTile();
 Sprite sicBoTimerTile();

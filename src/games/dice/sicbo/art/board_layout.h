@@ -14,8 +14,8 @@ inline constexpr Rect kBoard{8, 184, 784, 372};
 inline constexpr Rect kTray{236, 66, 328, 108};
 inline constexpr std::array kDice{Rect{254, 82, 76, 76}, Rect{362, 82, 76, 76}, Rect{470, 82, 76, 76}};
 inline constexpr Rect kScore{116, 82, 104, 76};
-inline constexpr Rect kWinPanel{580, 82, 120, 76};
-inline constexpr Rect kAppIcon{720, 98, 44, 44};
+inline constexpr Rect kWinPanel{574, 82, 116, 76};
+inline constexpr Rect kAppIcon{748, 100, 40, 40};
 /// The timed room's ring.
 inline constexpr Rect kClock{22, 76, 84, 84};
 

@@ -46,8 +46,9 @@ std::string limitsText() {
 
 /// The bets of the payout list, in its order: the window shows each payout times 10, what a stake of 10 wins.
 std::vector<std::string> payoutBets() {
-    std::vector<std::string> bets{"One die, one match", "One die, two match", "One die, three match", "A double",
-                                  "A pair of faces",    "A triple",           "Any triple",           "Small or big"};
+    std::vector<std::string> bets{"A die shown once", "A die shown twice", "A die shown three times",
+                                  "A double",         "A pair of faces",   "A triple",
+                                  "Any triple",       "Small or big"};
     for (int total = 4; total <= 17; ++total) bets.push_back(fmt::format("Total {}", total));
     return bets;
 }
@@ -60,19 +61,18 @@ public:
     ClockView view;
 };
 
-
-
 }  // namespace
 
-SpotTable sicBoSpots() {
+SpotTable sicBoSpots(Color felt) {
     SpotTable spots;
     for (const Spot& spot : allSpots()) {
-        spots.push_back(
-            {.betType = static_cast<int>(spot.type),
-             .betPos = spot.position,
-             .betName = std::string(betName(spot.type)),
-             .place = spotPlace(spot),
-             .paint = [spot](Canvas& canvas, const Rect& area, const BoardSpot&) { paintSpot(canvas, area, spot); }});
+        spots.push_back({.betType = static_cast<int>(spot.type),
+                         .betPos = spot.position,
+                         .betName = std::string(betName(spot.type)),
+                         .place = spotPlace(spot),
+                         .paint = [spot, felt](Canvas& canvas, const Rect& area, const BoardSpot&) {
+                             paintSpot(canvas, area, spot, felt);
+                         }});
     }
     return spots;
 }
@@ -90,13 +90,14 @@ Rules sicBoRulesText(bool timed) {
 }
 
 BoardLook sicBoLook(bool timed) {
-    return {.felt = timed ? kSicBoTimerFelt : kSicBoFelt,
+    const Color felt = timed ? kSicBoTimerFelt : kSicBoFelt;
+    return {.felt = felt,
             .cloth =
-                [](Canvas& canvas) {
+                [felt](Canvas& canvas) {
                     canvas.translate({-theme::kTableArea.x, -theme::kTableArea.y});
-                    paintCloth(canvas);
+                    paintCloth(canvas, felt);
                 },
-            .spots = sicBoSpots(),
+            .spots = sicBoSpots(felt),
             .chips = kSicBoChips,
             .dice = kDice,
             .rules = sicBoRulesText(timed),
@@ -109,21 +110,32 @@ BoardLook sicBoLook(bool timed) {
             .playButton = !timed};
 }
 
+namespace {
+
+/// Before the first roll the dice lie as they were left.
+void showDiceAtRest(BoardView& view) {
+    const Dice faces{2, 5, 6};
+    for (std::size_t die = 0; die < faces.size(); ++die) view.dice[die]->showFace(faces[die]);
+}
+
+}  // namespace
+
 void buildSicBo(Node& root) {
     static const BoardLook look = sicBoLook(false);
     auto& view = root.attach<BoardView>(look, kSicBoRules);
+    showDiceAtRest(view);
     root.add("GameController").attach<BoardController>(view, std::make_unique<SicBoGame>(), kSicBoRules);
 }
 
 void buildSicBoTimer(Node& root) {
     static const BoardLook look = sicBoLook(true);
     auto& view = root.attach<BoardView>(look, kSicBoTimerRules);
+    showDiceAtRest(view);
     ClockView* clock = &root.attach<RoundClock>(view.frame.table).view;
     root.add("GameController")
-        .attach<BoardController>(view, std::make_unique<SicBoGame>(), kSicBoTimerRules,
-                                 [clock](const BoardParts& parts) {
-                                     return std::make_unique<BetRegionGameLogicTimer>(parts, clock);
-                                 });
+        .attach<BoardController>(
+            view, std::make_unique<SicBoGame>(), kSicBoTimerRules,
+            [clock](const BoardParts& parts) { return std::make_unique<BetRegionGameLogicTimer>(parts, clock); });
 }
 
 }  // namespace casino::dice::sicbo

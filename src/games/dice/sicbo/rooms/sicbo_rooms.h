@@ -21,7 +21,7 @@ inline constexpr BoardRules kSicBoTimerRules = [] {
 inline const std::vector<double> kSicBoChips{1, 5, 10, 25, 100, 500};
 
 /// The spots, each on its place with its own face.
-SpotTable sicBoSpots();
+SpotTable sicBoSpots(Color felt);
 /// The rules window: how the game goes, and the payouts that "PAYOUTDETAILS" fills in its order.
 Rules sicBoRulesText(bool timed);
 BoardLook sicBoLook(bool timed);
