@@ -94,6 +94,25 @@ TEST_F(Board, PlacesThroughTheOrderCheckAndSendsWhatWasPlaced) {
     EXPECT_EQ(board().GetBalance(), 965);
 }
 
+TEST_F(Board, APartlyPlacedChipIsCutToWhatTheSpotAndTheBalanceTake) {
+    BoardRules partly = kGenericBoard;
+    partly.placeBetPartially = true;
+    rules_ = partly;
+    board().setChips({10, 100});
+    struct Case {
+        double balance, held, placed;
+    };
+    for (const auto [balance, held, placed] : {Case{500, 200, 50}, Case{500, 250, 0}, Case{30, 200, 30}}) {
+        make(balance + held);
+        board().setChips({10, 100});
+        board().SetBetDetails(1, 1, 250);
+        for (double on = 0; on < held; on += 10) place(1, 1, 10);
+        wait(2);
+        place(1, 1, 100);
+        EXPECT_EQ(board().onSpot({1, 1}) - held, placed) << "balance " << balance << " on the spot " << held;
+    }
+}
+
 TEST_F(Board, PlayWantsAChipAndTheTableMinimum) {
     make(1000, false);
     board().RemoveBet({1, 1});
@@ -403,6 +422,35 @@ TEST_F(BoardWithoutResult, DiceRestingBeforeTheResultEnterTheRollOnceAndLeaveOnc
     EXPECT_EQ(link.leaves, 1);
     wait(3);
     EXPECT_EQ(link.leaves, 1);
+}
+
+TEST_F(BoardWithoutResult, ARoundWithoutStakesSettlesWithoutALoserScreenOrARebet) {
+    board().SendBetDetails(true);
+    EXPECT_EQ(link.sent, std::vector<ParamArray>{ParamArray{}});
+    board().StartDice({1, 2, 3});
+    board().TakeResult({.handId = "0"});
+    restDice();
+    EXPECT_EQ(screen.loserScreen, std::nullopt);
+    EXPECT_FALSE(board().IsRebet());
+    EXPECT_THAT(screen.history, IsEmpty());  // no row for a hand "0" here; its roll is in the past results
+    EXPECT_THAT(screen.past[2], ElementsAre("3"));
+}
+
+TEST_F(BoardWithoutResult, StakesThatNeverWentOutStayOnTheTableWhenARoundIsSettled) {
+    place(1, 1, 10);
+    place(2, 0, 25);
+    // Back from a pause, the table settles a round it sent nothing for.
+    board().StartDice({1, 2, 3});
+    restDice();
+    EXPECT_FALSE(board().IsRebet());
+    EXPECT_EQ(board().totalBetPlaced(), 35);
+    EXPECT_EQ(screen.stake(2, 0), 25);
+    EXPECT_EQ(board().GetBalance(), 965);
+    EXPECT_EQ(screen.balance, "965");
+    EXPECT_EQ(screen.loserScreen, std::nullopt);
+    board().SendBetDetails(false);
+    ASSERT_EQ(link.sent.size(), 1U);
+    EXPECT_EQ(link.sent[0].size(), 2U);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "games/dice/board/board_wire.h"
 #include "platform/core/numbers.h"
@@ -11,11 +10,6 @@
 
 namespace casino::dice {
 namespace {
-
-/// "F2" with a fraction, plain without: how the board writes an amount.
-std::string formatAmount(double amount) {
-    return amount == std::trunc(amount) ? formatPlain(amount) : formatMoney(amount);
-}
 
 bool isFace(int die) {
     return die >= 1 && die <= 6;
@@ -409,6 +403,13 @@ double BetRegionGameLogic::PrevBetsPlaced() const {
     return IsRebet() ? ledger_.total() : 0;
 }
 
+bool BetRegionGameLogic::IsAnyBetReachedMaxLimit() const {
+    return std::ranges::any_of(betsPlaced(), [&](const Stake<BetSpot>& stake) {
+        const BetRegion* staked = region(stake.spot);
+        return staked && stake.amount >= staked->betInfo.maxRegionLimit;
+    });
+}
+
 double BetRegionGameLogic::RefreshAmt() const {
     return ledger_.topUp.offered.value_or(0) + ledger_.topUp.heldAmount();
 }
@@ -474,6 +475,10 @@ void BetRegionGameLogic::CheckOnStopRotation() {
     nStopped_ = 0;
     rolling_ = false;
 
+    // Only stakes that went out were played. Stakes still paid on a timed table (its round came round while the app
+    // was away) are the player's for the next send, and stay.
+    const bool played = ledger_.stakes() == Stakes::Sent;
+    playedTotal_ = played ? ledger_.total() : 0;
     const bool unstaked = handId_ == "0";
     screen_.SetHandId(unstaked ? kUnstakedHand : std::string_view(handId_));
     if (!(unstaked && rules_.history.skipsUnstakedHand)) UpdateHistory();
@@ -484,34 +489,32 @@ void BetRegionGameLogic::CheckOnStopRotation() {
         screen_.lockMenu(false, true);
     }
 
-    const double table = totalBetPlaced();
     const std::string winText = formatAmount(winningAmount_);
     if (winningAmount_ > 0) {
         messages_.ShowWinningScreen(winText);
         screen_.play(BoardSound::Win);
     } else {
         inProgress_ = false;
-        if (table > 0) messages_.ShowLoosingScreen(winText);
-        if (rules_.tryAgainAlways || table > 0) screen_.play(BoardSound::TryAgain);
+        if (playedTotal_ > 0) messages_.ShowLoosingScreen(winText);
+        if (rules_.tryAgainAlways || playedTotal_ > 0) screen_.play(BoardSound::TryAgain);
     }
 
     if (winningAmount_ > 0) ledger_.credit(winningAmount_);
-    if (RefreshAmt() > 0) {
-        creditTopUp();
-        screen_.blink(BoardBlink::Refresh, false);
-        screen_.enable(BoardButton::Refresh, false);
+    if (RefreshAmt() > 0) AddRefreshAmount();
+
+    if (played) {
+        // The round's stakes stay, unpaid, for the rebet offer; the table shows none of them, and the total its own.
+        const UndoEntry stakes(ledger_.records().begin(), ledger_.records().end());
+        ledger_.keep();
+        for (const Stake<BetSpot>& stake : stakes) screen_.showStake(stake.spot, 0);
+        tableEmptied();
+        ClearUndo();
+        ClearRedo();
     }
     showBalance();
-
-    // The round's stakes stay, unpaid, for the rebet offer; the table shows none of them, and the total its own.
-    const UndoEntry played(ledger_.records().begin(), ledger_.records().end());
-    ledger_.keep();
-    for (const Stake<BetSpot>& stake : played) screen_.showStake(stake.spot, 0);
-    tableEmptied();
-    ClearUndo();
-    ClearRedo();
     handId_ = "0";
     winningAmount_ = 0;
+    playedTotal_ = 0;
 
     if (!inProgress_ && !IsTimerGame()) EnableButtons();
     isMRCame = false;
@@ -572,10 +575,23 @@ void BetRegionGameLogic::OnReceivedRefreshChips(double realchips, double refresh
 }
 
 void BetRegionGameLogic::RefreshButtonClicked() {
-    if (windowOpened_) return;
+    if (!windowOpened_) AddRefreshAmount();
+}
+
+void BetRegionGameLogic::AddRefreshAmount() {
     creditTopUp();
     screen_.blink(BoardBlink::Refresh, false);
     screen_.enable(BoardButton::Refresh, false);
+}
+
+void BetRegionGameLogic::StartBlinkReplay() {
+    screen_.enable(BoardButton::Play, true);
+    screen_.blink(BoardBlink::Replay, true);
+}
+
+void BetRegionGameLogic::StopBlinkReplay() {
+    screen_.blink(BoardBlink::Replay, false);
+    screen_.enable(BoardButton::Play, false);
 }
 
 void BetRegionGameLogic::creditTopUp() {
@@ -664,7 +680,7 @@ void BetRegionGameLogic::UpdateHistory() {
     ++historyCount_;
     std::vector<std::string> row{std::to_string(historyCount_), handId_,
                                  fmt::format("{}     {}     {}", results_[0], results_[1], results_[2]),
-                                 formatPlain(totalBetPlaced()), formatPlain(winningAmount_)};
+                                 formatPlain(playedTotal_), formatPlain(winningAmount_)};
     if (rules_.history.gapBetweenRows && historyCount_ > 1) {
         for (std::string& item : row) item.insert(0, "\n");
     }

@@ -143,6 +143,10 @@ public:
     double MinBetLimit() const { return minBetLimit_; }
     double MaxBetLimit() const { return maxBetLimit_; }
     bool IsTableMaxBetLimitReached() const { return totalBetPlaced() >= maxBetLimit_; }
+    /// Some staked spot holds its maximum.
+    bool IsAnyBetReachedMaxLimit() const;
+    /// Every spot takes clicks, or none.
+    void EnableBetRegions(bool enabled) { screen_.enableSpots(enabled); }
     double GetBalance() const { return ledger_.balance().total(); }
     const StakeLedger<BetSpot>& ledger() const { return ledger_; }
     const std::vector<UndoEntry>& undoList() const { return undoList_; }
@@ -169,6 +173,11 @@ public:
     void OnReceivedRefreshChips(double realchips, double refreshamt);
     /// Refresh: the waiting top-up comes in.
     virtual void RefreshButtonClicked();
+    /// The same, for a game, whether or not a window is open.
+    void AddRefreshAmount();
+    /// Play shows and blinks as Replay ("Roll1"/"Roll2"), for a game; stopping it hides Play.
+    void StartBlinkReplay();
+    void StopBlinkReplay();
     const std::array<int, 3>& Results() const { return results_; }
     const std::string& HandId() const { return handId_; }
     double WinningAmount() const { return winningAmount_; }
@@ -287,6 +296,7 @@ private:
     std::vector<LitSpot> lit_;
     std::string handId_ = "0";
     double winningAmount_ = 0;
+    double playedTotal_ = 0;  ///< what went out for the round being settled
     int nStopped_ = 0;
     bool rolling_ = false;
     bool unstableShown_ = false;  ///< the round's dice rested without a result, told once

@@ -4,12 +4,14 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "games/dice/board/bet_region.h"
+#include "platform/core/numbers.h"
 
 namespace casino::dice {
 
@@ -35,6 +37,12 @@ struct LitSpot {
 };
 
 class BoardInput;
+
+/// How the board writes an amount, and its screen the total and the win: two decimals with a fraction ("12.50"), plain
+/// without ("12").
+inline std::string formatAmount(double amount) {
+    return amount == std::trunc(amount) ? formatPlain(amount) : formatMoney(amount);
+}
 
 /// Amounts and texts are given as the board means them; the screen only lays them out. A label given -1 is emptied.
 class BoardScreen {
