@@ -250,6 +250,22 @@ TEST_F(TimedBoard, PausedInBettingTimeKeepsTheSeatAndCatchesTheClockUp) {
     EXPECT_EQ(sent[0].findString("room"), std::nullopt) << "to the zone";
 }
 
+TEST_F(TimedBoard, AResultHeldUpByThePauseSetsNoClockAndTheRoomIsJoinedAgain) {
+    driver.session().currentRoomName = "DiceTwisterTimer";
+    sitAt(15);
+    runTo(20);
+    place(1, 2, 10);
+    awayFor(100);
+    driver.sent();
+    // The rounds that went by while away told their results; they come in with the first steps back.
+    timed().SetCorrectTimer();
+    driver.wait(0.5);
+    EXPECT_EQ(second(), 0) << "the clock stands";
+    EXPECT_EQ(board().messages().alert(), "Please wait\nrefreshing the screen");
+    EXPECT_THAT(names(driver.sent()), ElementsAre("leave", "join"));
+    EXPECT_THAT(link.sent, IsEmpty());
+}
+
 TEST_F(TimedBoard, CaughtUpPastTheCloseItClosesAndSendsInTheNextStep) {
     sitAt(30);
     place(1, 4, 10);

@@ -1,5 +1,6 @@
 #include "games/dice/board/timed/bet_region_game_logic_timer.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/core/log.h"
@@ -9,6 +10,9 @@
 
 namespace casino::dice {
 namespace {
+
+/// The replies that came in during a pause have been dispatched this long after it.
+constexpr double kBacklogSeconds = 0.1;
 
 /// The round's lengths from the join state, or none: a board without a betting time, or with lengths that make no
 /// round, is not timed.
@@ -56,17 +60,21 @@ bool BetRegionGameLogicTimer::CheckRebet() {
 }
 
 void BetRegionGameLogicTimer::SetCorrectTimer() {
-    if (clock_) clock_->correct(gametime_);
+    if (!clock_ || rejoining_) return;
+    // A result that waited out a pause is of unknown age, and cannot set the clock: the room tells it anew.
+    if (backlog_ > 0) return joinAgain(true);
+    clock_->correct(gametime_);
 }
 
 void BetRegionGameLogicTimer::step(double frameTime) {
     BetRegionGameLogic::step(frameTime);
+    backlog_ = std::max(0.0, backlog_ - frameTime);
     UpdateTimer();
 }
 
 void BetRegionGameLogicTimer::UpdateTimer() {
     if (joinUnreadable_) return giveUp();
-    if (bScreenRefreshing_ || !clock_) return;
+    if (bScreenRefreshing_ || rejoining_ || !clock_) return;
     (void)clock_->step();
     const int second = clock_->tot();
     totalTimeElapsed_ = second;
@@ -153,15 +161,7 @@ void BetRegionGameLogicTimer::onFocus() {
     NetworkManager& room = *room_;
     isPaused_ = false;
     room.sfxServer->sendToZone("sitactive");
-    if (IsGameInProgress() || wasGameInProgress_) {
-        ShowAlert(kRefreshingScreen);
-        setInProgress(false);
-        wasGameInProgress_ = false;
-        // The join state that answers this loads the room anew.
-        room.LastJoinRoom();
-        if (IsRebet()) ClearPreviousBets();
-        return;
-    }
+    if (IsGameInProgress() || wasGameInProgress_) return joinAgain(false);
     if (!clock_ || !pausedFor_) return;
     bScreenRefreshing_ = true;
     ShowAlert(kPleaseWait);
@@ -173,6 +173,20 @@ void BetRegionGameLogicTimer::onFocus() {
     setAcceptBet(true);
     if (second >= 0) EnableButtons();
     bScreenRefreshing_ = false;
+    backlog_ = kBacklogSeconds;
+}
+
+void BetRegionGameLogicTimer::joinAgain(bool leaveFirst) {
+    NetworkManager& room = *room_;
+    rejoining_ = true;
+    messages().HideAlertBox();  // "Please wait" of a resync gives way
+    ShowAlert(kRefreshingScreen);
+    setInProgress(false);
+    wasGameInProgress_ = false;
+    if (leaveFirst) room.sfxServer->send(RoomLeaveRequest{});
+    // The join state that answers this loads the room anew.
+    room.LastJoinRoom();
+    if (IsRebet()) ClearPreviousBets();
 }
 
 }  // namespace casino::dice

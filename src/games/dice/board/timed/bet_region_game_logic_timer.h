@@ -48,7 +48,8 @@ public:
     bool IsTimerGame() const override { return gametime_ != -1; }
     /// The kept stakes are offered only while the balance covers them; otherwise they go, with the last result.
     bool CheckRebet() override;
-    /// The round second is `gametime` from now: the result phase starts.
+    /// The round second is `gametime` from now: the result phase starts. A result that comes in with the replies
+    /// held up by a pause is of unknown age: the room is left and joined again, for its state anew.
     void SetCorrectTimer() override;
     /// The message area's time, then the clock (`UpdateTimer`).
     void step(double frameTime) override;
@@ -80,6 +81,9 @@ private:
     void SendBet();
     /// The table was opened too late in a round: a lasting alert, and the menu locked until betting opens.
     void CloseTheGame();
+    /// "Please wait\nrefreshing the screen", and the room joined again: its join state loads it anew. The clock
+    /// stands meanwhile.
+    void joinAgain(bool leaveFirst);
 
     NetworkManager* room_;
     ClockView* view_;
@@ -91,6 +95,8 @@ private:
     int totalTimeElapsed_ = 0;
     bool bScreenRefreshing_ = false;
     bool isPaused_ = false;
+    bool rejoining_ = false;
+    double backlog_ = 0;  ///< seconds left in which a reply may be one held up by the last pause
     bool wasGameInProgress_ = false;
     int pauseElapsed_ = 0;
     std::optional<Stopwatch> pausedFor_;  ///< real time since the pause
