@@ -46,19 +46,13 @@ void checkPayouts(const ParamObject& params) {
     }
 }
 
+void checkEarly(const ParamObject& params) {
+    FUZZ_CHECK(readDiceResults(params).size() <= 3);
+    arrivedTooLate(params);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::Input input(data, size);
-    const int which = input.byte() % 4;
-    const auto params = fuzz::objectIn(input.rest());
-    if (!params) return 0;
-    if (which == 0) checkRound(*params);
-    if (which == 1) checkLimits(*params);
-    if (which == 2) checkPayouts(*params);
-    if (which == 3) {
-        FUZZ_CHECK(readDiceResults(*params).size() <= 3);
-        arrivedTooLate(*params);
-    }
-    return 0;
+    return fuzz::checkPicked(data, size, {checkRound, checkLimits, checkPayouts, checkEarly});
 }

@@ -146,8 +146,7 @@ TEST(DiceTwisterTimerTable, SendsTheDiceAtFortyFiveAndTheResultASecondLater) {
     for (const std::string& entry : past) EXPECT_TRUE(readDice(entry)) << entry;
 
     seat.at(40);
-    seat.table->command(seat.account, "MD",
-                        {{"MDOS", ParamArray{ParamObject{{"bettype", 1}, {"betpos", "3"}, {"betamount", 10.0}}}}});
+    seat.table->command(seat.account, "MD", stakes({{1, "3", 10}}));
     seat.at(44.9);
     EXPECT_THAT(seat.names(), testing::Not(testing::Contains("PMR")));
     seat.at(45);
