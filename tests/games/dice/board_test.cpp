@@ -211,6 +211,20 @@ TEST_F(Board, AWinIsCreditedAndHoldsTheRoundUntilItsScreenEnds) {
     EXPECT_EQ(screen.alert, "Please click on Replay button");
 }
 
+TEST_F(Board, AWindowOpenWhenTheWinScreenEndsGivesTheButtonsBackAsItCloses) {
+    place(1, 1, 10);
+    board().PlayGame();
+    result({.handId = "4101", .win = 20});
+    board().ShowHistory();  // the menu is back with the result, while the win screen still holds the round
+    wait(1.6);
+    EXPECT_FALSE(board().IsGameInProgress());
+    EXPECT_FALSE(screen.on(BoardButton::Rebet));
+    board().HideHistory();
+    EXPECT_TRUE(screen.on(BoardButton::Rebet));
+    board().Rebet();
+    EXPECT_EQ(board().onSpot({1, 1}), 10);
+}
+
 TEST_F(Board, ALossOffersTheRebetAtOnceAndItsScreenNeverFreesTheNextRound) {
     place(1, 1, 10);
     board().PlayGame();

@@ -631,7 +631,11 @@ void BetRegionGameLogic::HideGameRules() {
 void BetRegionGameLogic::showWindow(void (BoardScreen::*show)(bool), bool shown) {
     if (shown && RefreshAmt() > 0) return ShowAlert(kAcceptRefresh);
     (screen_.*show)(shown);
+    const bool closed = windowOpened_ && !shown;
     windowOpened_ = shown;
+    // A round that ended while the window was open left its buttons to this moment: without them the table could
+    // take no stake, nor the rebet that it demands.
+    if (closed && !inProgress_) EnableButtons();
 }
 
 void BetRegionGameLogic::showToolTip(const BetSpot& spot) {
