@@ -10,6 +10,9 @@
 #include <set>
 
 #include "games/dice/board/bet_region_game_logic.h"
+#include "platform/scene/camera.h"
+#include "shared/camera/zoom.h"
+#include "support/test_stage.h"
 
 namespace casino::dice {
 
@@ -134,10 +137,27 @@ public:
     void returnToLogin(double seconds) override {
         if (!toLogin) toLogin = seconds;
     }
+    ZoomLatest* mainCameraZoom() override { return zoom; }
 
     std::vector<ParamArray> sent;
     int leaves = 0;
     std::optional<double> toLogin;
+    ZoomLatest* zoom = nullptr;  ///< the scene's camera zoom, where a test gives one
+};
+
+/// A scene's main camera with its zoom, for a board to find through `RecordingLink::zoom`.
+struct ZoomedCamera {
+    /// Magnified and moved off the middle, as a pinch and a drag leave it.
+    void zoomIn() {
+        camera.setOrthographicSize(0.6);
+        camera.setPosition({0.2, -0.1});
+    }
+    /// The whole table in view.
+    bool whole() const { return camera.orthographicSize() == 1 && camera.position() == Vec2{}; }
+
+    TestStage stage;
+    Camera& camera = stage.scene->add("table").attach<Camera>();
+    ZoomLatest& zoom = camera.node().attach<ZoomLatest>();
 };
 
 /// The board at a table of 1000 with limits 1 to 100 on every spot and 1000 on the table, a chip chosen.

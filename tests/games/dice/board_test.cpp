@@ -349,6 +349,35 @@ TEST_F(Board, MessagesTakeTurnsOnTheArea) {
     EXPECT_THAT(screen.alerts, ElementsAre("first", "third", "fourth"));
 }
 
+TEST_F(Board, TheSettlementTurnsZoomInputOnAgainWhereTheColumnSwitchesIt) {
+    const struct {
+        const BoardRules* rules;
+        bool switches;
+    } columns[] = {{&kGenericBoard, true}, {&kSicboBoard, false}};
+    for (const auto& column : columns) {
+        ZoomedCamera table;
+        link.zoom = &table.zoom;
+        rules_ = *column.rules;
+        make(1000);
+        table.zoomIn();
+        board().ResetZoomPositions();
+        EXPECT_TRUE(table.whole());
+        EXPECT_EQ(table.zoom.iswheelstopped, !column.switches);
+
+        table.zoom.iswheelstopped = false;
+        place(1, 1, 10);
+        board().PlayGame();
+        board().StartDice({2, 5, 6});
+        board().TakeResult({.handId = "4101"});
+        board().CheckOnStopRotation();
+        board().CheckOnStopRotation();
+        EXPECT_FALSE(table.zoom.iswheelstopped) << "only the settlement turns it on";
+        board().CheckOnStopRotation();
+        EXPECT_EQ(table.zoom.iswheelstopped, column.switches);
+        link.zoom = nullptr;
+    }
+}
+
 class SicboBoard : public BoardFixture {
 protected:
     SicboBoard() : BoardFixture(kSicboBoard) {}

@@ -6,6 +6,7 @@
 
 #include "games/dice/board/board_wire.h"
 #include "platform/core/numbers.h"
+#include "shared/camera/zoom.h"
 #include "shared/seat/table_status.h"
 
 namespace casino::dice {
@@ -97,6 +98,7 @@ void BetRegionGameLogic::Init() {
     ResetHandDetailsLabels();
     OnPostInit();
     showBalance();
+    ZoomEffect_ = link_.mainCameraZoom();
 }
 
 void BetRegionGameLogic::OnPostInit() {
@@ -515,6 +517,7 @@ void BetRegionGameLogic::CheckOnStopRotation() {
     handId_ = "0";
     winningAmount_ = 0;
     playedTotal_ = 0;
+    if (ZoomEffect_ && rules_.zoomInputSwitch) ZoomEffect_->iswheelstopped = true;
 
     if (!inProgress_ && !IsTimerGame()) EnableButtons();
     isMRCame = false;
@@ -592,6 +595,12 @@ void BetRegionGameLogic::StartBlinkReplay() {
 void BetRegionGameLogic::StopBlinkReplay() {
     screen_.blink(BoardBlink::Replay, false);
     screen_.enable(BoardButton::Play, false);
+}
+
+void BetRegionGameLogic::ResetZoomPositions() {
+    if (!ZoomEffect_) return;
+    if (rules_.zoomInputSwitch) ZoomEffect_->iswheelstopped = false;
+    ZoomEffect_->ResetZoom();
 }
 
 void BetRegionGameLogic::creditTopUp() {

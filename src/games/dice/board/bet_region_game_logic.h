@@ -28,7 +28,8 @@
 
 namespace casino {
 class NetworkManager;
-}
+class ZoomLatest;
+}  // namespace casino
 
 namespace casino::dice {
 
@@ -87,7 +88,8 @@ public:
     void OnBetRegionCreated(BetRegion region);
     /// The chip buttons' values (`betChips`), kept ascending.
     void setChips(std::vector<double> values);
-    /// Windows closed, `ResetResult`, `ResetHandDetailsLabels`, `OnPostInit`, and the balance shown.
+    /// Windows closed, `ResetResult`, `ResetHandDetailsLabels`, `OnPostInit`, the balance shown, and the main camera's
+    /// zoom found (`ZoomEffect`; without one, nothing zooms).
     virtual void Init();
     /// The initial buttons: Rebet, Clear, Double, Undo, Redo and Refresh off, Play as the rules say.
     virtual void OnPostInit();
@@ -178,6 +180,9 @@ public:
     /// Play shows and blinks as Replay ("Roll1"/"Roll2"), for a game; stopping it hides Play.
     void StartBlinkReplay();
     void StopBlinkReplay();
+    /// For a game: the camera back to the whole table, its zoom input off where the rules switch it (the settlement
+    /// turns it on again).
+    void ResetZoomPositions();
     const std::array<int, 3>& Results() const { return results_; }
     const std::string& HandId() const { return handId_; }
     double WinningAmount() const { return winningAmount_; }
@@ -276,6 +281,7 @@ private:
     BoardLink& link_;
     const BoardRules& rules_;
     NetworkManager* session_;
+    ZoomLatest* ZoomEffect_ = nullptr;
     MessageArea messages_;
     StakeLedger<BetSpot> ledger_;
     std::vector<BetRegion> regions_;  ///< in registration order; `GetBetRegion` finds the first of a type and place

@@ -4,7 +4,9 @@
 
 #include "platform/core/numbers.h"
 #include "platform/input/input.h"
+#include "platform/scene/camera.h"
 #include "platform/scene/engine.h"
+#include "shared/camera/zoom.h"
 
 namespace casino::dice {
 namespace {
@@ -156,6 +158,11 @@ void BoardController::LeaveRoom() {
 
 void BoardController::returnToLogin(double seconds) {
     if (!hasExited()) returnToLoginAfter(seconds);
+}
+
+ZoomLatest* BoardController::mainCameraZoom() {
+    Node* camera = engine().findWithTag(kMainCameraTag);
+    return camera ? camera->component<ZoomLatest>() : nullptr;
 }
 
 }  // namespace casino::dice

@@ -60,6 +60,7 @@ private:
     void sendBets(const ParamArray& records) override;
     void LeaveRoom() override;
     void returnToLogin(double seconds) override;
+    ZoomLatest* mainCameraZoom() override;
 
     /// C Clear, else D Double, else (a plain board) Return, or keypad Enter where the rules' `timerValue` is set, Play.
     void readKeys();

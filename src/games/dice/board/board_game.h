@@ -12,7 +12,8 @@
 
 namespace casino {
 struct CommandResponse;
-}
+class ZoomLatest;
+}  // namespace casino
 
 namespace casino::dice {
 
@@ -30,6 +31,8 @@ public:
     virtual void LeaveRoom() = 0;
     /// To the login screen after `seconds`, counted from the first call: a watch may ask in every frame.
     virtual void returnToLogin(double seconds) = 0;
+    /// The main camera's zoom (`ZoomEffect`), or none where the scene has no such camera.
+    virtual ZoomLatest* mainCameraZoom() = 0;
 };
 
 /// One game on the board: its spots, its replies, its own check of a chip, and what it adds to the result.

@@ -116,6 +116,9 @@ struct BoardRules {
     bool unlocksMenuAtStop = true;  ///< the menu and its tabs are usable again as the dice rest
     bool tryAgainAlways = true;     ///< the try-again sound also after a round without stakes
     bool showsScore = false;        ///< the dice's sum in the score label at the result
+    /// The settlement turns the camera's zoom input on again, and `ResetZoomPositions` turns it off before it resets
+    /// the zoom; without, both leave the input as it is.
+    bool zoomInputSwitch = true;
     SlideMenuMotion menu{.direction = SlideMenuMotion::Direction::Left};
 
     MessageRules messages;
@@ -151,6 +154,7 @@ inline constexpr BoardRules kSicboBoard{
     .unlocksMenuAtStop = false,
     .tryAgainAlways = false,
     .showsScore = true,
+    .zoomInputSwitch = false,
     .menu = kVerticalBoardMenu,
     .messages = {.loserScreen = false, .network = NetworkRoad::LoginAtOnce},
     .history = {.rowForUnstakedHand = false, .skipsUnstakedHand = true, .gapBetweenRows = true, .pastColumns = false},

@@ -52,6 +52,7 @@ void takeRound(BetRegionGameLogic& board, const RoundReply& reply) {
     if (reply.refused()) return board.RoundRefused(kServerProblem);
     // Dice that cannot be read still roll, so that the round settles, and rest blank with nothing lit.
     if (!reply.winners) logDebug("SetResults() - the dice or a winning position is none of the board's");
+    board.ResetZoomPositions();  // the dice roll on the whole table
     board.StartDice(reply.winners ? reply.winners->dice : Dice{-1, -1, -1});
     RoundOutcome outcome;
     if (reply.winners) outcome.lit = lightsOf(board, *reply.winners);

@@ -121,6 +121,23 @@ TEST_F(SicBoRound, ARefusedRoundKeepsTheChipsForAnotherPlayAndOnlyATimedBoardRes
     EXPECT_EQ(link.sent.size(), 4u);
 }
 
+TEST_F(SicBoRound, TheDiceRollOnTheWholeTableAndLeaveTheZoomInputAlone) {
+    ZoomedCamera table;
+    link.zoom = &table.zoom;
+    make(false);
+    table.zoomIn();
+    table.zoom.iswheelstopped = false;
+    place(kOneDice, 2, 10);
+    board().PlayGame();
+    takeRound(board(), readRoundReply({{"comment", "1"}}));
+    EXPECT_FALSE(table.whole()) << "a refused round rolls nothing";
+    board().PlayGame();
+    takeRound(board(), reply({2, 3, 5}, 20));
+    EXPECT_TRUE(table.whole());
+    for (int die = 0; die < 3; ++die) board().CheckOnStopRotation();
+    EXPECT_FALSE(table.zoom.iswheelstopped);
+}
+
 TEST_F(SicBoRound, TheTotalsTakeTheGamesLimitsWhateverTheReplySays) {
     TableLimits told = practiceLimits();
     told.byType[static_cast<std::size_t>(kSmallBig)] = {3, 7};

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "games/dice/twister/rules/twister_game.h"
+#include "games/dice/twister/straight_bets.h"
+#include "platform/widgets/image.h"
 #include "shared/art/lobby_tile.h"
 #include "shared/art/theme.h"
 #include "shared/dice/die_art.h"
@@ -13,7 +15,6 @@ namespace {
 constexpr double kLeft = 16;
 constexpr double kWidth = 768;
 constexpr double kGap = 6;
-constexpr Rect kFacesRow{kLeft, 270, kWidth, 78};
 constexpr Rect kGroupsRow{kLeft, 354, kWidth, 58};
 constexpr Rect kTotalsRows{kLeft, 418, kWidth, 136};
 
@@ -50,6 +51,18 @@ void paintWordSpot(Canvas& canvas, const Rect& area, const BoardSpot& spot, Colo
 void paintTotalSpot(Canvas& canvas, const Rect& area, const BoardSpot& spot) {
     paintBox(canvas, area, theme::kGoldDark);
     canvas.text(spot.label, {area.w / 2, area.h / 2 - 6}, {.size = 22, .weight = Weight::Bold}, theme::kIvory);
+}
+
+constexpr double kHighlightOut = 4;   ///< the frame lies in the gaps around the row of faces
+constexpr double kHighlightGlow = 8;  ///< how far its light spreads each way
+
+void paintStraightBetsFrame(Canvas& canvas, Vec2 size) {
+    const Path frame = Path::roundRect(Rect::ofSize(size), 12);
+    // Layers of light, widest and faintest first, then the edge itself.
+    for (int layer = 5; layer >= 1; --layer) {
+        canvas.stroke(frame, theme::kGoldLight.withAlpha(0.07), layer * kHighlightGlow / 2.5);
+    }
+    canvas.stroke(frame, theme::kGoldLight.withAlpha(0.85), 1.6);
 }
 
 Color groupColor(BetType type, int position) {
@@ -113,6 +126,18 @@ void paintTwisterCloth(Canvas& canvas) {
     canvas.text("A FACE PAYS BY THE DICE THAT SHOW IT  ·  THREE FACES A ROUND",
                 {kDiceTray.center().x, kDiceTray.bottom() - 18}, {.size = 9, .weight = Weight::SemiBold},
                 theme::kIvory.withAlpha(0.7));
+}
+
+Node& addStraightBetsHighlight(Node& table) {
+    const Rect place = kFacesRow.inset(-kHighlightOut);
+    Node& highlight =
+        addArt(
+            table, std::string(kStraightBetsTag), place,
+            [size = place.size()](Canvas& canvas) { paintStraightBetsFrame(canvas, size); }, kHighlightGlow)
+            .node();
+    highlight.tag = kStraightBetsTag;
+    highlight.hide();
+    return highlight;
 }
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include "games/dice/view/spot_table.h"
 #include "platform/graphics/canvas.h"
+#include "platform/scene/node.h"
 
 namespace casino::dice::twister {
 
@@ -16,6 +17,7 @@ inline constexpr Color kTwisterFelt = rgb(0x7A3E14);
 inline constexpr Rect kPastPanel{12, 66, 196, 190};
 inline constexpr Rect kDiceTray{220, 66, 360, 190};
 inline constexpr Rect kLimitsPanel{592, 66, 196, 190};
+inline constexpr Rect kFacesRow{16, 270, 768, 78};
 inline constexpr std::array<Rect, 3> kDicePlaces{Rect{252, 112, 88, 88}, Rect{356, 112, 88, 88},
                                                  Rect{460, 112, 88, 88}};
 
@@ -24,6 +26,9 @@ SpotTable twisterSpotTable();
 
 /// The panels, the tray and the captions under the spots.
 void paintTwisterCloth(Canvas& canvas);
+
+/// A soft gold frame around the row of faces, over the spots, tagged "straightbets" and hidden.
+Node& addStraightBetsHighlight(Node& table);
 
 Sprite diceTwisterTile();
 Sprite diceTwisterTimerTile();

@@ -6,7 +6,9 @@
 #include "games/dice/board/timed/bet_region_game_logic_timer.h"
 #include "games/dice/board/timed/clock_display.h"
 #include "games/dice/twister/art/twister_art.h"
+#include "games/dice/twister/straight_bets.h"
 #include "games/dice/twister/twister_game.h"
+#include "shared/art/theme.h"
 
 namespace casino::dice::twister {
 namespace {
@@ -42,6 +44,12 @@ Rules twisterRules(bool timed) {
     return rules;
 }
 
+/// The highlight of the face spots, which the controller shows once the pointer is over the table.
+void addStraightBets(BoardView& view, Node& controller) {
+    addStraightBetsHighlight(view.frame.table);
+    controller.attach<StraightBetsHighlight>(view.frame.table, theme::kTableArea);
+}
+
 }  // namespace
 
 BoardLook twisterLook(bool timed) {
@@ -63,19 +71,21 @@ BoardLook twisterLook(bool timed) {
 void buildDiceTwister(Node& root) {
     static const BoardLook look = twisterLook(false);
     auto& view = root.attach<BoardView>(look, kDiceTwisterRules);
-    root.add("GameController")
-        .attach<BoardController>(view, std::make_unique<TwisterGame>(TwisterGame::Round::PlayerSpun),
-                                 kDiceTwisterRules);
+    Node& controller = root.add("GameController");
+    controller.attach<BoardController>(view, std::make_unique<TwisterGame>(TwisterGame::Round::PlayerSpun),
+                                       kDiceTwisterRules);
+    addStraightBets(view, controller);
 }
 
 void buildDiceTwisterTimer(Node& root) {
     static const BoardLook look = twisterLook(true);
     auto& view = root.attach<BoardView>(look, kDiceTwisterTimerRules);
     ClockView* clock = &view.frame.table.attach<ClockKeeper>(kClock, kDiceTwisterTimerRules.timed.display).clock;
-    root.add("GameController")
-        .attach<BoardController>(
-            view, std::make_unique<TwisterGame>(TwisterGame::Round::Timed), kDiceTwisterTimerRules,
-            [clock](const BoardParts& parts) { return std::make_unique<BetRegionGameLogicTimer>(parts, clock); });
+    Node& controller = root.add("GameController");
+    controller.attach<BoardController>(
+        view, std::make_unique<TwisterGame>(TwisterGame::Round::Timed), kDiceTwisterTimerRules,
+        [clock](const BoardParts& parts) { return std::make_unique<BetRegionGameLogicTimer>(parts, clock); });
+    addStraightBets(view, controller);
 }
 
 }  // namespace casino::dice::twister
