@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "games/bingo_slot/rooms/three_reel_slots.h"
 #include "games/cards/andar_bahar/art/table_art.h"
 #include "games/cards/andar_bahar/room/andar_bahar_timer.h"
 #include "games/cards/blackjack/art/blackjack_art.h"
@@ -28,6 +29,7 @@
 #include "games/roulette/rooms/special.h"
 #include "house/tables/andar_bahar.h"
 #include "house/tables/blackjack.h"
+#include "house/tables/card_slot.h"
 #include "house/tables/casino_war.h"
 #include "house/tables/cricket.h"
 #include "house/tables/digit_wheels.h"
@@ -104,6 +106,9 @@ std::span<const RoomScene> roomScenes() {
         {"Blackjack", cards::blackjack::buildScene, cards::blackjack::blackjackTile, house::blackjack},
         // Mini flush: no lobby tile opens it
         {"MiniFlush", cards::mini_flush::buildScene, nullptr, house::miniFlush, false},
+
+        // Card slot
+        {"ThreeReelSlots", bingo_slot::buildThreeReelSlots, bingo_slot::threeReelSlotsTile, house::cardSlot},
     };
     return scenes;
 }

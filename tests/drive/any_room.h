@@ -14,6 +14,8 @@ namespace casino {
 inline constexpr std::array<std::string_view, 2> kLeaveButtons{"closebtn", "ButtonLeave"};
 inline constexpr std::array<std::string_view, 2> kRulesButtons{"rulesbtn", "ButtonRules"};
 inline constexpr std::array<std::string_view, 2> kHistoryButtons{"historybtn", "ButtonHistory"};
+/// Where a room has no spots: the button that adds a step to the stake.
+inline constexpr std::string_view kStakeButton = "plusBtn";
 
 /// The rows of the rooms whose players stake chips from a rack.
 std::vector<RoomScene> roomsWithChipRacks();

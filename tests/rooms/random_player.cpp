@@ -79,8 +79,9 @@ void RandomPlayer::useButton() {
 }
 
 void RandomPlayer::tryToBet() {
-    for (const char* button : {"panelBg", "closeButton", "refreshButton", "takeWinButton", "chips/10"})
+    for (const std::string_view button : {"panelBg", "closeButton", "refreshButton", "takeWinButton", "chips/10"})
         use("click", usable(driver_, button));
+    if (use("click", usable(driver_, kStakeButton))) return;
     // Autoplay may have to be stopped first, or the last bets replayed.
     if (random_.chance(0.3)) useButton();
     lastSpot_.clear();

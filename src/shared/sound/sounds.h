@@ -13,11 +13,13 @@ enum class Sound {
     Tick,      ///< A peg passing the pointer, or the ball hopping.
     BallRoll,  ///< Loops.
     Win,
-    Try,    ///< A round without a win.
-    Bell,   ///< Betting closes.
-    Music,  ///< Loops.
-    Deal,   ///< A card slides off the deck.
-    Flip,   ///< A card is turned over.
+    Try,       ///< A round without a win.
+    Bell,      ///< Betting closes.
+    Music,     ///< Loops.
+    Deal,      ///< A card slides off the deck.
+    Flip,      ///< A card is turned over.
+    ReelSpin,  ///< Loops: slot reels running.
+    ReelStop,  ///< A slot reel comes to rest.
 };
 
 /// The clip's name is the sound's, in lower case.

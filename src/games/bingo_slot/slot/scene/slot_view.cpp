@@ -1,0 +1,142 @@
+#include "games/bingo_slot/slot/scene/slot_view.h"
+
+#include <fmt/core.h>
+
+#include "games/bingo_slot/slot/art/slot_art.h"
+#include "platform/scene/engine.h"
+#include "shared/art/chips.h"
+#include "shared/cards/card_art.h"
+#include "shared/ui/controls.h"
+
+namespace casino::bingo_slot::slot {
+namespace {
+
+// The stage: the payout panel at the left, the cabinet in the middle with the win below it, a note at the right.
+constexpr Rect kPayoutPanel{10, 66, 206, 492};
+constexpr Rect kCabinet{226, 64, 400, 372};
+constexpr Rect kWindow{20, 46, 360, 300};  ///< in the cabinet
+constexpr Vec2 kCardSize{110, 110 * kCardAspect};
+constexpr double kCardGap = 14;
+constexpr Rect kWinPanel{326, 452, 200, 96};
+constexpr Rect kNotePanel{638, 66, 152, 300};
+constexpr Rect kAlert{226, 250, 400, 80};
+constexpr double kCoinRadius = 23;
+constexpr double kCoinRise = 50;
+constexpr double kPayoutRow = 22;
+
+const SlideMenuMotion kMenuMotion{.openSeconds = {0.55, 0.75, 1.0}, .closeSeconds = {0.3, 0.45, 0.55}};
+
+void addPayoutPanel(Node& table, std::array<Label*, kHandCount>& values) {
+    Node& panel = addPanel(table, "payoutPanel", kPayoutPanel, "PAYS, TIMES THE STAKE");
+    for (std::size_t i = 0; i < kHandCount; ++i) {
+        const double y = 30 + static_cast<double>(i) * kPayoutRow;
+        addLabel(panel, fmt::format("hand{}", i + 1), {10, y, 150, kPayoutRow}, std::string(kHands[i].name),
+                 {.size = 12, .weight = Weight::SemiBold, .color = theme::kIvory, .align = Align::Left});
+        values[i] = &addLabel(panel, fmt::format("payout{}", i + 1), {150, y, 46, kPayoutRow}, "-",
+                              {.size = 13, .color = theme::kGoldLight, .align = Align::Right});
+    }
+}
+
+Label& addWinPanel(Node& table) {
+    Node& panel = addPanel(table, "winPanel", kWinPanel, "WIN");
+    return addLabel(panel, "winAmtText", {10, 30, kWinPanel.w - 20, 54}, "",
+                    {.size = 30, .color = theme::kGoldLight, .markup = false});
+}
+
+void addNote(Node& table) {
+    Node& panel = addPanel(table, "notePanel", kNotePanel, "HOW TO PLAY");
+    addLabel(panel, "note", {12, 28, kNotePanel.w - 24, kNotePanel.h - 40},
+             "Type a step, or pick a coin, then + adds it to the stake and - takes it off.\n\nSpin plays the stake. "
+             "Spin again plays the same stake once more.\n\nStake 1 to 10000.",
+             {.size = 12, .weight = Weight::Regular, .color = theme::kIvory, .valign = VAlign::Top, .wrap = true});
+}
+
+Sprite coinTopSprite() {
+    return makeSprite({2 * kCoinRadius, 2 * kCoinRadius}, [](Canvas& canvas) {
+        paintChip(canvas, {kCoinRadius, kCoinRadius}, kCoinRadius - 1, theme::kGoldDark, "");
+    });
+}
+
+}  // namespace
+
+SlotView::SlotView(Node& root)
+    : Component(root),
+      frame(buildRoomFrame(root, kSlotFelt)),
+      reels([&]() -> ReelAnimationController& {
+          Node& cabinet =
+              addImage(frame.table, "cabinet", kCabinet, cabinetSprite(kCabinet.size(), kWindow, kCardSize.x, kCardGap))
+                  .node();
+          Node& window = cabinet.add("reels", kWindow);
+          auto& controller = window.attach<ReelAnimationController>(kCardSize, kCardGap);
+          addImage(cabinet, "payline", {kWindow.x, kWindow.y, kWindow.w, kWindow.h}, paylineSprite(kWindow.size()));
+          return controller;
+      }()),
+      winAmtText(addWinPanel(frame.table)),
+      inputChipAmount(
+          addDigitsField(frame.bottomBar, "inputChipAmount", {16, 11, 96, 46}, "step", {.refusesLeadingZero = true})),
+      minusBtn(addButton(frame.bottomBar, "minusBtn", {120, 11, 46, 46}, "\u2212")),
+      plusBtn(addButton(frame.bottomBar, "plusBtn", {172, 11, 46, 46}, "+")),
+      clearBtn(addButton(frame.bottomBar, "clearBtn", {520, 11, 116, 46}, "Clear")),
+      spinBtn(addButton(frame.bottomBar, "spinBtn", {648, 11, 136, 46}, "Spin", ButtonLook::Primary)),
+      topButton([&]() -> Button& {
+          // The coins lie under the top coin, in the overlay, so that they rise over the table.
+          Node& panel = frame.overlay.add("coins");
+          for (const int coin : kCoins) {
+              Node& node = addImage(panel, std::to_string(coin),
+                                    Rect::around({0, 0}, {2 * kCoinRadius, 2 * kCoinRadius}), chipSprite(coin))
+                               .node();
+              objectsToTween.push_back(&node.attach<Button>());
+          }
+          return addImage(frame.overlay, "topButton", Rect::around({256, 602}, {2 * kCoinRadius, 2 * kCoinRadius}),
+                          coinTopSprite())
+              .node()
+              .attach<Button>();
+      }()),
+      topButtonText(addLabel(topButton.node(), "topButtonText", topButton.node().bounds(), "1",
+                             {.size = 15, .color = theme::kInk, .markup = false})),
+      menu(frame.overlay.add("slideMenu").attach<SlideMenu>(kMenuMotion)),
+      history(addRoundHistory(frame.overlay, {"No.", "Hand", "Cards", "Play", "Win"})),
+      rules(addRulesWindow(frame.overlay, slotRules())),
+      alertBox(addAlertBox(frame.overlay, kAlert, "")),
+      targetPosition_(frame.overlay.add("targetPosition", Rect::around({256, 602}, {1, 1}))) {
+    addPayoutPanel(frame.table, valPayouts);
+    addNote(frame.table);
+    for (std::size_t i = 0; i < objectsToTween.size(); ++i) {
+        objectsToTween[i]->node().setCenter(coinPlace(i, false));
+        objectsToTween[i]->node().hide();
+    }
+    inputChipAmount.field.setText("1");
+}
+
+Vec2 SlotView::coinPlace(std::size_t index, bool open) const {
+    const Vec2 target = targetPosition_.center();
+    return open ? target - Vec2{0, kCoinRise * static_cast<double>(index + 1)} : target;
+}
+
+void SlotView::closeWindows() {
+    history.window.node.hide();
+    rules.node.hide();
+}
+
+void SlotView::setStakeEntry(bool open) {
+    inputChipAmount.field.setInteractable(open);
+    if (!open && inputChipAmount.field.isSelected()) engine().input().select(nullptr);
+}
+
+Rules slotRules() {
+    Rules rules{.title = "Three Reel Slots",
+                .paragraphs = {
+                    "Set a stake of 1 to 10000: type a step, or pick one of the coins, and press + to add it to "
+                    "the stake or - to take it off. Clear gives a stake back.",
+                    "Spin deals three cards, one on each reel. The best hand that the three make is paid, and its "
+                    "cards are lit. A trio is pure when its three cards share a suit; the ace counts high or low in "
+                    "a straight.",
+                    "After a round the stake stays set: Spin again plays it once more, + starts a new stake and - "
+                    "or Clear take it away.",
+                }};
+    for (const Hand& hand : kHands)
+        rules.payouts.push_back({std::string(hand.name), fmt::format("{} x", hand.practicePays)});
+    return rules;
+}
+
+}  // namespace casino::bingo_slot::slot

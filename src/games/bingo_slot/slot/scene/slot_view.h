@@ -1,0 +1,56 @@
+// The card slot's scene: the reels in their cabinet, the payout panel, the win, the stake input with + and -, the
+// coin panel, Clear and Spin, the slide menu with its history and rules, and the alert box. It decides nothing.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "games/bingo_slot/slot/scene/reels.h"
+#include "shared/table/alert_box.h"
+#include "shared/table/room_frame.h"
+#include "shared/table/round_history.h"
+#include "shared/table/slide_menu.h"
+#include "shared/ui/digits_field.h"
+#include "shared/ui/modal_window.h"
+
+namespace casino::bingo_slot::slot {
+
+/// The coin buttons, from the one nearest the top coin up.
+inline constexpr std::array<int, 5> kCoins{1, 5, 10, 50, 100};
+
+class SlotView : public Component {
+public:
+    explicit SlotView(Node& root);
+
+    const RoomFrame frame;
+    ReelAnimationController& reels;
+    std::array<Label*, kHandCount> valPayouts{};
+    Label& winAmtText;
+    DigitsOnly& inputChipAmount;  ///< the step amount
+    Button& minusBtn;
+    Button& plusBtn;
+    Button& clearBtn;
+    Button& spinBtn;
+    /// The coin panel: the coins gather under the top coin, which shows the one chosen.
+    std::vector<Button*> objectsToTween;
+    Button& topButton;
+    Label& topButtonText;
+    SlideMenu& menu;
+    RoundHistory& history;
+    const RulesWindow rules;
+    AlertBox& alertBox;
+
+    /// Where coin `index` stands while the panel is open, and where all gather when it is closed.
+    Vec2 coinPlace(std::size_t index, bool open) const;
+    void closeWindows();
+    /// The stake input, the coins and the top coin: read-only or not.
+    void setStakeEntry(bool open);
+
+private:
+    Node& targetPosition_;
+};
+
+/// The rules window's text, with the practice payouts.
+Rules slotRules();
+
+}  // namespace casino::bingo_slot::slot

@@ -1,0 +1,229 @@
+// The room ThreeReelSlots in the real app, against a server that says only what the test pushes.
+#include <gmock/gmock.h>
+
+#include "drive/seated_player.h"
+#include "games/bingo_slot/slot/three_reel_slots.h"
+#include "support/log_capture.h"
+
+namespace casino::bingo_slot::slot {
+namespace {
+
+using testing::ElementsAre;
+
+/// From "MR" until the reels rest, the result is shown and a win's effects are over.
+constexpr double kWholeRound = 9.5;
+
+ParamObject result(const std::string& slots, double win, const std::string& highlight = "",
+                   const std::string& handId = "4101") {
+    return {{"slots", slots}, {"handid", handId}, {"highlight", highlight}, {"winamt", win}};
+}
+
+class SlotRoom : public testing::Test {
+protected:
+    explicit SlotRoom(double balance = 1000) : seat("ThreeReelSlots", {}, {{"realchips", balance}}) { seat.sent(); }
+
+    /// Types the step and presses + or - once.
+    void press(const char* button, const std::string& step) {
+        seat.type("inputChipAmount", step);
+        seat.click(button);
+    }
+    /// Spin, and the server's answer, played to the end.
+    void play(const ParamObject& reply, double seconds = kWholeRound) {
+        seat.click("spinBtn");
+        seat.push("MR", reply);
+        seat.wait(seconds);
+        seat.sent();
+    }
+    std::string step() { return seat.find("inputChipAmount")->component<TextInput>()->text(); }
+    std::vector<double> spins() {
+        std::vector<double> stakes;
+        for (const ParamObject& params : seat.sent("MD"))
+            stakes.push_back(params.getObject("MDOS").getDouble("totalbet"));
+        return stakes;
+    }
+    bool on(const char* button) { return seat.find(button)->component<Button>()->interactable(); }
+    ThreeReelSlotManager& room() { return *seat.engine().root().findComponent<ThreeReelSlotManager>(); }
+    ReelAnimationController& reels() { return *seat.engine().root().findComponent<ReelAnimationController>(); }
+
+    SeatedPlayer seat;
+};
+
+TEST_F(SlotRoom, ARoundTakesTheStakeSpinsToTheServersCardsAndAddsTheWinAtTheStop) {
+    press("plusBtn", "10");
+    press("plusBtn", "15");
+    EXPECT_EQ(seat.balance(), "975.00");
+    EXPECT_EQ(seat.text("totalBetLabel"), "25");
+    seat.click("spinBtn");
+    EXPECT_THAT(spins(), ElementsAre(25));
+    EXPECT_FALSE(on("plusBtn") || on("minusBtn") || on("spinBtn") || on("clearBtn"));
+    seat.push("MR", result("CA`CK`CQ", 1500, "0-1-2"));
+    seat.wait(3);
+    EXPECT_EQ(seat.balance(), "975.00");  // the win waits for the last reel
+    seat.wait(3.5);
+    EXPECT_EQ(seat.balance(), "2475.00");
+    EXPECT_EQ(seat.text("winAmtText"), "1500");
+    EXPECT_EQ(seat.text("handIdLabel"), "4101");
+    for (int reel = 0; reel < 3; ++reel) EXPECT_EQ(reels().face(reel, 1), (std::array{"CA", "CK", "CQ"})[reel]);
+    EXPECT_TRUE(on("spinBtn"));
+
+    // Within the win's effects Spin waits; once they are over it plays the same stake again, paid now.
+    seat.click("spinBtn");
+    EXPECT_EQ(seat.alert(), "Please Wait To Spin Again!");
+    EXPECT_TRUE(spins().empty());
+    seat.wait(3);
+    EXPECT_TRUE(reels().bordered(0) && reels().bordered(2));
+    seat.click("spinBtn");
+    EXPECT_THAT(spins(), ElementsAre(25));
+    EXPECT_EQ(seat.balance(), "2450.00");
+}
+
+TEST_F(SlotRoom, MinusOnTheLastRoundsStakeZeroesItWithoutARefundAfterAWinAsAfterALoss) {
+    for (const double win : {0.0, 20.0}) {
+        SCOPED_TRACE(win);
+        press("plusBtn", "10");
+        const double before = room().stake().shownBalance();
+        play(result("CA`HA`S7", win, "0-1"));
+        EXPECT_EQ(room().stake().shownBalance(), before + win);
+        press("minusBtn", "1");
+        EXPECT_EQ(room().stake().shownBalance(), before + win);
+        EXPECT_EQ(seat.text("totalBetLabel"), "0");
+        EXPECT_FALSE(on("spinBtn"));
+    }
+}
+
+TEST_F(SlotRoom, AnIdleMinusLeavesTheRepeatedStakeToBeCheckedAndCharged) {
+    press("plusBtn", "5");
+    play(result("C2`H9`SK", 0));
+    press("minusBtn", "10");
+    EXPECT_EQ(seat.alert(), "Will reach less than Min Bet!");
+    seat.click("spinBtn");
+    EXPECT_THAT(spins(), ElementsAre(5));
+    EXPECT_EQ(seat.balance(), "990.00");
+    seat.push("MR", result("C2`H9`SK", 0));
+    seat.wait(kWholeRound);
+    seat.sent();
+
+    press("plusBtn", "600");
+    play(result("C2`H9`SK", 0));
+    EXPECT_EQ(seat.balance(), "390.00");
+    press("minusBtn", "700");
+    seat.click("spinBtn");
+    EXPECT_EQ(seat.alert(), "Having Low Balance,Please Change Bet Amount!!");
+    EXPECT_TRUE(spins().empty());
+    EXPECT_EQ(seat.balance(), "390.00");
+}
+
+TEST_F(SlotRoom, APlayerToppedUpAtZeroCanStakeAgain) {
+    press("plusBtn", "1000");
+    play(result("C2`H9`SK", 0), 5.5);
+    EXPECT_EQ(seat.balance(), "00.00");
+    EXPECT_EQ(seat.alert(), "Insufficient balance to Play Further!!");
+    EXPECT_FALSE(on("plusBtn") || on("minusBtn") || on("spinBtn") || on("clearBtn"));
+
+    seat.pushTopUp(300, 300);
+    seat.pushTopUp(200, 500);
+    seat.click("RefreshButton");
+    EXPECT_EQ(seat.balance(), "500.00");
+    EXPECT_FALSE(seat.shows("RefreshButton"));
+    ASSERT_TRUE(on("plusBtn"));
+    press("plusBtn", "100");
+    seat.click("spinBtn");
+    EXPECT_THAT(spins(), ElementsAre(100));
+    EXPECT_EQ(seat.balance(), "400.00");
+}
+
+TEST_F(SlotRoom, ATopUpDuringTheSpinIsOfferedOnceTheWinIsIn) {
+    press("plusBtn", "10");
+    seat.click("spinBtn");
+    seat.pushTopUp(100, 1090);
+    EXPECT_FALSE(seat.shows("RefreshButton"));
+    seat.push("MR", result("C2`H9`SK", 0));
+    seat.wait(kWholeRound);
+    EXPECT_EQ(room().audit().offeredCredit, 100);
+    seat.click("RefreshButton");
+    EXPECT_EQ(seat.balance(), "1090.00");
+}
+
+TEST_F(SlotRoom, ClearGivesBackAStakeSetWithPlusAndNotTheLastRoundsOne) {
+    press("plusBtn", "40");
+    seat.click("clearBtn");
+    EXPECT_EQ(seat.balance(), "1000.00");
+    press("plusBtn", "40");
+    play(result("C2`H9`SK", 0));
+    seat.click("clearBtn");
+    EXPECT_EQ(seat.balance(), "960.00");
+    EXPECT_EQ(seat.text("totalBetLabel"), "0");
+}
+
+TEST_F(SlotRoom, TheStakeInputTakesDigitsOnlyAndNoLeadingZero) {
+    seat.type("inputChipAmount", "0");
+    EXPECT_EQ(seat.alert(), "In start zero is not allowed!!");
+    EXPECT_EQ(step(), "");
+    seat.type("inputChipAmount", "nan");
+    seat.click("plusBtn");  // an empty step is 1
+    EXPECT_EQ(seat.text("totalBetLabel"), "1");
+    seat.type("inputChipAmount", "-2e1");
+    seat.click("plusBtn");
+    EXPECT_EQ(seat.text("totalBetLabel"), "22");
+    EXPECT_EQ(seat.balance(), "978.00");
+}
+
+TEST_F(SlotRoom, TheHistoryWritesEachStakedRoundWithItsCards) {
+    press("plusBtn", "5");
+    play(result("CA`D5`HT", 10, "0-1"));
+    play(result("S2`S3`H4", 0, "", "0"));
+    const auto& rows = seat.engine().root().findComponent<RoundHistory>()->rows();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_THAT(rows[0],
+                ElementsAre("1", "4101", "\u2663A  <color=#FF8080>\u26665</color>  <color=#FF8080>\u266510</color>",
+                            "5", "10"));
+}
+
+TEST_F(SlotRoom, ThePayoutPanelShowsTheServersValues) {
+    seat.push("PAYOUTDETAILS", {{"Trio-ACES", 300}, {"Trio-KINGS", 250}});
+    EXPECT_EQ(seat.text("payout1"), "300");
+    EXPECT_EQ(seat.text("payout2"), "250");
+    EXPECT_EQ(seat.text("payout3"), "-");
+    seat.push("PAYOUTDETAILS", {{"Trio-ACES", 9}, {"Pair", 1}});
+    EXPECT_EQ(seat.text("payout1"), "300");
+}
+
+TEST_F(SlotRoom, AResultThatCannotBeReadPaysNothingAndLeavesForTheLogin) {
+    const ParamObject unreadable[] = {result("CA`D5", 50, "0-1"),
+                                      result("CA`D5`Z9", 50, "0-1"),
+                                      result("1S`D5`HT", 50, "0-1"),
+                                      {{"slots", "CA`D5`HT"}, {"handid", "1"}, {"highlight", "0-1"}, {"winamt", "50"}}};
+    for (const ParamObject& reply : unreadable) {
+        SeatedPlayer other("ThreeReelSlots", {}, {});
+        other.type("inputChipAmount", "10");
+        other.click("plusBtn");
+        other.click("spinBtn");
+        LogCapture log;
+        other.push("MR", reply);
+        other.wait(1);
+        EXPECT_EQ(other.balance(), "990.00");
+        EXPECT_TRUE(log.contains("cannot be read"));
+        other.wait(1);
+        EXPECT_EQ(other.scene(), "Login");
+    }
+}
+
+class SlotRoomWithAFraction : public SlotRoom {
+protected:
+    SlotRoomWithAFraction() : SlotRoom(12.75) {}
+};
+
+TEST_F(SlotRoomWithAFraction, TheFractionIsOnlyShownAndTheBalanceHasTwoWholeDigits) {
+    EXPECT_EQ(seat.balance(), "12.75");
+    press("plusBtn", "3");
+    EXPECT_EQ(seat.balance(), "09.75");
+    press("plusBtn", "10");
+    EXPECT_EQ(seat.alert(), "Insufficient Balance!");
+    EXPECT_FALSE(on("plusBtn"));
+    press("minusBtn", "1");
+    EXPECT_TRUE(on("plusBtn"));
+    EXPECT_EQ(seat.balance(), "10.75");
+}
+
+}  // namespace
+}  // namespace casino::bingo_slot::slot
