@@ -30,10 +30,12 @@ Sprite borderSprite(Vec2 size) {
     return makeSprite(
         size,
         [size](Canvas& canvas) {
-            const Rect frame = Rect::ofSize(size).inset(2);
+            // A glow that fades outwards, and the gold edge on it; the card stays in view.
+            const Rect frame = Rect::ofSize(size).inset(3);
             const Path outline = Path::roundRect(frame, 9);
-            canvas.shadow(outline, 12, theme::kGold.withAlpha(0.9));
-            canvas.stroke(outline, theme::goldPaint(frame), 4);
+            canvas.stroke(outline, theme::kGold.withAlpha(0.18), 12);
+            canvas.stroke(outline, theme::kGold.withAlpha(0.35), 7);
+            canvas.stroke(outline, theme::goldPaint(frame), 3.5);
         },
         14);
 }
