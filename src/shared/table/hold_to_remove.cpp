@@ -1,6 +1,6 @@
-#include "games/cards/common/hold_to_remove.h"
+#include "shared/table/hold_to_remove.h"
 
-namespace casino::cards {
+namespace casino {
 
 HoldToRemove::HoldToRemove(Node& node) : Component(node) {
     PointerSignals& pointer = node.pointer();
@@ -14,4 +14,4 @@ HoldToRemove::HoldToRemove(Node& node) : Component(node) {
     listen(pointer.rightClicked, [this] { removeLast.emit(); });
 }
 
-}  // namespace casino::cards
+}  // namespace casino
