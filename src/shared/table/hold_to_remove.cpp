@@ -2,7 +2,7 @@
 
 namespace casino {
 
-HoldToRemove::HoldToRemove(Node& node) : Component(node) {
+HoldToRemove::HoldToRemove(Node& node, bool rightClickRemoves) : Component(node) {
     PointerSignals& pointer = node.pointer();
     listen(pointer.clicked, [this](const PointerEvent& event) {
         if (event.isTouchHold()) {
@@ -11,7 +11,13 @@ HoldToRemove::HoldToRemove(Node& node) : Component(node) {
             selected.emit();
         }
     });
-    listen(pointer.rightClicked, [this] { removeLast.emit(); });
+    listen(pointer.rightClicked, [this, rightClickRemoves] {
+        if (rightClickRemoves) {
+            removeLast.emit();
+        } else {
+            rightClicked.emit();
+        }
+    });
 }
 
 }  // namespace casino

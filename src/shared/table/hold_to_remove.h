@@ -10,10 +10,12 @@ namespace casino {
 
 class HoldToRemove : public Component {
 public:
-    explicit HoldToRemove(Node& node);
+    /// With `rightClickRemoves` false, a right click raises `rightClicked` alone and the hold alone removes.
+    explicit HoldToRemove(Node& node, bool rightClickRemoves = true);
 
     Signal<> selected;
     Signal<> removeLast;
+    Signal<> rightClicked;
 };
 
 }  // namespace casino

@@ -8,10 +8,11 @@ namespace casino {
 namespace {
 
 struct Place : testing::Test {
-    Place() {
-        auto& input = node.attach<HoldToRemove>();
+    explicit Place(bool rightClickRemoves = true) {
+        auto& input = node.attach<HoldToRemove>(rightClickRemoves);
         keep.push_back(input.selected.connect([this] { said.push_back("select"); }));
         keep.push_back(input.removeLast.connect([this] { said.push_back("remove"); }));
+        keep.push_back(input.rightClicked.connect([this] { said.push_back("right"); }));
     }
     void press(int pointer, double seconds, PointerButton button = PointerButton::Left) {
         stage.post(PointerAction{PointerAction::Kind::Down, {100, 100}, pointer, button});
@@ -40,6 +41,17 @@ TEST_F(Place, AHeldTouchRemovesOnItsLiftAndEverythingElseSelects) {
         press(pressed.pointer, pressed.seconds, pressed.button);
         EXPECT_EQ(said, std::vector<std::string>{pressed.says}) << pressed.pointer << " " << pressed.seconds;
     }
+}
+
+struct PlaceWithoutRightRemoval : Place {
+    PlaceWithoutRightRemoval() : Place(false) {}
+};
+
+TEST_F(PlaceWithoutRightRemoval, ARightClickIsItsOwnAndOnlyTheHeldTouchRemoves) {
+    press(kMouse, 0.1, PointerButton::Right);
+    press(1, 0.6);
+    press(kMouse, 0.1);
+    EXPECT_EQ(said, (std::vector<std::string>{"right", "remove", "select"}));
 }
 
 }  // namespace
