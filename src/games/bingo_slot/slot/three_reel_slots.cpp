@@ -141,19 +141,19 @@ void ThreeReelSlotManager::setRoundButtons(bool on) {
 }
 
 void ThreeReelSlotManager::IncreaseBet() {
-    click();
-    const auto step = readStep();
-    if (!step) return;
-    view_.winAmtText.setText("");
-    apply(stake_.increase(*step));
+    changeStake(&SlotStake::increase);
 }
 
 void ThreeReelSlotManager::DecreaseBet() {
+    changeStake(&SlotStake::decrease);
+}
+
+void ThreeReelSlotManager::changeStake(StakeStep (SlotStake::*change)(double)) {
     click();
     const auto step = readStep();
     if (!step) return;
     view_.winAmtText.setText("");
-    apply(stake_.decrease(*step));
+    apply((stake_.*change)(*step));
 }
 
 void ThreeReelSlotManager::ClearAllBet() {

@@ -34,6 +34,8 @@ private:
     void onChipTopUp(const ChipTopUp& push) override;
     void OnGameMoveResponse(const CommandResponse& reply) override;
 
+    /// + or -, with the step of the stake input.
+    void changeStake(StakeStep (SlotStake::*change)(double));
     /// The step amount of the stake input; an empty input becomes "1". Nothing when it names no amount.
     std::optional<double> readStep();
     void apply(const StakeStep& step);

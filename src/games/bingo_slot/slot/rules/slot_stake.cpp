@@ -5,6 +5,15 @@ namespace {
 
 constexpr int kSpot = 0;
 
+/// A step below 0 is refused before anything is counted, and switches off the button that was pressed. The input takes
+/// digits only, so only a caller of the rules can ask for one.
+bool refusedAsNegative(double step, StakeStep& out, std::optional<bool> Switches::*pressed) {
+    if (step >= 0) return false;
+    out.alerts.push_back("Cannot enter negative values");
+    out.switches.*pressed = false;
+    return true;
+}
+
 }  // namespace
 
 StakeStep SlotStake::increase(double step) {
@@ -18,11 +27,7 @@ StakeStep SlotStake::increase(double step) {
     }
     out.switches.minus = true;
     isChanged_ = true;
-    if (step < 0) {
-        out.alerts.push_back("Cannot enter negative values");
-        out.switches.plus = false;
-        return out;
-    }
+    if (refusedAsNegative(step, out, &Switches::plus)) return out;
     tempTotalBet_ += step;
     if (dBalance() < step) {
         out.alerts.push_back("Insufficient Balance!");
@@ -43,11 +48,7 @@ StakeStep SlotStake::decrease(double step) {
     if (isSent()) return out;
     out.switches.plus = true;
     isChanged_ = true;
-    if (step < 0) {
-        out.alerts.push_back("Cannot enter negative values");
-        out.switches.minus = false;
-        return out;
-    }
+    if (refusedAsNegative(step, out, &Switches::minus)) return out;
     tempTotalBet_ -= step;
     if (tempTotalBet_ != 0 && tempTotalBet_ < kMinBet) {
         out.alerts.push_back("Will reach less than Min Bet!");
