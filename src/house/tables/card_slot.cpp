@@ -15,7 +15,8 @@ constexpr std::string_view kStake = "totalbet";
 /// "CA`D5`HT": the three cards as "slots" writes them; the draw wrote three faces, so they read.
 slot::Deal dealOf(const Outcome& outcome) {
     slot::Deal deal{slot::kNoCard, slot::kNoCard, slot::kNoCard};
-    for (std::size_t i = 0; i < 3; ++i) deal[i] = CardCode::read(outcome.result.substr(3 * i, 2)).value();
+    for (std::size_t i = 0; i < 3; ++i)
+        deal[i] = CardCode::read(outcome.result.substr(3 * i, 2)).value_or(slot::kNoCard);
     return deal;
 }
 

@@ -243,8 +243,9 @@ void ThreeReelSlotManager::SetHistoryContent(const SlotResult& result) {
 }
 
 void ThreeReelSlotManager::WinProcess() {
-    if (!pending_) return;
-    const SlotResult result = *std::exchange(pending_, std::nullopt);
+    const std::optional<SlotResult> pending = std::exchange(pending_, std::nullopt);
+    if (!pending) return;
+    const SlotResult& result = *pending;
     view_.winAmtText.setText(formatAmount(result.winAmt));
     stake_.takeWin(result.winAmt);
     // A top-up that came while the reels turned is offered now that the win is in.

@@ -53,7 +53,7 @@ Sprite paylineSprite(Vec2 size) {
 Sprite slotTile() {
     return lobbyTile(
         {.title = "Three Reel Slots", .felt = kSlotFelt, .emblem = [](Canvas& canvas) {
-             const Rect frame = Rect::around({kTileSize.x / 2, 66}, {164, 92});
+             const Rect frame = Rect::around({kTileSize.x / 2, 68}, {176, 100});
              canvas.shadow(Path::roundRect(frame, 12), 8, kBlack.withAlpha(0.7), {0, 3});
              canvas.fill(Path::roundRect(frame, 12), Paint::vertical(frame, theme::kSlate, theme::kInk));
              canvas.stroke(Path::roundRect(frame.inset(1), 11), theme::goldPaint(frame), 2);
@@ -61,7 +61,7 @@ Sprite slotTile() {
                                     CardCode::face(Suit::Spade, Rank::Queen)};
              for (int i = 0; i < 3; ++i) {
                  const Rect card =
-                     Rect::around({frame.center().x + (i - 1) * 46.0, frame.center().y}, {38, 38 * kCardAspect});
+                     Rect::around({frame.center().x + (i - 1) * 52.0, frame.center().y}, {44, 44 * kCardAspect});
                  paintPlayingCard(canvas, card, cards[static_cast<std::size_t>(i)]);
              }
              canvas.stroke(Path::line({frame.x + 6, frame.center().y}, {frame.right() - 6, frame.center().y}),
