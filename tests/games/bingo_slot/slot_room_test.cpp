@@ -168,6 +168,23 @@ TEST_F(SlotRoom, TheStakeInputTakesDigitsOnlyAndNoLeadingZero) {
     EXPECT_EQ(seat.balance(), "978.00");
 }
 
+TEST_F(SlotRoom, TheCoinPanelTakesOneCoinEachTimeItOpens) {
+    seat.click("topButton");
+    seat.wait(1.1);
+    seat.click("coins/50");
+    seat.click("coins/10");
+    EXPECT_EQ(step(), "50");
+    EXPECT_EQ(seat.text("topButtonText"), "50");
+    seat.click("topButton");  // closes it
+    seat.wait(0.5);
+    EXPECT_FALSE(seat.shows("coins/10"));
+    seat.click("topButton");
+    seat.wait(1.1);
+    seat.click("coins/10");
+    seat.click("plusBtn");
+    EXPECT_EQ(seat.text("totalBetLabel"), "10");
+}
+
 TEST_F(SlotRoom, TheHistoryWritesEachStakedRoundWithItsCards) {
     press("plusBtn", "5");
     play(result("CA`D5`HT", 10, "0-1"));
