@@ -79,7 +79,6 @@ public:
     bool offerHeldTopUp();
     /// Refresh.
     void acceptTopUp() { ledger_.acceptTopUp(); }
-    double offeredTopUp() const { return ledger_.topUp.offered.value_or(0); }
 
 private:
     StakeLedger<int> ledger_;

@@ -154,8 +154,6 @@ void ReelAnimationController::startSpin() {
     EffectDisplay(false);
     glow_.hide();
     // StartRotationRoutine and KeepReelSpinning
-    reelRotationComplete_ = false;
-    turning_ = true;
     isReelSpinning_ = true;
     for (int reel = 0; reel < 3; ++reel) {
         runs_[static_cast<std::size_t>(reel)] = engine().scheduler().tween(
@@ -163,7 +161,6 @@ void ReelAnimationController::startSpin() {
             [this, reel](double t) { setHeight(reel, initialPos_ + (kRestHeight - initialPos_) * t); });
     }
     events.play(Sound::ReelSpin, true);
-    reelstop_ = false;
 }
 
 void ReelAnimationController::SetResult(const Deal& cards, std::string highlight, bool won) {
@@ -212,9 +209,7 @@ void ReelAnimationController::finalRun(int reel) {
 
 void ReelAnimationController::ReelScrollCompletion() {
     events.play(Sound::ReelStop, false);
-    reelstop_ = true;
     startRoutine(AnimateResultCards());
-    reelRotationComplete_ = true;
     events.stopped();
 }
 
@@ -244,7 +239,6 @@ TimedRoutine ReelAnimationController::AnimateResultCards() {
         }
         events.play(Sound::Try, false);
     }
-    turning_ = false;
     events.resultShown(won_);
 }
 
@@ -255,7 +249,6 @@ TimedRoutine ReelAnimationController::EffectPosWait() {
     co_await waitSeconds(kEffectsEnd);
     events.effectsEnded();
     waitToSpinAgain_ = false;
-    reelRotationComplete_ = false;
 }
 
 }  // namespace casino::bingo_slot::slot

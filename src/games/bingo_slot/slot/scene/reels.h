@@ -59,16 +59,10 @@ public:
     /// Clear: the result cards back to their size, no borders, no glow. A running wait for the borders goes on.
     void ResetToNoEffect();
 
-    bool reelstop() const { return reelstop_; }
-    /// The last reel has stopped, and no spin has started since.
-    bool reelRotationComplete() const { return reelRotationComplete_; }
     bool waitToSpinAgain() const { return waitToSpinAgain_; }
     /// From the loop's start until the result is placed.
     bool isReelSpinning() const { return isReelSpinning_; }
-    /// From Spin until the result has been shown (a second after the last stop).
-    bool turning() const { return turning_; }
 
-    double height(int reel) const { return heights_[static_cast<std::size_t>(reel)]; }
     /// The code that a card of a strip shows; child 1 is the one in the window at rest.
     const std::string& face(int reel, int index) const;
     Node& card(int reel, int index) const;
@@ -99,11 +93,8 @@ private:
     std::array<std::array<std::string, kCardsPerStrip>, 3> faces_;
     std::string highlight_;
     bool won_ = false;
-    bool reelstop_ = true;
-    bool reelRotationComplete_ = false;
     bool waitToSpinAgain_ = false;
     bool isReelSpinning_ = false;
-    bool turning_ = false;
     RoutineHandle placing_;
     RoutineHandle stopping_;
 };
