@@ -225,6 +225,21 @@ TEST_F(SlotRoom, AResultThatCannotBeReadPaysNothingAndLeavesForTheLogin) {
     }
 }
 
+TEST_F(SlotRoom, EachBorderFramesItsCardInColumnsSpacedAlike) {
+    std::vector<Rect> cards;
+    for (int reel = 0; reel < 3; ++reel) {
+        SCOPED_TRACE(reel);
+        const Rect card = seat.pixelsOf(reels().card(reel, 1));
+        const Rect border = seat.pixelsOf(*seat.engine().root().find("BorderEffect" + std::to_string(reel + 1)));
+        EXPECT_TRUE(border.x < card.x && border.y < card.y && border.right() > card.right() &&
+                    border.bottom() > card.bottom());
+        EXPECT_LT(border.h - card.h, 0.25 * card.h);
+        cards.push_back(card);
+    }
+    EXPECT_GT(cards[1].x - cards[0].right(), 0);
+    EXPECT_NEAR(cards[1].x - cards[0].x, cards[2].x - cards[1].x, 0.01);
+}
+
 class SlotRoomWithAFraction : public SlotRoom {
 protected:
     SlotRoomWithAFraction() : SlotRoom(12.75) {}

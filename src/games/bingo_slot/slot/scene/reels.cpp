@@ -62,27 +62,29 @@ std::vector<int> borderedCards(std::string_view highlight) {
 ReelAnimationController::ReelAnimationController(Node& node, Vec2 cardSize, double gap)
     : Component(node),
       cardSize_(cardSize),
+      gap_(gap),
       pitch_(cardSize.y + gap),
       glow_(addImage(node, "ShadowEffect", node.bounds(), glowSprite(node.rect.size())).node()) {
     node.clips = true;
     glow_.hide();
-    const double left = (node.rect.w - 3 * cardSize.x - 2 * gap) / 2;
     for (int reel = 0; reel < 3; ++reel) {
         const auto r = static_cast<std::size_t>(reel);
-        Node& strip = node.add("ReelScroll" + std::to_string(reel + 1),
-                               {left + reel * (cardSize.x + gap), 0, cardSize.x, kCardsPerStrip * pitch_});
+        Node& strip = node.add("ReelScroll" + std::to_string(reel + 1), {0, 0, cardSize.x, kCardsPerStrip * pitch_});
         for (int i = 0; i < kCardsPerStrip; ++i) {
             Node& card = strip.add(std::to_string(i), {0, i * pitch_, cardSize.x, cardSize.y});
             card.attach<Image>(nullptr);
         }
         strips_[r] = &strip;
-        const Rect around = card(reel, 1).bounds().inset(-kBorderMargin);
+        // Drawn tall enough that, once squashed, it frames the card.
+        Rect around = card(reel, 1).bounds().inset(-kBorderMargin);
+        around = Rect::around(around.center(), {around.w / kBorderScale.x, around.h / kBorderScale.y});
         borders_[r] =
             &addImage(card(reel, 1), "BorderEffect" + std::to_string(reel + 1), around, borderSprite(around.size()))
                  .node();
         borders_[r]->hide();
         setHeight(reel, kRestHeight);
     }
+    AdjustBorderEffect();
 }
 
 Node& ReelAnimationController::card(int reel, int index) const {
@@ -126,6 +128,16 @@ void ReelAnimationController::Initialize() {
     randomCards();
     initialPos_ = kRestHeight + (kCardsPerStrip - 2) * kHeightPerCard;
     EffectDisplay(false);
+    AdjustBorderEffect();
+}
+
+void ReelAnimationController::AdjustBorderEffect() {
+    const double left = (node().rect.w - 3 * cardSize_.x - 2 * gap_) / 2;
+    for (int reel = 0; reel < 3; ++reel) {
+        const auto r = static_cast<std::size_t>(reel);
+        borders_[r]->scale = kBorderScale;
+        strips_[r]->rect.x = left + reel * (cardSize_.x + gap_);
+    }
 }
 
 void ReelAnimationController::EffectDisplay(bool show) {
@@ -153,6 +165,7 @@ void ReelAnimationController::startSpin() {
     randomCards();
     EffectDisplay(false);
     glow_.hide();
+    reelstop_ = false;
     // StartRotationRoutine and KeepReelSpinning
     isReelSpinning_ = true;
     for (int reel = 0; reel < 3; ++reel) {
@@ -209,6 +222,7 @@ void ReelAnimationController::finalRun(int reel) {
 
 void ReelAnimationController::ReelScrollCompletion() {
     events.play(Sound::ReelStop, false);
+    reelstop_ = true;
     startRoutine(AnimateResultCards());
     events.stopped();
 }

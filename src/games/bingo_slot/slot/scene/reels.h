@@ -27,6 +27,8 @@ inline constexpr double kPlaceDelay = 1.5;
 inline constexpr double kAnimateDelay = 1;
 inline constexpr double kBorderDelay = 1.26;
 inline constexpr double kEffectsEnd = 1.25;
+/// A border is drawn this much taller than it stands, and squashed to it by `AdjustBorderEffect`.
+inline constexpr Vec2 kBorderScale{1, 0.8};
 
 struct ReelEvents {
     std::function<void(Sound sound, bool loop)> play;
@@ -58,10 +60,18 @@ public:
     void SetResult(const Deal& cards, std::string highlight, bool won);
     /// Clear: the result cards back to their size, no borders, no glow. A running wait for the borders goes on.
     void ResetToNoEffect();
+    /// The borders of the cards that the highlight names, or none.
+    void EffectDisplay(bool show);
+    /// Each border squashed to frame its card; the strips side by side, a card and a gap apart.
+    void AdjustBorderEffect();
+    /// The result is on the strips: they run out once the first has come low enough.
+    void StopSpinning();
 
     bool waitToSpinAgain() const { return waitToSpinAgain_; }
     /// From the loop's start until the result is placed.
     bool isReelSpinning() const { return isReelSpinning_; }
+    /// From the last stop of a spin, and before the first.
+    bool reelstop() const { return reelstop_; }
 
     /// The code that a card of a strip shows; child 1 is the one in the window at rest.
     const std::string& face(int reel, int index) const;
@@ -72,8 +82,6 @@ private:
     void setHeight(int reel, double height);
     void showCard(Node& card, const CardCode& code);
     void randomCards();
-    void EffectDisplay(bool show);
-    void StopSpinning();
     void ReelScrollCompletion();
     void finalRun(int reel);
     TimedRoutine DelayResultTest(Deal cards);
@@ -82,6 +90,7 @@ private:
     TimedRoutine EffectPosWait();
 
     Vec2 cardSize_;
+    double gap_;
     double pitch_;
     std::array<Node*, 3> strips_{};
     std::array<Node*, 3> borders_{};
@@ -95,6 +104,7 @@ private:
     bool won_ = false;
     bool waitToSpinAgain_ = false;
     bool isReelSpinning_ = false;
+    bool reelstop_ = true;
     RoutineHandle placing_;
     RoutineHandle stopping_;
 };
