@@ -240,6 +240,19 @@ TEST_F(SlotRoom, EachBorderFramesItsCardInColumnsSpacedAlike) {
     EXPECT_NEAR(cards[1].x - cards[0].x, cards[2].x - cards[1].x, 0.01);
 }
 
+TEST_F(SlotRoom, TheBonusTextPlaysItsAnimationOnceWhenAskedAndHidesAgain) {
+    auto& bonus = *seat.engine().root().findComponent<playBonusTextAnim>();
+    EXPECT_FALSE(bonus.node().isShown());
+    bonus.onPlay();
+    seat.wait(0.1);
+    EXPECT_EQ(bonus.state(), "bonusTextAnimation");
+    EXPECT_TRUE(bonus.node().isShown());
+    EXPECT_LT(bonus.node().scale.x, 1);
+    seat.wait(kBonusTextSeconds);
+    EXPECT_EQ(bonus.state(), "");
+    EXPECT_FALSE(bonus.node().isShown());
+}
+
 class SlotRoomWithAFraction : public SlotRoom {
 protected:
     SlotRoomWithAFraction() : SlotRoom(12.75) {}

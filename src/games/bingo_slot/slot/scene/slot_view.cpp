@@ -98,6 +98,10 @@ SlotView::SlotView(Node& root)
       history(addRoundHistory(frame.overlay, {"No.", "Hand", "Cards", "Play", "Win"})),
       rules(addRulesWindow(frame.overlay, slotRules())),
       alertBox(addAlertBox(frame.overlay, kAlert, "")),
+      bonusText(addLabel(*frame.table.find("cabinet"), "bonusText", kWindow, "BONUS",
+                         {.size = 48, .color = theme::kGoldLight, .markup = false})
+                    .node()
+                    .attach<playBonusTextAnim>()),
       targetPosition_(frame.overlay.add("targetPosition", Rect::around({256, 602}, {1, 1}))) {
     addPayoutPanel(frame.table, valPayouts);
     addNote(frame.table);

@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "games/bingo_slot/slot/scene/bonus_text.h"
 #include "games/bingo_slot/slot/scene/reels.h"
 #include "shared/table/alert_box.h"
 #include "shared/table/room_frame.h"
@@ -39,6 +40,7 @@ public:
     RoundHistory& history;
     const RulesWindow rules;
     AlertBox& alertBox;
+    playBonusTextAnim& bonusText;
 
     /// Where coin `index` stands while the panel is open, and where all gather when it is closed.
     Vec2 coinPlace(std::size_t index, bool open) const;
