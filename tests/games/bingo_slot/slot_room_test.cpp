@@ -8,6 +8,7 @@
 namespace casino::bingo_slot::slot {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 
 /// From "MR" until the reels rest, the result is shown and a win's effects are over.
@@ -203,6 +204,9 @@ TEST_F(SlotRoom, ThePayoutPanelShowsTheServersValues) {
     EXPECT_EQ(seat.text("payout3"), "-");
     seat.push("PAYOUTDETAILS", {{"Trio-ACES", 9}, {"Pair", 1}});
     EXPECT_EQ(seat.text("payout1"), "300");
+    seat.click("payoutBtn");
+    EXPECT_EQ(seat.text("windowpayout1"), "300");
+    EXPECT_EQ(seat.text("windowpayout3"), "-");
 }
 
 TEST_F(SlotRoom, AResultThatCannotBeReadPaysNothingAndLeavesForTheLogin) {
@@ -223,6 +227,68 @@ TEST_F(SlotRoom, AResultThatCannotBeReadPaysNothingAndLeavesForTheLogin) {
         other.wait(1);
         EXPECT_EQ(other.scene(), "Login");
     }
+}
+
+TEST_F(SlotRoom, ThePayoutAndHistoryWindowsOpenAndCloseWithAClickOnlyWhileTheReelsRest) {
+    struct Case {
+        std::vector<const char*> opens;
+        const char* window;
+    };
+    for (const Case& c : {Case{{"payoutBtn"}, "payoutPanel"}, Case{{"menuButton", "historybtn"}, "HistoryWindow"}}) {
+        SCOPED_TRACE(c.window);
+        auto& played = seat.device().audio.played;
+        for (const char* button : c.opens) {
+            seat.click(button);
+            seat.wait(1);
+        }
+        EXPECT_TRUE(seat.shows(c.window));
+        played.clear();
+        seat.click(std::string(c.window) + "/card/closeButton");
+        EXPECT_FALSE(seat.shows(c.window));
+        EXPECT_THAT(played, ElementsAre("click"));
+    }
+    press("plusBtn", "5");
+    seat.click("spinBtn");
+    auto& played = seat.device().audio.played;
+    played.clear();
+    seat.click("payoutBtn");
+    seat.click("payoutPanel/card/closeButton");
+    EXPECT_THAT(played, testing::Not(Contains("click")));
+}
+
+TEST_F(SlotRoom, TheSidePayoutPanelSlidesInByItsTabAndOpensOnlyFromWhereItStarted) {
+    Node& panel = *seat.find("sidePayoutPanel");
+    const Rect strip = seat.find("payoutStrip")->bounds();
+    const auto inView = [&] { return panel.rect.x >= strip.x && panel.rect.right() <= strip.right(); };
+    const auto outOfView = [&] { return panel.rect.x >= strip.right(); };
+    EXPECT_TRUE(outOfView());
+    EXPECT_FALSE(seat.shows("androidIcon"));
+
+    seat.click("payoutTab");
+    seat.wait(1.6);
+    ASSERT_TRUE(inView());
+    const Rect open = seat.pixelsOf(panel);
+    const Rect cabinet = seat.pixelsOf(*seat.find("cabinet"));
+    EXPECT_GT(open.x, cabinet.right());
+
+    // Halfway home it does not open again, by the tab or otherwise.
+    seat.click("payoutTab");
+    seat.wait(0.7);
+    room().OpenPayoutPanel();
+    seat.wait(1);
+    EXPECT_TRUE(outOfView());
+    seat.click("payoutTab");
+    seat.wait(1.6);
+    EXPECT_TRUE(inView());
+}
+
+TEST_F(SlotRoom, TypingANewStepEmptiesTheWinAndLeavesTheHand) {
+    press("plusBtn", "5");
+    play(result("CA`CK`CQ", 300, "0-1-2"));
+    EXPECT_EQ(seat.text("winAmtText"), "300");
+    seat.type("inputChipAmount", "7");
+    EXPECT_EQ(seat.text("winAmtText"), "");
+    EXPECT_EQ(seat.text("handIdLabel"), "4101");
 }
 
 TEST_F(SlotRoom, EachBorderFramesItsCardInColumnsSpacedAlike) {

@@ -46,22 +46,25 @@ ThreeReelSlotManager::ThreeReelSlotManager(Node& node, SlotView& view)
     listen(view_.inputChipAmount.zeroRefused, [this] { ShowAlertBox("In start zero is not allowed!!"); });
     listen(view_.menu.menuButton.clicked, [this] { click(); });
     listen(view_.menu.closebtn.clicked, [this] { CloseGame(false); });
-    listen(view_.menu.historybtn.clicked, [this] {
-        click();
-        view_.closeWindows();
-        view_.history.window.node.show();
-    });
+    listen(view_.menu.historybtn.clicked, [this] { ShowHistoryPanel(); });
+    listen(view_.history.window.closeButton.clicked, [this] { HideHistoryPanel(); });
+    listen(view_.payoutBtn.clicked, [this] { ShowPayoutPanel(); });
+    listen(view_.payoutPanel.closeButton.clicked, [this] { HidePayoutPanel(); });
     listen(view_.menu.rulesbtn.clicked, [this] {
         click();
         view_.closeWindows();
         view_.rules.node.show();
     });
-    for (Button* close : {&view_.history.window.closeButton, &view_.rules.closeButton}) {
-        listen(close->clicked, [this] {
-            click();
-            view_.closeWindows();
-        });
-    }
+    listen(view_.rules.closeButton.clicked, [this] {
+        click();
+        view_.rules.node.hide();
+    });
+    listen(view_.payoutTab.clicked, [this] {
+        if (panelAtStart()) return OpenPayoutPanel();
+        ClosePayoutPanel();
+    });
+    // A new step typed starts a new stake: the last win is done with.
+    listen(view_.inputChipAmount.changed, [this](const std::string& /*text*/) { ResetBet(); });
 }
 
 void ThreeReelSlotManager::onStart() {
@@ -71,8 +74,10 @@ void ThreeReelSlotManager::onStart() {
     showBalance();
     showStake();
     view_.alertBox.hide();
+    orignalPanelPosition_ = view_.sidePayoutPanel.stageCenter();
     setRoundButtons(false);
     view_.frame.refreshButton.node().hide();
+    view_.androidIcon.hide();
 }
 
 TableAudit ThreeReelSlotManager::audit() const {
@@ -85,6 +90,10 @@ TableAudit ThreeReelSlotManager::audit() const {
 
 void ThreeReelSlotManager::click() {
     play(Sound::Click, false);
+}
+
+void ThreeReelSlotManager::clickAtRest() {
+    if (view_.reels.reelstop()) click();
 }
 
 void ThreeReelSlotManager::play(Sound sound, bool loop) {
@@ -274,7 +283,9 @@ void ThreeReelSlotManager::ResetTheModifierBtn() {
 }
 
 void ThreeReelSlotManager::SetPayout(const std::vector<int>& payouts) {
-    for (std::size_t i = 0; i < payouts.size(); ++i) view_.valPayouts[i]->setText(std::to_string(payouts[i]));
+    for (const auto& labels : view_.valPayouts) {
+        for (std::size_t i = 0; i < payouts.size(); ++i) labels[i]->setText(std::to_string(payouts[i]));
+    }
 }
 
 void ThreeReelSlotManager::onChipTopUp(const ChipTopUp& push) {
@@ -340,6 +351,50 @@ void ThreeReelSlotManager::SelectTheCoinAndCloseTween() {
     }
     coinsSelected_ = false;
     coinPanelOpen_ = false;
+}
+
+void ThreeReelSlotManager::ShowHistoryPanel() {
+    clickAtRest();
+    view_.closeWindows();
+    view_.history.window.node.show();
+}
+
+void ThreeReelSlotManager::HideHistoryPanel() {
+    clickAtRest();
+    view_.history.window.node.hide();
+}
+
+void ThreeReelSlotManager::ShowPayoutPanel() {
+    clickAtRest();
+    view_.closeWindows();
+    view_.payoutPanel.node.show();
+}
+
+void ThreeReelSlotManager::HidePayoutPanel() {
+    clickAtRest();
+    view_.payoutPanel.node.hide();
+}
+
+void ThreeReelSlotManager::OpenPayoutPanel() {
+    if (!panelAtStart()) return;
+    slidePayoutPanel(kSidePanelOpenX);
+}
+
+bool ThreeReelSlotManager::panelAtStart() const {
+    return (view_.sidePayoutPanel.stageCenter() - orignalPanelPosition_).length() < 0.00001;
+}
+
+void ThreeReelSlotManager::ClosePayoutPanel() {
+    slidePayoutPanel(kSidePanelClosedX);
+}
+
+void ThreeReelSlotManager::slidePayoutPanel(double x) {
+    Node& panel = view_.sidePayoutPanel;
+    panelSlide_ = tweenCenter(panel, {x + panel.rect.w / 2, panel.center().y}, {.seconds = kSidePanelSeconds});
+}
+
+void ThreeReelSlotManager::ResetBet() {
+    view_.winAmtText.setText("");
 }
 
 void ThreeReelSlotManager::CloseGame(bool noConnection) {

@@ -26,6 +26,15 @@ public:
     void OpenAndSelectCoinsPanel();
     void CoinSelected(int amount);
     void CloseGame(bool noConnection);
+    void ShowHistoryPanel();
+    void HideHistoryPanel();
+    void ShowPayoutPanel();
+    void HidePayoutPanel();
+    /// Slides the side payout panel in, when it stands where it started; otherwise nothing.
+    void OpenPayoutPanel();
+    void ClosePayoutPanel();
+    /// The win label, emptied.
+    void ResetBet();
 
 private:
     void onStart() override;
@@ -56,6 +65,10 @@ private:
     void SelectTheCoinAndCloseTween();
     void setRoundButtons(bool on);
     void click();
+    /// The click, unless the reels turn.
+    void clickAtRest();
+    bool panelAtStart() const;
+    void slidePayoutPanel(double x);
     void play(Sound sound, bool loop);
 
     SlotView& view_;
@@ -68,6 +81,8 @@ private:
     bool coinsSelected_ = false;
     bool coinPanelOpen_ = false;
     std::vector<ValueTween> coinTweens_;
+    Vec2 orignalPanelPosition_;
+    ValueTween panelSlide_;
 };
 
 }  // namespace casino::bingo_slot::slot

@@ -11,30 +11,83 @@
 namespace casino::bingo_slot::slot {
 namespace {
 
-// The stage: the payout panel at the left, the cabinet in the middle with the win below it, a note at the right.
-constexpr Rect kPayoutPanel{10, 66, 206, 492};
-constexpr Rect kCabinet{226, 64, 400, 372};
+// The stage: a note at the left, the cabinet in the middle with the win below it, the side payout panel at the right.
+constexpr Rect kNotePanel{10, 66, 138, 300};
+constexpr Rect kCabinet{156, 64, 400, 372};
 constexpr Rect kWindow{20, 46, 360, 300};  ///< in the cabinet
 constexpr Vec2 kCardSize{110, 110 * kCardAspect};
 constexpr double kCardGap = 14;
-constexpr Rect kWinPanel{326, 452, 200, 96};
-constexpr Rect kNotePanel{638, 66, 152, 300};
-constexpr Rect kAlert{226, 250, 400, 80};
+constexpr Rect kWinPanel{256, 452, 200, 96};
+constexpr Rect kAlert{156, 250, 400, 80};
+constexpr Rect kPayoutStrip{560, 66, 240, 492};
+constexpr Vec2 kSidePanelSize{206, 492};
+constexpr Rect kPayoutTab{-22, 186, 22, 120};  ///< on the side panel's left edge
+constexpr Vec2 kPayoutWindow{560, 400};
+constexpr Rect kPayoutButton{604, 8, 86, 40};  ///< in the top bar, left of the menu
+constexpr Rect kAndroidIcon{556, 8, 40, 40};
 constexpr double kCoinRadius = 23;
 constexpr double kCoinRise = 50;
 constexpr double kPayoutRow = 22;
 
 const SlideMenuMotion kMenuMotion{.openSeconds = {0.55, 0.75, 1.0}, .closeSeconds = {0.3, 0.45, 0.55}};
 
-void addPayoutPanel(Node& table, std::array<Label*, kHandCount>& values) {
-    Node& panel = addPanel(table, "payoutPanel", kPayoutPanel, "PAYS, TIMES THE STAKE");
+/// The twenty hands with their payouts, in `columns` columns over `area`; `prefix` names the nodes.
+std::array<Label*, kHandCount> addPayTable(Node& parent, const Rect& area, std::size_t columns, double fontSize,
+                                           const std::string& prefix) {
+    std::array<Label*, kHandCount> values{};
+    const std::size_t rows = (kHandCount + columns - 1) / columns;
+    const double width = area.w / static_cast<double>(columns);
+    const double height = area.h / static_cast<double>(rows);
     for (std::size_t i = 0; i < kHandCount; ++i) {
-        const double y = 30 + static_cast<double>(i) * kPayoutRow;
-        addLabel(panel, fmt::format("hand{}", i + 1), {10, y, 150, kPayoutRow}, std::string(kHands[i].name),
-                 {.size = 12, .weight = Weight::SemiBold, .color = theme::kIvory, .align = Align::Left});
-        values[i] = &addLabel(panel, fmt::format("payout{}", i + 1), {150, y, 46, kPayoutRow}, "-",
-                              {.size = 13, .color = theme::kGoldLight, .align = Align::Right});
+        const std::size_t column = i / rows;
+        const std::size_t row = i % rows;
+        const double x = area.x + static_cast<double>(column) * width;
+        const double y = area.y + static_cast<double>(row) * height;
+        const double valueWidth = fontSize * 3.6;
+        addLabel(parent, fmt::format("{}hand{}", prefix, i + 1), {x, y, width - valueWidth, height},
+                 std::string(kHands[i].name),
+                 {.size = fontSize, .weight = Weight::SemiBold, .color = theme::kIvory, .align = Align::Left});
+        values[i] = &addLabel(parent, fmt::format("{}payout{}", prefix, i + 1),
+                              {x + width - valueWidth - 10, y, valueWidth, height}, "-",
+                              {.size = fontSize + 1, .color = theme::kGoldLight, .align = Align::Right});
     }
+    return values;
+}
+
+Node& addSidePayoutPanel(Node& table) {
+    Node& strip = table.add("payoutStrip", kPayoutStrip);
+    strip.clips = true;
+    Node& panel = addPanel(strip, "sidePayoutPanel", {kSidePanelClosedX, 0, kSidePanelSize.x, kSidePanelSize.y},
+                           "PAYS, TIMES THE STAKE");
+    return panel;
+}
+
+Button& addPayoutTab(Node& panel) {
+    Button& tab = addButton(panel, "payoutTab", kPayoutTab, "");
+    addLabel(tab.node(), "tabText", tab.node().bounds().inset(0, 8), "P\nA\nY\nS",
+             {.size = 13, .color = theme::kGold, .markup = false, .lineHeight = 1.05});
+    return tab;
+}
+
+Node& addAndroidIcon(const RoomFrame& frame) {
+    Node& icon = addArt(frame.topBar, "androidIcon", kAndroidIcon, [](Canvas& canvas) {
+                     // A phone with an arrow down onto it.
+                     const Rect phone = Rect::ofSize(kAndroidIcon.size()).inset(10, 3);
+                     canvas.fill(Path::roundRect(phone, 5), theme::kInk);
+                     canvas.stroke(Path::roundRect(phone, 5), theme::goldPaint(phone), 2);
+                     const Vec2 tip{phone.center().x, phone.bottom() - 9};
+                     Path arrow;
+                     arrow.moveTo({tip.x, phone.y + 8});
+                     arrow.lineTo(tip);
+                     arrow.moveTo({tip.x - 5, tip.y - 5});
+                     arrow.lineTo(tip);
+                     arrow.lineTo({tip.x + 5, tip.y - 5});
+                     canvas.stroke(arrow, theme::kGoldLight, 2);
+                 }).node();
+    Label& tip = addTooltip(frame.overlay, {220, 30}, "Get the app: play on your phone");
+    icon.attach<PointerTooltip>(*tip.node().parent());
+    icon.hide();
+    return icon;
 }
 
 Label& addWinPanel(Node& table) {
@@ -71,6 +124,8 @@ SlotView::SlotView(Node& root)
           addImage(cabinet, "payline", {kWindow.x, kWindow.y, kWindow.w, kWindow.h}, paylineSprite(kWindow.size()));
           return controller;
       }()),
+      sidePayoutPanel(addSidePayoutPanel(frame.table)),
+      payoutTab(addPayoutTab(sidePayoutPanel)),
       winAmtText(addWinPanel(frame.table)),
       inputChipAmount(
           addDigitsField(frame.bottomBar, "inputChipAmount", {16, 11, 96, 46}, "step", {.refusesLeadingZero = true})),
@@ -94,6 +149,9 @@ SlotView::SlotView(Node& root)
       }()),
       topButtonText(addLabel(topButton.node(), "topButtonText", topButton.node().bounds(), "1",
                              {.size = 15, .color = theme::kInk, .markup = false})),
+      androidIcon(addAndroidIcon(frame)),
+      payoutBtn(addButton(frame.topBar, "payoutBtn", kPayoutButton, "Pays")),
+      payoutPanel(addModalWindow(frame.overlay, "payoutPanel", "Payouts, times the stake", kPayoutWindow)),
       menu(frame.overlay.add("slideMenu").attach<SlideMenu>(kMenuMotion)),
       history(addRoundHistory(frame.overlay, {"No.", "Hand", "Cards", "Play", "Win"})),
       rules(addRulesWindow(frame.overlay, slotRules())),
@@ -103,7 +161,8 @@ SlotView::SlotView(Node& root)
                     .node()
                     .attach<playBonusTextAnim>()),
       targetPosition_(frame.overlay.add("targetPosition", Rect::around({256, 602}, {1, 1}))) {
-    addPayoutPanel(frame.table, valPayouts);
+    valPayouts[0] = addPayTable(sidePayoutPanel, {10, 30, kSidePanelSize.x - 10, kHandCount * kPayoutRow}, 1, 12, "");
+    valPayouts[1] = addPayTable(payoutPanel.body, payoutPanel.body.bounds(), 2, 14, "window");
     addNote(frame.table);
     for (std::size_t i = 0; i < objectsToTween.size(); ++i) {
         objectsToTween[i]->node().setCenter(coinPlace(i, false));
@@ -119,6 +178,7 @@ Vec2 SlotView::coinPlace(std::size_t index, bool open) const {
 
 void SlotView::closeWindows() {
     history.window.node.hide();
+    payoutPanel.node.hide();
     rules.node.hide();
 }
 

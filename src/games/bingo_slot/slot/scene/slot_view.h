@@ -1,5 +1,6 @@
-// The card slot's scene: the reels in their cabinet, the payout panel, the win, the stake input with + and -, the
-// coin panel, Clear and Spin, the slide menu with its history and rules, and the alert box. It decides nothing.
+// The card slot's scene: the reels in their cabinet, the side payout panel that slides in from the right edge, the
+// win, the stake input with + and -, the coin panel, Clear and Spin, the payout window, the slide menu with its
+// history and rules, and the alert box. It decides nothing.
 #pragma once
 
 #include <array>
@@ -19,13 +20,23 @@ namespace casino::bingo_slot::slot {
 /// The coin buttons, from the one nearest the top coin up.
 inline constexpr std::array<int, 5> kCoins{1, 5, 10, 50, 100};
 
+/// The side payout panel's place, its left edge, in the strip at the stage's right edge that cuts it off: open, it
+/// stands clear of the edge; closed, only its tab is left in the strip.
+inline constexpr double kSidePanelOpenX = 24;
+inline constexpr double kSidePanelClosedX = 240;
+inline constexpr double kSidePanelSeconds = 1.5;
+
 class SlotView : public Component {
 public:
     explicit SlotView(Node& root);
 
     const RoomFrame frame;
     ReelAnimationController& reels;
-    std::array<Label*, kHandCount> valPayouts{};
+    /// Closed; its tab slides it in and out.
+    Node& sidePayoutPanel;
+    Button& payoutTab;
+    /// The payouts, in the side panel and in the payout window.
+    std::array<std::array<Label*, kHandCount>, 2> valPayouts{};
     Label& winAmtText;
     DigitsOnly& inputChipAmount;  ///< the step amount
     Button& minusBtn;
@@ -36,6 +47,10 @@ public:
     std::vector<Button*> objectsToTween;
     Button& topButton;
     Label& topButtonText;
+    /// The app's download, with a tooltip; hidden.
+    Node& androidIcon;
+    Button& payoutBtn;
+    const ModalWindow payoutPanel;
     SlideMenu& menu;
     RoundHistory& history;
     const RulesWindow rules;
