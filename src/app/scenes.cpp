@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "games/bingo_slot/rooms/three_reel_slots.h"
 #include "games/cards/andar_bahar/art/table_art.h"
 #include "games/cards/andar_bahar/room/andar_bahar_timer.h"
 #include "games/cards/blackjack/art/blackjack_art.h"
@@ -33,6 +34,7 @@
 #include "games/roulette/rooms/special.h"
 #include "house/tables/andar_bahar.h"
 #include "house/tables/blackjack.h"
+#include "house/tables/card_slot.h"
 #include "house/tables/casino_war.h"
 #include "house/tables/cricket.h"
 #include "house/tables/dice_colour.h"
@@ -123,6 +125,8 @@ std::span<const RoomScene> roomScenes() {
 
         // Dice colour: no lobby tile opens it
         {"DiceColor", dice::colour::buildScene, nullptr, house::diceColour},
+        // Card slot
+        {"ThreeReelSlots", bingo_slot::buildThreeReelSlots, bingo_slot::threeReelSlotsTile, house::cardSlot},
     };
     return scenes;
 }

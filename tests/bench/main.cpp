@@ -68,7 +68,11 @@ void fillTheBoardAndSpin(Driver& driver) {
     driver.wait(1);
     Node* tabs = driver.engine().root().find("tabs");
     // A board that shows a hundred at a time is filled page by page, with a smaller chip to go round.
-    driver.click(tabs ? "chips/2" : "chips/10");
+    if (driver.shows(kStakeButton)) {
+        driver.click(kStakeButton);
+    } else {
+        driver.click(tabs ? "chips/2" : "chips/10");
+    }
     std::set<std::string> staked;
     for (Node* node : clickableNodes(driver.engine().root())) {
         if (isBetSpot(*node) && staked.insert(node->path()).second) driver.click(node->path());

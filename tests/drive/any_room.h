@@ -15,13 +15,15 @@ inline constexpr std::array<std::string_view, 2> kLeaveButtons{"closebtn", "Butt
 inline constexpr std::array<std::string_view, 2> kRulesButtons{"rulesbtn", "ButtonRules"};
 inline constexpr std::array<std::string_view, 2> kHistoryButtons{"historybtn", "ButtonHistory"};
 /// The bet boards name theirs after their element enumerations.
-inline constexpr std::array<std::string_view, 3> kPlayButtons{"spinButton", "dealButton", "Btn_PlayGame"};
+inline constexpr std::array<std::string_view, 4> kPlayButtons{"spinButton", "dealButton", "Btn_PlayGame", "spinBtn"};
 inline constexpr std::array<std::string_view, 2> kBalanceLabels{"balanceLabel", "Lbl_Balance"};
 inline constexpr std::array<std::string_view, 2> kRefreshButtons{"refreshButton", "Btn_Refresh"};
 inline constexpr std::array<std::string_view, 2> kAlertTexts{"AlertMsg", "Lbl_AlertMsg"};
 
 /// The first of `names` that is shown, or null.
 Node* shown(Driver& driver, std::span<const std::string_view> names);
+/// Where a room has no spots: the button that adds a step to the stake.
+inline constexpr std::string_view kStakeButton = "plusBtn";
 
 /// The rows of the rooms whose players stake chips from a rack.
 std::vector<RoomScene> roomsWithChipRacks();

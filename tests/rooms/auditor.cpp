@@ -58,7 +58,10 @@ Auditor::~Auditor() {
 void Auditor::onSend(const ParamObject& message) {
     if (message.findString("type") == "join") drawnBeforeVisit_.clear();
     if (message.findString("cmd") != "MD") return;
-    if (const ParamArray* records = message.getObject("params").findArray("MDOS")) {
+    // The card slot sends its one stake as an object.
+    if (const ParamObject* spin = message.getObject("params").findObject("MDOS")) {
+        sentThisFrame_ += spin->findDouble("totalbet").value_or(0);
+    } else if (const ParamArray* records = message.getObject("params").findArray("MDOS")) {
         // A request for a free spin stakes nothing.
         for (const ParamValue& record : *records) sentThisFrame_ += record.object().findDouble("betamount").value_or(0);
     }

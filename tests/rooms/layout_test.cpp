@@ -43,8 +43,12 @@ TEST_P(Layout, EverythingClickableIsOnTheScreenAndCanBeHit) {
         }
 
         // A stake brings the table's buttons up, and closes the menu in some rooms.
-        driver.click("chips/10");
-        driver.click(screen.findIf(isBetSpot)->path());
+        if (Node* spot = screen.findIf(isBetSpot)) {
+            driver.click("chips/10");
+            driver.click(spot->path());
+        } else {
+            driver.click(kStakeButton);
+        }
         EXPECT_GT(roomOf(driver)->audit().unsentStakes, 0);
         if (driver.shows("closebtn")) driver.click("menuButton");
         driver.wait(1);

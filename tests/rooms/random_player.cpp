@@ -82,6 +82,7 @@ void RandomPlayer::tryToBet() {
     for (const char* button : {"panelBg", "closeButton"}) use("click", usable(driver_, button));
     use("click", usable(driver_, kRefreshButtons));
     for (const char* button : {"takeWinButton", "chips/10"}) use("click", usable(driver_, button));
+    if (use("click", usable(driver_, kStakeButton))) return;
     // Autoplay may have to be stopped first, or the last bets replayed.
     if (random_.chance(0.3)) useButton();
     lastSpot_.clear();

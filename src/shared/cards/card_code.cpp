@@ -37,23 +37,25 @@ std::optional<Rank> readRank(std::string_view text) {
 
 }  // namespace
 
-std::optional<CardCode> CardCode::read(std::string_view text) {
+std::optional<CardCode> CardCode::read(std::string_view text, CodeOrder order) {
     for (const auto& [name, back] : kBackNames) {
         if (text == name) return CardCode::back(back);
     }
     if (text.size() < 2) return std::nullopt;
-    const auto suit = readSuit(text[0]);
-    const auto rank = readRank(text.substr(1));
+    const bool suitFirst = order == CodeOrder::SuitFirst;
+    const auto suit = readSuit(suitFirst ? text.front() : text.back());
+    const auto rank = readRank(suitFirst ? text.substr(1) : text.substr(0, text.size() - 1));
     if (!suit || !rank) return std::nullopt;
     return face(*suit, *rank);
 }
 
-std::string CardCode::text(TenAs ten) const {
+std::string CardCode::text(TenAs ten, CodeOrder order) const {
     if (back_) {
         for (const auto& [name, back] : kBackNames) {
             if (back == *back_) return std::string(name);
         }
     }
+    if (order == CodeOrder::RankFirst) return rankText(rank_, ten) + suitLetter(suit_);
     return suitLetter(suit_) + rankText(rank_, ten);
 }
 

@@ -24,14 +24,17 @@ enum class CardBack {
 /// How the ten is written: "T" by most tables, "10" by blackjack.
 enum class TenAs { T, Digits };
 
+/// Which letter of a face comes first: the suit ("HK") at most tables, the rank ("KH") on the bingo double-up card.
+enum class CodeOrder { SuitFirst, RankFirst };
+
 class CardCode {
 public:
     static constexpr CardCode face(Suit suit, Rank rank) { return {suit, rank}; }
     static constexpr CardCode back(CardBack back) { return CardCode(back); }
 
     /// Takes "T" and "10" alike for the ten, and the four back names. Nothing for any other text: a code is upper
-    /// case and has no spaces.
-    static std::optional<CardCode> read(std::string_view text);
+    /// case and has no spaces. Rank first, a face reads "KH", "TS" or "10S".
+    static std::optional<CardCode> read(std::string_view text, CodeOrder order = CodeOrder::SuitFirst);
 
     bool isFace() const { return !back_; }
     bool isBack() const { return back_.has_value(); }
@@ -42,7 +45,7 @@ public:
     CardBack backKind() const { return back_.value_or(CardBack::Deck); }
 
     /// A face as "C" to "S" and its rank, a back by its picture name. Reading it gives the same card.
-    std::string text(TenAs ten = TenAs::T) const;
+    std::string text(TenAs ten = TenAs::T, CodeOrder order = CodeOrder::SuitFirst) const;
 
     bool operator==(const CardCode&) const = default;
 

@@ -125,6 +125,21 @@ AudioClip cardSound(Sound sound) {
     return track.clip("flip");
 }
 
+AudioClip reelSpin() {
+    // A quick run of soft clicks over a low whirr, which loops without a seam.
+    Track track(0.5);
+    track.rumble(0.08, 1);
+    for (int click = 0; click < 10; ++click) track.strike(click * 0.05, 1100, 0.07, 0.004, 0.0005);
+    return track.clip("reelspin");
+}
+
+AudioClip reelStop() {
+    Track track(0.3);
+    track.strike(0, 180, 0.3, 0.05, 0.001);
+    track.strike(0, 620, 0.12, 0.015, 0.0005);
+    return track.clip("reelstop");
+}
+
 AudioClip music() {
     constexpr int kChords[4][5] = {
         {48, 64, 67, 71, 74}, {45, 60, 64, 67, 71}, {50, 65, 69, 72, 76}, {43, 59, 65, 69, 74}};
@@ -153,6 +168,8 @@ AudioClip synthesize(Sound sound) {
         case Sound::Deal:
         case Sound::Flip: return cardSound(sound);
         case Sound::DiceRoll: return diceRoll();
+        case Sound::ReelSpin: return reelSpin();
+        case Sound::ReelStop: return reelStop();
     }
     return nullptr;
 }

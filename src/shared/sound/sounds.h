@@ -19,6 +19,8 @@ enum class Sound {
     Deal,      ///< A card slides off the deck.
     Flip,      ///< A card is turned over.
     DiceRoll,  ///< Loops: dice rattling in a cup.
+    ReelSpin,  ///< Loops: slot reels running.
+    ReelStop,  ///< A slot reel comes to rest.
 };
 
 /// The clip's name is the sound's, in lower case.

@@ -57,5 +57,30 @@ TEST(CardCode, EveryFaceReadsBackFromBothSpellingsAndOnlyTheTenDiffers) {
     }
 }
 
+TEST(CardCode, ReadsAndWritesARankFirstFaceAndNothingThatIsNotOne) {
+    const struct {
+        std::string_view text;
+        CardCode card;
+    } faces[] = {
+        {"KH", CardCode::face(Suit::Heart, Rank::King)},   {"AS", CardCode::face(Suit::Spade, Rank::Ace)},
+        {"2C", CardCode::face(Suit::Club, Rank::Two)},     {"TD", CardCode::face(Suit::Diamond, Rank::Ten)},
+        {"10D", CardCode::face(Suit::Diamond, Rank::Ten)}, {"--", CardCode::back(CardBack::Seat)},
+    };
+    for (const auto& [text, card] : faces) EXPECT_EQ(CardCode::read(text, CodeOrder::RankFirst), card) << text;
+    // Suit first is not rank first, and the other way round, except where both letters are both.
+    for (const std::string_view text : {"HK", "SA", "C2", "DT", "K", "KX", "1H", "11H", "kh", "KH ", "HH", "KK"}) {
+        EXPECT_EQ(CardCode::read(text, CodeOrder::RankFirst), std::nullopt) << '"' << text << '"';
+    }
+    EXPECT_EQ(CardCode::read("KH"), std::nullopt);
+    for (const CardCode& card : allFaces()) {
+        for (const TenAs ten : {TenAs::T, TenAs::Digits}) {
+            const std::string written = card.text(ten, CodeOrder::RankFirst);
+            EXPECT_EQ(CardCode::read(written, CodeOrder::RankFirst), card) << written;
+        }
+        const std::string suitFirst = card.text();
+        EXPECT_EQ(card.text(TenAs::T, CodeOrder::RankFirst), std::string(suitFirst.rbegin(), suitFirst.rend()));
+    }
+}
+
 }  // namespace
 }  // namespace casino

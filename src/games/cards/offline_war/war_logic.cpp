@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "games/cards/common/hold_to_remove.h"
 #include "platform/core/numbers.h"
 #include "platform/scene/engine.h"
+#include "shared/table/hold_to_remove.h"
 
 namespace casino::cards::offline_war {
 namespace {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +11,7 @@
 
 #include "games/dice/board/bet_region.h"
 #include "platform/core/numbers.h"
+#include "shared/ui/amount_text.h"
 
 namespace casino::dice {
 
@@ -37,12 +37,6 @@ struct LitSpot {
 };
 
 class BoardInput;
-
-/// How the board writes an amount, and its screen the total and the win: two decimals with a fraction ("12.50"), plain
-/// without ("12").
-inline std::string formatAmount(double amount) {
-    return amount == std::trunc(amount) ? formatPlain(amount) : formatMoney(amount);
-}
 
 /// Amounts and texts are given as the board means them; the screen only lays them out. A label given -1 is emptied.
 class BoardScreen {

@@ -6,9 +6,9 @@
 #include <map>
 
 #include "games/cards/blackjack/scene/hand_place.h"
-#include "games/cards/common/hold_to_remove.h"
 #include "shared/table/alert_box.h"
 #include "shared/table/chip_rack.h"
+#include "shared/table/hold_to_remove.h"
 #include "shared/table/room_frame.h"
 #include "shared/table/round_history.h"
 #include "shared/table/slide_menu.h"

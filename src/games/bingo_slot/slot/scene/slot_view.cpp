@@ -1,0 +1,206 @@
+#include "games/bingo_slot/slot/scene/slot_view.h"
+
+#include <fmt/core.h>
+
+#include "games/bingo_slot/slot/art/slot_art.h"
+#include "platform/scene/engine.h"
+#include "shared/art/chips.h"
+#include "shared/cards/card_art.h"
+#include "shared/ui/controls.h"
+
+namespace casino::bingo_slot::slot {
+namespace {
+
+// The stage: a note at the left, the cabinet in the middle with the win below it, the side payout panel at the right.
+constexpr Rect kNotePanel{10, 66, 138, 300};
+constexpr Rect kCabinet{156, 64, 400, 372};
+constexpr Rect kWindow{20, 46, 360, 300};  ///< in the cabinet
+constexpr Vec2 kCardSize{110, 110 * kCardAspect};
+constexpr double kCardGap = 14;
+constexpr Rect kWinPanel{256, 452, 200, 96};
+constexpr Rect kAlert{156, 250, 400, 80};
+constexpr Rect kPayoutStrip{560, 66, 240, 492};
+constexpr Vec2 kSidePanelSize{206, 492};
+constexpr Rect kPayoutTab{-22, 186, 22, 120};  ///< on the side panel's left edge
+constexpr Vec2 kPayoutWindow{560, 400};
+constexpr Rect kPayoutButton{604, 8, 86, 40};  ///< in the top bar, left of the menu
+constexpr Rect kAndroidIcon{556, 8, 40, 40};
+constexpr double kCoinRadius = 23;
+constexpr double kCoinRise = 50;
+constexpr double kPayoutRow = 22;
+
+const SlideMenuMotion kMenuMotion{.openSeconds = {0.55, 0.75, 1.0}, .closeSeconds = {0.3, 0.45, 0.55}};
+
+/// The twenty hands with their payouts, in `columns` columns over `area`; `prefix` names the nodes.
+std::array<Label*, kHandCount> addPayTable(Node& parent, const Rect& area, std::size_t columns, double fontSize,
+                                           const std::string& prefix) {
+    std::array<Label*, kHandCount> values{};
+    const std::size_t rows = (kHandCount + columns - 1) / columns;
+    const double width = area.w / static_cast<double>(columns);
+    const double height = area.h / static_cast<double>(rows);
+    for (std::size_t i = 0; i < kHandCount; ++i) {
+        const std::size_t column = i / rows;
+        const std::size_t row = i % rows;
+        const double x = area.x + static_cast<double>(column) * width;
+        const double y = area.y + static_cast<double>(row) * height;
+        const double valueWidth = fontSize * 3.6;
+        addLabel(parent, fmt::format("{}hand{}", prefix, i + 1), {x, y, width - valueWidth, height},
+                 std::string(kHands[i].name),
+                 {.size = fontSize, .weight = Weight::SemiBold, .color = theme::kIvory, .align = Align::Left});
+        values[i] = &addLabel(parent, fmt::format("{}payout{}", prefix, i + 1),
+                              {x + width - valueWidth - 10, y, valueWidth, height}, "-",
+                              {.size = fontSize + 1, .color = theme::kGoldLight, .align = Align::Right});
+    }
+    return values;
+}
+
+Node& addSidePayoutPanel(Node& table) {
+    Node& strip = table.add("payoutStrip", kPayoutStrip);
+    strip.clips = true;
+    Node& panel = addPanel(strip, "sidePayoutPanel", {kSidePanelClosedX, 0, kSidePanelSize.x, kSidePanelSize.y},
+                           "PAYS, TIMES THE STAKE");
+    return panel;
+}
+
+Button& addPayoutTab(Node& panel) {
+    Button& tab = addButton(panel, "payoutTab", kPayoutTab, "");
+    addLabel(tab.node(), "tabText", tab.node().bounds().inset(0, 8), "P\nA\nY\nS",
+             {.size = 13, .color = theme::kGold, .markup = false, .lineHeight = 1.05});
+    return tab;
+}
+
+Node& addAndroidIcon(const RoomFrame& frame) {
+    Node& icon = addArt(frame.topBar, "androidIcon", kAndroidIcon, [](Canvas& canvas) {
+                     // A phone with an arrow down onto it.
+                     const Rect phone = Rect::ofSize(kAndroidIcon.size()).inset(10, 3);
+                     canvas.fill(Path::roundRect(phone, 5), theme::kInk);
+                     canvas.stroke(Path::roundRect(phone, 5), theme::goldPaint(phone), 2);
+                     const Vec2 tip{phone.center().x, phone.bottom() - 9};
+                     Path arrow;
+                     arrow.moveTo({tip.x, phone.y + 8});
+                     arrow.lineTo(tip);
+                     arrow.moveTo({tip.x - 5, tip.y - 5});
+                     arrow.lineTo(tip);
+                     arrow.lineTo({tip.x + 5, tip.y - 5});
+                     canvas.stroke(arrow, theme::kGoldLight, 2);
+                 }).node();
+    Label& tip = addTooltip(frame.overlay, {220, 30}, "Get the app: play on your phone");
+    icon.attach<PointerTooltip>(*tip.node().parent());
+    icon.hide();
+    return icon;
+}
+
+Label& addWinPanel(Node& table) {
+    Node& panel = addPanel(table, "winPanel", kWinPanel, "WIN");
+    return addLabel(panel, "winAmtText", {10, 30, kWinPanel.w - 20, 54}, "",
+                    {.size = 30, .color = theme::kGoldLight, .markup = false});
+}
+
+void addNote(Node& table) {
+    Node& panel = addPanel(table, "notePanel", kNotePanel, "HOW TO PLAY");
+    addLabel(panel, "note", {12, 28, kNotePanel.w - 24, kNotePanel.h - 40},
+             "Type a step, or pick a coin, then + adds it to the stake and - takes it off.\n\nSpin plays the stake. "
+             "Spin again plays the same stake once more.\n\nStake 1 to 10000.",
+             {.size = 12, .weight = Weight::Regular, .color = theme::kIvory, .valign = VAlign::Top, .wrap = true});
+}
+
+Sprite coinTopSprite() {
+    return makeSprite({2 * kCoinRadius, 2 * kCoinRadius}, [](Canvas& canvas) {
+        paintChip(canvas, {kCoinRadius, kCoinRadius}, kCoinRadius - 1, theme::kGoldDark, "");
+    });
+}
+
+}  // namespace
+
+SlotView::SlotView(Node& root)
+    : Component(root),
+      frame(buildRoomFrame(root, kSlotFelt)),
+      reels([&]() -> ReelAnimationController& {
+          Node& cabinet =
+              addImage(frame.table, "cabinet", kCabinet, cabinetSprite(kCabinet.size(), kWindow, kCardSize.x, kCardGap))
+                  .node();
+          Node& window = cabinet.add("reels", kWindow);
+          auto& controller = window.attach<ReelAnimationController>(kCardSize, kCardGap);
+          addImage(cabinet, "payline", {kWindow.x, kWindow.y, kWindow.w, kWindow.h}, paylineSprite(kWindow.size()));
+          return controller;
+      }()),
+      sidePayoutPanel(addSidePayoutPanel(frame.table)),
+      payoutTab(addPayoutTab(sidePayoutPanel)),
+      winAmtText(addWinPanel(frame.table)),
+      inputChipAmount(
+          addDigitsField(frame.bottomBar, "inputChipAmount", {16, 11, 96, 46}, "step", {.refusesLeadingZero = true})),
+      minusBtn(addButton(frame.bottomBar, "minusBtn", {120, 11, 46, 46}, "\u2212")),
+      plusBtn(addButton(frame.bottomBar, "plusBtn", {172, 11, 46, 46}, "+")),
+      clearBtn(addButton(frame.bottomBar, "clearBtn", {520, 11, 116, 46}, "Clear")),
+      spinBtn(addButton(frame.bottomBar, "spinBtn", {648, 11, 136, 46}, "Spin", ButtonLook::Primary)),
+      topButton([&]() -> Button& {
+          // The coins lie under the top coin, in the overlay, so that they rise over the table.
+          Node& panel = frame.overlay.add("coins");
+          for (const int coin : kCoins) {
+              Node& node = addImage(panel, std::to_string(coin),
+                                    Rect::around({0, 0}, {2 * kCoinRadius, 2 * kCoinRadius}), chipSprite(coin))
+                               .node();
+              objectsToTween.push_back(&node.attach<Button>());
+          }
+          return addImage(frame.overlay, "topButton", Rect::around({256, 602}, {2 * kCoinRadius, 2 * kCoinRadius}),
+                          coinTopSprite())
+              .node()
+              .attach<Button>();
+      }()),
+      topButtonText(addLabel(topButton.node(), "topButtonText", topButton.node().bounds(), "1",
+                             {.size = 15, .color = theme::kInk, .markup = false})),
+      androidIcon(addAndroidIcon(frame)),
+      payoutBtn(addButton(frame.topBar, "payoutBtn", kPayoutButton, "Pays")),
+      payoutPanel(addModalWindow(frame.overlay, "payoutPanel", "Payouts, times the stake", kPayoutWindow)),
+      menu(frame.overlay.add("slideMenu").attach<SlideMenu>(kMenuMotion)),
+      history(addRoundHistory(frame.overlay, {"No.", "Hand", "Cards", "Play", "Win"})),
+      rules(addRulesWindow(frame.overlay, slotRules())),
+      alertBox(addAlertBox(frame.overlay, kAlert, "")),
+      bonusText(addLabel(*frame.table.find("cabinet"), "bonusText", kWindow, "BONUS",
+                         {.size = 48, .color = theme::kGoldLight, .markup = false})
+                    .node()
+                    .attach<playBonusTextAnim>()),
+      targetPosition_(frame.overlay.add("targetPosition", Rect::around({256, 602}, {1, 1}))) {
+    valPayouts[0] = addPayTable(sidePayoutPanel, {10, 30, kSidePanelSize.x - 10, kHandCount * kPayoutRow}, 1, 12, "");
+    valPayouts[1] = addPayTable(payoutPanel.body, payoutPanel.body.bounds(), 2, 14, "window");
+    addNote(frame.table);
+    for (std::size_t i = 0; i < objectsToTween.size(); ++i) {
+        objectsToTween[i]->node().setCenter(coinPlace(i, false));
+        objectsToTween[i]->node().hide();
+    }
+    inputChipAmount.field.setText("1");
+}
+
+Vec2 SlotView::coinPlace(std::size_t index, bool open) const {
+    const Vec2 target = targetPosition_.center();
+    return open ? target - Vec2{0, kCoinRise * static_cast<double>(index + 1)} : target;
+}
+
+void SlotView::closeWindows() {
+    history.window.node.hide();
+    payoutPanel.node.hide();
+    rules.node.hide();
+}
+
+void SlotView::setStakeEntry(bool open) {
+    inputChipAmount.field.setInteractable(open);
+    if (!open && inputChipAmount.field.isSelected()) engine().input().select(nullptr);
+}
+
+Rules slotRules() {
+    Rules rules{.title = "Three Reel Slots",
+                .paragraphs = {
+                    "Set a stake of 1 to 10000: type a step, or pick one of the coins, and press + to add it to "
+                    "the stake or - to take it off. Clear gives a stake back.",
+                    "Spin deals three cards, one on each reel. The best hand that the three make is paid, and its "
+                    "cards are lit. A trio is pure when its three cards share a suit; the ace counts high or low in "
+                    "a straight.",
+                    "After a round the stake stays set: Spin again plays it once more, + starts a new stake and - "
+                    "or Clear take it away.",
+                }};
+    for (const Hand& hand : kHands)
+        rules.payouts.push_back({std::string(hand.name), fmt::format("{} x", hand.practicePays)});
+    return rules;
+}
+
+}  // namespace casino::bingo_slot::slot

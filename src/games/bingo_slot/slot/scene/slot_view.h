@@ -1,0 +1,73 @@
+// The card slot's scene: the reels in their cabinet, the side payout panel that slides in from the right edge, the
+// win, the stake input with + and -, the coin panel, Clear and Spin, the payout window, the slide menu with its
+// history and rules, and the alert box. It decides nothing.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "games/bingo_slot/slot/scene/bonus_text.h"
+#include "games/bingo_slot/slot/scene/reels.h"
+#include "shared/table/alert_box.h"
+#include "shared/table/room_frame.h"
+#include "shared/table/round_history.h"
+#include "shared/table/slide_menu.h"
+#include "shared/ui/digits_field.h"
+#include "shared/ui/modal_window.h"
+
+namespace casino::bingo_slot::slot {
+
+/// The coin buttons, from the one nearest the top coin up.
+inline constexpr std::array<int, 5> kCoins{1, 5, 10, 50, 100};
+
+/// The side payout panel's place, its left edge, in the strip at the stage's right edge that cuts it off: open, it
+/// stands clear of the edge; closed, only its tab is left in the strip.
+inline constexpr double kSidePanelOpenX = 24;
+inline constexpr double kSidePanelClosedX = 240;
+inline constexpr double kSidePanelSeconds = 1.5;
+
+class SlotView : public Component {
+public:
+    explicit SlotView(Node& root);
+
+    const RoomFrame frame;
+    ReelAnimationController& reels;
+    /// Closed; its tab slides it in and out.
+    Node& sidePayoutPanel;
+    Button& payoutTab;
+    /// The payouts, in the side panel and in the payout window.
+    std::array<std::array<Label*, kHandCount>, 2> valPayouts{};
+    Label& winAmtText;
+    DigitsOnly& inputChipAmount;  ///< the step amount
+    Button& minusBtn;
+    Button& plusBtn;
+    Button& clearBtn;
+    Button& spinBtn;
+    /// The coin panel: the coins gather under the top coin, which shows the one chosen.
+    std::vector<Button*> objectsToTween;
+    Button& topButton;
+    Label& topButtonText;
+    /// The app's download, with a tooltip; hidden.
+    Node& androidIcon;
+    Button& payoutBtn;
+    const ModalWindow payoutPanel;
+    SlideMenu& menu;
+    RoundHistory& history;
+    const RulesWindow rules;
+    AlertBox& alertBox;
+    playBonusTextAnim& bonusText;
+
+    /// Where coin `index` stands while the panel is open, and where all gather when it is closed.
+    Vec2 coinPlace(std::size_t index, bool open) const;
+    void closeWindows();
+    /// The stake input, the coins and the top coin: read-only or not.
+    void setStakeEntry(bool open);
+
+private:
+    Node& targetPosition_;
+};
+
+/// The rules window's text, with the practice payouts.
+Rules slotRules();
+
+}  // namespace casino::bingo_slot::slot

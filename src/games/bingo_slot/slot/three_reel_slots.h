@@ -1,0 +1,88 @@
+// The room ThreeReelSlots: one stake a spin, set with + and - from a step that is typed or picked from the coins; the
+// server deals three cards and says what they won. The table keeps its own balance: the session's at entry, less each
+// stake as it is paid, plus each win once the reels have stopped, plus the top-ups that the player takes in.
+#pragma once
+
+#include "games/bingo_slot/slot/rules/messages.h"
+#include "games/bingo_slot/slot/rules/slot_stake.h"
+#include "games/bingo_slot/slot/scene/slot_view.h"
+#include "shared/table/game_room.h"
+
+namespace casino::bingo_slot::slot {
+
+class ThreeReelSlotManager : public GameRoom {
+public:
+    ThreeReelSlotManager(Node& node, SlotView& view);
+
+    TableAudit audit() const override;
+    const SlotStake& stake() const { return stake_; }
+
+    // The scene's controls.
+    void IncreaseBet();
+    void DecreaseBet();
+    void ClearAllBet();
+    void SpinTheReels();
+    void RefreshChips();
+    void OpenAndSelectCoinsPanel();
+    void CoinSelected(int amount);
+    void CloseGame(bool noConnection);
+    void ShowHistoryPanel();
+    void HideHistoryPanel();
+    void ShowPayoutPanel();
+    void HidePayoutPanel();
+    /// Slides the side payout panel in, when it stands where it started; otherwise nothing.
+    void OpenPayoutPanel();
+    void ClosePayoutPanel();
+    /// The win label, emptied.
+    void ResetBet();
+
+private:
+    void onStart() override;
+    void onUpdate(double frameTime) override;
+    void onPhysicsStep() override;
+    void onChipTopUp(const ChipTopUp& push) override;
+    void OnGameMoveResponse(const CommandResponse& reply) override;
+
+    /// + or -, with the step of the stake input.
+    void changeStake(StakeStep (SlotStake::*change)(double));
+    /// The step amount of the stake input; an empty input becomes "1". Nothing when it names no amount.
+    std::optional<double> readStep();
+    void apply(const StakeStep& step);
+    void applySwitches(const Switches& switches);
+    void ShowAlertBox(std::string_view message);
+    /// "Please Wait Network Is Not Responding", and the login 1.5 s later.
+    void leaveForLogin();
+    void showBalance();
+    void showStake();
+    void SendBetDetails();
+    void onResult(const SlotResult& result);
+    void WinProcess();
+    void afterResultShown(bool won);
+    void ResetTheModifierBtn();
+    void SetHistoryContent(const SlotResult& result);
+    void SetPayout(const std::vector<int>& payouts);
+    void TweenOpenTheCoinPanel();
+    void SelectTheCoinAndCloseTween();
+    void setRoundButtons(bool on);
+    void click();
+    /// The click, unless the reels turn.
+    void clickAtRest();
+    bool panelAtStart() const;
+    void slidePayoutPanel(double x);
+    void play(Sound sound, bool loop);
+
+    SlotView& view_;
+    SlotStake stake_;
+    /// Read, and waiting for the reels to stop before its win comes in.
+    std::optional<SlotResult> pending_;
+    int srNoCount_ = 0;
+    bool isrefreshcame_ = false;
+    bool leaving_ = false;
+    bool coinsSelected_ = false;
+    bool coinPanelOpen_ = false;
+    std::vector<ValueTween> coinTweens_;
+    Vec2 orignalPanelPosition_;
+    ValueTween panelSlide_;
+};
+
+}  // namespace casino::bingo_slot::slot
