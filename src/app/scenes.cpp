@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "games/bingo_slot/bingo/round/bingo_game_logic.h"
 #include "games/cards/andar_bahar/art/table_art.h"
 #include "games/cards/andar_bahar/room/andar_bahar_timer.h"
 #include "games/cards/blackjack/art/blackjack_art.h"
@@ -27,6 +28,7 @@
 #include "games/roulette/rooms/room_scene.h"
 #include "games/roulette/rooms/special.h"
 #include "house/tables/andar_bahar.h"
+#include "house/tables/bingo.h"
 #include "house/tables/blackjack.h"
 #include "house/tables/casino_war.h"
 #include "house/tables/cricket.h"
@@ -104,6 +106,9 @@ std::span<const RoomScene> roomScenes() {
         {"Blackjack", cards::blackjack::buildScene, cards::blackjack::blackjackTile, house::blackjack},
         // Mini flush: no lobby tile opens it
         {"MiniFlush", cards::mini_flush::buildScene, nullptr, house::miniFlush, false},
+
+        // Bingo and the card slot
+        {"Bingo", bingo_slot::bingo::buildScene, bingo_slot::bingo::tile, house::bingo},
     };
     return scenes;
 }
