@@ -68,7 +68,8 @@ void fillTheBoardAndSpin(Driver& driver) {
     driver.wait(1);
     Node* tabs = driver.engine().root().find("tabs");
     // A board that shows a hundred at a time is filled page by page, with a smaller chip to go round.
-    driver.click(tabs ? "chips/2" : "chips/10");
+    // Bingo's tickets take their stakes without a chip.
+    if (!driver.engine().root().find("tickets")) driver.click(tabs ? "chips/2" : "chips/10");
     std::set<std::string> staked;
     for (Node* node : clickableNodes(driver.engine().root())) {
         if (isBetSpot(*node) && staked.insert(node->path()).second) driver.click(node->path());
@@ -77,6 +78,7 @@ void fillTheBoardAndSpin(Driver& driver) {
     if (roomOf(driver)->audit().unsentStakes == 0) throw DriveError("the board took no stakes");
     if (driver.shows("spinButton")) driver.click("spinButton");
     if (driver.shows("dealButton")) driver.click("dealButton");
+    if (driver.shows("startButton")) driver.click("startButton");
     if (!driver.waitUntil([&] { return spins; }, 120)) throw DriveError("the wheel did not start");
     driver.wiretap().letThrough = {};
     driver.wait(0.5);

@@ -28,7 +28,8 @@ int cycleOf(const RoomScene& scene);
 void waitForBetting(Driver& driver, const RoomScene& scene);
 
 std::vector<Node*> clickableNodes(Node& root);
-/// "spots/<bettype>/<betpos>", or a childless "spots/<betpos>" in a game that sends no bet type.
+/// "spots/<bettype>/<betpos>", a childless "spots/<betpos>" in a game that sends no bet type, or a bingo ticket
+/// "tickets/<n>".
 bool isBetSpot(const Node& node);
 
 /// The first of `names` that is lit and within the pointer's reach.

@@ -43,7 +43,8 @@ TEST_P(Layout, EverythingClickableIsOnTheScreenAndCanBeHit) {
         }
 
         // A stake brings the table's buttons up, and closes the menu in some rooms.
-        driver.click("chips/10");
+        // A table without a rack stakes by its spots alone.
+        if (driver.shows("chips/10")) driver.click("chips/10");
         driver.click(screen.findIf(isBetSpot)->path());
         EXPECT_GT(roomOf(driver)->audit().unsentStakes, 0);
         if (driver.shows("closebtn")) driver.click("menuButton");
