@@ -8,6 +8,7 @@
 #include "platform/scene/engine.h"
 #include "shared/effects/button_effects.h"
 #include "shared/ui/controls.h"
+#include "shared/ui/digits_field.h"
 
 namespace casino::bingo_slot::bingo {
 namespace {
@@ -219,9 +220,9 @@ void BingoView::blink(int ticket, const std::vector<std::string>& cells) {
     if (ticket < 0 || ticket >= kTickets) return;
     TicketView& view = tickets.at(static_cast<std::size_t>(ticket));
     for (const std::string& name : cells) {
-        Node* cell = view.node->find(name);
-        if (!cell || cell->parent() != view.node) continue;
-        const auto found = view.cells.find(parseInt(name).value_or(-1));
+        // A name that is no cell of the ticket lights nothing.
+        const auto number = isAllDigits(name) ? parseInt(name) : std::nullopt;
+        const auto found = view.cells.find(number.value_or(-1));
         if (found == view.cells.end()) continue;
         blinks_.push_back(startRoutine(blinkCell(found->second.mark)));
     }

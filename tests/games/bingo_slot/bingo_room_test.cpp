@@ -1,0 +1,183 @@
+// The room Bingo in the real app: against a server that says only what the test pushes, and against the house.
+#include <gmock/gmock.h>
+
+#include "drive/seated_player.h"
+#include "games/bingo_slot/bingo/round/bingo_game_logic.h"
+
+namespace casino::bingo_slot::bingo {
+namespace {
+
+ParamObject drawReply(ParamObject changes = {}) {
+    ParamObject reply{{"prevstate", 0},
+                      {"jackpot", 2},
+                      {"gameover", false},
+                      {"winamount", 6.0},
+                      {"jackpotamt", 4.0},
+                      {"realchips", 998.0},
+                      {"oncorners", "0"},
+                      {"handid", "55"},
+                      {"result1", 1},
+                      {"result2", 0},
+                      {"result3", 11},
+                      {"result4", 18},
+                      {"result5", 24},
+                      {"bonusimage", false},
+                      {"winon", "0:1'6'11"},
+                      {"jackpotwinamount", 0.0},
+                      {"winontickets", "1:6'2:0'3:0'4:0'5:0'6:0"}};
+    for (const ParamEntry& entry : changes.entries()) reply.put(entry.key, entry.value);
+    return reply;
+}
+
+class BingoRoom : public testing::Test {
+protected:
+    BingoRoom() : seat("Bingo", {}, {}) { seat.sent(); }
+
+    BingoGameLogic& room() { return *seat.engine().root().findComponent<BingoGameLogic>(); }
+    BingoView& view() { return *seat.engine().root().findComponent<BingoView>(); }
+    bool marked(int ticket, int cell) {
+        return view().tickets.at(static_cast<std::size_t>(ticket)).cells.at(cell).mark->node().isActive();
+    }
+
+    SeatedPlayer seat;
+};
+
+TEST_F(BingoRoom, ADrawLandsTheReelsThenMarksItsNumbersInTurnAndBlinksTheWinningCells) {
+    seat.click("tickets/1");
+    seat.click("startButton");
+    seat.push("MR", drawReply());
+    // The reel of a column without a number lands on its letter, before the free cell stands for it.
+    seat.wait(1.5);
+    EXPECT_FALSE(marked(0, 1));
+    seat.wait(0.2);
+    EXPECT_TRUE(marked(0, 1));
+    EXPECT_FALSE(marked(0, kFreeCell));
+    seat.wait(0.3);
+    EXPECT_TRUE(marked(0, kFreeCell));
+    EXPECT_TRUE(room().audit().awaitsResult);
+    seat.wait(0.7);
+    EXPECT_FALSE(view().reels.anyFalling());
+    EXPECT_EQ(view().reels.reels()[1]->shown(), "I");
+    EXPECT_EQ(view().reels.reels()[0]->shown(), "1");
+    EXPECT_EQ(view().reels.reels()[5]->shown(), "NORMAL");
+    seat.wait(0.3);
+    // The fifth mark at 2.8 s ends the draw: the win waits, and the balance is the reply's.
+    EXPECT_TRUE(marked(0, 24));
+    EXPECT_TRUE(seat.shows("takeButton"));
+    EXPECT_EQ(seat.balance(), "998.00");
+    EXPECT_EQ(view().blinking(), 0);
+    seat.wait(1.1);
+    EXPECT_EQ(view().blinking(), 3);
+    seat.click("takeButton");
+    EXPECT_EQ(view().blinking(), 0);
+    const auto sent = seat.sent("MD");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent.back().getArray("MDOS").size(), 1u);
+    seat.wait(0.1);
+    EXPECT_FALSE(marked(0, 1));
+}
+
+TEST_F(BingoRoom, TakingTheWinBeforeItsCellsBlinkLeavesThemStill) {
+    seat.click("tickets/1");
+    seat.click("startButton");
+    seat.push("MR", drawReply());
+    seat.wait(3.2);
+    seat.click("takeButton");
+    seat.wait(1.5);
+    EXPECT_EQ(view().blinking(), 0);
+}
+
+TEST_F(BingoRoom, TheDoubleUpCardTurnsEdgeOnAndShowsTheReversedCode) {
+    seat.click("tickets/1");
+    seat.click("startButton");
+    seat.push("MR", drawReply());
+    seat.wait(3.2);
+    seat.click("smallButton");
+    EXPECT_THAT(seat.sent("MD").back().getArray("MDOS"),
+                testing::ElementsAre(ParamValue(ParamObject{{"state", 2}}), ParamValue(ParamObject{{"bettype", 10}})));
+    seat.push("MR", {{"prevstate", 2},
+                     {"jackpot", 2},
+                     {"gameover", true},
+                     {"winamount", 0.0},
+                     {"jackpotamt", 4.0},
+                     {"realchips", 998.0},
+                     {"oncorners", "0"},
+                     {"handid", "55"},
+                     {"doubleupcard", "KH"},
+                     {"jackpotwinamount", 0.0}});
+    seat.wait(0.5);
+    EXPECT_EQ(view().Card.code(), CardCode::back(CardBack::Seat));
+    seat.wait(0.4);
+    EXPECT_EQ(view().Card.code(), CardCode::face(Suit::Heart, Rank::King));
+    EXPECT_EQ(view().Card.node().scale.x, 1);
+    EXPECT_TRUE(seat.shows("startButton"));
+    EXPECT_EQ(view().history.rows().back().at(2), "KH");
+    EXPECT_EQ(view().history.rows().back().at(3), "Small");
+}
+
+TEST_F(BingoRoom, ARightClickTakesAStepOffAndTheNextClickStakesAgain) {
+    for (int click = 0; click < 3; ++click) seat.click("tickets/2");
+    seat.rclick("tickets/2");
+    EXPECT_EQ(room().table().model().stakes[1], 3);
+    seat.click("tickets/2");
+    EXPECT_EQ(room().table().model().stakes[1], 4);
+    EXPECT_EQ(seat.balance(), "996.00");
+}
+
+TEST_F(BingoRoom, AReplyThatCannotBeReadIsDroppedWithNothingPaidOrLit) {
+    seat.click("tickets/1");
+    seat.click("startButton");
+    seat.push("MR", drawReply({{"result3", 25}}));
+    seat.wait(4);
+    EXPECT_FALSE(marked(0, 1));
+    EXPECT_EQ(seat.balance(), "998.00");
+    EXPECT_FALSE(seat.shows("takeButton"));
+}
+
+/// By clicks and typed stakes, round after round against the practice house, through a double-up won and one lost, a
+/// Take and a jackpot; whenever the table rests, its balance is the house's.
+TEST(BingoAtTheHouse, PlaysRoundAfterRoundThroughTheDoubleUpTakeAndJackpotAndKeepsTheHousesBalance) {
+    SeatedPlayer seat("Bingo");
+    seat.wait(1);
+    for (int ticket = 1; ticket <= kTickets; ++ticket) seat.type("input" + std::to_string(ticket), "10");
+    int takes = 0;
+    int guessesWon = 0;
+    int guessesLost = 0;
+    int jackpots = 0;
+    const auto rests = [&] { return !seat.audit().awaitsResult; };
+    for (int round = 0; round < 300 && (takes < 1 || guessesWon < 1 || guessesLost < 1 || jackpots < 1); ++round) {
+        const BingoModel& model = seat.engine().root().findComponent<BingoGameLogic>()->table().model();
+        ASSERT_TRUE(seat.shows("startButton"))
+            << "round " << round << " state " << model.state << " start " << model.startShown << " win "
+            << model.winButtonsShown << " jackpot " << model.jackpotShown << " " << seat.alert() << " total "
+            << model.totalBet << " balance " << model.dBalance;
+        seat.click("startButton");
+        ASSERT_TRUE(seat.waitUntil(rests, 10));
+        seat.wait(0.1);
+        while (seat.shows("jackpotButton") || seat.shows("takeButton")) {
+            if (seat.shows("jackpotButton")) {
+                seat.click("jackpotButton");
+                ++jackpots;
+            } else if (guessesWon + guessesLost < 3 * (takes + 1)) {
+                const double before = seat.account().inPlay;
+                seat.click("bigButton");
+                ++(seat.account().inPlay > before ? guessesWon : guessesLost);
+            } else {
+                seat.click("takeButton");
+                ++takes;
+            }
+            ASSERT_TRUE(seat.waitUntil(rests, 10));
+            seat.wait(0.1);
+            ASSERT_EQ(seat.balance(), formatMoney(seat.account().balance)) << "round " << round;
+        }
+        EXPECT_EQ(seat.audit().unsentStakes, 0);
+    }
+    EXPECT_GE(takes, 1);
+    EXPECT_GE(guessesWon, 1);
+    EXPECT_GE(guessesLost, 1);
+    EXPECT_GE(jackpots, 1);
+    EXPECT_GT(seat.engine().root().findComponent<RoundHistory>()->rows().size(), 4U);
+}
+
+}  // namespace
+}  // namespace casino::bingo_slot::bingo
