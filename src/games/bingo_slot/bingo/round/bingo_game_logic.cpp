@@ -70,6 +70,7 @@ void BingoGameLogic::openWindow(Node& window) {
     if (!table_.mayOpenWindow()) return;
     AudioManager::instance(engine()).PlaySound(soundClip(Sound::Click), false, 1);
     view_.closeWindows();
+    view_.menu.close();
     window.show();
 }
 

@@ -269,11 +269,11 @@ Rules bingoRules() {
                  "One draw in four is a bonus draw and lights a star. A bonus draw that wins also pays the jackpot: "
                  "the draw's stake once for each star lit, and the stars go out. Take it with Jackpot.",
                  "Your stakes stay on the tickets after a round: Start plays them again."},
-            .payouts = {{"Three marked in a line", formatPlain(kThreeInALineReturns) + " x ticket"},
-                        {"Four marked in a line", formatPlain(kFourInALineReturns) + " x ticket"},
-                        {"Five marked in a line", formatPlain(kFiveInALineReturns) + " x ticket"},
-                        {"Double up guessed", formatPlain(kDoubleUpReturns) + " x win"},
-                        {"Jackpot, each star", formatPlain(kJackpotPerStar) + " x stake"}}};
+            .payouts = {{"Ticket, 3 marked in a line", formatPlain(kThreeInALineReturns) + " x"},
+                        {"Ticket, 4 marked in a line", formatPlain(kFourInALineReturns) + " x"},
+                        {"Ticket, 5 marked in a line", formatPlain(kFiveInALineReturns) + " x"},
+                        {"Win, guessed on the card", formatPlain(kDoubleUpReturns) + " x"},
+                        {"Draw's stake, each star", formatPlain(kJackpotPerStar) + " x"}}};
 }
 
 }  // namespace casino::bingo_slot::bingo

@@ -58,7 +58,7 @@ ResultReel::ResultReel(Node& node, bool bonusReel, double fallSeconds, Random& r
             cell.setColor(letterColor(column));
         }
     }
-    firstText_->setText(bonusReel_ ? kNormal : "?");
+    firstText_->setText(kNormal);
     lastText_->setText(filler());
     addLabel(highlight_, "text", node.bounds(), std::string(kBonus), {.size = 13, .color = theme::kGoldLight});
     highlight_.attach<Fill>(theme::kRed.withAlpha(0.9));
@@ -106,6 +106,11 @@ TimedRoutine ResultReel::HighlightBonusSlot() {
         highlight_.hide();
         co_await waitSeconds(0.4);
     }
+}
+
+void ResultReel::showAtRest(const std::string& text, Color color) {
+    firstText_->setText(text);
+    firstText_->setColor(color);
 }
 
 void ResultReel::StopAnimatingBonusSlot() {
@@ -166,6 +171,7 @@ ResultReels& addResultReels(Node& panel, const std::array<Rect, kColumns + 1>& w
     for (std::size_t i = 0; i < windows.size(); ++i) {
         Node& window = panel.add("reel" + std::to_string(i + 1), windows.at(i));
         reels.at(i) = &window.attach<ResultReel>(i == kColumns, reelFallSeconds(static_cast<int>(i)), random);
+        if (i < kColumns) reels.at(i)->showAtRest(std::string(kColumnLetters.at(i)), letterColor(static_cast<int>(i)));
     }
     return panel.attach<ResultReels>(reels);
 }

@@ -31,6 +31,8 @@ public:
     /// What the cell in view shows while the strip rests.
     const std::string& shown() const { return firstText_->text(); }
     void StopAnimatingBonusSlot();
+    /// What the reel shows before its first draw.
+    void showAtRest(const std::string& text, Color color);
     bool highlighted() const { return highlight_.isActive(); }
 
     /// Called at each landing, with the reel.
