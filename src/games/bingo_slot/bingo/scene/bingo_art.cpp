@@ -164,9 +164,11 @@ Sprite bingoTile() {
                      const Vec2 at{card.x + 12 + column * 18, card.y + 30 + row * 15};
                      const int number =
                          kTicketLayouts[0].cells.at(static_cast<std::size_t>(column)).at(static_cast<std::size_t>(row));
-                     if ((column + row) % 3 == 0) {
-                         canvas.fill(Path::circle(at, 7), rgb(0xFF5A7A, 0.6));
+                     if (number == kFreeCell) {
+                         canvas.fill(starPath(at, 6.5, 2.8), theme::kGold);
+                         continue;
                      }
+                     if ((column + row) % 3 == 0) canvas.fill(Path::circle(at, 7), rgb(0xFF5A7A, 0.6));
                      canvas.text(std::to_string(number), at, Font{9}, kPrint);
                  }
              }
