@@ -269,10 +269,10 @@ void BingoTable::sendBetDetails() {
     events_.send(encodeRequest(allBets_));
 }
 
-void BingoTable::take() {
+void BingoTable::takeAs(int state, bool& button) {
     if (refusesForTopUp()) return;
-    model_.state = 1;
-    model_.winButtonsShown = false;
+    model_.state = state;
+    button = false;
     start();
     takeTemp_ = winAmount_;
     events_.stopBonusHighlight();
@@ -286,15 +286,6 @@ void BingoTable::doubleUp(int bettype, std::string action) {
     start();
     action_ = std::move(action);
     devtemp_ = winAmount_;
-}
-
-void BingoTable::takeJackpot() {
-    if (refusesForTopUp()) return;
-    model_.state = 3;
-    model_.jackpotShown = false;
-    start();
-    takeTemp_ = winAmount_;
-    events_.stopBonusHighlight();
 }
 
 void BingoTable::jockpotMoney() {
@@ -371,13 +362,8 @@ void BingoTable::drawEnded(const BingoReply& reply) {
         model_.state = 10;
     } else {
         model_.winButtonsShown = false;
-        model_.ticketsEnabled = true;
         model_.state = 0;
-        if (model_.totalBet > model_.dBalance) {
-            balanceLess();
-        } else {
-            model_.startShown = true;
-        }
+        reopen(model_.totalBet > model_.dBalance);
         events_.trySound();
     }
     model_.winLabel = formatPlain(winAmount_);
@@ -389,13 +375,8 @@ void BingoTable::takeShown(const BingoReply& reply) {
     model_.winLabel = "0";
     applyBalance(reply.realchips);
     model_.doubleLabel = formatPlain(reply.jackpotamt);
-    model_.ticketsEnabled = true;
     writeHistory();
-    if (model_.totalBet > model_.dBalance) {
-        balanceLess();
-    } else {
-        model_.startShown = true;
-    }
+    reopen(model_.totalBet > model_.dBalance);
     model_.winLabels = {};
     events_.winSound();
 }
@@ -410,12 +391,7 @@ void BingoTable::cardShown(const BingoReply& reply) {
         model_.ticketsEnabled = false;
     } else {
         model_.winButtonsShown = false;
-        model_.ticketsEnabled = true;
-        if (model_.bisnewBet && model_.totalBet > model_.dBalance) {
-            balanceLess();
-        } else {
-            model_.startShown = true;
-        }
+        reopen(model_.bisnewBet && model_.totalBet > model_.dBalance);
         events_.trySound();
     }
     model_.winLabel = formatPlain(winAmount_);
@@ -431,12 +407,7 @@ void BingoTable::jackpotTakeShown(const BingoReply& reply) {
         model_.ticketsEnabled = false;
         model_.winButtonsShown = true;
     } else {
-        model_.ticketsEnabled = true;
-        if (model_.totalBet > model_.dBalance) {
-            balanceLess();
-        } else {
-            model_.startShown = true;
-        }
+        reopen(model_.totalBet > model_.dBalance);
         model_.winButtonsShown = false;
         model_.state = 0;
     }
@@ -444,6 +415,15 @@ void BingoTable::jackpotTakeShown(const BingoReply& reply) {
     model_.winLabels = {};
     model_.doubleLabel = formatPlain(reply.jackpotamt);
     events_.winSound();
+}
+
+void BingoTable::reopen(bool keptExceedBalance) {
+    model_.ticketsEnabled = true;
+    if (keptExceedBalance) {
+        balanceLess();
+    } else {
+        model_.startShown = true;
+    }
 }
 
 void BingoTable::balanceLess() {

@@ -82,10 +82,10 @@ public:
     bool typed(int n, std::string_view text);
     void clearAll();
     void start();
-    void take();
+    void take() { takeAs(1, model_.winButtonsShown); }
     void big() { doubleUp(11, "Big"); }
     void small() { doubleUp(10, "Small"); }
-    void takeJackpot();
+    void takeJackpot() { takeAs(3, model_.jackpotShown); }
     void jockpotMoney();
     /// "refreshChips". Dropped outside state 0, and while a request awaits its reply, whose balance holds it already.
     void onTopUp(double amount);
@@ -124,6 +124,10 @@ private:
     void addBetRecord(int betType, double amount);
     void sendBetDetails();
     void doubleUp(int bettype, std::string action);
+    /// Take (1) or Take Jackpot (3), whose button goes.
+    void takeAs(int state, bool& button);
+    /// The tickets take stakes again; kept stakes that exceed the balance are dropped.
+    void reopen(bool keptExceedBalance);
     void balanceLess();
     void unmarkOnce();
     void applyBalance(double realchips);
