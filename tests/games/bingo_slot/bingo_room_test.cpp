@@ -77,6 +77,29 @@ TEST_F(BingoRoom, ADrawLandsTheReelsThenMarksItsNumbersInTurnAndBlinksTheWinning
     EXPECT_FALSE(marked(0, 1));
 }
 
+TEST_F(BingoRoom, ABonusDrawLandsOnBonusBlinksItsHighlightUntilTakeAndRestsThePlaneOnItsBonusFace) {
+    seat.click("tickets/1");
+    seat.click("startButton");
+    seat.push("MR", drawReply({{"bonusimage", true}}));
+    seat.wait(3.0);
+    const ResultReel& bonus = *view().reels.reels()[5];
+    EXPECT_EQ(bonus.shown(), "BONUS");
+    EXPECT_TRUE(view().plane.scrolling());
+    bool lit = false;
+    bool dark = false;
+    for (int step = 0; step < 10; ++step) {
+        seat.wait(0.1);
+        (bonus.highlighted() ? lit : dark) = true;
+    }
+    EXPECT_TRUE(lit && dark);
+    EXPECT_FALSE(view().plane.scrolling());
+    EXPECT_TRUE(view().plane.showsBonus());
+    seat.click("takeButton");
+    EXPECT_FALSE(bonus.highlighted());
+    seat.wait(1);
+    EXPECT_FALSE(bonus.highlighted());
+}
+
 TEST_F(BingoRoom, TakingTheWinBeforeItsCellsBlinkLeavesThemStill) {
     seat.click("tickets/1");
     seat.click("startButton");

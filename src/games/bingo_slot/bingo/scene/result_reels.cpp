@@ -96,7 +96,6 @@ void ResultReel::ResetSlot() {
     lastText_->setText(filler());
     strip_.rect.y = -(kCells - 1) * cell_;
     if (bonusReel_ && firstText_->text() == kBonus) blink_ = startRoutine(HighlightBonusSlot());
-    if (landed) landed();
 }
 
 TimedRoutine ResultReel::HighlightBonusSlot() {

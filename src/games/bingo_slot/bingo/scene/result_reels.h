@@ -5,7 +5,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -34,9 +33,6 @@ public:
     /// What the reel shows before its first draw.
     void showAtRest(const std::string& text, Color color);
     bool highlighted() const { return highlight_.isActive(); }
-
-    /// Called at each landing, with the reel.
-    std::function<void()> landed;
 
 private:
     void onUpdate(double frameTime) override;
