@@ -256,24 +256,29 @@ void BingoView::closeWindows() {
 }
 
 Rules bingoRules() {
-    return {.title = "Bingo",
-            .paragraphs =
-                {"Stake on up to six tickets: tap a ticket for 2, and 1 more each tap after that, or type an amount "
-                 "under it (a minus takes that much off). A right click takes 1 off, a touch held half a second "
-                 "the whole ticket. The six may hold 2000 together.",
-                 "Start draws one number for each column, B to O, on the reels; a column that draws none marks the "
-                 "free star in the middle. The numbers are marked on every ticket.",
-                 "A row or a diagonal with three or more marks wins on its ticket; its cells blink. Then Take the "
-                 "win, or double it up: guess Small (2 to 6) or Big (8 to king) on the next card. Ace and seven "
-                 "lose both guesses.",
-                 "One draw in four is a bonus draw and lights a star. A bonus draw that wins also pays the jackpot: "
-                 "the draw's stake once for each star lit, and the stars go out. Take it with Jackpot.",
-                 "Your stakes stay on the tickets after a round: Start plays them again."},
-            .payouts = {{"Ticket, 3 marked in a line", formatPlain(kThreeInALineReturns) + " x"},
-                        {"Ticket, 4 marked in a line", formatPlain(kFourInALineReturns) + " x"},
-                        {"Ticket, 5 marked in a line", formatPlain(kFiveInALineReturns) + " x"},
-                        {"Win, guessed on the card", formatPlain(kDoubleUpReturns) + " x"},
-                        {"Draw's stake, each star", formatPlain(kJackpotPerStar) + " x"}}};
+    return {
+        .title = "Bingo",
+        .paragraphs =
+            {fmt::format("Stake on up to six tickets: tap a ticket for {}, and {} more each tap after that, or type "
+                         "an amount under it (a minus takes that much off). A right click takes {} off, a touch "
+                         "held half a second the whole ticket. The six may hold {} together.",
+                         kInitialBet, kMinBet, kMinBet, formatPlain(kMaxTotalBet)),
+             std::string("Start draws one number for each column, B to O, on the reels; a column that draws none "
+                         "marks the free star in the middle. The numbers are marked on every ticket."),
+             fmt::format("A row or a diagonal with three or more marks wins on its ticket; its cells blink. Then "
+                         "Take the win, or double it up: guess Small (2 to 6) or Big (8 to king) on the next card, "
+                         "which pays {} times the win. Ace and seven lose both guesses.",
+                         formatPlain(kDoubleUpReturns)),
+             fmt::format("One draw in {} is a bonus draw and lights a star. A bonus draw that wins also pays the "
+                         "jackpot: the draw's stake once for each star lit, and the stars go out. Take it with "
+                         "Jackpot.",
+                         kBonusOneIn),
+             std::string("Your stakes stay on the tickets after a round: Start plays them again.")},
+        .payouts = {{"Ticket, 3 marked in a line", formatPlain(kThreeInALineReturns) + " x"},
+                    {"Ticket, 4 marked in a line", formatPlain(kFourInALineReturns) + " x"},
+                    {"Ticket, 5 marked in a line", formatPlain(kFiveInALineReturns) + " x"},
+                    {"Win, guessed on the card", formatPlain(kDoubleUpReturns) + " x"},
+                    {"Draw's stake, each star", formatPlain(kJackpotPerStar) + " x"}}};
 }
 
 }  // namespace casino::bingo_slot::bingo
