@@ -3,6 +3,8 @@
 
 #include "drive/seated_player.h"
 #include "games/bingo_slot/bingo/round/bingo_game_logic.h"
+#include "games/bingo_slot/bingo/scene/start_triggering.h"
+#include "support/log_capture.h"
 
 namespace casino::bingo_slot::bingo {
 namespace {
@@ -155,6 +157,64 @@ TEST_F(BingoRoom, AReplyThatCannotBeReadIsDroppedWithNothingPaidOrLit) {
     EXPECT_FALSE(marked(0, 1));
     EXPECT_EQ(seat.balance(), "998.00");
     EXPECT_FALSE(seat.shows("takeButton"));
+}
+
+TEST_F(BingoRoom, TheDownloadIconStartsHiddenAndShowsItsTooltipWhileThePointerIsOnIt) {
+    const auto tooltipShown = [this] { return std::ranges::count(seat.texts(), "Get the app") == 1; };
+    EXPECT_FALSE(seat.shows("androidIcon"));
+    view().androidIcon.show();
+    EXPECT_FALSE(tooltipShown());
+    seat.hover("androidIcon");
+    EXPECT_TRUE(tooltipShown());
+    seat.hover("tickets/1");
+    EXPECT_FALSE(tooltipShown());
+}
+
+TEST_F(BingoRoom, TheFivePlaneReelRestsEachPlaneOnItsNumberOrItsColumnsLetterAfterItsOwnTime) {
+    AnimateTexture& planes = view().animateTexture;
+    planes.node().show();
+    planes.Play({3, 0, 17, 22, 9});
+    seat.wait(1.55);
+    EXPECT_TRUE(planes.running());
+    EXPECT_EQ(planes.offset(0), 0);
+    seat.wait(0.1);
+    EXPECT_EQ(planes.face(0), 2);
+    EXPECT_EQ(planes.offset(0), 3);
+    EXPECT_EQ(planes.offset(1), 0);
+    seat.wait(1.2);
+    EXPECT_FALSE(planes.running());
+    const std::array faces{planes.face(0), planes.face(1), planes.face(2), planes.face(3), planes.face(4)};
+    EXPECT_EQ(faces, (std::array{2, 26, 16, 21, 8}));
+    EXPECT_EQ(planes.offset(1), 27);
+    // One offset for all five, each adding its step in every frame it runs.
+    EXPECT_NEAR(planes.uvoffset().x, (1.6 + 1.9 + 2.2 + 2.5 + 2.8) * AnimateTexture::kSpeed, 5 * 2);
+    // With a vertical part in the rate the faces pass by while they scroll.
+    planes.uvAnimationRate = {0, 0.01};
+    planes.Play({0, 0, 0, 0, 0});
+    seat.wait(0.5);
+    const int passing = static_cast<int>(planes.uvoffset().y);
+    EXPECT_GE(passing, 1);
+    EXPECT_EQ(planes.face(4), passing);
+}
+
+TEST_F(BingoRoom, TheTriggerHoldsATicketAtItsOriginAndPutsBackTheLastToEnter) {
+    Node& trigger = view().node().add("trigger");
+    StartTriggering& triggering = trigger.attach<StartTriggering>();
+    Node& ticket = view().node().add("Ticket1", {30, 40, 10, 10});
+    ticket.tag = "Ticket";
+    ticket.rotation = 15;
+    Node& other = view().node().add("ball", {5, 6, 10, 10});
+    LogCapture log;
+    triggering.OnTriggerEnter(other);
+    EXPECT_EQ(other.rect.origin(), (Vec2{5, 6}));
+    triggering.OnTriggerEnter(ticket);
+    EXPECT_EQ(ticket.rect, (Rect{0, 0, 10, 10}));
+    EXPECT_EQ(ticket.rotation, 0);
+    EXPECT_TRUE(log.contains("I scored : Ticket1"));
+    triggering.OnTriggerExit(ticket);
+    EXPECT_EQ(ticket.rect, (Rect{30, 40, 10, 10}));
+    EXPECT_EQ(ticket.rotation, 15);
+    EXPECT_TRUE(log.contains("Let it go : Ticket1"));
 }
 
 /// By clicks and typed stakes, round after round against the practice house, through a double-up won and one lost, a

@@ -152,6 +152,41 @@ Sprite starSprite(Vec2 size, bool red) {
         4);
 }
 
+Sprite devupSprite(Vec2 size) {
+    return makeSprite(
+        size,
+        [size](Canvas& canvas) {
+            const Vec2 center = Rect::ofSize(size).center();
+            const double outer = std::min(size.x, size.y) / 2;
+            canvas.stroke(starPath(center, outer, outer * 0.45), theme::kGold, 1.5);
+        },
+        2);
+}
+
+void paintDownloadIcon(Canvas& canvas, Vec2 size) {
+    const Rect phone{size.x / 2 - 7, 1, 14, size.y - 2};
+    canvas.fill(Path::roundRect(phone, 3), theme::kSlate);
+    canvas.stroke(Path::roundRect(phone, 3), theme::kGoldLight, 1.2);
+    const Vec2 tip{size.x / 2, size.y - 6};
+    canvas.stroke(Path::line({size.x / 2, 5}, tip), theme::kGoldLight, 2);
+    canvas.stroke(Path::line(tip - Vec2{4, 4}, tip), theme::kGoldLight, 2);
+    canvas.stroke(Path::line(tip + Vec2{4, -4}, tip), theme::kGoldLight, 2);
+}
+
+std::vector<Sprite> animatedFaces(Vec2 size) {
+    std::vector<Sprite> faces;
+    for (int face = 0; face < 30; ++face) {
+        std::string text;
+        if (face < 24) text = std::to_string(face + 1);
+        if (face > 24) text = std::string(kColumnLetters.at(static_cast<std::size_t>(face - 25)));
+        faces.push_back(makeSprite(size, [size, text](Canvas& canvas) {
+            canvas.fill(Path::rect(Rect::ofSize(size)), kPaper);
+            if (!text.empty()) canvas.text(text, Rect::ofSize(size).center(), Font{size.y * 0.6}, kPrint);
+        }));
+    }
+    return faces;
+}
+
 Sprite bingoTile() {
     return lobbyTile(
         {.title = "Bingo", .felt = kBingoFelt, .emblem = [](Canvas& canvas) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/graphics/canvas.h"
 
@@ -25,6 +26,12 @@ Sprite reelPanelSprite(Vec2 size, const std::array<Rect, 6>& windows);
 Sprite planeFace(Vec2 size, bool bonus);
 Sprite planeStrip(Vec2 size);
 Sprite starSprite(Vec2 size, bool red);
+/// The star of the double-up, an outline in gold.
+Sprite devupSprite(Vec2 size);
+/// A phone with an arrow into it.
+void paintDownloadIcon(Canvas& canvas, Vec2 size);
+/// The faces of the older five-plane reel: the numbers 1 to 24, a blank, then the five column letters.
+std::vector<Sprite> animatedFaces(Vec2 size);
 
 Sprite bingoTile();
 

@@ -9,6 +9,7 @@
 #include "shared/effects/button_effects.h"
 #include "shared/ui/controls.h"
 #include "shared/ui/digits_field.h"
+#include "shared/ui/tooltips.h"
 
 namespace casino::bingo_slot::bingo {
 namespace {
@@ -29,6 +30,8 @@ constexpr Rect kJackpotPanel{654, 324, 138, 56};
 constexpr Rect kGuessNote{552, 390, 240, 52};
 constexpr Rect kPaysPanel{552, 450, 240, 110};
 constexpr Rect kAlert{150, 250, 400, 80};
+constexpr Rect kAndroidIcon{752, 222, 40, 24};
+constexpr Vec2 kStarSize{24, 24};
 
 const std::array<std::string, kTickets> kStakeLabelNames{"betLableOne",  "betLableTwo",  "betLableThree",
                                                          "betLableFour", "betLableFive", "betLableSix"};
@@ -120,6 +123,15 @@ void addNotes(Node& table, Node& bottomBar) {
              {.size = 12, .weight = Weight::SemiBold, .color = theme::kMuted, .align = Align::Left, .wrap = true});
 }
 
+Node& addAndroidIcon(Node& table, Node& overlay) {
+    Node& icon = addArt(table, "androidIcon", kAndroidIcon, [](Canvas& canvas) {
+                     paintDownloadIcon(canvas, kAndroidIcon.size());
+                 }).node();
+    icon.attach<PointerTooltip>(*addTooltip(overlay, {92, 26}, "Get the app").node().parent());
+    icon.hide();
+    return icon;
+}
+
 }  // namespace
 
 BingoView::BingoView(Node& root)
@@ -152,12 +164,13 @@ BingoView::BingoView(Node& root)
       history(addRoundHistory(frame.overlay, {"No", "HandID", "Result", "PlayPosition", "TotalBet", "Won"})),
       rules(addRulesWindow(frame.overlay, bingoRules())),
       alertBox(addAlertBox(frame.overlay, kAlert, "")),
-      alerts(alertBox, kAlertRules) {
+      alerts(alertBox, kAlertRules),
+      androidIcon(addAndroidIcon(frame.table, frame.overlay)),
+      animateTexture(addAnimateTexture(frame.table, "animateTexture", kPlane)) {
     Node& ticketsNode = frame.table.add("tickets");
     for (int i = 0; i < kTickets; ++i) tickets.at(static_cast<std::size_t>(i)) = addTicket(ticketsNode, frame.table, i);
-    const Vec2 star{24, 24};
     for (int i = 0; i < 10; ++i) {
-        const Rect place{kPlane.x + i * 24.0, kStarsY, star.x, star.y};
+        const Rect place{kPlane.x + i * 24.0, kStarsY, kStarSize.x, kStarSize.y};
         stars.at(static_cast<std::size_t>(i)) = &addImage(frame.table, "star" + std::to_string(i), place, {});
     }
     showStars(0);
@@ -191,9 +204,17 @@ void BingoView::present(const BingoModel& model) {
 
 void BingoView::showStars(int jackpot) {
     if (jackpot < 0) return;
-    static const Sprite plain = starSprite({24, 24}, false);
-    static const Sprite red = starSprite({24, 24}, true);
+    static const Sprite plain = starSprite(kStarSize, false);
+    static const Sprite red = starSprite(kStarSize, true);
     for (int i = 0; i < 10; ++i) stars.at(static_cast<std::size_t>(i))->sprite = i < jackpot ? red : plain;
+}
+
+void BingoView::disableStar() {
+    static const Sprite devup = devupSprite(kStarSize);
+    for (Image* star : stars) {
+        star->sprite = devup;
+        star->fillAmount = 0;
+    }
 }
 
 void BingoView::mark(int number) {

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "games/bingo_slot/bingo/rules/bingo_table.h"
+#include "games/bingo_slot/bingo/scene/animate_texture.h"
 #include "games/bingo_slot/bingo/scene/result_reels.h"
 #include "shared/cards/card_view.h"
 #include "shared/table/button_row.h"
@@ -58,10 +59,16 @@ public:
     const RulesWindow rules;
     AlertBox& alertBox;
     TableAlerts alerts;
+    /// The app's download icon (`androidIcon`), hidden from the start; its tooltip shows while the pointer is on it.
+    Node& androidIcon;
+    /// The older five-plane reel, kept in the scene; nothing plays it.
+    AnimateTexture& animateTexture;
 
     /// Labels, buttons and stars as the model has them.
     void present(const BingoModel& model);
     void showStars(int jackpot);
+    /// Every star takes the "devup" picture, emptied.
+    void disableStar();
 
     /// Number `number` (26 for none) marked on every ticket that has it.
     void mark(int number);
