@@ -33,7 +33,16 @@ ParamObject drawReply(ParamObject changes = {}) {
 
 class BingoRoom : public testing::Test {
 protected:
-    BingoRoom() : seat("Bingo", {}, {}) { seat.sent(); }
+    BingoRoom() : seat("Bingo", {}, {}) {
+        // The table takes its balance a moment after it opens.
+        seat.wait(0.3);
+        seat.sent();
+    }
+
+    double stake(int ticket) {
+        return seat.engine().root().findComponent<BingoGameLogic>()->table().model().stakes.at(
+            static_cast<std::size_t>(ticket));
+    }
 
     BingoGameLogic& room() { return *seat.engine().root().findComponent<BingoGameLogic>(); }
     BingoView& view() { return *seat.engine().root().findComponent<BingoView>(); }
@@ -157,6 +166,93 @@ TEST_F(BingoRoom, AReplyThatCannotBeReadIsDroppedWithNothingPaidOrLit) {
     EXPECT_FALSE(marked(0, 1));
     EXPECT_EQ(seat.balance(), "998.00");
     EXPECT_FALSE(seat.shows("takeButton"));
+}
+
+TEST(BingoOpening, TakesTheSessionsBalanceAMomentAfterItOpensAndRefusesStakesTillThen) {
+    SeatedPlayer seat("Bingo", {}, {});
+    EXPECT_EQ(seat.balance(), "0.00");
+    seat.click("tickets/1");
+    EXPECT_EQ(seat.alert(), "Insufficient Balance");
+    seat.wait(0.2);
+    EXPECT_EQ(seat.balance(), "1000.00");
+    seat.click("tickets/1");
+    EXPECT_EQ(seat.balance(), "998.00");
+}
+
+/// A held digit stakes at its press, again 0.2 s later, then in every frame more than 0.05 s after the last repeat.
+TEST(BingoKeys, AHeldDigitRepeatsAfterItsDelayAtMostEveryTwentiethOfASecondUntilItComesUp) {
+    for (const int fps : {10, 60}) {
+        SeatedPlayer seat("Bingo", {.fps = fps});
+        seat.wait(0.5);
+        const BingoModel& model = seat.engine().root().findComponent<BingoGameLogic>()->table().model();
+        std::vector<double> stakedAt;
+        double last = 0;
+        seat.afterStep = [&] {
+            if (model.stakes[1] != last) stakedAt.push_back(seat.engine().clock().gameTime);
+            last = model.stakes[1];
+        };
+        seat.engine().input().post(KeyPress{Key::Digit2});
+        seat.wait(1);
+        seat.engine().input().post(KeyRelease{Key::Digit2});
+        seat.step();
+        const double releasedAt = seat.engine().clock().gameTime;
+        seat.wait(0.5);
+        seat.afterStep = {};
+        const double frame = 1.0 / fps + 1e-6;
+        ASSERT_GE(stakedAt.size(), 5U) << fps;
+        EXPECT_NEAR(stakedAt[1] - stakedAt[0], 0.2, frame) << fps;
+        for (std::size_t i = 2; i < stakedAt.size(); ++i) {
+            const double gap = stakedAt[i] - stakedAt[i - 1];
+            EXPECT_GT(gap, 0.05) << fps << " repeat " << i;
+            EXPECT_LE(gap, 0.05 + frame) << fps << " repeat " << i;
+        }
+        EXPECT_LE(stakedAt.back(), releasedAt) << fps;
+        EXPECT_EQ(model.stakes[1], 2 + static_cast<double>(stakedAt.size() - 1)) << fps;
+    }
+}
+
+TEST(BingoKeys, TwoShortPressesStakeTwiceWhateverTheGapBetweenThem) {
+    SeatedPlayer seat("Bingo");
+    seat.wait(0.5);
+    const BingoModel& model = seat.engine().root().findComponent<BingoGameLogic>()->table().model();
+    const auto tap = [&] {
+        seat.engine().input().post(KeyPress{Key::Digit3});
+        seat.wait(0.05);
+        seat.engine().input().post(KeyRelease{Key::Digit3});
+        seat.step();
+    };
+    // Whichever frame the second press comes in, the delay of the first must not make it repeat at once.
+    for (int gapFrames = 1; gapFrames <= 15; ++gapFrames) {
+        tap();
+        for (int frame = 0; frame < gapFrames; ++frame) seat.step();
+        tap();
+        seat.wait(0.3);
+        EXPECT_EQ(model.stakes[2], 3) << gapFrames;
+        seat.click("clearButton");
+    }
+}
+
+TEST_F(BingoRoom, ATouchHeldHalfASecondTurnsATicketPressIntoTakingItsWholeStakeOff) {
+    struct Case {
+        double heldSeconds;
+        double stakeAfterPress;
+        std::string balance;
+    };
+    for (const Case& c : {Case{0.3, 5, "995.00"}, Case{0.6, 0, "1000.00"}}) {
+        for (int press = 0; press < 3; ++press) seat.click("tickets/1");
+        const Vec2 finger = *seat.reach(*seat.find("reels"));
+        seat.engine().input().post(PointerAction{PointerAction::Kind::Down, finger, 7});
+        seat.wait(c.heldSeconds);
+        seat.click("tickets/1");
+        EXPECT_EQ(stake(0), c.stakeAfterPress) << c.heldSeconds;
+        EXPECT_EQ(seat.balance(), c.balance) << c.heldSeconds;
+        seat.engine().input().post(PointerAction{PointerAction::Kind::Up, finger, 7});
+        seat.wait(0.1);
+        // Once the touch has ended, a press stakes again.
+        seat.click("tickets/1");
+        EXPECT_EQ(stake(0), c.stakeAfterPress == 0 ? 2 : c.stakeAfterPress + 1) << c.heldSeconds;
+        seat.click("clearButton");
+    }
 }
 
 TEST_F(BingoRoom, TheDownloadIconStartsHiddenAndShowsItsTooltipWhileThePointerIsOnIt) {

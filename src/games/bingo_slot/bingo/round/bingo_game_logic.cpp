@@ -15,18 +15,27 @@ namespace {
 
 constexpr std::array kDigitKeys{Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4, Key::Digit5, Key::Digit6};
 constexpr std::array kKeypadKeys{Key::Keypad1, Key::Keypad2, Key::Keypad3, Key::Keypad4, Key::Keypad5, Key::Keypad6};
+/// The table takes the session's balance this long after it starts.
+constexpr double kBalanceWaitSeconds = 0.3;
+constexpr double kHoldDelaySeconds = 0.2;
+constexpr double kRepeatSeconds = 0.05;
 /// The double-up card turns edge-on at 120 degrees a second.
 constexpr double kCardTurnSeconds = 90.0 / 120.0;
 
 }  // namespace
 
-BingoGameLogic::BingoGameLogic(Node& node, BingoView& view)
-    : GameRoom(node), view_(view), table_(*this, session().dRealChips) {
+BingoGameLogic::BingoGameLogic(Node& node, BingoView& view) : GameRoom(node), view_(view), table_(*this, 0) {
     bindButtons();
 }
 
 void BingoGameLogic::onStart() {
     view_.present(table_.model());
+    startRoutine(GetBalance());
+}
+
+TimedRoutine BingoGameLogic::GetBalance() {
+    co_await waitSeconds(kBalanceWaitSeconds);
+    table_.takeBalance(session().dRealChips);
 }
 
 TableAudit BingoGameLogic::audit() const {
@@ -45,7 +54,10 @@ void BingoGameLogic::bindButtons() {
         });
         listen(ticket.input->removeLast, [this, n] { table_.removeWhole(n); });
         // Taking a step off is bound only while the tickets take presses, and its own gesture is the press it swallows.
-        listen(ticket.input->rightClicked, [this, n] { table_.removeOne(n); });
+        listen(ticket.input->rightClicked, [this, n] {
+            if (n == 1 && table_.model().ticketsEnabled) logDebug("Table one bet Removed");
+            table_.removeOne(n);
+        });
         listen(ticket.field->endedEdit, [this, n](const std::string& text) {
             TicketView& field = view_.tickets.at(static_cast<std::size_t>(n - 1));
             if (table_.typed(n, text)) field.field->setText("");
@@ -79,23 +91,50 @@ void BingoGameLogic::LevelSelect() {
     exitRoom();
 }
 
-void BingoGameLogic::onUpdate(double /*frameTime*/) {
-    readKeys();
+void BingoGameLogic::onUpdate(double frameTime) {
+    readKeys(frameTime);
     view_.present(table_.model());
 }
 
-void BingoGameLogic::readKeys() {
+void BingoGameLogic::readKeys(double frameTime) {
+    myTime_ += frameTime;
     if (view_.windowOpen() || hasExited()) return;
     const Input& input = engine().input();
+    if (!input.anyKeyHeld()) {
+        // A delay still running would let the next press repeat at once.
+        waitSomeTime_.stop();
+        anyKeyPressed_ = false;
+        waitCalled_ = false;
+    }
     const bool typing = dynamic_cast<TextInput*>(input.selected()) != nullptr;
-    const BingoModel& model = table_.model();
-    if (!typing) {
-        for (std::size_t i = 0; i < kDigitKeys.size(); ++i) {
-            if ((input.keyDown(kDigitKeys.at(i)) || input.keyDown(kKeypadKeys.at(i))) && model.ticketsEnabled) {
-                table_.press(static_cast<int>(i) + 1);
-            }
+    if (!typing) heldDigits(input);
+    actionKeys(input, typing);
+    readTouch(input, frameTime);
+}
+
+void BingoGameLogic::heldDigits(const Input& input) {
+    for (std::size_t i = 0; i < kDigitKeys.size(); ++i) {
+        if ((input.keyDown(kDigitKeys.at(i)) || input.keyDown(kKeypadKeys.at(i))) && table_.model().ticketsEnabled) {
+            table_.press(static_cast<int>(i) + 1);
         }
     }
+    for (std::size_t i = 0; i < kDigitKeys.size(); ++i) {
+        const bool held = input.keyHeld(kDigitKeys.at(i)) || input.keyHeld(kKeypadKeys.at(i));
+        if (!held || !table_.model().ticketsEnabled || myTime_ <= nextHit_) continue;
+        if (!waitCalled_) {
+            waitCalled_ = true;
+            waitSomeTime_ = after(kHoldDelaySeconds, [this] { anyKeyPressed_ = true; });
+        }
+        if (anyKeyPressed_) {
+            myTime_ = 0;
+            nextHit_ = kRepeatSeconds;
+            table_.press(static_cast<int>(i) + 1);
+        }
+    }
+}
+
+void BingoGameLogic::actionKeys(const Input& input, bool typing) {
+    const BingoModel& model = table_.model();
     if (input.keyDown(Key::B) && model.winButtonsShown && !typing) return table_.big();
     if (input.keyDown(Key::S) && model.winButtonsShown && !typing) return table_.small();
     if ((input.keyDown(Key::Delete) || input.keyDown(Key::KeypadPeriod)) && model.winButtonsShown) return table_.take();
@@ -103,6 +142,21 @@ void BingoGameLogic::readKeys() {
     if (input.enterDown() && model.startShown) {
         view_.frame.zoom.ResetZoom();
         table_.start();
+    }
+}
+
+void BingoGameLogic::readTouch(const Input& input, double frameTime) {
+    const bool touching = !input.touches().empty();
+    if (touching && !m_bPressed_) {
+        m_bPressed_ = true;
+    } else if (!touching && m_bPressed_) {
+        // The lift's own click, if it was on a ticket, has been taken already, in removal mode.
+        m_bPressed_ = false;
+        table_.setRemoveMode(false);
+        m_fTimer_ = 0;
+    } else if (m_bPressed_) {
+        m_fTimer_ += frameTime;
+        if (m_fTimer_ >= kHoldSeconds - kTimeEpsilon) table_.setRemoveMode(true);
     }
 }
 

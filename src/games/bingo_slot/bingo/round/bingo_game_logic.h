@@ -3,6 +3,7 @@
 #pragma once
 
 #include "games/bingo_slot/bingo/scene/bingo_view.h"
+#include "platform/input/input.h"
 #include "shared/table/game_room.h"
 
 namespace casino::bingo_slot::bingo {
@@ -24,9 +25,13 @@ private:
     void OnGameMoveResponse(const CommandResponse& reply) override;
     void onChipTopUp(const ChipTopUp& push) override { table_.onTopUp(push.refreshAmount); }
     void bindButtons();
-    void readKeys();
+    void readKeys(double frameTime);
+    void heldDigits(const Input& input);
+    void actionKeys(const Input& input, bool typing);
+    void readTouch(const Input& input, double frameTime);
     void openWindow(Node& window);
 
+    TimedRoutine GetBalance();
     TimedRoutine ShowResultTicket(BingoReply reply);
     TimedRoutine WinOnTicket();
     void ShowCardAnim(const BingoReply& reply);
@@ -51,6 +56,17 @@ private:
     RoutineHandle display_;
     RoutineHandle winOn_;
     RoutineHandle toLogin_;
+
+    // A held digit key stakes again 0.2 s after its press, then at most every 0.05 s.
+    double myTime_ = 0;  ///< since the last repeat
+    double nextHit_ = 0.05;
+    bool anyKeyPressed_ = false;  ///< the hold delay has passed
+    bool waitCalled_ = false;     ///< the hold delay has started
+    RoutineHandle waitSomeTime_;
+
+    // The touch that, held half a second, turns a ticket press into removing the ticket's stake.
+    bool m_bPressed_ = false;
+    double m_fTimer_ = 0;
 };
 
 void buildScene(Node& root);

@@ -39,6 +39,7 @@ void BingoTable::press(int n) {
     const int index = n - 1;
     const double stake = model_.stakes.at(at(index));
     if (refusesForTopUp()) return;
+    if (removeMode_) return ClearBetField(index);
     if (model_.dBalance < 1) {
         events_.alert(kInsufficient, AlertType::Timed);
         test_ = false;
@@ -85,10 +86,10 @@ void BingoTable::place(int index) {
 
 void BingoTable::removeWhole(int n) {
     if (n < 1 || n > kTickets || refusesForTopUp()) return;
-    clearBetField(n - 1);
+    ClearBetField(n - 1);
 }
 
-void BingoTable::clearBetField(int index) {
+void BingoTable::ClearBetField(int index) {
     if (!model_.ticketsEnabled) return;
     const double stake = model_.stakes.at(at(index));
     model_.totalBet -= stake;

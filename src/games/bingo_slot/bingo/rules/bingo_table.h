@@ -72,10 +72,15 @@ public:
 
     const BingoModel& model() const { return model_; }
 
+    /// The session's balance, which the table takes a moment after it opens.
+    void takeBalance(double chips) { model_.dBalance = chips; }
     /// A press on ticket `n` (1 to 6): a click, a digit key, or the press that follows a typed amount.
     void press(int n);
     /// A touch held on ticket `n`: its whole stake comes off.
     void removeWhole(int n);
+    /// While a touch has been held half a second and has not ended, a press on a ticket takes its whole stake off.
+    void setRemoveMode(bool on) { removeMode_ = on; }
+    bool removeMode() const { return removeMode_; }
     /// A right click on ticket `n`: one step comes off, and the click's own press is the one that it swallows.
     void removeOne(int n);
     /// The end of editing in ticket `n`'s amount field; false when the field keeps its text.
@@ -118,7 +123,7 @@ public:
 private:
     bool refusesForTopUp();
     void place(int index);
-    void clearBetField(int index);
+    void ClearBetField(int index);
     bool validateBets(double amount);
     bool validateRemoveBet(double value);
     void addBetRecord(int betType, double amount);
@@ -141,6 +146,7 @@ private:
     bool isinputBet_ = false;
     double inputBet_ = 0;
     bool test_ = false;
+    bool removeMode_ = false;
     int btype_ = 0;
     bool isRefreshTaken_ = false;
     bool awaiting_ = false;
