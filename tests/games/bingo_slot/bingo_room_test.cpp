@@ -293,6 +293,27 @@ TEST_F(BingoRoom, TheFivePlaneReelRestsEachPlaneOnItsNumberOrItsColumnsLetterAft
     EXPECT_EQ(planes.face(4), passing);
 }
 
+TEST_F(BingoRoom, AllReelsLandAtOnceOnTheirTargetsAndTheSnapshotSaysSoOnlyWhenTaken) {
+    ResultReels& reels = view().reels;
+    ASSERT_TRUE(reels.PlayButton({7, 0, 12, 20, 24}, true));
+    seat.wait(0.3);
+    reels.InitSlotGravity();
+    EXPECT_FALSE(reels.isSlotPlayable());
+    reels.ResetAllSlots();
+    EXPECT_FALSE(reels.anyFalling());
+    EXPECT_FALSE(reels.isSlotPlayable());
+    reels.InitSlotGravity();
+    EXPECT_TRUE(reels.isSlotPlayable());
+    EXPECT_EQ(reels.reels()[0]->shown(), "7");
+    EXPECT_EQ(reels.reels()[1]->shown(), "I");
+    EXPECT_EQ(reels.reels()[5]->shown(), "BONUS");
+    EXPECT_TRUE(reels.reels()[5]->highlighted());
+    reels.stopBonusImageAnim();
+    EXPECT_FALSE(reels.reels()[5]->highlighted());
+    reels.reels()[5]->StartAnimatingBonusSlot();
+    EXPECT_TRUE(reels.reels()[5]->highlighted());
+}
+
 TEST_F(BingoRoom, TheTriggerHoldsATicketAtItsOriginAndPutsBackTheLastToEnter) {
     Node& trigger = view().node().add("trigger");
     StartTriggering& triggering = trigger.attach<StartTriggering>();

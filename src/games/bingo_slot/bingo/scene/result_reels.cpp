@@ -95,7 +95,11 @@ void ResultReel::ResetSlot() {
     lastText_->setColor(kCellInk);
     lastText_->setText(filler());
     strip_.rect.y = -(kCells - 1) * cell_;
-    if (bonusReel_ && firstText_->text() == kBonus) blink_ = startRoutine(HighlightBonusSlot());
+    if (bonusReel_ && firstText_->text() == kBonus) StartAnimatingBonusSlot();
+}
+
+void ResultReel::StartAnimatingBonusSlot() {
+    blink_ = startRoutine(HighlightBonusSlot());
 }
 
 TimedRoutine ResultReel::HighlightBonusSlot() {
@@ -121,8 +125,21 @@ bool ResultReels::anyFalling() const {
     return std::ranges::any_of(reels_, [](const ResultReel* reel) { return reel->falling(); });
 }
 
+void ResultReels::InitSlotGravity() {
+    for (std::size_t i = 0; i < reels_.size(); ++i) boolArray_.at(i) = !reels_.at(i)->falling();
+}
+
+bool ResultReels::isSlotPlayable() const {
+    return std::ranges::all_of(boolArray_, [](bool atRest) { return atRest; });
+}
+
+void ResultReels::ResetAllSlots() {
+    for (ResultReel* reel : reels_) reel->ResetSlot();
+}
+
 bool ResultReels::PlayButton(const DrawnNumbers& numbers, bool bonus) {
-    if (anyFalling()) return false;
+    InitSlotGravity();
+    if (!isSlotPlayable()) return false;
     for (int column = 0; column < kColumns; ++column) {
         const int number = numbers.at(static_cast<std::size_t>(column));
         ResultReel& reel = *reels_.at(static_cast<std::size_t>(column));

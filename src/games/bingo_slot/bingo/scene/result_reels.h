@@ -29,14 +29,16 @@ public:
     bool falling() const { return falling_; }
     /// What the cell in view shows while the strip rests.
     const std::string& shown() const { return firstText_->text(); }
+    void StartAnimatingBonusSlot();
     void StopAnimatingBonusSlot();
+    /// Holds the strip at once, moves the target into view and puts the strip back.
+    void ResetSlot();
     /// What the reel shows before its first draw.
     void showAtRest(const std::string& text, Color color);
     bool highlighted() const { return highlight_.isActive(); }
 
 private:
     void onUpdate(double frameTime) override;
-    void ResetSlot();
     TimedRoutine HighlightBonusSlot();
     std::string filler();
 
@@ -63,10 +65,17 @@ public:
     bool PlayButton(const DrawnNumbers& numbers, bool bonus);
     void stopBonusImageAnim() { reels_.back()->StopAnimatingBonusSlot(); }
     bool anyFalling() const;
+    /// Takes a snapshot of which reels are at rest.
+    void InitSlotGravity();
+    /// Whether the last snapshot found every reel at rest.
+    bool isSlotPlayable() const;
+    /// Lands every reel at once.
+    void ResetAllSlots();
     const std::array<ResultReel*, kColumns + 1>& reels() const { return reels_; }
 
 private:
     std::array<ResultReel*, kColumns + 1> reels_;
+    std::array<bool, kColumns + 1> boolArray_{};  ///< at rest, at the last snapshot
 };
 
 /// The bonus plane (`Jackpot`): its faces scroll past for 3.1 s, then the bonus face or the normal one rests.
