@@ -240,7 +240,8 @@ TEST_F(BingoRoom, ATouchHeldHalfASecondTurnsATicketPressIntoTakingItsWholeStakeO
     };
     for (const Case& c : {Case{0.3, 5, "995.00"}, Case{0.6, 0, "1000.00"}}) {
         for (int press = 0; press < 3; ++press) seat.click("tickets/1");
-        const Vec2 finger = *seat.reach(*seat.find("reels"));
+        // On the note under the card, away from every ticket.
+        const Vec2 finger{700, 410};
         seat.engine().input().post(PointerAction{PointerAction::Kind::Down, finger, 7});
         seat.wait(c.heldSeconds);
         seat.click("tickets/1");
