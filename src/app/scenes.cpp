@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "games/bingo_slot/rooms/three_reel_slots.h"
+#include "games/bingo_slot/bingo/round/bingo_game_logic.h"
 #include "games/cards/andar_bahar/art/table_art.h"
 #include "games/cards/andar_bahar/room/andar_bahar_timer.h"
 #include "games/cards/blackjack/art/blackjack_art.h"
@@ -33,6 +34,7 @@
 #include "games/roulette/rooms/room_scene.h"
 #include "games/roulette/rooms/special.h"
 #include "house/tables/andar_bahar.h"
+#include "house/tables/bingo.h"
 #include "house/tables/blackjack.h"
 #include "house/tables/card_slot.h"
 #include "house/tables/casino_war.h"
@@ -127,6 +129,8 @@ std::span<const RoomScene> roomScenes() {
         {"DiceColor", dice::colour::buildScene, nullptr, house::diceColour},
         // Card slot
         {"ThreeReelSlots", bingo_slot::buildThreeReelSlots, bingo_slot::threeReelSlotsTile, house::cardSlot},
+        // Bingo and the card slot
+        {"Bingo", bingo_slot::bingo::buildScene, bingo_slot::bingo::tile, house::bingo},
     };
     return scenes;
 }

@@ -70,7 +70,7 @@ void fillTheBoardAndSpin(Driver& driver) {
     // A board that shows a hundred at a time is filled page by page, with a smaller chip to go round.
     if (driver.shows(kStakeButton)) {
         driver.click(kStakeButton);
-    } else {
+    } else if (!driver.engine().root().find("tickets")) {  // bingo's tickets take their stakes without a chip
         driver.click(tabs ? "chips/2" : "chips/10");
     }
     std::set<std::string> staked;

@@ -35,6 +35,8 @@ std::vector<Node*> clickableNodes(Node& root) {
 bool isBetSpot(const Node& node) {
     const Node* type = node.parent();
     if (!type) return false;
+    // A bingo ticket, "tickets/<n>", takes the stakes itself.
+    if (type->name == "tickets") return true;
     // "spots/<betpos>" in a game that sends no bet type: a spot of its own, where a bet type groups others.
     if (type->name == "spots") return node.children().empty();
     return type->parent() && type->parent()->name == "spots";

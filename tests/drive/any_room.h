@@ -15,7 +15,8 @@ inline constexpr std::array<std::string_view, 2> kLeaveButtons{"closebtn", "Butt
 inline constexpr std::array<std::string_view, 2> kRulesButtons{"rulesbtn", "ButtonRules"};
 inline constexpr std::array<std::string_view, 2> kHistoryButtons{"historybtn", "ButtonHistory"};
 /// The bet boards name theirs after their element enumerations.
-inline constexpr std::array<std::string_view, 4> kPlayButtons{"spinButton", "dealButton", "Btn_PlayGame", "spinBtn"};
+inline constexpr std::array<std::string_view, 5> kPlayButtons{"spinButton", "dealButton", "Btn_PlayGame", "spinBtn",
+                                                                 "startButton"};
 inline constexpr std::array<std::string_view, 2> kBalanceLabels{"balanceLabel", "Lbl_Balance"};
 inline constexpr std::array<std::string_view, 2> kRefreshButtons{"refreshButton", "Btn_Refresh"};
 inline constexpr std::array<std::string_view, 2> kAlertTexts{"AlertMsg", "Lbl_AlertMsg"};
@@ -38,7 +39,8 @@ int cycleOf(const RoomScene& scene);
 void waitForBetting(Driver& driver, const RoomScene& scene);
 
 std::vector<Node*> clickableNodes(Node& root);
-/// "spots/<bettype>/<betpos>", or a childless "spots/<betpos>" in a game that sends no bet type.
+/// "spots/<bettype>/<betpos>", a childless "spots/<betpos>" in a game that sends no bet type, or a bingo ticket
+/// "tickets/<n>".
 bool isBetSpot(const Node& node);
 
 /// The first of `names` that is lit and within the pointer's reach.

@@ -64,6 +64,7 @@ const std::map<std::string, void (*)(Driver&, Words&)> kActions{
     {"tap",    [](Driver& d, Words& w) { d.tap({w.number(), w.number()}); }},
     {"type",   [](Driver& d, Words& w) { const auto node = w.word(); d.type(node, w.rest()); }},
     {"key",    [](Driver& d, Words& w) { d.key(w.rest()); }},
+    {"holdkey", [](Driver& d, Words& w) { const auto key = w.word(); d.holdKey(key, w.number()); }},
     {"wait",   [](Driver& d, Words& w) { d.wait(w.number()); }},
     {"pause",  [](Driver& d, Words&)   { d.pause(); }},
     {"resume", [](Driver& d, Words&)   { d.resume(); }},

@@ -150,11 +150,29 @@ void Driver::type(std::string_view node, const std::string& text) {
     wait(kActionSeconds);
 }
 
-void Driver::key(const std::string& sdlName) {
+namespace {
+
+Key namedKey(const std::string& sdlName) {
     const Key key = keyOfName(sdlName);
     if (key == Key::Unknown && !isKeyName(sdlName)) throw DriveError("there is no key named " + sdlName);
+    return key;
+}
+
+}  // namespace
+
+void Driver::key(const std::string& sdlName) {
+    const Key key = namedKey(sdlName);
     post(KeyPress{key});
+    post(KeyRelease{key});
     wait(kActionSeconds);
+}
+
+void Driver::holdKey(const std::string& sdlName, double seconds) {
+    const Key key = namedKey(sdlName);
+    post(KeyPress{key});
+    wait(seconds);
+    post(KeyRelease{key});
+    step();
 }
 
 void Driver::pause() {

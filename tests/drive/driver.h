@@ -63,6 +63,8 @@ public:
     /// Replaces the field's text.
     void type(std::string_view node, const std::string& text);
     void key(const std::string& sdlName);
+    /// Holds the key down for `seconds`, then lets it up.
+    void holdKey(const std::string& sdlName, double seconds);
     void pause();
     void resume();
     void push(const std::string& cmd, const ParamObject& params = {});

@@ -22,11 +22,23 @@ void check(std::string_view text) {
     }
 }
 
+/// Rank first, as the bingo double-up card comes: the same, with the letters the other way round.
+void checkRankFirst(std::string_view text) {
+    const auto card = CardCode::read(text, CodeOrder::RankFirst);
+    if (!card) return;
+    const std::string plain = card->text(TenAs::T, CodeOrder::RankFirst);
+    const std::string digits = card->text(TenAs::Digits, CodeOrder::RankFirst);
+    FUZZ_CHECK(text == plain || text == digits);
+    FUZZ_CHECK(CardCode::read(plain, CodeOrder::RankFirst) == card);
+    FUZZ_CHECK(CardCode::read(digits, CodeOrder::RankFirst) == card);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const fuzz::Input input(data, size);
     check(input.rest());
+    checkRankFirst(input.rest());
     // As the tables' replies list them.
     for (const char separator : {'|', ','}) {
         for (const std::string& part : split(input.rest(), separator)) check(part);

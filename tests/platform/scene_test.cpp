@@ -117,6 +117,22 @@ TEST_F(Scenes, AKeyIsSeenOnceByFramesAndOnceByStepsAtAnyFrameRate) {
     }
 }
 
+TEST_F(Scenes, AKeyIsHeldFromItsPressUntilItComesUpOrTheAppLeaves) {
+    Input& input = stage.engine.input();
+    stage.post(KeyPress{Key::Digit3});
+    stage.post(KeyPress{Key::B});
+    stage.wait(0.5);
+    EXPECT_TRUE(input.keyHeld(Key::Digit3));
+    EXPECT_FALSE(input.keyDown(Key::Digit3));
+    stage.post(KeyRelease{Key::Digit3});
+    EXPECT_FALSE(input.keyHeld(Key::Digit3));
+    EXPECT_TRUE(input.anyKeyHeld());
+    // Going to the background lets every key up, since the one that comes up there is never heard.
+    stage.engine.setPaused(true);
+    stage.wait(0.1);
+    EXPECT_FALSE(input.anyKeyHeld());
+}
+
 TEST_F(Scenes, RoutinesDoNotDriftAndOnlyRealTimeRunsInAPause) {
     int gameTicks = 0;
     int realTicks = 0;

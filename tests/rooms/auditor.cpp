@@ -9,6 +9,8 @@ namespace {
 
 /// For a reply to arrive and be acted on.
 constexpr double kSettlingSeconds = 0.25;
+/// A table may fill its balance a moment after it opens, while nothing lies on it.
+constexpr double kLoadingSeconds = 0.5;
 /// Longer than any alert that ends in leaving the room.
 constexpr double kFarewellSeconds = 4;
 constexpr double kLongestSpinSeconds = 30;
@@ -107,7 +109,7 @@ void Auditor::afterStep() {
         doubt_.reset();
         GameRoom* room = driver_.scene() == room_ ? roomOf(driver_) : nullptr;
         if (!room) return;
-        visit_ = {room, shown(driver_, kBalanceLabels)->findComponent<Label>(), room->audit(), now(), now()};
+        visit_ = {room, shown(driver_, kBalanceLabels)->findComponent<Label>(), room->audit(), now(), now(), now()};
         visit_.drawn = std::exchange(drawnBeforeVisit_, {});
     }
     const TableAudit audit = visit_.room->audit();
@@ -148,7 +150,8 @@ void Auditor::checkBalance(const TableAudit& audit) {
     // A top-up's notice may show the house's own figure, stakes on the table included.
     const double shownValue = parseDouble(shown).value_or(-1);
     const bool agrees = someAddUpTo(excusable, missing) && (same(shownValue, audit.balance) || same(shownValue, books));
-    if (agrees || audit.awaitsResult) {
+    const bool loading = now() - visit_.since < kLoadingSeconds && same(worthOf(audit), 0) && same(shownValue, 0);
+    if (agrees || audit.awaitsResult || loading) {
         visit_.restingSince = now();
     } else if (now() - visit_.restingSince > kSettlingSeconds) {
         doubt(fmt::format("at rest the table shows \"{}\" ({}), and the house has {}", shown, describe(audit), books));

@@ -33,6 +33,7 @@ private:
         Ref<GameRoom> room;
         Ref<Label> balanceLabel;
         TableAudit last;
+        double since = 0;  ///< the visit's start
         double restingSince = 0;
         double awaitingSince = 0;
         bool pausedThisRound = false;

@@ -44,7 +44,8 @@ TEST_P(Layout, EverythingClickableIsOnTheScreenAndCanBeHit) {
 
         // A stake brings the table's buttons up, and closes the menu in some rooms.
         if (Node* spot = screen.findIf(isBetSpot)) {
-            driver.click("chips/10");
+            // A table without a rack stakes by its spots alone.
+            if (driver.shows("chips/10")) driver.click("chips/10");
             driver.click(spot->path());
         } else {
             driver.click(kStakeButton);

@@ -27,6 +27,11 @@ struct KeyPress {
     bool repeat = false;  ///< Sent again because the key is held; only text editing sees these.
 };
 
+/// The key has come up.
+struct KeyRelease {
+    Key key = Key::Unknown;
+};
+
 struct TypedText {
     std::string text;
 };
@@ -49,7 +54,7 @@ struct WheelTurn {
     double notches;  ///< Positive away from the user.
 };
 
-using InputEvent = std::variant<KeyPress, TypedText, PointerAction, WheelTurn>;
+using InputEvent = std::variant<KeyPress, KeyRelease, TypedText, PointerAction, WheelTurn>;
 
 /// A press counts as a hold from this many seconds on.
 inline constexpr double kHoldSeconds = 0.5;

@@ -106,6 +106,7 @@ void Input::beginPhysicsStep() {
 }
 
 void Input::releaseAll() {
+    held_.clear();
     for (const auto& [id, pointer] : std::exchange(pointers_, {})) {
         pointer->mayClick = false;
         release(*pointer, PointerButton::Left);
@@ -118,6 +119,7 @@ void Input::handle(const KeyPress& press) {
     if (!press.repeat && press.key != Key::Unknown) {
         frameKeys_.push_back(press.key);
         keysAwaitingStep_.push_back(press.key);
+        held_.insert(press.key);
     }
     if (selected_) selected_->onKey(press);
 }

@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "platform/input/events.h"
@@ -29,6 +30,9 @@ public:
 
     /// Each press is seen by exactly one frame and by exactly one physics step, whichever the caller runs in.
     bool keyDown(Key key) const;
+    /// From its press until it comes up: a key held down.
+    bool keyHeld(Key key) const { return held_.contains(key); }
+    bool anyKeyHeld() const { return !held_.empty(); }
     /// Return or keypad Enter.
     bool enterDown() const { return keyDown(Key::Return) || keyDown(Key::KeypadEnter); }
     /// Whether Shift was held at the last key press.
@@ -48,13 +52,14 @@ public:
     void beginFrame();
     void beginPhysicsStep();
     void endPhysicsStep() { inPhysicsStep_ = false; }
-    /// Ends every press without a click, as when the app goes to the background.
+    /// Ends every press without a click, and lets every key up, as when the app goes to the background.
     void releaseAll();
 
 private:
     struct Pointer;
 
     void handle(const KeyPress& press);
+    void handle(const KeyRelease& release) { held_.erase(release.key); }
     void handle(const TypedText& typed);
     void handle(const PointerAction& action);
     void handle(const WheelTurn& turn);
@@ -69,6 +74,7 @@ private:
     std::vector<Key> frameKeys_;
     std::vector<Key> stepKeys_;
     std::deque<Key> keysAwaitingStep_;
+    std::set<Key> held_;
     bool inPhysicsStep_ = false;
     bool shift_ = false;
     bool pointerDown_ = false;

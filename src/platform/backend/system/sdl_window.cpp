@@ -63,6 +63,7 @@ std::optional<InputEvent> translate(const SDL_Event& event, Vec2 pixels, double 
         case SDL_KEYDOWN:
             return KeyPress{keyOfCode(event.key.keysym.sym), (event.key.keysym.mod & KMOD_SHIFT) != 0,
                             (event.key.keysym.mod & KMOD_CTRL) != 0, event.key.repeat != 0};
+        case SDL_KEYUP: return KeyRelease{keyOfCode(event.key.keysym.sym)};
         case SDL_TEXTINPUT: return TypedText{event.text.text};
         case SDL_MOUSEMOTION: return PointerAction{Kind::Move, {event.motion.x * density, event.motion.y * density}};
         case SDL_MOUSEBUTTONDOWN:

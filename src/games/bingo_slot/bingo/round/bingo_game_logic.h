@@ -1,0 +1,75 @@
+// The room Bingo: six tickets, a draw of five numbers shown on the result reels and marked on the tickets, the
+// winning cells, Take, the Big/Small double-up on a card, and the jackpot. The player starts each round.
+#pragma once
+
+#include "games/bingo_slot/bingo/scene/bingo_view.h"
+#include "platform/input/input.h"
+#include "shared/table/game_room.h"
+
+namespace casino::bingo_slot::bingo {
+
+class BingoGameLogic : public GameRoom, private BingoEvents {
+public:
+    BingoGameLogic(Node& node, BingoView& view);
+
+    TableAudit audit() const override;
+    const BingoTable& table() const { return table_; }
+
+    /// The leave button: only between rounds, with nothing to take.
+    void LevelSelect();
+
+private:
+    void onStart() override;
+    void onUpdate(double frameTime) override;
+    void onPhysicsStep() override;
+    void OnGameMoveResponse(const CommandResponse& reply) override;
+    void onChipTopUp(const ChipTopUp& push) override { table_.onTopUp(push.refreshAmount); }
+    void bindButtons();
+    void readKeys(double frameTime);
+    void heldDigits(const Input& input);
+    void actionKeys(const Input& input, bool typing);
+    void readTouch(const Input& input, double frameTime);
+    void openWindow(Node& window);
+
+    TimedRoutine GetBalance();
+    TimedRoutine ShowResultTicket(BingoReply reply);
+    TimedRoutine WinOnTicket();
+    void ShowCardAnim(const BingoReply& reply);
+    TimedRoutine reLoadLoginScreen();
+
+    void alert(std::string_view text, AlertType type) override;
+    void send(const ParamObject& params) override;
+    void staked() override;
+    void unmark() override;
+    void cardToBack() override;
+    void stopBonusHighlight() override { view_.reels.stopBonusImageAnim(); }
+    void clearFields() override { view_.clearFields(); }
+    void historyRow(const std::vector<std::string>& cells) override { view_.history.addRow(cells); }
+    void trySound() override;
+    void winSound() override;
+
+    BingoView& view_;
+    BingoTable table_;
+    std::array<int, kColumns> marked_{};  ///< the last draw's numbers, 0 as 26
+    bool showing_ = false;                ///< from a reply until its display has applied its balance
+    bool lost_ = false;
+    RoutineHandle display_;
+    RoutineHandle winOn_;
+    RoutineHandle toLogin_;
+
+    // A held digit key stakes again 0.2 s after its press, then at most every 0.05 s.
+    double myTime_ = 0;  ///< since the last repeat
+    double nextHit_ = 0.05;
+    bool anyKeyPressed_ = false;  ///< the hold delay has passed
+    bool waitCalled_ = false;     ///< the hold delay has started
+    RoutineHandle waitSomeTime_;
+
+    // The touch that, held half a second, turns a ticket press into removing the ticket's stake.
+    bool m_bPressed_ = false;
+    double m_fTimer_ = 0;
+};
+
+void buildScene(Node& root);
+Sprite tile();
+
+}  // namespace casino::bingo_slot::bingo

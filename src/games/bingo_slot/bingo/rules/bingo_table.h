@@ -1,0 +1,170 @@
+// The bingo table without its nodes: the six tickets' stakes, the balance shown, the round state and the requests of
+// every state, and what each reply does to them once its display has reached that point. What is to be heard, sent or
+// started goes out through `BingoEvents`; the labels and buttons are read off the model.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "games/bingo_slot/bingo/rules/messages.h"
+
+namespace casino::bingo_slot::bingo {
+
+/// The table's limits and steps.
+inline constexpr double kMaxTotalBet = 2000;
+inline constexpr int kInitialBet = 2;  ///< the first step on a ticket below it, and the least typed on one
+inline constexpr int kMinBet = 1;      ///< every later step, and what a right click takes off
+
+enum class AlertType { Timed, Lasting };
+
+/// What the table tells its controller.
+class BingoEvents {
+public:
+    virtual ~BingoEvents() = default;
+    virtual void alert(std::string_view text, AlertType type) = 0;
+    /// "MD" with these parameters.
+    virtual void send(const ParamObject& params) = 0;
+    virtual void staked() {}
+    /// The last draw's marks come off and its winning cells stop blinking.
+    virtual void unmark() {}
+    /// The double-up card shows its back again.
+    virtual void cardToBack() {}
+    /// Take or Take Jackpot: the bonus reel's highlight goes out.
+    virtual void stopBonusHighlight() {}
+    /// The six amount fields are emptied.
+    virtual void clearFields() {}
+    virtual void historyRow(const std::vector<std::string>& /*cells*/) {}
+    virtual void trySound() {}
+    virtual void winSound() {}
+};
+
+/// The table as the scene shows it.
+struct BingoModel {
+    std::array<double, kTickets> stakes{};
+    std::array<std::string, kTickets> stakeLabels;  ///< "" once cleared
+    std::array<std::string, kTickets> winLabels;
+    double dBalance = 0;
+    double totalBet = 0;
+    std::string paidAmt;  ///< `totalBet`, shortest form; it keeps its text where the stakes are dropped
+    std::string winLabel;
+    std::string doubleLabel;  ///< the jackpot amount
+    std::string handidText;
+
+    int state = 0;
+    int jackpot = 0;  ///< red stars
+    bool isgameover = true;
+    bool bisnewBet = false;  ///< the stakes lie kept from the last request, not yet taken from the balance again
+
+    bool startShown = false;  ///< Start and Clear
+    bool winButtonsShown = false;
+    bool jackpotShown = false;
+    bool ticketsEnabled = true;
+    bool refreshShown = false;
+    bool isRefreshChips = false;
+    double refreshAmt = 0;
+};
+
+class BingoTable {
+public:
+    BingoTable(BingoEvents& events, double balance);
+
+    const BingoModel& model() const { return model_; }
+
+    /// The session's balance, which the table takes a moment after it opens.
+    void takeBalance(double chips) { model_.dBalance = chips; }
+    /// A press on ticket `n` (1 to 6): a click, a digit key, or the press that follows a typed amount.
+    void press(int n);
+    /// A touch held on ticket `n`: its whole stake comes off.
+    void removeWhole(int n);
+    /// While a touch has been held half a second and has not ended, a press on a ticket takes its whole stake off.
+    void setRemoveMode(bool on) { removeMode_ = on; }
+    bool removeMode() const { return removeMode_; }
+    /// A right click on ticket `n`: one step comes off, and the click's own press is the one that it swallows.
+    void removeOne(int n);
+    /// The end of editing in ticket `n`'s amount field; false when the field keeps its text.
+    bool typed(int n, std::string_view text);
+    void clearAll();
+    void start();
+    void take() { takeAs(1, model_.winButtonsShown); }
+    void big() { doubleUp(11, "Big"); }
+    void small() { doubleUp(10, "Small"); }
+    void takeJackpot() { takeAs(3, model_.jackpotShown); }
+    void jockpotMoney();
+    /// "refreshChips". Dropped outside state 0, and while a request awaits its reply, whose balance holds it already.
+    void onTopUp(double amount);
+    /// The Refresh button.
+    void acceptTopUp();
+    /// Refuses while a top-up waits, and says so.
+    bool mayOpenWindow();
+    bool mayLeave() const { return model_.state == 0 && model_.isgameover; }
+
+    /// Step one of every "MR": returns the reply's state, by which its display goes on.
+    int onReply(const BingoReply& reply);
+    /// The draw's fifth number has been marked.
+    void drawEnded(const BingoReply& reply);
+    void takeShown(const BingoReply& reply);
+    /// The double-up card has turned to its face.
+    void cardShown(const BingoReply& reply);
+    void jackpotTakeShown(const BingoReply& reply);
+
+    /// From a request until its reply.
+    bool awaitsReply() const { return awaiting_; }
+    /// Paid for and not yet sent.
+    double paidNotSent() const { return awaiting_ || model_.bisnewBet ? 0 : model_.totalBet; }
+    /// The drawn numbers of the last draw (0 as they came), and its "winon".
+    const std::string& winOn() const { return winOn_; }
+    void setWinOn(std::string winOn) { winOn_ = std::move(winOn); }
+    /// Whether Start and Clear are to unmark the tickets, and what they now do so.
+    bool marksStand() const { return !stopShowResult_; }
+    void drawMarked() { stopShowResult_ = false; }
+
+private:
+    bool refusesForTopUp();
+    void place(int index);
+    void ClearBetField(int index);
+    bool validateBets(double amount);
+    bool validateRemoveBet(double value);
+    void addBetRecord(int betType, double amount);
+    void sendBetDetails();
+    void doubleUp(int bettype, std::string action);
+    /// Take (1) or Take Jackpot (3), whose button goes.
+    void takeAs(int state, bool& button);
+    /// The tickets take stakes again; kept stakes that exceed the balance are dropped.
+    void reopen(bool keptExceedBalance);
+    void balanceLess();
+    void unmarkOnce();
+    void applyBalance(double realchips);
+    void writeHistory();
+    std::string ticketList() const;
+
+    BingoEvents& events_;
+    BingoModel model_;
+    ParamArray allBets_;
+    bool isValid_ = true;
+    bool isinputBet_ = false;
+    double inputBet_ = 0;
+    bool test_ = false;
+    bool removeMode_ = false;
+    int btype_ = 0;
+    bool isRefreshTaken_ = false;
+    bool awaiting_ = false;
+    /// Top-ups accepted while a reply's balance waits for its display: that balance does not hold them.
+    double acceptedSinceReply_ = 0;
+    bool replyBalancePending_ = false;
+    bool stopShowResult_ = false;
+    std::string winOn_;
+
+    // The last reply, and the history.
+    int prevstate_ = 0;
+    double winAmount_ = 0;
+    std::string handid_;
+    double takeTemp_ = 0;
+    double devtemp_ = 0;
+    std::string action_;
+    std::string histResult_;
+    int countNo_ = 0;
+};
+
+}  // namespace casino::bingo_slot::bingo

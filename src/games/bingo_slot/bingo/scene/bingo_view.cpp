@@ -1,0 +1,305 @@
+#include "games/bingo_slot/bingo/scene/bingo_view.h"
+
+#include <fmt/core.h>
+
+#include "games/bingo_slot/bingo/rules/practice_returns.h"
+#include "games/bingo_slot/bingo/scene/bingo_art.h"
+#include "platform/core/numbers.h"
+#include "platform/scene/engine.h"
+#include "shared/effects/button_effects.h"
+#include "shared/ui/controls.h"
+#include "shared/ui/digits_field.h"
+#include "shared/ui/tooltips.h"
+
+namespace casino::bingo_slot::bingo {
+namespace {
+
+// The stage: the tickets in two rows of three on the left, the reels, the plane, the stars and the card on the right.
+constexpr Vec2 kTicketSize{172, 204};
+constexpr double kTicketGap = 6;
+constexpr Vec2 kTicketsAt{10, 62};
+constexpr double kFieldHeight = 36;
+constexpr double kRowStep = 246;
+constexpr Rect kGrid{6, 44, 160, 135};
+constexpr Rect kReelPanel{550, 62, 244, 92};
+constexpr Rect kPlane{552, 162, 240, 52};
+constexpr double kStarsY = 222;
+constexpr Rect kCard{562, 262, 82, 82 * 1.4};
+constexpr Rect kWinPanel{654, 262, 138, 56};
+constexpr Rect kJackpotPanel{654, 324, 138, 56};
+constexpr Rect kGuessNote{552, 390, 240, 52};
+constexpr Rect kPaysPanel{552, 450, 240, 110};
+constexpr Rect kAlert{150, 250, 400, 80};
+constexpr Rect kAndroidIcon{752, 222, 40, 24};
+constexpr Vec2 kStarSize{24, 24};
+
+const std::array<std::string, kTickets> kStakeLabelNames{"betLableOne",  "betLableTwo",  "betLableThree",
+                                                         "betLableFour", "betLableFive", "betLableSix"};
+/// The last message wins, and each hides after its own two seconds.
+const AlertRules kAlertRules{.winner = AlertRules::Winner::Last, .seconds = 2, .yieldsToWin = false, .ownTimes = true};
+
+constexpr Color kCellInk = rgb(0x24243A);
+constexpr Color kGreenMark{0, 1, 0, 1};
+
+std::array<Rect, kColumns + 1> reelWindows() {
+    std::array<Rect, kColumns + 1> windows{};
+    for (int i = 0; i < kColumns; ++i) windows.at(static_cast<std::size_t>(i)) = {8.0 + i * 36, 30, 32, 52};
+    windows.back() = {190, 30, 48, 52};
+    return windows;
+}
+
+TicketView addTicket(Node& tickets, Node& table, int index) {
+    const int column = index % 3;
+    const int row = index / 3;
+    const Vec2 at = kTicketsAt + Vec2{column * (kTicketSize.x + kTicketGap), row * kRowStep};
+    TicketView view;
+    Node& node = tickets.add(std::to_string(index + 1), {at.x, at.y, kTicketSize.x, kTicketSize.y});
+    node.attach<Image>(ticketSprite(kTicketSize, index, kGrid));
+    view.node = &node;
+    view.input = &node.attach<HoldToRemove>(false);
+    const TicketLayout& layout = kTicketLayouts.at(static_cast<std::size_t>(index));
+    const double cellW = kGrid.w / kColumns;
+    const double cellH = kGrid.h / kRows;
+    const Sprite dauber = dauberSprite({cellH - 2, cellH - 2});
+    for (int c = 0; c < kColumns; ++c) {
+        for (int r = 0; r < kRows; ++r) {
+            const int name = layout.cells.at(static_cast<std::size_t>(c)).at(static_cast<std::size_t>(r));
+            Node& cell = node.add(std::to_string(name), {kGrid.x + c * cellW, kGrid.y + r * cellH, cellW, cellH});
+            Image& mark = addImage(cell, "mark", Rect::around(cell.bounds().center(), {cellH - 2, cellH - 2}), dauber);
+            mark.node().hide();
+            Label& text = addLabel(cell, "text", cell.bounds(), name == kFreeCell ? "" : std::to_string(name),
+                                   {.size = 14, .color = kCellInk});
+            view.cells[name] = {&mark, &text};
+        }
+    }
+    view.win = &addLabel(node, "WinAmtLable" + std::to_string(index + 1), {86, 4, 80, 18}, "",
+                         {.size = 13, .color = theme::kIvory, .align = Align::Right, .markup = false});
+    addLabel(node, "stakeCaption", {8, 182, 60, 20}, "STAKE",
+             {.size = 12, .weight = Weight::SemiBold, .color = kCellInk.withAlpha(0.6), .align = Align::Left});
+    view.stake =
+        &addLabel(node, kStakeLabelNames.at(static_cast<std::size_t>(index)), {60, 182, 104, 20}, "",
+                  {.size = 15, .color = ticketColor(index).darker(0.25), .align = Align::Right, .markup = false});
+    view.field = &addTextField(table, "input" + std::to_string(index + 1),
+                               {at.x, at.y + kTicketSize.y + 4, kTicketSize.x, kFieldHeight}, "Type a stake");
+    return view;
+}
+
+Label& addValuePanel(Node& table, std::string name, const Rect& rect, const std::string& caption) {
+    Node& panel = addPanel(table, name + "Panel", rect, caption);
+    return addLabel(panel, std::move(name), {8, 20, rect.w - 16, rect.h - 24}, "",
+                    {.size = 22, .color = theme::kGoldLight, .markup = false});
+}
+
+Button& withBlink(Button& button, double seconds) {
+    BlinkEffect& blink = button.node().attach<BlinkEffect>(buttonSprite(button.node().rect.size(), ButtonLook::Lit));
+    blink.m_autoBlink = true;
+    blink.m_blinkTime = seconds;
+    return button;
+}
+
+void addNotes(Node& table, Node& bottomBar) {
+    addArt(table, "guessNote", kGuessNote, [](Canvas& canvas) {
+        const Rect area = Rect::ofSize(kGuessNote.size());
+        theme::paintPanel(canvas, area);
+        canvas.text("DOUBLE UP ON THE CARD", {area.w / 2, 15}, Font{12}, theme::kGold);
+        canvas.text("SMALL 2 TO 6  \u00B7  BIG 8 TO K", {area.w / 2, 35}, Font{13}, theme::kIvory);
+    });
+    addArt(table, "paysPanel", kPaysPanel, [](Canvas& canvas) {
+        const Rect area = Rect::ofSize(kPaysPanel.size());
+        theme::paintPanel(canvas, area);
+        canvas.text("A ROW OR DIAGONAL PAYS", {area.w / 2, 16}, Font{12}, theme::kGold);
+        const Font line{13, Weight::SemiBold};
+        canvas.text(fmt::format("3 MARKED  x{}", formatPlain(kThreeInALineReturns)), {area.w / 2, 40}, line,
+                    theme::kIvory);
+        canvas.text(fmt::format("4 MARKED  x{}", formatPlain(kFourInALineReturns)), {area.w / 2, 60}, line,
+                    theme::kIvory);
+        canvas.text(fmt::format("5 MARKED  x{}", formatPlain(kFiveInALineReturns)), {area.w / 2, 80}, line,
+                    theme::kIvory);
+        canvas.text("A BONUS WIN PAYS THE JACKPOT", {area.w / 2, 99}, Font{11, Weight::SemiBold},
+                    theme::kGoldLight.withAlpha(0.85));
+    });
+    addLabel(bottomBar, "howTo", {12, 8, 430, 52},
+             "Tap a ticket: 2, then 1 a tap. Right click takes 1 off, a held touch the whole stake.",
+             {.size = 12, .weight = Weight::SemiBold, .color = theme::kMuted, .align = Align::Left, .wrap = true});
+}
+
+Node& addAndroidIcon(Node& table, Node& overlay) {
+    Node& icon = addArt(table, "androidIcon", kAndroidIcon, [](Canvas& canvas) {
+                     paintDownloadIcon(canvas, kAndroidIcon.size());
+                 }).node();
+    icon.attach<PointerTooltip>(*addTooltip(overlay, {92, 26}, "Get the app").node().parent());
+    icon.hide();
+    return icon;
+}
+
+}  // namespace
+
+BingoView::BingoView(Node& root)
+    : Component(root),
+      frame(buildRoomFrame(root, kBingoFelt)),
+      buttons(frame.bottomBar, {},
+              {{.name = "startButton", .caption = "Start", .place = ButtonRow::slot(0)},
+               {.name = "takeButton", .caption = "Take", .place = ButtonRow::slot(0)},
+               {.name = "jackpotButton", .caption = "Jackpot", .place = ButtonRow::slot(0)},
+               {.name = "smallButton", .caption = "Small", .place = ButtonRow::slot(1)},
+               {.name = "bigButton", .caption = "Big", .place = ButtonRow::slot(2)}}),
+      startButton(buttons.lead("startButton")),
+      clearButton(buttons.clearButton),
+      takeButton(withBlink(buttons.lead("takeButton"), 0.5)),
+      smallButton(withBlink(buttons.lead("smallButton"), 0.5)),
+      bigButton(withBlink(buttons.lead("bigButton"), 0.5)),
+      jackpotButton(withBlink(buttons.lead("jackpotButton"), 0.4)),
+      winLabel(addValuePanel(frame.table, "winLabel", kWinPanel, "WIN")),
+      DoubleLable(addValuePanel(frame.table, "DoubleLable", kJackpotPanel, "JACKPOT")),
+      reels([&]() -> ResultReels& {
+          Node& panel = frame.table.add("reels", kReelPanel);
+          panel.attach<Image>(reelPanelSprite(kReelPanel.size(), reelWindows()));
+          return addResultReels(panel, reelWindows(), root.engine().random());
+      }()),
+      plane(frame.table.add("bonusPlane", kPlane)
+                .attach<BonusPlane>(planeStrip({kPlane.w * 2, kPlane.h}),
+                                    std::array{planeFace(kPlane.size(), false), planeFace(kPlane.size(), true)})),
+      Card(addPlayingCard(frame.table, "Card", kCard, CardCode::back(CardBack::Seat))),
+      menu(frame.overlay.add("slideMenu").attach<SlideMenu>(SlideMenuMotion{})),
+      history(addRoundHistory(frame.overlay, {"No", "HandID", "Result", "PlayPosition", "TotalBet", "Won"})),
+      rules(addRulesWindow(frame.overlay, bingoRules())),
+      alertBox(addAlertBox(frame.overlay, kAlert, "")),
+      alerts(alertBox, kAlertRules),
+      androidIcon(addAndroidIcon(frame.table, frame.overlay)),
+      animateTexture(addAnimateTexture(frame.table, "animateTexture", kPlane)) {
+    Node& ticketsNode = frame.table.add("tickets");
+    for (int i = 0; i < kTickets; ++i) tickets.at(static_cast<std::size_t>(i)) = addTicket(ticketsNode, frame.table, i);
+    for (int i = 0; i < 10; ++i) {
+        const Rect place{kPlane.x + i * 24.0, kStarsY, kStarSize.x, kStarSize.y};
+        stars.at(static_cast<std::size_t>(i)) = &addImage(frame.table, "star" + std::to_string(i), place, {});
+    }
+    showStars(0);
+    addNotes(frame.table, frame.bottomBar);
+    buttons.doubleButton.node().hide();
+    buttons.rebetButton.node().hide();
+    listen(history.window.closeButton.clicked, [this] { closeWindows(); });
+    listen(rules.closeButton.clicked, [this] { closeWindows(); });
+}
+
+void BingoView::present(const BingoModel& model) {
+    frame.balanceLabel.setText(formatMoney(model.dBalance));
+    frame.totalBetLabel.setText(model.paidAmt);
+    frame.handIdLabel.setText(model.handidText);
+    for (std::size_t i = 0; i < tickets.size(); ++i) {
+        TicketView& ticket = tickets.at(i);
+        ticket.stake->setText(model.stakeLabels.at(i));
+        ticket.win->setText(model.winLabels.at(i).empty() ? "" : "WIN " + model.winLabels.at(i));
+        ticket.node->component<Image>()->color = model.ticketsEnabled ? kWhite : kWhite.darker(0.12);
+    }
+    winLabel.setText(model.winLabel);
+    DoubleLable.setText(model.doubleLabel);
+    startButton.node().setActive(model.startShown);
+    clearButton.node().setActive(model.startShown);
+    takeButton.node().setActive(model.winButtonsShown);
+    smallButton.node().setActive(model.winButtonsShown);
+    bigButton.node().setActive(model.winButtonsShown);
+    jackpotButton.node().setActive(model.jackpotShown);
+    frame.refreshButton.node().setActive(model.refreshShown);
+}
+
+void BingoView::showStars(int jackpot) {
+    if (jackpot < 0) return;
+    static const Sprite plain = starSprite(kStarSize, false);
+    static const Sprite red = starSprite(kStarSize, true);
+    for (int i = 0; i < 10; ++i) stars.at(static_cast<std::size_t>(i))->sprite = i < jackpot ? red : plain;
+}
+
+void BingoView::disableStar() {
+    static const Sprite devup = devupSprite(kStarSize);
+    for (Image* star : stars) {
+        star->sprite = devup;
+        star->fillAmount = 0;
+    }
+}
+
+void BingoView::mark(int number) {
+    for (TicketView& ticket : tickets) {
+        const auto cell = ticket.cells.find(number);
+        if (cell == ticket.cells.end()) continue;
+        cell->second.mark->node().show();
+        cell->second.text->node().show();
+    }
+}
+
+void BingoView::unmark(const std::array<int, kColumns>& numbers) {
+    for (const int number : numbers) {
+        for (TicketView& ticket : tickets) {
+            const auto cell = ticket.cells.find(number == 0 ? kFreeCell : number);
+            if (cell == ticket.cells.end()) continue;
+            cell->second.mark->color = kWhite;
+            cell->second.mark->node().hide();
+        }
+    }
+}
+
+void BingoView::blink(int ticket, const std::vector<std::string>& cells) {
+    if (ticket < 0 || ticket >= kTickets) return;
+    TicketView& view = tickets.at(static_cast<std::size_t>(ticket));
+    for (const std::string& name : cells) {
+        // A name that is no cell of the ticket lights nothing.
+        const auto number = isAllDigits(name) ? parseInt(name) : std::nullopt;
+        const auto found = view.cells.find(number.value_or(-1));
+        if (found == view.cells.end()) continue;
+        blinks_.push_back(startRoutine(blinkCell(found->second.mark)));
+    }
+}
+
+TimedRoutine BingoView::blinkCell(Image* mark) {
+    for (;;) {
+        mark->color = kGreenMark;
+        co_await waitSeconds(0.5);
+        mark->color = kWhite;
+        co_await waitSeconds(0.5);
+    }
+}
+
+void BingoView::stopBlinking() {
+    for (const RoutineHandle& blink : blinks_) blink.stop();
+    blinks_.clear();
+}
+
+int BingoView::blinking() const {
+    return static_cast<int>(std::ranges::count_if(blinks_, [](const RoutineHandle& blink) { return blink.running(); }));
+}
+
+void BingoView::clearFields() {
+    for (TicketView& ticket : tickets) ticket.field->setText("");
+}
+
+void BingoView::closeWindows() {
+    history.window.node.hide();
+    rules.node.hide();
+}
+
+Rules bingoRules() {
+    return {
+        .title = "Bingo",
+        .paragraphs =
+            {fmt::format("Stake on up to six tickets: tap a ticket for {}, and {} more each tap after that, or type "
+                         "an amount under it (a minus takes that much off). A right click takes {} off, a touch "
+                         "held half a second the whole ticket. The six may hold {} together.",
+                         kInitialBet, kMinBet, kMinBet, formatPlain(kMaxTotalBet)),
+             std::string("Start draws one number for each column, B to O, on the reels; a column that draws none "
+                         "marks the free star in the middle. The numbers are marked on every ticket."),
+             fmt::format("A row or a diagonal with three or more marks wins on its ticket; its cells blink. Then "
+                         "Take the win, or double it up: guess Small (2 to 6) or Big (8 to king) on the next card, "
+                         "which pays {} times the win. Ace and seven lose both guesses.",
+                         formatPlain(kDoubleUpReturns)),
+             fmt::format("One draw in {} is a bonus draw and lights a star. A bonus draw that wins also pays the "
+                         "jackpot: the draw's stake once for each star lit, and the stars go out. Take it with "
+                         "Jackpot.",
+                         kBonusOneIn),
+             std::string("Your stakes stay on the tickets after a round: Start plays them again.")},
+        .payouts = {{"Ticket, 3 marked in a line", formatPlain(kThreeInALineReturns) + " x"},
+                    {"Ticket, 4 marked in a line", formatPlain(kFourInALineReturns) + " x"},
+                    {"Ticket, 5 marked in a line", formatPlain(kFiveInALineReturns) + " x"},
+                    {"Win, guessed on the card", formatPlain(kDoubleUpReturns) + " x"},
+                    {"Draw's stake, each star", formatPlain(kJackpotPerStar) + " x"}}};
+}
+
+}  // namespace casino::bingo_slot::bingo
