@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "games/bingo_slot/rooms/three_reel_slots.h"
 #include "games/bingo_slot/bingo/round/bingo_game_logic.h"
+#include "games/bingo_slot/rooms/three_reel_slots.h"
 #include "games/cards/andar_bahar/art/table_art.h"
 #include "games/cards/andar_bahar/room/andar_bahar_timer.h"
 #include "games/cards/blackjack/art/blackjack_art.h"

@@ -16,7 +16,7 @@ inline constexpr std::array<std::string_view, 2> kRulesButtons{"rulesbtn", "Butt
 inline constexpr std::array<std::string_view, 2> kHistoryButtons{"historybtn", "ButtonHistory"};
 /// The bet boards name theirs after their element enumerations.
 inline constexpr std::array<std::string_view, 5> kPlayButtons{"spinButton", "dealButton", "Btn_PlayGame", "spinBtn",
-                                                                 "startButton"};
+                                                              "startButton"};
 inline constexpr std::array<std::string_view, 2> kBalanceLabels{"balanceLabel", "Lbl_Balance"};
 inline constexpr std::array<std::string_view, 2> kRefreshButtons{"refreshButton", "Btn_Refresh"};
 inline constexpr std::array<std::string_view, 2> kAlertTexts{"AlertMsg", "Lbl_AlertMsg"};
