@@ -103,6 +103,30 @@ TEST_F(BoardRoom, ARefusedRoundLeavesTheStakesOnTheTable) {
     EXPECT_EQ(screen.balance, "990");
 }
 
+TEST_F(BoardRoom, OnePressFoldsTheOpenMenuWhateverCameBetween) {
+    const std::pair<const char*, std::function<void()>> between[] = {
+        {"a stake",
+         [&] {
+             screen.input->chipPicked(10);
+             screen.input->spotClicked({1, 4}, false);
+         }},
+        {"a window",
+         [&] {
+             screen.input->historyPressed();
+             driver.wait(1);
+             screen.input->windowClosed();
+         }},
+    };
+    for (const auto& [what, step] : between) {
+        screen.input->menuPressed();
+        ASSERT_TRUE(screen.menuOpen) << what;
+        step();
+        driver.wait(1);
+        screen.input->menuPressed();
+        EXPECT_FALSE(screen.menuOpen) << "after " << what;
+    }
+}
+
 TEST_F(BoardRoom, ALostConnectionEndsAtTheLoginScreen) {
     driver.drop();
     driver.wait(0.1);

@@ -529,8 +529,7 @@ void BetRegionGameLogic::EnableButtons() {
         screen_.enable(BoardButton::Refresh, true);
     }
     if (!canAcceptBet_ || windowOpened_) return;
-    menuClosed_ = true;
-    // The menu's tabs too: a round refused after the send must not keep the player from leaving.
+    // The menu and its tabs: a round refused after the send must not keep the player from leaving.
     screen_.lockMenu(false, true);
     if (!undoList_.empty()) screen_.enable(BoardButton::Undo, true);
     if (!redoList_.empty()) screen_.enable(BoardButton::Redo, true);
