@@ -44,12 +44,17 @@ MultiplierFlicker& addMultiplier(DigitWheelSet& wheels, const DigitRoom& room) {
     return node.attach<MultiplierFlicker>(room.bonusNames());
 }
 
+/// The result and the win share the row below the panel's caption, clear of it.
+constexpr double kAmountsTop = 26;
+constexpr double kAmountsHeight = kWinPanel.h - kAmountsTop - 2;
+
 Label& addResultLabel(Node& panel) {
-    return addLabel(panel, "resultlabel", {10, 20, 80, 34}, "", {.size = 26, .color = theme::kIvory, .markup = false});
+    return addLabel(panel, "resultlabel", {10, kAmountsTop, 80, kAmountsHeight}, "",
+                    {.size = 26, .color = theme::kIvory, .markup = false});
 }
 
 Label& addWinLabel(Node& panel) {
-    return addLabel(panel, "winLabel", {96, 20, kWinPanel.w - 106, 34}, "",
+    return addLabel(panel, "winLabel", {96, kAmountsTop, kWinPanel.w - 106, kAmountsHeight}, "",
                     {.size = 24, .color = theme::kGoldLight, .align = Align::Right, .markup = false});
 }
 
