@@ -2,6 +2,8 @@
 
 #include "rooms/every_room.h"
 #include "rooms/in_reach.h"
+#include "rooms/texts_clear.h"
+#include "shared/table/slide_menu.h"
 
 namespace casino {
 namespace {
@@ -15,10 +17,38 @@ Node* menuItem(Driver& driver, std::span<const std::string_view> names) {
     return usable(driver, names);
 }
 
+void closeMenu(Driver& driver) {
+    // Items tucked under the menu button are still shown, so ask the menu whether it is open.
+    const auto* menu = driver.engine().root().findComponent<SlideMenu>();
+    if (menu ? !menu->isMenuClosed() : driver.shows("closebtn")) driver.click("menuButton");
+    driver.wait(1);
+}
+
+/// The buttons of the windows that only some rooms have, beside history and rules.
+constexpr std::array<std::string_view, 1> kOtherWindowButtons{"payoutBtn"};
+
+/// Opens the window, checks it, and closes it again.
+void expectWindowReadable(Driver& driver, std::span<const std::string_view> button) {
+    SCOPED_TRACE(button.front());
+    const Node* item = menuItem(driver, button);
+    ASSERT_TRUE(item);
+    driver.click(item->path());
+    driver.wait(1);
+    const Node* close = usable(driver, "closeButton");
+    ASSERT_TRUE(close);
+    expectAllInReach(driver, *close->parent());
+    expectTextsClear(driver, *close->parent());
+    driver.click(close->path());
+    driver.wait(1);
+}
+
 using Layout = RoomTest;
 
-TEST_P(Layout, EverythingClickableIsOnTheScreenAndCanBeHit) {
-    for (const auto& [width, height] : {std::pair{800, 636}, {1280, 720}, {2400, 1080}}) {
+/// The sizes of a small laptop's window, a wide one, a full screen and a phone held sideways.
+constexpr std::pair<int, int> kSizes[] = {{800, 636}, {1280, 720}, {1920, 1080}, {2400, 1080}};
+
+TEST_P(Layout, EverythingClickableIsOnTheScreenAndCanBeHitAndEveryTextCanBeRead) {
+    for (const auto& [width, height] : kSizes) {
         SCOPED_TRACE(fmt::format("{}x{}", width, height));
         Driver driver({.width = width, .height = height, .fps = 20});
         driver.login();
@@ -27,20 +57,12 @@ TEST_P(Layout, EverythingClickableIsOnTheScreenAndCanBeHit) {
         driver.wait(1);
         Node& screen = driver.engine().root();
         expectAllInReach(driver, screen);
+        expectTextsClear(driver, screen);
         // A program without chips has no windows of its own either.
         if (!GetParam().hasChipRack) continue;
 
-        for (const auto& button : {kHistoryButtons, kRulesButtons}) {
-            const Node* item = menuItem(driver, button);
-            ASSERT_TRUE(item) << button.front();
-            driver.click(item->path());
-            driver.wait(1);
-            const Node* close = usable(driver, "closeButton");
-            ASSERT_TRUE(close) << button.front();
-            expectAllInReach(driver, *close->parent());
-            driver.click(close->path());
-            driver.wait(1);
-        }
+        for (const auto& button : {kHistoryButtons, kRulesButtons}) expectWindowReadable(driver, button);
+        if (usable(driver, kOtherWindowButtons)) expectWindowReadable(driver, kOtherWindowButtons);
 
         // A stake brings the table's buttons up, and closes the menu in some rooms.
         if (Node* spot = screen.findIf(isBetSpot)) {
@@ -51,14 +73,54 @@ TEST_P(Layout, EverythingClickableIsOnTheScreenAndCanBeHit) {
             driver.click(kStakeButton);
         }
         EXPECT_GT(roomOf(driver)->audit().unsentStakes, 0);
-        if (driver.shows("closebtn")) driver.click("menuButton");
-        driver.wait(1);
+        closeMenu(driver);
+        SCOPED_TRACE("after a stake");
         expectAllInReach(driver, screen);
+        expectTextsClear(driver, screen);
         EXPECT_TRUE(menuItem(driver, kLeaveButtons));
+        closeMenu(driver);
+
+        // Then a round, with what it shows as it goes and at its result.
+        if (Node* play = usable(driver, kPlayButtons)) driver.click(play->path());
+        double elapsed = 0;
+        for (const double step : {1, 2, 3, 4, 6, 9, 15, 20}) {
+            driver.wait(step);
+            elapsed += step;
+            SCOPED_TRACE(fmt::format("{} s into the round", elapsed));
+            expectTextsClear(driver, screen);
+        }
     }
 }
 
 IN_EVERY_ROOM(Layout);
+
+TEST(Layout, TheLoginScreenAndTheLobbyCanBeReachedAndRead) {
+    for (const auto& [width, height] : kSizes) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Driver driver({.width = width, .height = height, .fps = 20});
+        Node& screen = driver.engine().root();
+        {
+            SCOPED_TRACE(driver.scene());
+            expectAllInReach(driver, screen);
+            expectTextsClear(driver, screen);
+        }
+        driver.login();
+        for (const auto& category : driver.find("categories")->children()) {
+            SCOPED_TRACE(category->path());
+            driver.click(category->path());
+            driver.wait(1);  // The tiles slide in.
+            expectAllInReach(driver, screen);
+            expectTextsClear(driver, screen);
+        }
+        driver.click("changePassword");
+        driver.wait(1);
+        SCOPED_TRACE("the password window");
+        const Node* close = usable(driver, "closeButton");
+        ASSERT_TRUE(close);
+        expectAllInReach(driver, *close->parent());
+        expectTextsClear(driver, *close->parent());
+    }
+}
 
 }  // namespace
 }  // namespace casino
