@@ -123,7 +123,8 @@ TEST_F(Session, ListsOfNumbersAreReadAndOnlyMalformedValuesAreLogged) {
     {
         LogCapture log;
         driver.push("MR", parseJson(R"({"total":[3,4,5],"paircombinationwinpositions":[[1,2],[3]],"dice":["1","6"],
-            "wins":[{"spot":4,"pays":[2.5,3.0]}],"empty":[],"flags":[true,false]})")->object());
+            "wins":[{"spot":4,"pays":[2.5,3.0]}],"empty":[],"flags":[true,false]})")
+                              ->object());
         EXPECT_FALSE(log.contains("ERROR - Server Response")) << log.text();
     }
 
