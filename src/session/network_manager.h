@@ -105,7 +105,7 @@ public:
     void RequestPayoutDetails();
     void OnPostInitGame();
     void SendBetDetails(const ParamArray& bets);
-    /// Logs the reply's key names.
+    /// Logs the reply's key names, and an error for a null or a list of mixed kinds anywhere in it.
     static void CheckServerResponse(const CommandResponse& reply);
 
     // Rooms.

@@ -1,4 +1,8 @@
 // The session's own commands, and its handler of every reply.
+#include <string>
+#include <string_view>
+#include <variant>
+
 #include "platform/core/text.h"
 #include "platform/scene/engine.h"
 #include "session/money.h"
@@ -10,17 +14,29 @@
 namespace casino {
 namespace {
 
-void checkNestedObjects(const ParamObject& object) {
-    for (const ParamEntry& entry : object.entries()) {
-        try {
-            if (const auto* nested = entry.value.as<ParamObject>()) checkNestedObjects(*nested);
-            if (const auto* array = entry.value.as<ParamArray>()) {
-                for (const ParamValue& element : *array) checkNestedObjects(element.object());
-            }
-        } catch (const ParamError& error) {
-            logError(std::string("ERROR - Server Response: ") + error.what());
+void logMalformed(std::string_view what) {
+    logError(std::string("ERROR - Server Response: ") + std::string(what));
+}
+
+void checkNestedObjects(const ParamObject& object);
+
+// A list holds values of one kind: objects are walked in turn, lists of numbers, strings or flags are read as they
+// are. Only a null or a list that mixes kinds is malformed.
+void checkValue(const ParamValue& value) {
+    if (std::holds_alternative<std::monostate>(value.variant())) return logMalformed("the value is null");
+    if (const auto* nested = value.as<ParamObject>()) return checkNestedObjects(*nested);
+    const auto* array = value.as<ParamArray>();
+    if (!array) return;
+    for (const ParamValue& element : *array) {
+        if (element.variant().index() != array->front().variant().index()) {
+            return logMalformed("the list mixes values of different kinds");
         }
     }
+    for (const ParamValue& element : *array) checkValue(element);
+}
+
+void checkNestedObjects(const ParamObject& object) {
+    for (const ParamEntry& entry : object.entries()) checkValue(entry.value);
 }
 
 }  // namespace

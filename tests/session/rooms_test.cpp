@@ -118,6 +118,23 @@ TEST_F(Session, BadRepliesChangeNothingAndLaterOnesAreHandled) {
     EXPECT_FALSE(log.contains(kUncaughtPrefix));
 }
 
+TEST_F(Session, ListsOfNumbersAreReadAndOnlyMalformedValuesAreLogged) {
+    driver.join("Room");
+    {
+        LogCapture log;
+        driver.push("MR", parseJson(R"({"total":[3,4,5],"paircombinationwinpositions":[[1,2],[3]],"dice":["1","6"],
+            "wins":[{"spot":4,"pays":[2.5,3.0]}],"empty":[],"flags":[true,false]})")
+                              ->object());
+        EXPECT_FALSE(log.contains("ERROR - Server Response")) << log.text();
+    }
+
+    for (const char* malformed : {R"({"total":null})", R"({"total":[3,"4"]})", R"({"wins":[{"pays":[1,{}]}]})"}) {
+        LogCapture bad;
+        driver.push("MR", parseJson(malformed)->object());
+        EXPECT_TRUE(bad.contains("ERROR - Server Response: ")) << malformed;
+    }
+}
+
 TEST_F(Session, TheWheelOfRichesKeepsItsBalanceInASubObject) {
     driver.join("WheelOfRiches");
     driver.push("LR", {{"userinfo", ParamObject{{"realchips", 12.5}}}, {"timer", 3}});

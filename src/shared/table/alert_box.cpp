@@ -10,20 +10,38 @@ Node& addBox(Node& parent, std::string_view name) {
     return addArt(parent, std::string(name), parent.bounds(), paint, theme::kCardShadow).node();
 }
 
-Label& addTexts(Node& box, std::string title, const AlertLook& look) {
-    Rect area = box.bounds().inset(12, 8);
-    if (!title.empty()) {
-        addLabel(box, "alert", {area.x, area.y, area.w, 16}, std::move(title), {.size = 12, .color = theme::kGold});
-        area = {area.x, area.y + 16, area.w, area.h - 16};
-    }
-    return addLabel(box, std::string(look.messageName), area, "", look.message);
+constexpr double kTitleHeight = 16;
+
+Label& addTitle(Node& box, std::string title) {
+    const Rect area = box.bounds().inset(12, 8);
+    return addLabel(box, "alert", {area.x, area.y, area.w, kTitleHeight}, std::move(title),
+                    {.size = 12, .color = theme::kGold});
+}
+
+Rect messageArea(const Node& box, bool titled) {
+    const Rect area = box.bounds().inset(12, 8);
+    return titled ? Rect{area.x, area.y + kTitleHeight, area.w, area.h - kTitleHeight} : area;
 }
 
 }  // namespace
 
 AlertBox::AlertBox(Node& node, std::string title, const AlertLook& look)
-    : Component(node), box_(addBox(node, look.boxName)), message_(addTexts(box_, std::move(title), look)) {
+    : Component(node),
+      box_(addBox(node, look.boxName)),
+      message_(addLabel(box_, std::string(look.messageName), messageArea(box_, !title.empty()), "", look.message)) {
+    if (!title.empty()) title_ = &addTitle(box_, std::move(title));
     hide();
+}
+
+void AlertBox::setTitle(std::string title) {
+    const bool titled = !title.empty();
+    if (title_) {
+        title_->setText(std::move(title));
+    } else if (titled) {
+        title_ = &addTitle(box_, std::move(title));
+    }
+    if (title_) title_->node().setActive(titled);
+    message_.node().rect = messageArea(box_, titled);
 }
 
 void AlertBox::show(std::string_view message) {

@@ -25,12 +25,16 @@ public:
     /// Hides whatever is shown by then, and calls `then`.
     RoutineHandle hideAfter(double seconds, std::function<void()> then = {});
 
+    /// Replaces the title, or adds one above the message of a box built without; empty takes it away.
+    void setTitle(std::string title);
+
     bool isShown() const { return box_.isActive(); }
     const std::string& message() const { return message_.text(); }
 
 private:
     Node& box_;
     Label& message_;
+    Label* title_ = nullptr;
 };
 
 /// The box is named "AlertBox", its title "alert" and its text "AlertMsg", unless `look` names them otherwise.

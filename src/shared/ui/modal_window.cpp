@@ -1,5 +1,8 @@
 #include "shared/ui/modal_window.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/widgets/scroll_view.h"
 #include "shared/ui/controls.h"
 
@@ -30,18 +33,30 @@ void addParagraphs(Node& body, const Rect& area, const std::vector<std::string>&
     content.rect.h = y - kParagraphGap;
 }
 
+// Rows share the panel's height down to a legible step; a longer list keeps that step and scrolls.
 std::vector<Label*> addPayouts(Node& body, const Rect& area, const Rules& rules) {
+    constexpr double kMinStep = 26;
+    constexpr double kTop = 38;
     Node& panel = addPanel(body, "payouts", area, rules.payoutsCaption);
-    const double step = std::min(48.0, (area.h - 46) / static_cast<double>(rules.payouts.size()));
+    const double room = area.h - kTop - 8;
+    const double step = std::min(48.0, room / static_cast<double>(rules.payouts.size()));
+    Node* rows = &panel;
+    Rect row{14, kTop, area.w - 28, step};
+    if (step < kMinStep) {
+        // Whole rows only, so that none is cut at the bottom until the list moves.
+        const double shown = std::floor(room / kMinStep) * kMinStep;
+        rows = &panel.add("list", {row.x, kTop, row.w, shown}).attach<ScrollView>().content();
+        rows->rect.h = kMinStep * static_cast<double>(rules.payouts.size());
+        row = {0, 0, row.w - 12, kMinStep};
+    }
     std::vector<Label*> labels;
-    Rect row{14, 38, area.w - 28, step};
     for (const Rules::Payout& payout : rules.payouts) {
-        panel.add("rule", {row.x, row.y, row.w, 1}).attach<Fill>(kWhite.withAlpha(0.07));
-        addLabel(panel, "bet", {row.x, row.y, row.w - 64, row.h}, payout.bet,
+        rows->add("rule", {row.x, row.y, row.w, 1}).attach<Fill>(kWhite.withAlpha(0.07));
+        addLabel(*rows, "bet", {row.x, row.y, row.w - 64, row.h}, payout.bet,
                  {.size = 14, .weight = Weight::Regular, .color = kIvory, .align = Align::Left});
-        labels.push_back(&addLabel(panel, "returns", {row.right() - 60, row.y, 60, row.h}, payout.returns,
+        labels.push_back(&addLabel(*rows, "returns", {row.right() - 60, row.y, 60, row.h}, payout.returns,
                                    {.size = 15, .color = kGold, .align = Align::Right}));
-        row.y += step;
+        row.y += row.h;
     }
     return labels;
 }

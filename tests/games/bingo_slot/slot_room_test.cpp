@@ -229,6 +229,19 @@ TEST_F(SlotRoom, AResultThatCannotBeReadPaysNothingAndLeavesForTheLogin) {
     }
 }
 
+TEST_F(SlotRoom, OnlyTheNetworkAlertCarriesTheTitleAlert) {
+    seat.type("inputChipAmount", "0");
+    EXPECT_EQ(seat.alert(), "In start zero is not allowed!!");
+    EXPECT_FALSE(seat.shows("AlertBox/alert"));
+    seat.drop();
+    seat.wait(0.5);
+    EXPECT_EQ(seat.alert(), "Please Wait Network Is Not Responding");
+    ASSERT_TRUE(seat.shows("AlertBox/alert"));
+    EXPECT_EQ(seat.text("AlertBox/alert"), "Alert");
+    seat.wait(1.5);
+    EXPECT_EQ(seat.scene(), "Login");
+}
+
 TEST_F(SlotRoom, ThePayoutAndHistoryWindowsOpenAndCloseWithAClickOnlyWhileTheReelsRest) {
     struct Case {
         std::vector<const char*> opens;

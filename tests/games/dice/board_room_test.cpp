@@ -5,6 +5,7 @@
 #include "drive/driver.h"
 #include "games/dice/board/board_controller.h"
 #include "games/dice/board/board_wire.h"
+#include "games/dice/board/timed/bet_region_game_logic_timer.h"
 #include "games/dice/board_fixture.h"
 #include "platform/net/game_server_client.h"
 
@@ -37,16 +38,17 @@ constexpr const char* kRoom = "DiceBoardTest";
 
 class BoardRoom : public testing::Test {
 protected:
-    BoardRoom() : driver({.server = "silent"}) {
+    explicit BoardRoom(BoardController::LogicMaker maker = {}, ParamObject joinState = {{"realchips", 1000.0}})
+        : driver({.server = "silent"}) {
         driver.login();
         driver.sent();
-        driver.engine().addScene({kRoom, [this](Node& root) {
+        driver.engine().addScene({kRoom, [this, maker](Node& root) {
                                       root.add("GameController")
                                           .attach<BoardController>(screen, std::make_unique<ScriptedGame>(),
-                                                                   kGenericBoard);
+                                                                   kGenericBoard, maker);
                                   }});
         driver.join(kRoom);
-        driver.push("LR", {{"realchips", 1000.0}});
+        driver.push("LR", std::move(joinState));
         driver.push("BETDETAILS");
     }
 
@@ -133,6 +135,37 @@ TEST_F(BoardRoom, ALostConnectionEndsAtTheLoginScreen) {
     EXPECT_EQ(screen.alert, "Please Wait Network is not Responding");
     driver.wait(2.1);
     EXPECT_NE(driver.scene(), kRoom);
+}
+
+}  // namespace
+}  // namespace casino::dice
+
+namespace casino::dice {
+namespace {
+
+/// The same room on the house's clock, joined at second 15 of 45 + 15.
+class TimedBoardRoom : public BoardRoom {
+protected:
+    TimedBoardRoom()
+        : BoardRoom([](const BoardParts& parts) { return std::make_unique<BetRegionGameLogicTimer>(parts); },
+                    {{"realchips", 1000.0}, {"timer", 15}, {"gametime", 45}, {"effectstime", 15}}) {}
+};
+
+TEST_F(TimedBoardRoom, TheAppComingBackWithoutAFocusEventResumesTheSeat) {
+    driver.wait(1);
+    screen.input->chipPicked(10);
+    screen.input->spotClicked({1, 4}, false);
+    ASSERT_TRUE(screen.on(BoardButton::Clear));
+    commands();
+    driver.engine().setPaused(true);
+    EXPECT_FALSE(screen.on(BoardButton::Clear));
+    driver.engine().setPaused(false);
+    EXPECT_THAT(commands(), ElementsAre("sitidle", "sitactive"));
+    EXPECT_TRUE(room().board().canAcceptBet());
+    EXPECT_TRUE(screen.on(BoardButton::Clear));
+    driver.engine().setFocused(false);
+    driver.engine().setFocused(true);
+    EXPECT_THAT(commands(), ElementsAre()) << "focus after the resume resumes nothing twice";
 }
 
 }  // namespace

@@ -90,6 +90,12 @@ TEST(TimedBoardClock, TheViewShowsTheFaceOnTheLabelOrTheRing) {
     const auto* digits = stage.scene->find("lblTimeLeft")->component<Label>();
     EXPECT_EQ(digits->text(), "07");
     EXPECT_EQ(digits->style().color, kYellow);
+    const Node& panel = *stage.scene->find("overlay");
+    EXPECT_TRUE(panel.isActive());
+    label.show({.text = "", .color = kRed});
+    EXPECT_FALSE(panel.isActive()) << "no empty panel through the result";
+    label.show({.text = "45", .color = kGreen});
+    EXPECT_TRUE(panel.isActive());
 
     ClockView ring(*stage.scene, {10, 60, 90, 90}, ClockDisplay::Ring);
     ring.show({.text = "00", .color = kRed, .fill = 0, .enabled = false, .labelEnabled = false});

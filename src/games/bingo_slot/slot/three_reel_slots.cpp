@@ -107,6 +107,8 @@ void ThreeReelSlotManager::ShowAlertBox(std::string_view message) {
 }
 
 void ThreeReelSlotManager::leaveForLogin() {
+    // The one alert of the room with a title; the room is left after it.
+    view_.alertBox.setTitle("Alert");
     view_.alertBox.show(kNetworkDown);
     if (!leaving_) after(kAlertSeconds, [this] { CloseGame(true); });
     leaving_ = true;

@@ -71,8 +71,14 @@ void BoardController::readKeys() {
     }
 }
 
+// A device may give the return from the background as the end of the pause alone, with no focus event: either one
+// resumes the seat, and the board resumes once.
 void BoardController::onPause(bool paused) {
-    if (paused) board_->onPause();
+    if (paused) {
+        board_->onPause();
+    } else {
+        board_->onFocus();
+    }
 }
 
 void BoardController::onFocus(bool focused) {

@@ -81,7 +81,8 @@ ClockView::ClockView(Node& parent, const Rect& rect, ClockDisplay kind) : ClockV
 ClockView::ClockView(const Nodes& nodes) : overlay_(nodes.overlay), label_(nodes.label), ring_(nodes.ring) {}
 
 void ClockView::show(const ClockFace& face) {
-    overlay_.setActive(face.enabled);
+    // Past the betting time the label is empty: its panel goes with it rather than stand empty through the result.
+    overlay_.setActive(face.enabled && (ring_ || !face.text.empty()));
     label_.node().setActive(face.labelEnabled);
     label_.setText(face.text);
     if (!ring_) return label_.setColor(face.color);
