@@ -132,6 +132,21 @@ TEST(TakeWinWheel, AWinWaitsAcrossRoundsAndIsAskedForOnlyUntilItIsTaken) {
     EXPECT_EQ(seat.history().size(), 1u);
 }
 
+TEST(TakeWinWheel, TakeWinStandsInItsOwnPanelClearOfTheBoard) {
+    auto seat = sitAt(30);
+    playRound(seat, 90);
+    runUntil(seat, "00:40");
+    Node* button = seat.find("takeWinButton");
+    Node* panel = seat.find("winOfferPanel");
+    ASSERT_TRUE(button && panel);
+    const Rect place = seat.pixelsOf(*button);
+    EXPECT_TRUE(place.intersection(seat.pixelsOf(*seat.find("board"))).empty());
+    EXPECT_EQ(seat.pixelsOf(*panel).united(place), seat.pixelsOf(*panel));
+    seat.click("takeWinButton");
+    pushTake(seat, 1080);
+    EXPECT_FALSE(seat.shows("winOfferPanel"));
+}
+
 TEST(TakeWinWheel, AfterATakenWinTheNextRoundAsksForPrev) {
     auto seat = sitAt(30);
     playRound(seat, 90);
