@@ -38,6 +38,25 @@ private:
     int handId_ = 100;
 };
 
+TEST(TripleWheel, TheHundredsTabsAndPicksTakeAFingerAndTheCornerNamesTheHundredShown) {
+    TripleWheelSeat seat;
+    const double unit = seat.pixelsOf(seat.engine().root()).w / 800;
+    std::vector<std::string> small;
+    const auto check = [&](const Node& node, const auto& self) -> void {
+        if (node.component<Button>()) {
+            const Rect place = seat.pixelsOf(node);
+            if (place.w < 44 * unit || place.h < 44 * unit) small.push_back(node.path());
+        }
+        for (const auto& child : node.children()) self(*child, self);
+    };
+    for (const char* group : {"tabs", "randomSets"}) check(*seat.find(group), check);
+    EXPECT_THAT(small, testing::IsEmpty());
+    EXPECT_EQ(seat.text("hundredCaption"), "0xx");
+    seat.click("tabs/300");
+    EXPECT_EQ(seat.text("hundredCaption"), "3xx");
+    seat.click("spots/6/305");
+}
+
 TEST(TripleWheel, ARoundFromTheClicksToTheBalanceWithItsHundredAndHistory) {
     TripleWheelSeat seat;
     seat.bet(2, {"2/7"});
