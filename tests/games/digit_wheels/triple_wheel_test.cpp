@@ -6,6 +6,7 @@
 
 #include "drive/seated_player.h"
 #include "games/digit_wheels/scene/table_view.h"
+#include "shared/art/theme.h"
 
 namespace casino::digit_wheels {
 namespace {
@@ -89,6 +90,23 @@ TEST(TripleWheel, ARoundFromTheClicksToTheBalanceWithItsHundredAndHistory) {
     EXPECT_EQ(seat.hundred(), 100) << "back to the hundred of the triple staked again";
     seat.click("spinButton");
     EXPECT_EQ(seat.sentBets(), expected) << "paid once, sent once";
+}
+
+TEST(TripleWheel, AWinLightsTheResultPanelAndNothingWonDoesNot) {
+    for (const double win : {0.0, 90.0}) {
+        SCOPED_TRACE(win);
+        TripleWheelSeat seat;
+        seat.bet(10, {"2/5"});
+        seat.click("spinButton");
+        seat.pushResult(305, win, 990 + win);
+        seat.awaitStop();
+        EXPECT_EQ(seat.text("winLabel"), formatPlain(win));
+        EXPECT_EQ(seat.shows("winGlow"), win > 0);
+        EXPECT_EQ(seat.find("winLabel")->component<Label>()->style().color == theme::kGoldLight, win > 0);
+        seat.click("rebetButton");
+        seat.bet(10, {"2/6"});
+        EXPECT_FALSE(seat.shows("winGlow"));
+    }
 }
 
 TEST(TripleWheel, OffersRebetWhileTheBalanceCoversTheStakesAndElseOpensTheBoardWithoutThem) {
