@@ -143,7 +143,7 @@ struct DigitBoardView::Grid {
     std::vector<Cell*> numbers;
     std::vector<Cell*> columns;
     std::vector<Image*> tabs;
-    Label* corner = nullptr;  ///< names the hundred shown
+    Label* corner = nullptr;             ///< names the hundred shown
     std::map<int, Sprite> plateSprites;  ///< by hundred
     Sprite tabOff;
     Sprite tabOn;
@@ -200,8 +200,9 @@ void DigitBoardView::addPager(Grid& grid) {
     grid.tabOff = tabSprite(size, false);
     grid.tabOn = tabSprite(size, true);
     const GridLayout& layout = grid.layout;
-    grid.corner = &addLabel(node(), "hundredCaption", Rect{layout.place.x, layout.place.y, layout.headerSize.x, layout.headerSize.y}.inset(2, 0), "",
-                            {.size = 12, .color = theme::kGold, .markup = false});
+    grid.corner = &addLabel(node(), "hundredCaption",
+                            Rect{layout.place.x, layout.place.y, layout.headerSize.x, layout.headerSize.y}.inset(2, 0),
+                            "", {.size = 12, .color = theme::kGold, .markup = false});
     Node& tabs = node().add("tabs");
     for (int i = 0; i < kSide; ++i) {
         const int hundred = i * 100;

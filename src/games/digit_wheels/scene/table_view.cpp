@@ -57,9 +57,9 @@ Label& addWinLabel(Node& panel) {
         canvas.stroke(outline, theme::kGold, 2);
     };
     addArt(panel, "winGlow", Rect::ofSize(size), paint).node().hide();
-    return addLabel(panel, "winLabel", {96, 16, kWinPanel.w - 106, 40}, "",
-                    {.size = 32, .weight = Weight::Bold, .color = theme::kGoldLight, .align = Align::Right,
-                     .markup = false});
+    return addLabel(
+        panel, "winLabel", {96, 16, kWinPanel.w - 106, 40}, "",
+        {.size = 32, .weight = Weight::Bold, .color = theme::kGoldLight, .align = Align::Right, .markup = false});
 }
 
 }  // namespace

@@ -23,9 +23,9 @@ Node& addOfferPanel(WheelTableView& view) {
 TakeWinWheel::TakeWinWheel(Node& node, WheelTableView& view, const RoundClock& schedule)
     : ClockTimedWheel(node, view, schedule), offer_(addOffer(view)), offerPanel_(addOfferPanel(view)) {
     table().status.betsConfirmed = win_.isBetSent();
-    Button& takeWinButton = addButton(offerPanel_, "takeWinButton",
-                                      Rect::around(offerPanel_.bounds().center(), {172, 46}), "Take Win",
-                                      ButtonLook::Primary);
+    Button& takeWinButton =
+        addButton(offerPanel_, "takeWinButton", Rect::around(offerPanel_.bounds().center(), {172, 46}), "Take Win",
+                  ButtonLook::Primary);
     takeWinButton.node().attach<tweenButton>(true);
     listen(takeWinButton.clicked, [this] { OnWinTaken(); });
 }
