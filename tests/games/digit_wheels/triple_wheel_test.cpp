@@ -6,6 +6,7 @@
 
 #include "drive/seated_player.h"
 #include "games/digit_wheels/scene/table_view.h"
+#include "shared/art/theme.h"
 
 namespace casino::digit_wheels {
 namespace {
@@ -37,6 +38,25 @@ public:
 private:
     int handId_ = 100;
 };
+
+TEST(TripleWheel, TheHundredsTabsAndPicksTakeAFingerAndTheCornerNamesTheHundredShown) {
+    TripleWheelSeat seat;
+    const double unit = seat.pixelsOf(seat.engine().root()).w / 800;
+    std::vector<std::string> small;
+    const auto check = [&](const Node& node, const auto& self) -> void {
+        if (node.component<Button>()) {
+            const Rect place = seat.pixelsOf(node);
+            if (place.w < 44 * unit || place.h < 44 * unit) small.push_back(node.path());
+        }
+        for (const auto& child : node.children()) self(*child, self);
+    };
+    for (const char* group : {"tabs", "randomSets"}) check(*seat.find(group), check);
+    EXPECT_THAT(small, testing::IsEmpty());
+    EXPECT_EQ(seat.text("hundredCaption"), "0xx");
+    seat.click("tabs/300");
+    EXPECT_EQ(seat.text("hundredCaption"), "3xx");
+    seat.click("spots/6/305");
+}
 
 TEST(TripleWheel, ARoundFromTheClicksToTheBalanceWithItsHundredAndHistory) {
     TripleWheelSeat seat;
@@ -70,6 +90,23 @@ TEST(TripleWheel, ARoundFromTheClicksToTheBalanceWithItsHundredAndHistory) {
     EXPECT_EQ(seat.hundred(), 100) << "back to the hundred of the triple staked again";
     seat.click("spinButton");
     EXPECT_EQ(seat.sentBets(), expected) << "paid once, sent once";
+}
+
+TEST(TripleWheel, AWinLightsTheResultPanelAndNothingWonDoesNot) {
+    for (const double win : {0.0, 90.0}) {
+        SCOPED_TRACE(win);
+        TripleWheelSeat seat;
+        seat.bet(10, {"2/5"});
+        seat.click("spinButton");
+        seat.pushResult(305, win, 990 + win);
+        seat.awaitStop();
+        EXPECT_EQ(seat.text("winLabel"), formatPlain(win));
+        EXPECT_EQ(seat.shows("winGlow"), win > 0);
+        EXPECT_EQ(seat.find("winLabel")->component<Label>()->style().color == theme::kGoldLight, win > 0);
+        seat.click("rebetButton");
+        seat.bet(10, {"2/6"});
+        EXPECT_FALSE(seat.shows("winGlow"));
+    }
 }
 
 TEST(TripleWheel, OffersRebetWhileTheBalanceCoversTheStakesAndElseOpensTheBoardWithoutThem) {

@@ -89,6 +89,27 @@ TEST(TakeWinWheel, OkSendsAtOnceAndNothingChangesTheBetsAfterIt) {
     EXPECT_EQ(seat.balance(), "990.00");
 }
 
+TEST(TakeWinWheel, TheStakeTooltipGoesWithItsStake) {
+    auto seat = sitAt(5);
+    seat.bet(10, {"1/3", "1/3"});
+    seat.hover("spots/1/3");
+    EXPECT_EQ(seat.text("tooltip"), "20");
+    seat.key("D");
+    seat.wait(0.05);
+    EXPECT_EQ(seat.text("tooltip"), "40");
+    seat.key("C");
+    seat.wait(0.05);
+    EXPECT_FALSE(seat.shows("tooltip"));
+    seat.bet(10, {"1/3"});
+    seat.hover("spots/1/3");
+    EXPECT_EQ(seat.text("tooltip"), "10");
+    runUntil(seat, "00:00");
+    seat.pushResult(4, 0, 5555);
+    seat.awaitStop();
+    runUntil(seat, "00:40");
+    EXPECT_FALSE(seat.shows("tooltip"));
+}
+
 TEST(TakeWinWheel, AWinWaitsAcrossRoundsAndIsAskedForOnlyUntilItIsTaken) {
     auto seat = sitAt(30);
     playRound(seat, 90);
@@ -109,6 +130,21 @@ TEST(TakeWinWheel, AWinWaitsAcrossRoundsAndIsAskedForOnlyUntilItIsTaken) {
     pushTake(seat, 1080.5, 101);
     EXPECT_EQ(seat.balance(), "1080.50");
     EXPECT_EQ(seat.history().size(), 1u);
+}
+
+TEST(TakeWinWheel, TakeWinStandsInItsOwnPanelClearOfTheBoard) {
+    auto seat = sitAt(30);
+    playRound(seat, 90);
+    runUntil(seat, "00:40");
+    Node* button = seat.find("takeWinButton");
+    Node* panel = seat.find("winOfferPanel");
+    ASSERT_TRUE(button && panel);
+    const Rect place = seat.pixelsOf(*button);
+    EXPECT_TRUE(place.intersection(seat.pixelsOf(*seat.find("board"))).empty());
+    EXPECT_EQ(seat.pixelsOf(*panel).united(place), seat.pixelsOf(*panel));
+    seat.click("takeWinButton");
+    pushTake(seat, 1080);
+    EXPECT_FALSE(seat.shows("winOfferPanel"));
 }
 
 TEST(TakeWinWheel, AfterATakenWinTheNextRoundAsksForPrev) {

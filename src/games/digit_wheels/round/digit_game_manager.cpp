@@ -149,7 +149,7 @@ void DigitGameManager::showAction(const Verdict& verdict) {
     if (action != Action::Remove && action != Action::Clear) doublePulses_ = action != Action::Double;
     if (action == Action::Place || action == Action::GroupBet || action == Action::Double || action == Action::Rebet)
         audioSrc_.play(soundClip(Sound::Chip));
-    if (action == Action::Place || action == Action::GroupBet) view_.winLabel.setText("");
+    if (action == Action::Place || action == Action::GroupBet) view_.showWin("", false);
 }
 
 Controls DigitGameManager::controls() const {
@@ -287,7 +287,7 @@ void DigitGameManager::settle() {
 
     view_.results.AnimationCombineResult(shown, game().bonusText(round.bonus));
     const bool written = !room().unstakedRoundsUnwritten || round.handId != kNoHand;
-    view_.winLabel.setText(written ? win : "");
+    view_.showWin(written ? win : "", written && round.win > 0);
     if (written) {
         view_.history.addRow({std::to_string(view_.history.rows().size() + 1),
                               room().historyResult(round.number(), round.bonus), formatPlain(playedStake_), win,
@@ -310,7 +310,7 @@ void DigitGameManager::HideResult() {
     view_.results.stopBlinkLabel(true);
     view_.results.stopBlinkResultFrame();
     view_.frame.handIdLabel.setText("");
-    view_.winLabel.setText("");
+    view_.showWin("", false);
 }
 
 }  // namespace casino::digit_wheels

@@ -29,13 +29,13 @@ const BoardLayout& doubleChanceBoard() {
 
 const BoardLayout& tripleWheelBoard() {
     // Two narrow grids side by side, the three-digit one the wider, so that the whole board fits where double
-    // chance's does without shrinking.
+    // chance's does without shrinking. The hundreds tabs span the board, each wide enough for a finger.
     static const BoardLayout board{
-        .size = {550, 452},
+        .size = {550, 482},
         .grids = {{.cellType = 3,
                    .rowType = 4,
                    .columnType = 5,
-                   .place = {0, 28, 240, 330},
+                   .place = {0, 48, 240, 330},
                    .headerSize = {30, 30},
                    .caption = "00-99",
                    .randomSets = {5, 10, 20, 50},
@@ -43,13 +43,13 @@ const BoardLayout& tripleWheelBoard() {
                   {.cellType = 6,
                    .rowType = 7,
                    .columnType = 8,
-                   .place = {250, 28, 300, 330},
+                   .place = {250, 48, 300, 330},
                    .headerSize = {30, 30},
-                   .caption = "000",
                    .paged = true,
+                   .tabRow = {0, 0, 550, 44},
                    .randomSets = {5, 10, 20, 50}}},
         .digitRows = {{.bettype = 2,
-                       .place = {0, 406, 550, 46},
+                       .place = {0, 436, 550, 46},
                        .captionWidth = 70,
                        .caption = "UNITS",
                        .keys = DigitKeys::Digits}},

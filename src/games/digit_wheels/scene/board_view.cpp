@@ -143,6 +143,7 @@ struct DigitBoardView::Grid {
     std::vector<Cell*> numbers;
     std::vector<Cell*> columns;
     std::vector<Image*> tabs;
+    Label* corner = nullptr;             ///< names the hundred shown
     std::map<int, Sprite> plateSprites;  ///< by hundred
     Sprite tabOff;
     Sprite tabOn;
@@ -193,19 +194,22 @@ void DigitBoardView::addDigitRow(const DigitRowLayout& row) {
 }
 
 void DigitBoardView::addPager(Grid& grid) {
-    const GridLayout& layout = grid.layout;
-    const Vec2 cell = cellSizeOf(layout);
-    const Vec2 size{cell.x - 2, layout.place.y >= 26 ? 24.0 : layout.place.y};
+    const Rect row = grid.layout.tabRow;
+    constexpr double kGap = 4;
+    const Vec2 size{(row.w - kGap * (kSide - 1)) / kSide, row.h};
     grid.tabOff = tabSprite(size, false);
     grid.tabOn = tabSprite(size, true);
+    const GridLayout& layout = grid.layout;
+    grid.corner = &addLabel(node(), "hundredCaption",
+                            Rect{layout.place.x, layout.place.y, layout.headerSize.x, layout.headerSize.y}.inset(2, 0),
+                            "", {.size = 12, .color = theme::kGold, .markup = false});
     Node& tabs = node().add("tabs");
     for (int i = 0; i < kSide; ++i) {
         const int hundred = i * 100;
-        const Rect place{layout.place.x + layout.headerSize.x + cell.x * i + 1, layout.place.y - size.y - 4, size.x,
-                         size.y};
+        const Rect place{row.x + (size.x + kGap) * i, row.y, size.x, size.y};
         Image& tab = addImage(tabs, std::to_string(hundred), place, grid.tabOff);
         addLabel(tab.node(), "label", tab.node().bounds(), numberText(hundred, true),
-                 {.size = 12, .color = theme::kIvory, .markup = false});
+                 {.size = 14, .color = theme::kIvory, .markup = false});
         listen(tab.node().attach<Button>().clicked, [this, hundred] { hundredClicked.emit(hundred); });
         grid.tabs.push_back(&tab);
     }
@@ -216,7 +220,7 @@ void DigitBoardView::addRandomSets(const GridLayout& layout) {
         groupOf(node().find("randomSets") ? *node().find("randomSets") : node().add("randomSets"), layout.cellType);
     const double gap = 6;
     const double count = static_cast<double>(layout.randomSets.size());
-    const double height = 30;
+    const double height = 44;  // a finger's
     const double width = (layout.place.w - layout.headerSize.x - gap * (count - 1)) / count;
     const Sprite sprite = buttonSprite({width, height});
     const double top = layout.place.bottom() + 8;
@@ -317,6 +321,7 @@ void DigitBoardView::showHundred(int hundred) {
         const int page = std::clamp(hundred / 100, 0, kSide - 1);
         Sprite& plates = grid->plateSprites[layout.paged ? page : 0];
         if (!plates) plates = gridSprite(layout, layout.paged ? kHundredTints.at(page) : layout.plate);
+        if (grid->corner) grid->corner->setText(std::to_string(page) + "xx");
         grid->plates.sprite = plates;
         for (std::size_t t = 0; t < grid->tabs.size(); ++t) {
             const bool lit = static_cast<int>(t) == page;

@@ -51,8 +51,10 @@ struct GridLayout {
     Vec2 headerSize;  ///< width of the header column, height of the header row
     std::string_view caption;
     /// Shows one hundred of 000 to 999 at a time: the cells are named hundred + i, the column headers hundred + c,
-    /// the row headers keep 0 to 9. Ten tabs, "tabs/<hundred>", lie above the block.
+    /// the row headers keep 0 to 9. Ten tabs, "tabs/<hundred>", lie side by side in `tabRow`, and the block's corner
+    /// names the hundred shown ("3xx").
     bool paged = false;
+    Rect tabRow;
     /// The counts n of the random-set buttons below the block, "randomSets/<cellType>/<n>".
     std::vector<int> randomSets;
     Color plate;  ///< of the number cells; a paged grid tints it by the hundred shown

@@ -53,9 +53,18 @@ Label& addResultLabel(Node& panel) {
                     {.size = 26, .color = theme::kIvory, .markup = false});
 }
 
+/// The amount large, over a gold glow that only a win lights.
 Label& addWinLabel(Node& panel) {
-    return addLabel(panel, "winLabel", {96, kAmountsTop, kWinPanel.w - 106, kAmountsHeight}, "",
-                    {.size = 24, .color = theme::kGoldLight, .align = Align::Right, .markup = false});
+    const Vec2 size = panel.rect.size();
+    const auto paint = [size](Canvas& canvas) {
+        const Path outline = Path::roundRect(Rect::ofSize(size).inset(1.5), 10);
+        canvas.fill(outline, theme::kGold.withAlpha(0.16));
+        canvas.stroke(outline, theme::kGold, 2);
+    };
+    addArt(panel, "winGlow", Rect::ofSize(size), paint).node().hide();
+    return addLabel(
+        panel, "winLabel", {96, kAmountsTop, kWinPanel.w - 106, kAmountsHeight}, "",
+        {.size = 28, .weight = Weight::Bold, .color = theme::kGoldLight, .align = Align::Right, .markup = false});
 }
 
 }  // namespace
@@ -89,6 +98,12 @@ DigitTableView::DigitTableView(Node& root, const DigitRoom& room)
     listen(history.window.closeButton.clicked, [this] { closeWindows(); });
     listen(rules.closeButton.clicked, [this] { closeWindows(); });
     layOut();
+}
+
+void DigitTableView::showWin(std::string_view amount, bool won) {
+    winLabel.setText(amount);
+    winLabel.setColor(won ? theme::kGoldLight : theme::kMuted);
+    winPanel.find("winGlow")->setActive(won);
 }
 
 void DigitTableView::bringWheels(bool over, double seconds) {

@@ -46,6 +46,8 @@ public:
 
     /// A timed room's clock in the side panel, captioned "TIME LEFT".
     CountdownRing addClock();
+    /// The round's win in the result panel: a win lit in gold, large; nothing won muted.
+    void showWin(std::string_view amount, bool won);
     /// The rings come over the board for a spin, or go back to their corner.
     void bringWheels(bool over, double seconds);
     bool wheelsOver() const { return wheelsOver_; }

@@ -49,6 +49,7 @@ void NumberWheelGameManager::reLoadLoginScreen() {
 
 void NumberWheelGameManager::onUpdate(double) {
     if (!view_.IsWindowOpened()) readTableKeys();
+    followStake();
     show();
 }
 
@@ -71,13 +72,16 @@ void NumberWheelGameManager::onPhysicsStep() {
 void NumberWheelGameManager::bindBoard() {
     WheelBoardView& board = view_.board;
     listen(board.placed, [this](int result, bool held) { PlaceBet(result, held); });
-    listen(board.rightClicked, [this](int result) {
-        apply(table_.RemoveBet(result));
+    listen(board.rightClicked, [this](int result) { apply(table_.RemoveBet(result)); });
+    listen(board.shortcutClicked, [this](Parity parity) { apply(table_.OddEvenBet(parity)); });
+    listen(board.entered, [this](int result) {
+        hovered_ = result;
         showStakeTip(result);
     });
-    listen(board.shortcutClicked, [this](Parity parity) { apply(table_.OddEvenBet(parity)); });
-    listen(board.entered, [this](int result) { showStakeTip(result); });
-    listen(board.exited, [this] { view_.frame.tooltip.hideToolTip(); });
+    listen(board.exited, [this] {
+        hovered_.reset();
+        view_.frame.tooltip.hideToolTip();
+    });
 }
 
 void NumberWheelGameManager::bindButtons() {
@@ -92,7 +96,9 @@ void NumberWheelGameManager::bindButtons() {
 }
 
 void NumberWheelGameManager::PlaceBet(int result, bool held) {
-    if (apply(table_.PlaceBet(result, held))) showStakeTip(result);
+    if (!apply(table_.PlaceBet(result, held))) return;
+    hovered_ = result;
+    showStakeTip(result);
 }
 
 void NumberWheelGameManager::openWindow(Node& window) {
@@ -103,8 +109,15 @@ void NumberWheelGameManager::openWindow(Node& window) {
 
 void NumberWheelGameManager::showStakeTip(int result) {
     if (!room().furniture.stakeTooltip) return;
+    tipStake_ = table_.showsChips() ? table_.stakeOn(result) : 0;
     view_.frame.tooltip.hideToolTip();
-    if (table_.showsChips()) view_.frame.tooltip.showToolTip(table_.stakeOn(result));
+    view_.frame.tooltip.showToolTip(tipStake_);
+}
+
+/// The tooltip goes with its stake, however the stake changed: a key, a clear or the round's end.
+void NumberWheelGameManager::followStake() {
+    if (!hovered_ || !room().furniture.stakeTooltip) return;
+    if ((table_.showsChips() ? table_.stakeOn(*hovered_) : 0) != tipStake_) showStakeTip(*hovered_);
 }
 
 void NumberWheelGameManager::readTableKeys() {

@@ -2,6 +2,8 @@
 // what follows a result, is left to the round drivers that derive from it.
 #pragma once
 
+#include <optional>
+
 #include "games/number_wheels/scene/table_view.h"
 #include "shared/table/game_room.h"
 
@@ -87,6 +89,7 @@ private:
     void PlaceBet(int result, bool held);
     void openWindow(Node& window);
     void showStakeTip(int result);
+    void followStake();
     void readTableKeys();
     void showAction(const Verdict& verdict);
     void sendBets(std::span<const Bet> bets);
@@ -101,6 +104,8 @@ private:
     double playedStake_ = 0;
     bool hasSpun_ = false;
     bool doublePulses_ = false;
+    std::optional<int> hovered_;  ///< the spot under the pointer
+    double tipStake_ = 0;         ///< the stake its tooltip shows
     RoutineHandle winDisplay_;
     AudioSource audioSrc_;
 };

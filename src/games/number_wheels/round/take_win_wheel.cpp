@@ -11,13 +11,21 @@ Node& addOffer(WheelTableView& view) {
     return addArt(view.boardColumn, "winOffer", view.board.node().rect, paint).node();
 }
 
+/// Take Win's own panel, in the bottom bar where Double and OK stand: they are never needed while a win waits, and the
+/// board stays in sight beneath its veil.
+Node& addOfferPanel(WheelTableView& view) {
+    const Rect place = ButtonRow::slot(1).united(ButtonRow::slot(0)).inset(-8, -6);
+    return addPanel(view.frame.bottomBar, "winOfferPanel", place);
+}
+
 }  // namespace
 
 TakeWinWheel::TakeWinWheel(Node& node, WheelTableView& view, const RoundClock& schedule)
-    : ClockTimedWheel(node, view, schedule), offer_(addOffer(view)) {
+    : ClockTimedWheel(node, view, schedule), offer_(addOffer(view)), offerPanel_(addOfferPanel(view)) {
     table().status.betsConfirmed = win_.isBetSent();
-    Button& takeWinButton = addButton(offer_, "takeWinButton", Rect::around(offer_.bounds().center(), {150, 56}),
-                                      "Take Win", ButtonLook::Primary);
+    Button& takeWinButton =
+        addButton(offerPanel_, "takeWinButton", Rect::around(offerPanel_.bounds().center(), {172, 46}), "Take Win",
+                  ButtonLook::Primary);
     takeWinButton.node().attach<tweenButton>(true);
     listen(takeWinButton.clicked, [this] { OnWinTaken(); });
 }
@@ -82,6 +90,7 @@ void TakeWinWheel::amendControls(Controls& controls) const {
 void TakeWinWheel::showOwnControls(const Controls& controls) {
     ClockTimedWheel::showOwnControls(controls);
     offer_.setActive(win_.waits());
+    offerPanel_.setActive(win_.waits());
 }
 
 }  // namespace casino::number_wheels

@@ -24,6 +24,7 @@ private:
 
     TakeWin win_{session()};
     Node& offer_;
+    Node& offerPanel_;
 };
 
 }  // namespace casino::number_wheels
