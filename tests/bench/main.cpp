@@ -212,6 +212,7 @@ void measureRooms(std::span<const RoomScene> scenes, Size size) {
         if (std::string_view(scene->room) == "TripleWheelTimer")
             fmt::print("The timed triple wheel played a full board: {} stakes in one message.\n\n", figures.stakes);
     }
+    std::fflush(stdout);
 }
 
 /// The resident memory after each hundredth visit (and after the first visit to every room), and the peak.
@@ -263,18 +264,23 @@ MemoryFigures visitRoomsApart(std::span<const RoomScene> scenes, Size size, int 
     char buffer[4096];
     for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) report.append(buffer, got);
     close(pipeEnds[0]);
-    waitpid(child, nullptr, 0);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw DriveError(fmt::format("visiting the rooms at {} ended with status {}", size.name(), status));
     if (report.starts_with("error ")) throw DriveError("visiting the rooms: " + report.substr(6));
     MemoryFigures figures;
     std::istringstream lines(report);
-    for (int visit = 0; double mb = 0;) {
-        if (!(lines >> visit >> mb)) break;
+    int visit = 0;
+    double mb = 0;
+    while (lines >> visit >> mb) {
         if (visit == 0) {
             figures.peakMb = mb;
         } else {
             figures.residentMb.emplace_back(visit, mb);
         }
     }
+    if (figures.residentMb.empty()) throw DriveError("visiting the rooms measured nothing");
     return figures;
 }
 
@@ -301,6 +307,7 @@ int run(int argc, char** argv) {
     std::vector<std::string> sizeNames{"800x636", "1920x1080"};
     std::vector<std::string> rooms;
     int visits = 1000;
+    bool frames = true;
     CommandLine flags(
         "casino-bench",
         "Measures every room beside the floor at each size, then the memory over many room visits.\n"
@@ -311,6 +318,7 @@ int run(int argc, char** argv) {
         "1.0 x, 99th 2 x floor, logic 0.05 ms, first frame 60 ms) in the better of two runs.");
     flags.add("size", sizeNames, "WxH in pixels, once for each size to measure (800x636 and 1920x1080)");
     flags.add("room", rooms, "A room to measure, once for each (all of them); naming one leaves out the memory");
+    flags.add("frames", frames, "Measure the rooms' frames (--frames=false: the memory alone)");
     flags.add("visits", visits, 0, 100000, "Room visits over which the memory is followed (0: none)");
     if (const auto status = flags.parse(argc, argv)) return *status;
 
@@ -331,7 +339,9 @@ int run(int argc, char** argv) {
     if (rooms.empty() && visits > 0) {
         for (const Size size : sizes) memory.push_back(visitRoomsApart(scenes, size, visits));
     }
-    for (const Size size : sizes) measureRooms(scenes, size);
+    if (frames) {
+        for (const Size size : sizes) measureRooms(scenes, size);
+    }
     if (!memory.empty()) printMemory(memory, sizes, visits);
     return 0;
 }
