@@ -61,7 +61,9 @@ FrameTimes measureFloor(int width, int height, int frames) {
             const SDL_Rect wheelPlace = place(20, 60, wheelSide);
             SDL_RenderCopyEx(renderer, wheel.get(), nullptr, &wheelPlace, frame * 2.3, nullptr, SDL_FLIP_NONE);
             for (int i = 0; i < 200; ++i) {
-                const SDL_Rect chipPlace = place(30 + i % 25 * 30, 385 + i / 25 * 28, chipSide);
+                const int column = i % 25;
+                const int row = i / 25;
+                const SDL_Rect chipPlace = place(30 + column * 30, 385 + row * 28, chipSide);
                 SDL_RenderCopy(renderer, chip.get(), nullptr, &chipPlace);
             }
             SDL_RenderFlush(renderer);

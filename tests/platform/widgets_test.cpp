@@ -250,8 +250,8 @@ TEST_F(Widgets, AShadowOfAShapeBlurredBeforeTakesItsOwnColourAndOffset) {
 
 TEST_F(Widgets, ARadialGradientTakesTheColourOfTheCircleThroughEachPixelThroughClipsAndLayers) {
     enum class Clip { None, Plain, Layer };
-    constexpr Color kInner = rgb(0xFF0000);
-    constexpr Color kOuter = rgb(0x0000FF);
+    static constexpr Color kInner = rgb(0xFF0000);
+    static constexpr Color kOuter = rgb(0x0000FF);
     for (const Clip clip : {Clip::None, Clip::Plain, Clip::Layer}) {
         // Painted at twice its size and half turned, the focus lands 20 pixels right of the centre (100, 100), and
         // the circle's radius is 80 pixels.

@@ -370,7 +370,7 @@ private:
                 const double b = q.x * toCenter.x + q.y * toCenter.y;
                 const double c = q.x * q.x + q.y * q.y;
                 const double t = (b - std::sqrt(b * b - a * c)) / a;
-                out[column] = colors[static_cast<std::size_t>(std::clamp(t, 0.0, 1.0) * last + 0.5)];
+                out[column] = colors[static_cast<std::size_t>(std::clamp(t, 0.0, 1.0) * last)];
             }
         }
         cairo_surface_mark_dirty(surface.get());
