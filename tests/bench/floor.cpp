@@ -8,10 +8,10 @@
 namespace casino {
 namespace {
 
-constexpr int kWidth = 800;
-constexpr int kHeight = 636;
-constexpr int kWheel = 320;
-constexpr int kChip = 24;
+constexpr double kStageWidth = 800;
+constexpr double kStageHeight = 636;
+constexpr double kWheel = 320;
+constexpr double kChip = 24;
 
 using Texture = Owned<SDL_Texture, SDL_DestroyTexture>;
 
@@ -35,24 +35,36 @@ Texture makeTexture(SDL_Renderer* renderer, int width, int height, bool disc) {
 
 }  // namespace
 
-FrameTimes measureFloor() {
+FrameTimes measureFloor(int width, int height, int frames) {
+    const double scale = std::min(width / kStageWidth, height / kStageHeight);
+    const Vec2 stage{(width - kStageWidth * scale) / 2, (height - kStageHeight * scale) / 2};
+    const auto pixels = [&](double units) { return static_cast<int>(std::lround(units * scale)); };
+    const int wheelSide = pixels(kWheel);
+    const int chipSide = pixels(kChip);
+
     const Owned<SDL_Surface, SDL_FreeSurface> surface(
-        SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888));
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888));
     const Owned<SDL_Renderer, SDL_DestroyRenderer> owned(SDL_CreateSoftwareRenderer(surface.get()));
     SDL_Renderer* renderer = owned.get();
-    const Texture picture = makeTexture(renderer, kWidth, kHeight, false);
-    const Texture wheel = makeTexture(renderer, kWheel, kWheel, true);
-    const Texture chip = makeTexture(renderer, kChip, kChip, true);
+    const Texture picture = makeTexture(renderer, width, height, false);
+    const Texture wheel = makeTexture(renderer, wheelSide, wheelSide, true);
+    const Texture chip = makeTexture(renderer, chipSide, chipSide, true);
+    const auto place = [&](double x, double y, int side) {
+        return SDL_Rect{static_cast<int>(std::lround(stage.x + x * scale)),
+                        static_cast<int>(std::lround(stage.y + y * scale)), side, side};
+    };
 
     std::vector<double> times;
-    for (int frame = 0; frame < 600; ++frame) {
+    for (int frame = 0; frame < frames; ++frame) {
         times.push_back(millisecondsOf([&] {
             SDL_RenderCopy(renderer, picture.get(), nullptr, nullptr);
-            const SDL_Rect wheelPlace{20, 60, kWheel, kWheel};
+            const SDL_Rect wheelPlace = place(20, 60, wheelSide);
             SDL_RenderCopyEx(renderer, wheel.get(), nullptr, &wheelPlace, frame * 2.3, nullptr, SDL_FLIP_NONE);
             for (int i = 0; i < 200; ++i) {
-                const SDL_Rect place{30 + i % 25 * 30, 385 + i / 25 * 28, kChip, kChip};
-                SDL_RenderCopy(renderer, chip.get(), nullptr, &place);
+                const int column = i % 25;
+                const int row = i / 25;
+                const SDL_Rect chipPlace = place(30 + column * 30, 385 + row * 28, chipSide);
+                SDL_RenderCopy(renderer, chip.get(), nullptr, &chipPlace);
             }
             SDL_RenderFlush(renderer);
         }));

@@ -248,5 +248,42 @@ TEST_F(Widgets, AShadowOfAShapeBlurredBeforeTakesItsOwnColourAndOffset) {
               CairoPainter(kDefaultFontFolder).paint(*later, 100, 100).pixels);
 }
 
+TEST_F(Widgets, ARadialGradientTakesTheColourOfTheCircleThroughEachPixelThroughClipsAndLayers) {
+    enum class Clip { None, Plain, Layer };
+    static constexpr Color kInner = rgb(0xFF0000);
+    static constexpr Color kOuter = rgb(0x0000FF);
+    for (const Clip clip : {Clip::None, Clip::Plain, Clip::Layer}) {
+        // Painted at twice its size and half turned, the focus lands 20 pixels right of the centre (100, 100), and
+        // the circle's radius is 80 pixels.
+        const Sprite sprite = makeSprite({100, 100}, [clip](Canvas& canvas) {
+            canvas.fill(Path::rect({0, 0, 100, 100}), rgb(0x00FF00));
+            canvas.translate({50, 50});
+            canvas.rotate(180);
+            canvas.translate({-50, -50});
+            if (clip == Clip::Plain) canvas.clip(Path::circle({50, 50}, 45));
+            if (clip == Clip::Layer) canvas.saveClipped(Path::circle({50, 50}, 45));
+            canvas.fill(Path::rect({0, 0, 100, 100}),
+                        Paint::radial({50, 50}, 40, {{0, kInner}, {1, kOuter}}, {-10, 0}));
+            if (clip == Clip::Layer) canvas.restore();
+        });
+        const Bitmap bitmap = stage.device.painter.paint(*sprite, 200, 200);
+        const auto expect = [&](int x, double t) {
+            const Color color = kInner.mixed(kOuter, std::clamp(t, 0.0, 1.0));
+            const std::uint32_t pixel = bitmap.pixels[99 * 200 + x];
+            const int channels[] = {static_cast<int>(pixel >> 16 & 0xFF), static_cast<int>(pixel >> 8 & 0xFF),
+                                    static_cast<int>(pixel & 0xFF)};
+            const double wanted[] = {color.r, color.g, color.b};
+            for (int i = 0; i < 3; ++i)
+                EXPECT_NEAR(channels[i], wanted[i] * 255, 3) << "clip " << static_cast<int>(clip) << ", x " << x;
+        };
+        // Away from the centre a circle of the gradient grows by r - 20 for each step of t, towards it by r + 20.
+        for (int x = 120; x < 180; x += 7) expect(x, (x + 0.5 - 120) / 60);
+        for (int x = 119; x >= 20; x -= 9) expect(x, (120 - x - 0.5) / 100);
+        if (clip != Clip::None) {
+            EXPECT_EQ(bitmap.pixels[5 * 200 + 5], 0xFF00FF00u) << static_cast<int>(clip);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace casino

@@ -185,7 +185,9 @@ public:
 
     void fill(const Path& path, const Paint& paint) override {
         trace(cr(), path);
-        use(paint);
+        Surface gradient;
+        if (paint.kind == Paint::Kind::Radial) gradient = useRadialPixels(paint);
+        if (!gradient) use(paint);
         cairo_fill(cr());
     }
 
@@ -322,6 +324,87 @@ private:
             cairo_pattern_add_color_stop_rgba(pattern.get(), at, color.r, color.g, color.b, color.a);
         }
         cairo_set_source(cr(), pattern.get());
+    }
+
+    /// Pixman works out a radial gradient in general, and so slowly that one over a whole screen costs a frame or two;
+    /// the gradients here start from a point inside their circle, and are painted as a picture under the path.
+    /// Null where the path covers no pixel, or for a gradient of another shape.
+    Surface useRadialPixels(const Paint& paint) {
+        const Vec2 focus = paint.from;
+        const Vec2 toCenter = paint.to - paint.from;
+        const double a = toCenter.x * toCenter.x + toCenter.y * toCenter.y - paint.radius * paint.radius;
+        if (!(a < 0) || paint.stops.empty()) return {};
+
+        // The pixels that the fill can touch, in device space.
+        cairo_matrix_t toUser;
+        cairo_get_matrix(cr(), &toUser);
+        const cairo_matrix_t toDevice = toUser;
+        cairo_identity_matrix(cr());
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0, cx0 = 0, cy0 = 0, cx1 = 0, cy1 = 0;
+        cairo_fill_extents(cr(), &x0, &y0, &x1, &y1);
+        cairo_clip_extents(cr(), &cx0, &cy0, &cx1, &cy1);
+        const int left = static_cast<int>(std::floor(std::max(x0, cx0)));
+        const int top = static_cast<int>(std::floor(std::max(y0, cy0)));
+        const int width = static_cast<int>(std::ceil(std::min(x1, cx1))) - left;
+        const int height = static_cast<int>(std::ceil(std::min(y1, cy1))) - top;
+        if (width <= 0 || height <= 0 || cairo_matrix_invert(&toUser) != CAIRO_STATUS_SUCCESS) {
+            cairo_set_matrix(cr(), &toDevice);
+            return {};
+        }
+
+        Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+        cairo_surface_flush(surface.get());
+        auto* pixels = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface.get()));
+        const std::ptrdiff_t stride = cairo_image_surface_get_stride(surface.get()) / 4;
+        const std::vector<std::uint32_t> colors = colorTable(paint.stops);
+        const double last = static_cast<double>(colors.size() - 1);
+        for (int row = 0; pixels && row < height; ++row) {
+            // The user point of each pixel's centre, less the focus: it moves by a fixed step along the row.
+            double ux = left + 0.5, uy = top + row + 0.5;
+            cairo_matrix_transform_point(&toUser, &ux, &uy);
+            Vec2 q{ux - focus.x, uy - focus.y};
+            const Vec2 step{toUser.xx, toUser.yx};
+            std::uint32_t* out = pixels + row * stride;
+            for (int column = 0; column < width; ++column, q = q + step) {
+                // The circle through q: |q - t d| = t r, where d leads from the focus to the centre.
+                const double b = q.x * toCenter.x + q.y * toCenter.y;
+                const double c = q.x * q.x + q.y * q.y;
+                const double t = (b - std::sqrt(b * b - a * c)) / a;
+                out[column] = colors[static_cast<std::size_t>(std::clamp(t, 0.0, 1.0) * last)];
+            }
+        }
+        cairo_surface_mark_dirty(surface.get());
+        cairo_set_source_surface(cr(), surface.get(), left, top);
+        cairo_set_matrix(cr(), &toDevice);
+        return surface;
+    }
+
+    /// Premultiplied pixels along the gradient, from its centre out; the colours mix unpremultiplied, as pixman's do.
+    static std::vector<std::uint32_t> colorTable(const std::vector<Paint::Stop>& stops) {
+        constexpr std::size_t kSteps = 1024;
+        std::vector<std::uint32_t> colors(kSteps + 1);
+        std::size_t next = 0;
+        for (std::size_t i = 0; i <= kSteps; ++i) {
+            const double at = static_cast<double>(i) / kSteps;
+            while (next < stops.size() && stops[next].at <= at) ++next;
+            Color color;
+            if (next == 0) {
+                color = stops.front().color;
+            } else if (next == stops.size()) {
+                color = stops.back().color;
+            } else {
+                const Paint::Stop& from = stops[next - 1];
+                const Paint::Stop& to = stops[next];
+                color = from.color.mixed(to.color, (at - from.at) / (to.at - from.at));
+            }
+            const auto byte = [](double value) {
+                return static_cast<std::uint32_t>(std::lround(std::clamp(value, 0.0, 1.0) * 255));
+            };
+            const double alpha = std::clamp(color.a, 0.0, 1.0);
+            colors[i] =
+                byte(alpha) << 24 | byte(color.r * alpha) << 16 | byte(color.g * alpha) << 8 | byte(color.b * alpha);
+        }
+        return colors;
     }
 
     Context context_;

@@ -58,8 +58,13 @@ public:
         return *raster;
     }
 
-    void endFrame() {
+    /// Before a frame is painted, so that a scene's pictures are gone before the next scene's are painted.
+    void dropExpired() {
         std::erase_if(entries_, [](const auto& item) { return item.second.picture.expired(); });
+    }
+
+    void endFrame() {
+        dropExpired();
         for (auto& item : entries_) {
             Entry& entry = item.second;
             entry.stretchedBefore = std::exchange(entry.stretchedNow, {});
@@ -286,6 +291,7 @@ bool SdlCompositor::draw(const DrawList& list) {
     const Rect screen{0, 0, static_cast<double>(size.w), static_cast<double>(size.h)};
 
     state.next.clear();
+    state.cache.dropExpired();
     for (const DrawCommand& command : list) state.next.push_back(resolve(command, state.cache));
     Damage damage = size == state.shownSize ? damageBetween(state.shown, state.next) : Damage{screen};
     if (!damage.empty() && !state.keepsPixels) damage = {screen};

@@ -1,5 +1,6 @@
 #include "platform/backend/graphics/turned_bitmap.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -58,6 +59,29 @@ struct Fixed {
     std::int64_t y;
 };
 
+/// The columns of a row that can fall on the source: outside them every pixel is clear. A column either side more
+/// than the edges need, so that rounding cannot cut a pixel off.
+std::pair<int, int> columnsOnSource(const Fixed& rowStart, const Fixed& right, const Bitmap& source, int width) {
+    double from = 0;
+    double to = width;
+    const auto keep = [&](std::int64_t start, std::int64_t step, double size) {
+        const double place = static_cast<double>(start) * 0x1p-32;
+        const double stride = static_cast<double>(step) * 0x1p-32;
+        if (stride == 0) {
+            if (place < -1 || place >= size) to = from;
+            return;
+        }
+        const double first = (-1 - place) / stride;
+        const double last = (size - place) / stride;
+        from = std::max(from, std::min(first, last) - 1);
+        to = std::min(to, std::max(first, last) + 1);
+    };
+    keep(rowStart.x, right.x, source.width);
+    keep(rowStart.y, right.y, source.height);
+    if (!(from < to)) return {0, 0};
+    return {static_cast<int>(std::floor(from)), static_cast<int>(std::ceil(to))};
+}
+
 }  // namespace
 
 void resample(const Bitmap& source, const Transform& toSource, std::array<std::uint8_t, 4> tint, PixelRows target) {
@@ -70,8 +94,12 @@ void resample(const Bitmap& source, const Transform& toSource, std::array<std::u
     rowStart.advance(down, target.y);
     for (int row = 0; row < target.height; ++row, rowStart.advance(down)) {
         std::uint32_t* out = target.first + std::ptrdiff_t{row} * target.stride;
+        const auto [first, last] = columnsOnSource(rowStart, right, source, target.width);
+        std::fill(out, out + first, 0);
+        std::fill(out + std::max(first, last), out + target.width, 0);
         Fixed at = rowStart;
-        for (int column = 0; column < target.width; ++column, at.advance(right)) {
+        at.advance(right, first);
+        for (int column = first; column < last; ++column, at.advance(right)) {
             const auto [a, b, c, d] = texelsAt(source, at.x >> 32, at.y >> 32);
             if ((a | b | c | d) >> 24 == 0) {
                 out[column] = 0;
