@@ -10,11 +10,15 @@
 
 namespace casino::house {
 
+/// How far into its first round each timed table is when the house opens: a player who logs in and joins at once then
+/// finds betting open, and never the first second of a round, at which some rooms send the player back to the lobby.
+inline constexpr double kFirstRoundUnderWay = 5;
+
 /// What all tables share.
 struct Floor {
     Random random;
     std::int64_t lastHandId = 4100;
-    double now = 0;  ///< Seconds since the house opened. Every timed table began a round at 0.
+    double now = 0;  ///< Seconds since the house opened. Every timed table began a round `kFirstRoundUnderWay` before.
 
     /// For whoever keeps an eye on the books; with the room's name.
     Signal<const std::string&, const Settlement&> settled;
