@@ -22,6 +22,8 @@ struct Floor {
 
     /// For whoever keeps an eye on the books; with the room's name.
     Signal<const std::string&, const Settlement&> settled;
+    /// Each stake taken off a balance, with the room's name: what the house has received.
+    Signal<const std::string&, double> received;
 };
 
 class Table {
@@ -44,6 +46,8 @@ protected:
     /// balance, or if with the round's stakes that came `before` they pass a limit of the room.
     std::optional<std::vector<Stake>> takeStakes(Account& account, const ParamObject& params,
                                                  std::span<const Stake> before = {}) const;
+    /// Takes a stake off the balance, and tells the floor.
+    void charge(Account& account, double amount) const;
     Settlement settle(std::vector<Stake> stakes, const Outcome& outcome);
     void sendResult(const Account& account, const Settlement& settlement) const;
 
