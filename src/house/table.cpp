@@ -74,8 +74,13 @@ std::optional<std::vector<Stake>> Table::takeStakes(Account& account, const Para
         total += stake->amount;
     }
     if (total > account.balance || !game->accepts(round)) return std::nullopt;
-    account.balance -= total;
+    charge(account, total);
     return stakes;
+}
+
+void Table::charge(Account& account, double amount) const {
+    account.balance -= amount;
+    floor.received.emit(room, amount);
 }
 
 Settlement Table::settle(std::vector<Stake> stakes, const Outcome& outcome) {

@@ -10,14 +10,20 @@
 
 namespace casino::house {
 
+/// How far into its first round each timed table is when the house opens: a player who logs in and joins at once then
+/// finds betting open, and never the first second of a round, at which some rooms send the player back to the lobby.
+inline constexpr double kFirstRoundUnderWay = 5;
+
 /// What all tables share.
 struct Floor {
     Random random;
     std::int64_t lastHandId = 4100;
-    double now = 0;  ///< Seconds since the house opened. Every timed table began a round at 0.
+    double now = 0;  ///< Seconds since the house opened. Every timed table began a round `kFirstRoundUnderWay` before.
 
     /// For whoever keeps an eye on the books; with the room's name.
     Signal<const std::string&, const Settlement&> settled;
+    /// Each stake taken off a balance, with the room's name: what the house has received.
+    Signal<const std::string&, double> received;
 };
 
 class Table {
@@ -40,6 +46,8 @@ protected:
     /// balance, or if with the round's stakes that came `before` they pass a limit of the room.
     std::optional<std::vector<Stake>> takeStakes(Account& account, const ParamObject& params,
                                                  std::span<const Stake> before = {}) const;
+    /// Takes a stake off the balance, and tells the floor.
+    void charge(Account& account, double amount) const;
     Settlement settle(std::vector<Stake> stakes, const Outcome& outcome);
     void sendResult(const Account& account, const Settlement& settlement) const;
 

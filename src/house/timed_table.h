@@ -40,7 +40,7 @@ private:
     std::string millisecondsToNextHand() const;
 
     Schedule schedule_;
-    double roundStart_ = 0;
+    double roundStart_ = -kFirstRoundUnderWay;
     Phase phase_ = Phase::Betting;
     Outcome outcome_;
     std::vector<std::string> pastResults_;  ///< Oldest first.

@@ -1,5 +1,8 @@
 #include "drive/any_room.h"
 
+#include "house/table.h"
+#include "platform/time/clock.h"
+
 namespace casino {
 
 std::vector<RoomScene> roomsWithChipRacks() {
@@ -20,8 +23,12 @@ void waitForBetting(Driver& driver, const RoomScene& scene) {
     // Some rooms turn away a player who comes in a round's first seconds.
     constexpr int kSecond = 3;
     if (const int cycle = cycleOf(scene)) {
-        driver.waitUntil([&] { return static_cast<int>(driver.house().floor().now) % cycle == kSecond; }, cycle + 1);
+        driver.waitUntil([&] { return houseSecond(driver, cycle) == kSecond; }, cycle + 1);
     }
+}
+
+int houseSecond(Driver& driver, int cycle) {
+    return static_cast<int>(driver.house().floor().now + house::kFirstRoundUnderWay + kTimeEpsilon) % cycle;
 }
 
 std::vector<Node*> clickableNodes(Node& root) {

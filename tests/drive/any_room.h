@@ -35,6 +35,9 @@ GameRoom* roomOf(Driver& driver);
 /// The seconds of a round; 0 in a room whose player starts the rounds.
 int cycleOf(const RoomScene& scene);
 
+/// The whole second of its round at which the house's timed tables of this cycle stand.
+int houseSecond(Driver& driver, int cycle);
+
 /// Until a round has just begun, so that a player who joins has time to bet.
 void waitForBetting(Driver& driver, const RoomScene& scene);
 

@@ -91,6 +91,9 @@ TEST(AndarBaharTable, StakesAreTakenUntilTheDealWithinTheTableAndTheBalance) {
 
 TEST(AndarBaharTable, TheJoinStateAndTheTimeTellTheRoundAndAtMostSixPastResults) {
     AndarBaharHouse house;
+    // Seated as the house opens, into a round under way.
+    EXPECT_EQ(house.last("LR").getInt("timer"), kFirstRoundUnderWay);
+    EXPECT_EQ(house.last("LR").getString("resultToCome"), "1");
     house.at(kAndarBaharTimed.cycle * 3 + 45);
     house.table->join(house.account);
     const ParamObject& state = house.last("LR");

@@ -175,7 +175,8 @@ TEST(DigitWheelTables, PlayAPlayerSpunRoundAtOnceAndPayIntoTheBalance) {
 TEST(DigitWheelTables, RunTheTimedDoubleChanceOnItsSixtyNineSecondsAndTellEverySeat) {
     DigitHouse house(doubleChanceTimer());
     const ParamObject& join = house.last("LR");
-    EXPECT_EQ(join.getInt("timer"), 0);
+    // A player seated as the house opens finds its first round under way.
+    EXPECT_EQ(join.getInt("timer"), kFirstRoundUnderWay);
     const std::vector<std::string> past = split(join.getString("pastresults"), '`');
     EXPECT_EQ(past.size(), 15U);
     for (const std::string& entry : past) EXPECT_THAT(entry, testing::MatchesRegex("[0-9]{1,2}-[012]"));

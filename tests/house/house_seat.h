@@ -37,9 +37,9 @@ public:
         table->join(account);
     }
 
-    /// Runs the house's clock to `second`, counted from its opening.
+    /// Runs the house's clock to `second` of a timed table's first round, on which the following rounds count on.
     void at(double second) {
-        floor.now = second;
+        floor.now = second - kFirstRoundUnderWay;
         table->update();
     }
     std::vector<std::string> names() const {

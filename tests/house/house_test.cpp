@@ -45,6 +45,11 @@ ParamObject stakesOn(std::initializer_list<std::pair<const char*, double>> stake
     return {{"MDOS", records}};
 }
 
+/// The house's time at this second of the timed tables' first round.
+double roundSecond(double second) {
+    return second - kFirstRoundUnderWay;
+}
+
 ParamObject loginAs(const char* name, const char* password = "pw", int version = 79) {
     return {{"type", "login"}, {"user", name}, {"password", password}, {"params", ParamObject{{"version", version}}}};
 }
@@ -200,16 +205,16 @@ TEST_F(TheHouse, TopsUpAPlayerWhoHasRunDry) {
 }
 
 TEST_F(TheHouse, RunsTimedRoundsForEverySeatAndRefusesLateStakes) {
-    ann.at(12.5);
+    ann.at(roundSecond(12.5));
     ann.join("Timed");
     EXPECT_EQ(ann.last.getInt("timer"), 12);
     ann.command("MD", stakeOn("tails", 10000.0));
-    EXPECT_THAT(ann.at(41), ElementsAre("PMR"));
+    EXPECT_THAT(ann.at(roundSecond(41)), ElementsAre("PMR"));
     house.account("ann").balance = 100;
     EXPECT_THAT(ann.command("MD", stakeOn("heads", 5.0)), ElementsAre("INVALID_BET"));
-    EXPECT_THAT(ann.at(42), ElementsAre("MR"));
+    EXPECT_THAT(ann.at(roundSecond(42)), ElementsAre("MR"));
     EXPECT_NE(ann.last.getString("handid"), "0");
-    EXPECT_THAT(ann.at(49 * 3), ElementsAre("PMR", "MR", "PMR", "MR"));
+    EXPECT_THAT(ann.at(roundSecond(49 * 3)), ElementsAre("PMR", "MR", "PMR", "MR"));
     EXPECT_EQ(ann.last.getString("handid"), "0");
     EXPECT_EQ(balance(), 100);
 }
@@ -218,7 +223,7 @@ TEST_F(TheHouse, HoldsAWinAcrossLeavingAndPaysItOnce) {
     ann.join("Take");
     ann.command("MD", stakeOn("heads", 50.0));
     ann.send({{"type", "leave"}});
-    EXPECT_TRUE(ann.at(45).empty());
+    EXPECT_TRUE(ann.at(roundSecond(45)).empty());
     ann.join("Take");
     EXPECT_EQ(ann.last.getString("takebtnflag"), "1");
     EXPECT_EQ(ann.last.getString("nextHandStart"), "4000");
@@ -360,10 +365,10 @@ TEST(HouseRoulette, TheNeighboursTablesAnnounceAndSettleAtTheirSeconds) {
         Visitor ann{house};
         ann.login();
         ann.join("Timed");
-        EXPECT_TRUE(ann.at(early - 0.01).empty()) << early;
-        EXPECT_THAT(ann.at(early), ElementsAre("PMR"));
-        EXPECT_TRUE(ann.at(settled - 0.01).empty()) << settled;
-        EXPECT_THAT(ann.at(settled), ElementsAre("MR"));
+        EXPECT_TRUE(ann.at(roundSecond(early - 0.01)).empty()) << early;
+        EXPECT_THAT(ann.at(roundSecond(early)), ElementsAre("PMR"));
+        EXPECT_TRUE(ann.at(roundSecond(settled - 0.01)).empty()) << settled;
+        EXPECT_THAT(ann.at(roundSecond(settled)), ElementsAre("MR"));
     }
 }
 

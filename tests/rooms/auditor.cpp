@@ -14,6 +14,7 @@ constexpr double kLoadingSeconds = 0.5;
 /// Longer than any alert that ends in leaving the room.
 constexpr double kFarewellSeconds = 4;
 constexpr double kLongestSpinSeconds = 30;
+constexpr std::size_t kTopUpsNetted = 6;
 
 bool same(double a, double b) {
     return std::abs(a - b) < 0.011;
@@ -49,6 +50,9 @@ Auditor::Auditor(Driver& driver, const RoomScene& scene)
         driver.house().floor().settled.connect([this](const std::string& room, const house::Settlement& settlement) {
             if (room == room_) onSettled(settlement);
         });
+    received_ = driver.house().floor().received.connect([this](const std::string& room, double amount) {
+        if (room == room_) receivedThisFrame_ += amount;
+    });
 }
 
 Auditor::~Auditor() {
@@ -76,6 +80,8 @@ void Auditor::onReply(const ParamObject& message) {
     if (cmd == "chips") lobbyBalance_ = params.getDouble("realchips");
     if (cmd == "refreshChips") {
         visit_.topUps.push_back(params.getDouble("refreshAmount"));
+        visit_.lastTopUps.push_back(visit_.topUps.back());
+        if (visit_.lastTopUps.size() > kTopUpsNetted) visit_.lastTopUps.pop_front();
         lobbyBalance_.reset();
     }
     if (cmd == "MR" && !(schedule_ && schedule_->holdsWins) && !visit_.pausedThisRound && !visit_.last.ignoresTopUps) {
@@ -109,19 +115,23 @@ void Auditor::afterStep() {
         doubt_.reset();
         GameRoom* room = driver_.scene() == room_ ? roomOf(driver_) : nullptr;
         if (!room) return;
-        visit_ = {room, shown(driver_, kBalanceLabels)->findComponent<Label>(), room->audit(), now(), now(), now()};
+        visit_ = {room, shown(driver_, kBalanceLabels)->findComponent<Label>(), room->audit(), now(), now(), now(),
+                  now()};
         visit_.drawn = std::exchange(drawnBeforeVisit_, {});
+        receivedNotDebited_ = receivedThisFrame_ = 0;
     }
     const TableAudit audit = visit_.room->audit();
     if (visit_.room->hasExited()) {
         doubt_.reset();
     } else {
         checkStakesSent(audit);
+        checkStakesReceived(audit);
         checkBalance(audit);
         checkWheel(audit);
         checkProgress(audit);
     }
     sentThisFrame_ = 0;
+    receivedThisFrame_ = 0;
     visit_.last = audit;
 }
 
@@ -141,6 +151,21 @@ void Auditor::checkStakesSent(const TableAudit& audit) {
     }
 }
 
+/// Whatever the kind of stake (chips, a hand of cards, a ticket, a spin), what the house takes has left the table: sent
+/// as it lay, or paid and sent at once, or taken off when the house's balance comes back (a double or split of a hand).
+void Auditor::checkStakesReceived(const TableAudit& audit) {
+    const double debited =
+        std::max(0.0, worthOf(visit_.last) - worthOf(audit)) + std::max(0.0, audit.sentUnpaid - visit_.last.sentUnpaid);
+    receivedNotDebited_ += receivedThisFrame_ - debited;
+    const std::vector<double> topUps(visit_.lastTopUps.begin(), visit_.lastTopUps.end());
+    if (receivedNotDebited_ < 0.011 || audit.awaitsResult || someAddUpTo(topUps, receivedNotDebited_)) {
+        visit_.debitedSince = now();
+    } else if (now() - visit_.debitedSince > kSettlingSeconds) {
+        doubt(fmt::format("the house received {} more than the table took off: {}", receivedNotDebited_,
+                          describe(audit)));
+    }
+}
+
 void Auditor::checkBalance(const TableAudit& audit) {
     if (audit.balance < 0) throw Finding("the balance is below zero: " + describe(audit));
     const double books = driver_.account().balance;
@@ -157,6 +182,8 @@ void Auditor::checkBalance(const TableAudit& audit) {
         doubt(fmt::format("at rest the table shows \"{}\" ({}), and the house has {}", shown, describe(audit), books));
     }
     if (same(missing, 0) && audit.offeredCredit == 0 && !audit.awaitsResult) {
+        // Stakes that the house refused and the table has since refunded.
+        receivedNotDebited_ = std::max(receivedNotDebited_, 0.0);
         visit_.topUps.clear();
         visit_.topUpsInLastResult = 0;
     }

@@ -36,11 +36,14 @@ private:
         double since = 0;  ///< the visit's start
         double restingSince = 0;
         double awaitingSince = 0;
+        double debitedSince = 0;  ///< All that the house received had been taken off the table.
         bool pausedThisRound = false;
         std::deque<std::string> drawn;  ///< Results that the wheel has yet to show.
         /// A table may ignore a top-up, but only until a later result tells it the balance.
         std::vector<double> topUps;
         std::size_t topUpsInLastResult = 0;
+        /// The visit's last top-ups: a table that credits one as it debits a stake shows the two as one change.
+        std::deque<double> lastTopUps;
     };
 
     /// A table that is on its way out may be wrong, so a doubt only counts once the player has been left with it.
@@ -56,6 +59,7 @@ private:
 
     void checkLobby();
     void checkStakesSent(const TableAudit& audit);
+    void checkStakesReceived(const TableAudit& audit);
     void checkBalance(const TableAudit& audit);
     void checkWheel(const TableAudit& audit);
     void checkProgress(const TableAudit& audit);
@@ -66,12 +70,17 @@ private:
     const std::string room_;
     const std::optional<house::Schedule> schedule_;
     Handle settled_;
+    Handle received_;
     Visit visit_;
     /// The house may settle a round in the frame that answers the join, before the room's scene is up.
     std::deque<std::string> drawnBeforeVisit_;
     std::optional<Doubt> doubt_;
     std::optional<double> lobbyBalance_;
     double sentThisFrame_ = 0;
+    /// What the house took off the balance, in any kind of stake; and less what the table took off, since the table
+    /// last agreed with the books (below zero: debited, and not yet received).
+    double receivedThisFrame_ = 0;
+    double receivedNotDebited_ = 0;
     int roundsPlayed_ = 0;
 };
 

@@ -1,4 +1,4 @@
-// What every timed room does with a join state whose round second is none of its cycle's.
+// What every timed room does with the round second that its join state tells.
 #include <limits>
 
 #include "drive/seated_player.h"
@@ -28,6 +28,15 @@ TEST_P(JoinState, ASecondOutsideTheRoundIsUnreadableAndTheRoomIsLeft) {
         // session.
         EXPECT_FALSE(log.contains(kUncaughtPrefix)) << second;
     }
+}
+
+TEST_P(JoinState, ANewPlayerWhoComesInAsTheHouseOpensIsSeated) {
+    const RoomScene& scene = GetParam();
+    Driver player;
+    player.login();
+    scene.tile ? player.enter(scene.room) : player.join(scene.room);
+    player.wait(5);
+    EXPECT_EQ(player.scene(), scene.room);
 }
 
 INSTANTIATE_TEST_SUITE_P(In, JoinState, testing::ValuesIn(timedRooms()), testing::PrintToStringParamName());

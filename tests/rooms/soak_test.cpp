@@ -1,6 +1,8 @@
 // A random player in every room. CASINO_SOAK_ROUNDS makes the run longer, and CASINO_SOAK_SEED another.
 #include <fmt/core.h>
+#include <sys/resource.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -37,18 +39,26 @@ public:
     }
     ~Sitting() { observeLog({}); }
 
-    void playHonestRounds(int rounds) {
+    /// Returns the rounds that the house settled with stakes on them.
+    int playHonestRounds(int rounds) {
+        const Auditor auditor(driver_, scene_);
         reporting([&] {
-            const Auditor auditor(driver_, scene_);
             for (int visits = 0; auditor.roundsPlayed() < rounds; ++visits) {
                 if (visits > 10 * (auditor.roundsPlayed() + 2)) throw Finding("the room keeps turning the player away");
                 visit(auditor, std::min(rounds, auditor.roundsPlayed() + random_.below(8)));
             }
         });
+        return auditor.roundsPlayed();
     }
 
-    /// A table may stick or give up here; it must not crash, hang or throw.
-    void playOnAFaultyLine() {
+    /// A table may stick or give up here; it must not crash, hang or throw. Returns the rounds that the house settled
+    /// with stakes on them.
+    int playOnAFaultyLine() {
+        int rounds = 0;
+        const Handle settled =
+            driver_.house().floor().settled.connect([&](const std::string& room, const house::Settlement& settlement) {
+                if (room == scene_.room && settlement.staked > 0) ++rounds;
+            });
         reporting([&] {
             player_.run("login ann secret");
             player_.run(fmt::format("wait {}", random_.below(cycleOf(scene_) + 1)));
@@ -60,6 +70,7 @@ public:
                 if (!player_.inRoom()) player_.run("wait 0.5");
             }
         });
+        return rounds;
     }
 
 private:
@@ -131,6 +142,18 @@ class Soak : public RoomTest {
 protected:
     Soak() { setLogLevel(LogLevel::Off); }
 
+    /// One line for the long run's table. Each test is a process of its own under ctest, so the peak is the room's.
+    void TearDown() override {
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        std::cout << fmt::format(
+                         "soak {}: {} sittings, {} rounds played, {} failures, {:.1f} s, peak memory {:.1f} MB\n",
+                         GetParam().room, sittings_, roundsPlayed_, HasFailure() ? 1 : 0, seconds,
+                         static_cast<double>(usage.ru_maxrss) / 1024)
+                  << std::flush;
+    }
+
     /// The next sitting, at the next frame rate.
     Sitting sitDown() {
         const int seed = firstSeed_ + sittings_++;
@@ -140,23 +163,27 @@ protected:
     }
 
     const int rounds_ = setting("CASINO_SOAK_ROUNDS", 9);
+    int roundsPlayed_ = 0;
 
 private:
     const int firstSeed_ = setting("CASINO_SOAK_SEED", 1);
     int sittings_ = 0;
+    const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
 TEST_P(Soak, KeepsThePlayersMoneyStraight) {
     // Short sittings keep a failure's script short.
     const int each = std::clamp(rounds_ / static_cast<int>(kFrameRates.size()), 1, 10);
-    for (int played = 0; played < rounds_ && !HasFailure(); played += each) sitDown().playHonestRounds(each);
+    for (int played = 0; played < rounds_ && !HasFailure(); played += each) {
+        roundsPlayed_ += sitDown().playHonestRounds(each);
+    }
 }
 
 /// Also where no chips are staked.
 class SoakOnAFaultyLine : public Soak {};
 
 TEST_P(SoakOnAFaultyLine, SurvivesABadServer) {
-    for (int sitting = 0; sitting < rounds_ && !HasFailure(); ++sitting) sitDown().playOnAFaultyLine();
+    for (int sitting = 0; sitting < rounds_ && !HasFailure(); ++sitting) roundsPlayed_ += sitDown().playOnAFaultyLine();
 }
 
 IN_EVERY_ROOM_WITH_CHIPS(Soak);

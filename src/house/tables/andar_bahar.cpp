@@ -215,7 +215,7 @@ private:
 
     Deal deal_;
     Deal next_;
-    double roundStart_ = 0;
+    double roundStart_ = -kFirstRoundUnderWay;
     bool dealt_ = false;
     std::vector<PastResult> pastResults_;  ///< Oldest first.
     std::deque<Seat> seats_;

@@ -111,7 +111,7 @@ private:
         if (seat.win > 0 || seat.jackpot > 0 || total > account.balance || !game->accepts(stakes)) {
             return refuse(account, seat, 0);
         }
-        account.balance -= total;
+        charge(account, total);
         const Outcome outcome = game->draw(floor.random);
         const Draw draw = drawOf(outcome);
         std::array<double, bg::kTickets> wins{};

@@ -167,7 +167,7 @@ private:
         if (seat.running || !bets || bets->empty() || total > account.balance || !game->accepts(stakes)) {
             return account.send(reply::kDeal, {{"status", 101}, {"comment", "Invalid Bet"}});
         }
-        account.balance -= total;
+        charge(account, total);
         account.inPlay += total;
         seat.running = true;
         seat.handId = ++floor.lastHandId;
@@ -208,7 +208,7 @@ private:
         const double amount = hand.stake / 2;
         if (insured && amount <= account.balance) {
             hand.insurance = amount;
-            account.balance -= amount;
+            charge(account, amount);
             account.inPlay += amount;
         }
         account.send(reply::kInsurance, {{"status", kStatusOk}, {"comment", ""}, {"insuranceAmount", hand.insurance}});
@@ -238,7 +238,7 @@ private:
 
     void doubleDown(Account& account, Seat& seat, Hand& hand) {
         if (hand.cards.size() != 2 || hand.stake > account.balance) return refuse(account, "DOUBLE");
-        account.balance -= hand.stake;
+        charge(account, hand.stake);
         account.inPlay += hand.stake;
         hand.stake *= 2;
         hand.cards.push_back(drawCard(seat));
@@ -251,7 +251,7 @@ private:
         const bool live = hand.position == deck::kSpot1 || hand.position == deck::kSpot2;
         const bool pair = hand.cards.size() == 2 && sameRank(hand.cards[0], hand.cards[1]);
         if (!live || !pair || hand.fromSplit || hand.stake > account.balance) return refuse(account, "SPLIT");
-        account.balance -= hand.stake;
+        charge(account, hand.stake);
         account.inPlay += hand.stake;
         Hand second{.position = hand.position + 1, .cards = {hand.cards[1]}, .stake = hand.stake, .fromSplit = true};
         hand.cards.pop_back();

@@ -76,7 +76,7 @@ public:
             account.send("MR", {{"comment", "Invalid Bet"}, {"handid", "0"}, {"winamt", 0.0}});
             return;
         }
-        account.balance -= *stake;
+        charge(account, *stake);
         const Settlement settlement = settle(stakes, game->draw(floor.random));
         account.balance += settlement.win;
         ParamObject result;

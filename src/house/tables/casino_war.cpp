@@ -119,7 +119,7 @@ private:
         double staked = 0;
         for (const Stake& stake : stakes) staked += stake.amount;
         if (staked > account.balance || !game->accepts(stakes)) return refuse(account);
-        account.balance -= staked;
+        charge(account, staked);
 
         Hand hand{.handId = ++floor.lastHandId, .play = move.play, .outcome = game->draw(floor.random)};
         double win = 0;
@@ -139,7 +139,7 @@ private:
         if (hand.play > account.balance) return refuse(account);
         hands_.erase(&account);
         account.inPlay -= hand.play;
-        account.balance -= hand.play;
+        charge(account, hand.play);
         hand.stakes.push_back({0, std::string(kRaise), static_cast<double>(hand.play)});
         hand.outcome = game->draw(floor.random);
         const double win = compare(hand.outcome) >= 0 ? hand.play * war::kWarReturns : 0;

@@ -250,8 +250,8 @@ private:
         return settlement;
     }
 
-    static void take(Account& account, Sitting& sitting, int type, double amount) {
-        account.balance -= amount;
+    void take(Account& account, Sitting& sitting, int type, double amount) const {
+        charge(account, amount);
         account.inPlay += amount;
         sitting.stakes.push_back({type, std::to_string(sitting.seat), amount});
     }

@@ -58,6 +58,8 @@ public:
         return entry == records_.end() ? 0 : entry->amount;
     }
     double paidNotSent() const { return stakes_ == Stakes::Paid ? total() : 0; }
+    /// Sent without having been paid again, by `handOverKept`: the server takes them from its own balance.
+    double sentUnpaid() const { return sentUnpaid_ ? total() : 0; }
     /// Whether the balance would cover the kept stakes again.
     bool coversRebet() const { return total() <= balance_.dBalance; }
 
@@ -119,6 +121,7 @@ public:
         balance_.dBalance += paidNotSent();
         records_.clear();
         stakes_ = Stakes::Paid;
+        sentUnpaid_ = false;
     }
 
     // The round's steps.
@@ -127,17 +130,20 @@ public:
     std::span<const Entry> handOver() {
         if (stakes_ != Stakes::Paid || records_.empty()) return {};
         stakes_ = Stakes::Sent;
+        sentUnpaid_ = false;
         return records_;
     }
     /// The kept stakes go out again as they lie, unpaid: for a run whose server takes them from its own balance.
     std::span<const Entry> handOverKept() {
         if (stakes_ != Stakes::Kept) return {};
         stakes_ = Stakes::Sent;
+        sentUnpaid_ = true;
         return records_;
     }
     /// The server did not play the sent stakes: they are the player's again, and still paid for.
     void takeBack() {
         if (stakes_ == Stakes::Sent) stakes_ = Stakes::Paid;
+        sentUnpaid_ = false;
     }
     /// The round has been played. Stakes that never went out are refunded; what lies on the table is from now on only
     /// kept for a rebet, or leaves it.
@@ -145,6 +151,7 @@ public:
         balance_.dBalance += paidNotSent();
         if (after == AfterRound::LeavesTable) records_.clear();
         stakes_ = records_.empty() ? Stakes::Paid : Stakes::Kept;
+        sentUnpaid_ = false;
     }
 
     // The balance.
@@ -177,6 +184,7 @@ private:
     SplitBalance balance_;
     std::vector<Entry> records_;
     Stakes stakes_ = Stakes::Paid;
+    bool sentUnpaid_ = false;
 };
 
 /// The amount on each spot, in the ledger's order: what `roundChecks` holds a round's stakes to.

@@ -17,6 +17,8 @@ struct TableAudit {
     /// What the table counts that the server's books do not: stakes that a top-up's balance, which replaced the
     /// table's while they lay paid, counts again.
     double unbooked = 0;
+    /// Stakes that went out without being taken from the balance shown, which the server takes from its own.
+    double sentUnpaid = 0;
     /// What the wheel rests on, read from its picture's angle and written as the server writes results. None while it
     /// turns, and before its first spin.
     std::optional<std::string> restingOn;
@@ -31,7 +33,8 @@ TableAudit auditOf(const StakeLedger<Spot>& ledger, const Status& status) {
     return {.balance = ledger.balance().total(),
             .unsentStakes = ledger.paidNotSent(),
             .offeredCredit = ledger.topUp.offered.value_or(0) + ledger.topUp.heldAmount(),
-            .awaitsResult = ledger.stakes() == Stakes::Sent || status.wheelTurns};
+            .awaitsResult = ledger.stakes() == Stakes::Sent || status.wheelTurns,
+            .sentUnpaid = ledger.sentUnpaid()};
 }
 
 }  // namespace casino

@@ -179,6 +179,15 @@ TEST(BingoOpening, TakesTheSessionsBalanceAMomentAfterItOpensAndRefusesStakesTil
     EXPECT_EQ(seat.balance(), "998.00");
 }
 
+TEST(BingoOpening, ATopUpThatComesBeforeTheBalanceIsTakenIsCreditedOnceByRefresh) {
+    SeatedPlayer seat("Bingo");
+    seat.topUp(500);
+    seat.wait(0.5);
+    seat.click("RefreshButton");
+    seat.wait(0.5);
+    EXPECT_EQ(seat.balance(), formatPaddedMoney(seat.account().balance));
+}
+
 /// A held digit stakes at its press, again 0.2 s later, then in every frame more than 0.05 s after the last repeat.
 TEST(BingoKeys, AHeldDigitRepeatsAfterItsDelayAtMostEveryTwentiethOfASecondUntilItComesUp) {
     for (const int fps : {10, 60}) {

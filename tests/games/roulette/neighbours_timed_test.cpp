@@ -1,5 +1,6 @@
 // The two neighbours tables whose rounds the server times.
 #include "games/roulette/roulette_table.h"
+#include "house/table.h"
 #include "support/log_capture.h"
 
 namespace casino::roulette {
@@ -121,7 +122,8 @@ TEST_P(NeighboursTimed, SendsFreshBetsAfterAReplayWasTakenOffAgain) {
 
 TEST_P(NeighboursTimed, ATopUpBeforeTheResultIsNeitherLostNorAddedTwice) {
     RouletteTable table(room.name);
-    table.wait(room.cycle + room.window + 1.3);
+    // Just after the next round's stakes went out: the house opened into its first round.
+    table.wait(room.cycle + room.window + 1.3 - house::kFirstRoundUnderWay);
     table.topUp(500);
     table.wait(30);
     EXPECT_EQ(table.balance(), "10500.00");

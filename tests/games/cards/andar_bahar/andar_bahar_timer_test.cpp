@@ -282,9 +282,10 @@ TEST(AndarBaharTimer, ComingBackSoonAsksTheTimeAndLaterLeavesTheRoom) {
 TEST(AndarBaharTimer, PlaysAgainstTheHouseWithARebetAndKeepsItsBalance) {
     SeatedPlayer seat(kRoom);
     const auto house = [&] { return formatPaddedMoney(seat.account().balance); };
-    seat.waitUntil([&] { return static_cast<int>(seat.house().floor().now) % house::kAndarBaharTimed.cycle == 3; },
+    seat.waitUntil([&] { return houseSecond(seat, house::kAndarBaharTimed.cycle) == 3; },
                    house::kAndarBaharTimed.cycle + 1);
     seat.wait(1);
+    seat.sent();  // the round joined, which went out empty
     seat.bet(100, {"1/0"});
     seat.bet(50, {"1/1"});
     ASSERT_TRUE(seat.waitUntil([&] { return !seat.sent("PLAY").empty(); }, 40));

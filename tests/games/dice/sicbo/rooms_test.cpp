@@ -4,6 +4,7 @@
 
 #include "drive/seated_player.h"
 #include "games/dice/sicbo/rules/messages.h"
+#include "house/table.h"
 #include "platform/core/numbers.h"
 
 namespace casino {
@@ -39,8 +40,8 @@ TEST(SicBoRooms, PlayRoundAfterRoundWithUndoRedoDoubleAndRebetAtTheHousesBalance
 
 TEST(SicBoRooms, TheTimedRoomSendsAtFiftyAndSettlesOnTheResultAtSixty) {
     SeatedPlayer seat("SicBoTimer");
-    seat.wait(75 - seat.house().floor().now);  // the next round's start
-    seat.sentBets();                           // the round joined went out empty
+    seat.wait(75 - house::kFirstRoundUnderWay - seat.house().floor().now);  // the next round's start
+    seat.sentBets();                                                        // the round joined went out empty
     seat.bet(5, {"6/6", "1/2"});
     seat.wait(49);
     EXPECT_TRUE(seat.sentBets().empty());

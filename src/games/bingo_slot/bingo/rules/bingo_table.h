@@ -72,8 +72,9 @@ public:
 
     const BingoModel& model() const { return model_; }
 
-    /// The session's balance, which the table takes a moment after it opens.
-    void takeBalance(double chips) { model_.dBalance = chips; }
+    /// The session's balance, which the table takes a moment after it opens. It holds any top-up so far, and one that
+    /// came meanwhile waits for Refresh: it stays out until then.
+    void takeBalance(double chips) { model_.dBalance = chips - (model_.isRefreshChips ? model_.refreshAmt : 0); }
     /// A press on ticket `n` (1 to 6): a click, a digit key, or the press that follows a typed amount.
     void press(int n);
     /// A touch held on ticket `n`: its whole stake comes off.
