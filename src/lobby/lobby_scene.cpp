@@ -57,7 +57,7 @@ void buildLobbyScene(Node& root) {
     auto& sound = root.add("sound").attach<LobbySfxManager>(666);
 
     Node& bar = addTopBar(root);
-    Label& playerName = addStat(bar, "playerName", "PLAYER", 16, 200);
+    Label& playerName = addNameStat(bar, "playerName", 16, 200);
     auto& lobby = root.attach<LobbyScript>(playerName, addStat(bar, "realChips", "BALANCE", 228, 240, theme::kGold));
     auto& password = root.add("password").attach<PasswordPanel>(session);
     lobby.listen(addButton(bar, "changePassword", {510, 6, 106, 44}, "Password", ButtonLook::Bare).clicked,
