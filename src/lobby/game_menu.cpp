@@ -17,6 +17,9 @@ namespace {
 constexpr Vec2 kCategorySize{126, 122};
 constexpr double kGap = 12;
 constexpr double kSlideDistance = 350;
+constexpr double kCategoriesX = 15;
+constexpr double kGameListX = 158;
+constexpr double kGameListWidth = 634;
 constexpr std::string_view kWebRooms[] = {"RanvikraSlots", "TeenPatti"};
 
 void logRooms(const std::string& heading, const std::vector<CategoryInfo>& categories) {
@@ -28,6 +31,13 @@ void logRooms(const std::string& heading, const std::vector<CategoryInfo>& categ
 }
 
 }  // namespace
+
+LobbySpread lobbySpread(const Rect& visible) {
+    const double column = kTileSize.x + kGap;
+    const int more = static_cast<int>(std::max(0.0, visible.w - kStage.w) / column);
+    const double extra = more * column;
+    return {.columns = 3 + more, .shift = visible.x + (visible.w - kStage.w - extra) / 2, .extra = extra};
+}
 
 JoinRoom::JoinRoom(Node& node, std::string roomName) : Component(node), roomName_(std::move(roomName)) {
     listen(node.attach<Button>().clicked, [this] { OnClick(); });
@@ -54,17 +64,40 @@ void JoinRoom::OnClick() {
 GameMenu::GameMenu(Node& node, std::vector<CategoryInfo> menu)
     : Component(node),
       menu_(std::move(menu)),
-      catLayout_(node.add("categories", {15, 75, kCategorySize.x, 0})),
-      gameList_(node.add("GameList", {158, 76, 634, 540})),
+      catLayout_(node.add("categories", {kCategoriesX, 75, kCategorySize.x, 0})),
+      gameList_(node.add("GameList", {kGameListX, 76, kGameListWidth, 540})),
       scrollView_(gameList_.add("slide").attach<ScrollView>()),
       gameGrid_(scrollView_.content().attach<GridLayout>(kTileSize, Vec2{kGap, kGap}, 3)) {
     gameList_.clips = true;
     catLayout_.attach<ColumnLayout>(kCategorySize.y, kGap - 2);
+    spread();
     CreateCatagoryMenu();
 
     const std::string saved = engine().device().preferences.getString(kCategoryPreference);
     const auto first = saved.empty() ? menu_.begin() : std::ranges::find(menu_, saved, &CategoryInfo::stringID);
     if (first != menu_.end()) CategoryBtnClicked(*first);
+}
+
+void GameMenu::onUpdate(double) {
+    if (engine().visibleArea().w != spreadFor_) spread();
+}
+
+void GameMenu::spread() {
+    const Rect visible = engine().visibleArea();
+    spreadFor_ = visible.w;
+    const LobbySpread spread = lobbySpread(visible);
+    catLayout_.rect.x = kCategoriesX + spread.shift;
+    gameList_.rect.x = kGameListX + spread.shift;
+    const double widening = kGameListWidth + spread.extra - gameList_.rect.w;
+    gameList_.rect.w += widening;
+    scrollView_.node().rect.w += widening;
+    scrollView_.node().find("thumb")->rect.x += widening;
+    gameGrid_.columns = spread.columns;
+    // A slide under way goes on to the new middle.
+    Node& slide = scrollView_.node();
+    slide.rect.x = 0;
+    const double left = std::clamp(-slide.rect.y / kSlideDistance, 0.0, 1.0);
+    if (left > 0) myTween_ = tweenCenter(slide, gameList_.bounds().center(), {.seconds = 0.75 * left});
 }
 
 void GameMenu::CreateCatagoryMenu() {

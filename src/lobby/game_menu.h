@@ -11,6 +11,15 @@
 
 namespace casino {
 
+/// How the lobby spreads over a screen wider than the stage: a column of tiles more for each tile's width to spare,
+/// and the whole centred.
+struct LobbySpread {
+    int columns = 3;
+    double shift = 0;  ///< How far the left edge of the lobby moves on the stage.
+    double extra = 0;  ///< How much wider than on the stage it grows.
+};
+LobbySpread lobbySpread(const Rect& visible);
+
 /// A click on this node joins a room, and for a web room opens its game as well.
 class JoinRoom : public Component {
 public:
@@ -43,6 +52,8 @@ private:
         Label* caption;
     };
 
+    void onUpdate(double) override;
+    void spread();
     void CreateCatagoryMenu();
     void CategoryBtnClicked(const CategoryInfo& category);
     void CreateGameMenu(const CategoryInfo& category);
@@ -57,6 +68,7 @@ private:
     std::vector<CategoryButton> buttons_;
     std::map<std::string, std::vector<Node*>> DictRoom_;
     ValueTween myTween_;
+    double spreadFor_ = 0;  ///< The width of the screen, in units, that the layout was spread for.
 };
 
 }  // namespace casino

@@ -21,6 +21,34 @@ void addRulePlayer(Node& root, LobbySfxManager& sound) {
     });
 }
 
+/// Keeps the top bar's texts over the categories and its buttons over the right edge of the tiles as the lobby
+/// spreads.
+class SpreadHeader : public Component {
+public:
+    using Component::Component;
+
+    /// Run after the last of the bar's children is added.
+    void takeChildren() {
+        for (const auto& child : node().children()) items_.push_back({child.get(), child->rect.x});
+    }
+
+private:
+    struct Item {
+        Node* node;
+        double stageX;
+    };
+
+    void onUpdate(double) override {
+        const LobbySpread spread = lobbySpread(engine().visibleArea());
+        for (const Item& item : items_) {
+            const bool right = item.stageX > kStage.w / 2;
+            item.node->rect.x = item.stageX + spread.shift + (right ? spread.extra : 0);
+        }
+    }
+
+    std::vector<Item> items_;
+};
+
 }  // namespace
 
 LobbyHeader::LobbyHeader(Node& node, Label& playerName, Label& realChips)
@@ -57,7 +85,7 @@ void buildLobbyScene(Node& root) {
     auto& sound = root.add("sound").attach<LobbySfxManager>(666);
 
     Node& bar = addTopBar(root);
-    Label& playerName = addStat(bar, "playerName", "PLAYER", 16, 200);
+    Label& playerName = addNameStat(bar, "playerName", 16, 200);
     auto& lobby = root.attach<LobbyScript>(playerName, addStat(bar, "realChips", "BALANCE", 228, 240, theme::kGold));
     auto& password = root.add("password").attach<PasswordPanel>(session);
     lobby.listen(addButton(bar, "changePassword", {510, 6, 106, 44}, "Password", ButtonLook::Bare).clicked,
@@ -66,6 +94,7 @@ void buildLobbyScene(Node& root) {
                  [&sound] { sound.OpenAndClosedPanel(); });
     Button& exit = addButton(bar, "Exit", {716, 6, 66, 44}, "Exit", ButtonLook::Bare);
     lobby.listen(exit.clicked, [&lobby] { lobby.Exit(); });
+    bar.attach<SpreadHeader>().takeChildren();
     exit.node().attach<PointerTooltip>(*addTooltip(root, {76, 28}, "Log out").node().parent());
     if (offersRuleVideos(root.engine())) addRulePlayer(root, sound);
     root.attach<InputNavigator>();

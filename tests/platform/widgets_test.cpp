@@ -149,6 +149,42 @@ TEST_F(Widgets, TextKeepsBlanksAndColoursAndWrapsOrShrinksToFit) {
     EXPECT_LE(shrunk.lines[0].width, 110);
 }
 
+TEST_F(Widgets, ATextTooLongAtTheSmallestSizeEndsInAnEllipsisThatFits) {
+    const struct {
+        std::string_view text;
+        double width;
+        bool cut;
+        std::string_view shownStart;
+    } cases[] = {
+        {"ann", 112, false, "ann"},
+        {"averyveryverylongplayername", 112, true, "avery"},
+        {"averyveryverylongplayername", 400, false, "averyveryverylongplayername"},
+        {"two words      ", 30, true, "tw"},
+        {"ñandú", 26, true, "ñ"},
+        {"W", 4, true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const TextLayout layout =
+            layOutText(c.text, {.size = 18, .ellipsisAt = 13}, {c.width, 22}, stage.device.painter);
+        ASSERT_EQ(layout.lines.size(), 1u);
+        const std::string shown = layout.lines[0].runs.at(0).text;
+        EXPECT_EQ(layout.cut, c.cut);
+        EXPECT_GE(layout.font.size, 13);
+        EXPECT_TRUE(shown.starts_with(c.shownStart)) << shown;
+        EXPECT_EQ(shown.ends_with("\u2026"), c.cut) << shown;
+        EXPECT_NE(shown.starts_with(c.text), c.cut);
+        if (c.width > 20) {
+            EXPECT_LE(layout.lines[0].width, c.width);
+        }
+    }
+    // Colours survive the cut, and without the option a long text keeps shrinking.
+    const TextLayout marked = layOutText("<color=#ff0000>redredredredredred</color>", {.size = 18, .ellipsisAt = 13},
+                                         {60, 22}, stage.device.painter);
+    EXPECT_EQ(marked.lines.at(0).runs.at(0).color, rgb(0xFF0000));
+    EXPECT_LT(layOutText("averyveryverylongplayername", {.size = 18}, {112, 22}, stage.device.painter).font.size, 13);
+}
+
 TEST_F(Widgets, ALongLineIsPaintedToItsLastLetter) {
     addLabel(*stage.scene, "label", {0, 0, 800, 40}, std::string(50, '.') + "I", {.size = 40, .align = Align::Right});
     EXPECT_EQ(pixel(795, 20), 0xFFFFFFu);

@@ -1,5 +1,6 @@
 #include "platform/graphics/text_layout.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <span>
@@ -96,14 +97,50 @@ bool fits(const TextLayout& layout, Vec2 box) {
            std::ranges::all_of(layout.lines, [&](const TextLine& line) { return line.width <= box.x; });
 }
 
+/// Cuts each line that is wider than `width` to what fits with an ellipsis after it.
+std::vector<Glyph> cutLines(std::span<const Glyph> glyphs, double size, double width, const TextStyle& style,
+                            const FontMetrics& metrics) {
+    constexpr char32_t kEllipsis = U'\u2026';
+    const double ellipsis = metrics.width("\u2026", {1, style.weight}) * size;
+    std::vector<Glyph> kept;
+    while (!glyphs.empty()) {
+        const auto end = std::ranges::find(glyphs, U'\n', &Glyph::code) - glyphs.begin();
+        std::span<const Glyph> line = glyphs.first(static_cast<std::size_t>(end));
+        double lineWidth = 0;
+        for (const Glyph& glyph : line) lineWidth += glyph.advance * size;
+        if (lineWidth > width && !line.empty()) {
+            const Color color = line.front().color;
+            while (!line.empty() && (lineWidth + ellipsis > width || line.back().code == U' ')) {
+                lineWidth -= line.back().advance * size;
+                line = line.first(line.size() - 1);
+            }
+            kept.insert(kept.end(), line.begin(), line.end());
+            kept.push_back({kEllipsis, line.empty() ? color : line.back().color, ellipsis / size});
+        } else {
+            kept.insert(kept.end(), line.begin(), line.end());
+        }
+        if (static_cast<std::size_t>(end) < glyphs.size()) kept.push_back(glyphs[static_cast<std::size_t>(end)]);
+        glyphs = glyphs.subspan(std::min(static_cast<std::size_t>(end) + 1, glyphs.size()));
+    }
+    return kept;
+}
+
 }  // namespace
 
 TextLayout layOutText(std::string_view text, const TextStyle& style, Vec2 box, const FontMetrics& metrics) {
     const std::vector<Glyph> all = readGlyphs(text, style, metrics);
     const std::span<const Glyph> glyphs = style.trim ? trimmed(all) : std::span(all);
     TextLayout layout = breakLines(glyphs, style, style.size, box.x);
-    while (style.shrink && layout.font.size > kSmallestSize && !fits(layout, box)) {
-        layout = breakLines(glyphs, style, layout.font.size * 0.94, box.x);
+    const double smallest = style.ellipsisAt > 0 ? style.ellipsisAt : kSmallestSize;
+    while (style.shrink && layout.font.size > smallest && !fits(layout, box)) {
+        const double next = layout.font.size * 0.94;
+        layout = breakLines(glyphs, style, style.ellipsisAt > 0 ? std::max(next, smallest) : next, box.x);
+    }
+    const bool tooWide = std::ranges::any_of(layout.lines, [&](const TextLine& line) { return line.width > box.x; });
+    if (style.ellipsisAt > 0 && tooWide) {
+        const double size = layout.font.size;
+        layout = breakLines(cutLines(glyphs, size, box.x, style, metrics), style, size, box.x);
+        layout.cut = true;
     }
     return layout;
 }

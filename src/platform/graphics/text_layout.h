@@ -23,6 +23,8 @@ struct TextStyle {
     double lineHeight = 1.3;
     bool markupColors = true;  ///< False: the tags are read, but all text keeps `color`.
     bool trim = false;         ///< Leave out the blanks and line breaks around the text.
+    /// When above 0, shrinking stops at this size, and a line that is still too wide ends in "…" where it fits.
+    double ellipsisAt = 0;
 };
 
 struct TextRun {
@@ -41,6 +43,7 @@ struct TextLayout {
     Font font;
     double lineHeight = 0;
     std::vector<TextLine> lines;
+    bool cut = false;  ///< Some of the text was left out for an ellipsis.
 
     double height() const { return lineHeight * static_cast<double>(lines.size()); }
 };

@@ -28,7 +28,7 @@ RoomFrame buildRoomFrame(Node& root, Color felt) {
         .bottomBar = addBottomBar(root),
         .overlay = root.add("overlay"),
         .tooltip = root.add("stakeTooltip").attach<GlobalToolTip>(),
-        .playerIDLabel = addStat(topBar, "playerIDLabel", "PLAYER", 16, 112),
+        .playerIDLabel = addNameStat(topBar, "playerIDLabel", 16, 112),
         .balanceLabel = addStat(topBar, "balanceLabel", "BALANCE", 138, 112, theme::kGold),
         .totalBetLabel = addStat(topBar, "totalBetLabel", "PLAY", 352, 88),
         .handIdLabel = addStat(topBar, "handIdLabel", "HAND", 450, 94),

@@ -1,6 +1,7 @@
 #include "shared/ui/controls.h"
 
 #include "platform/widgets/layout.h"
+#include "shared/ui/tooltips.h"
 
 namespace casino {
 
@@ -132,12 +133,29 @@ Node& addBottomBar(Node& parent) {
     return addBar(parent, "bottomBar", kBottomBar, kBottomBar.y);
 }
 
-Label& addStat(Node& topBar, std::string name, const std::string& caption, double x, double width, Color color) {
+namespace {
+
+Label& addStatLabels(Node& topBar, std::string name, const std::string& caption, double x, double width,
+                     TextStyle style) {
     TextStyle captionStyle = kCaption;
     captionStyle.align = Align::Left;
     addLabel(topBar, name + "Caption", {x, 9, width, 16}, caption, captionStyle);
-    return addLabel(topBar, std::move(name), {x, 26, width, 22}, "",
-                    {.size = 18, .color = color, .align = Align::Left, .markup = false});
+    return addLabel(topBar, std::move(name), {x, 26, width, 22}, "", style);
+}
+
+}  // namespace
+
+Label& addStat(Node& topBar, std::string name, const std::string& caption, double x, double width, Color color) {
+    return addStatLabels(topBar, std::move(name), caption, x, width,
+                         {.size = 18, .color = color, .align = Align::Left, .markup = false});
+}
+
+Label& addNameStat(Node& topBar, std::string name, double x, double width) {
+    Label& label =
+        addStatLabels(topBar, std::move(name), "PLAYER", x, width,
+                      {.size = 18, .color = kIvory, .align = Align::Left, .markup = false, .ellipsisAt = 13});
+    label.node().attach<WholeTextTooltip>();
+    return label;
 }
 
 }  // namespace casino

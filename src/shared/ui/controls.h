@@ -45,5 +45,8 @@ Node& addBottomBar(Node& parent);
 /// A caption with its value below, in the top bar.
 Label& addStat(Node& topBar, std::string name, const std::string& caption, double x, double width,
                Color color = theme::kIvory);
+/// The player's name as a stat: a long name ends in an ellipsis at a size that can be read, and shows whole in a
+/// tooltip under the pointer.
+Label& addNameStat(Node& topBar, std::string name, double x, double width);
 
 }  // namespace casino

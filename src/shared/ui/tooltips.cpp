@@ -47,6 +47,29 @@ PointerTooltip::PointerTooltip(Node& node, Node& tooltip) : Component(node) {
     listen(node.pointer().exited, [&tooltip] { tooltip.hide(); });
 }
 
+WholeTextTooltip::WholeTextTooltip(Node& node) : Component(node) {
+    listen(node.pointer().entered, [this] { showIfCut(); });
+    listen(node.pointer().exited, [this] {
+        if (bubble_) bubble_->hide();
+    });
+}
+
+void WholeTextTooltip::showIfCut() {
+    Label& label = *node().component<Label>();
+    if (!label.layout().cut) return;
+    if (!bubble_ || bubbleText_ != label.text()) {
+        if (bubble_) bubble_->destroy();
+        const double width =
+            layOutText(label.text(), {.size = 14, .shrink = false, .markup = false}, {1e6, 20}, engine().device().fonts)
+                .lines.at(0)
+                .width;
+        const Vec2 size{std::min(width + 16, engine().visibleArea().w - 8), 26};
+        bubble_ = addTooltip(*node().parent(), size, label.text()).node().parent();
+        bubbleText_ = label.text();
+    }
+    bubble_->show();
+}
+
 GlobalToolTip::GlobalToolTip(Node& node) : Component(node), label_(addTooltip(node, {64, 26})) {}
 
 GlobalToolTip* GlobalToolTip::instance(Engine& engine) {

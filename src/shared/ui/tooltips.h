@@ -15,6 +15,22 @@ public:
     PointerTooltip(Node& node, Node& tooltip);
 };
 
+/// On the node of a label whose text may end in an ellipsis: while the pointer is over it and the text is cut, a
+/// tooltip shows the whole text.
+class WholeTextTooltip : public Component {
+public:
+    explicit WholeTextTooltip(Node& node);
+
+    /// The bubble, once the pointer has been over a cut text; none before.
+    Node* bubble() const { return bubble_; }
+
+private:
+    void showIfCut();
+
+    Node* bubble_ = nullptr;
+    std::string bubbleText_;
+};
+
 /// What the stake tooltip needs of a bet spot.
 class IBetRegion {
 public:
