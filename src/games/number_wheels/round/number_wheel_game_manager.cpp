@@ -104,7 +104,8 @@ void NumberWheelGameManager::openWindow(Node& window) {
 void NumberWheelGameManager::showStakeTip(int result) {
     if (!room().furniture.stakeTooltip) return;
     view_.frame.tooltip.hideToolTip();
-    if (table_.showsChips()) view_.frame.tooltip.showToolTip(table_.stakeOn(result));
+    if (table_.showsChips())
+        view_.frame.tooltip.showStake([this, result] { return table_.showsChips() ? table_.stakeOn(result) : 0; });
 }
 
 void NumberWheelGameManager::readTableKeys() {

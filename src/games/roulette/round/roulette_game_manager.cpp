@@ -137,7 +137,7 @@ void RouletteGameManager::bindSpots() {
     listen(view_.spots.entered, [this](Spot spot) {
         const StakeTip& tip = room().furniture.stakeTip;
         if (tip.onHover && (tip.whileReplayShown || !controls().rebet))
-            view_.frame.tooltip.showToolTip(table_.stakeOn(spot));
+            view_.frame.tooltip.showStake([this, spot] { return table_.showsChips() ? table_.stakeOn(spot) : 0; });
     });
     listen(view_.spots.exited, [this] { view_.frame.tooltip.hideToolTip(); });
 }
@@ -173,7 +173,7 @@ void RouletteGameManager::OnClick(Spot spot, bool removeMode) {
     view_.frame.tooltip.hideToolTip();
     const bool placed = apply(outcome);
     if (wasShown || (placed && (outcome.raised ? tip.onRaise : tip.onFirstChip))) {
-        view_.frame.tooltip.showToolTip(table_.stakeOn(spot));
+        view_.frame.tooltip.showStake([this, spot] { return table_.showsChips() ? table_.stakeOn(spot) : 0; });
     }
 }
 
