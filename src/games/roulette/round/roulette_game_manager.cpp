@@ -182,12 +182,9 @@ void RouletteGameManager::DoubleBet() {
 }
 
 Controls RouletteGameManager::controls() const {
-    const TableStatus& status = table_.status;
     const DoubleButton doubling = room().furniture.doubleButton;
     const bool windowOpen = view_.menu.isWindowopend();
-    const bool staked = !table_.bets().empty() && table_.stakes() != Stakes::Kept && !status.wheelTurns &&
-                        !status.betsConfirmed && !windowOpen &&
-                        (status.bettingOpen || !room().table.hidesButtonsWhenClosed);
+    const bool staked = betsOpen() && !windowOpen;
     Controls controls{.staked = staked,
                       .clear = staked,
                       .doubling = staked && doubling != DoubleButton::Never,
@@ -196,6 +193,12 @@ Controls RouletteGameManager::controls() const {
                       .rebet = table_.replay() == Replay::Shown && !windowOpen};
     amendControls(controls);
     return controls;
+}
+
+bool RouletteGameManager::betsOpen() const {
+    const TableStatus& status = table_.status;
+    return !table_.bets().empty() && table_.stakes() != Stakes::Kept && !status.wheelTurns && !status.betsConfirmed &&
+           (status.bettingOpen || !room().table.hidesButtonsWhenClosed);
 }
 
 void RouletteGameManager::show() {
