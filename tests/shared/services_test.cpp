@@ -146,7 +146,7 @@ TEST(ButtonPulse, StopsAtRestHoweverOftenItWasStarted) {
     stage.wait(0.25);
     pulse.start();
     stage.wait(0.25);
-    EXPECT_NEAR(button.scale.x, 1.24, 1e-3);
+    EXPECT_NEAR(button.scale.x, tweenButton::kPulseScale, 1e-3);
     EXPECT_NE(button.component<Image>()->sprite, normal);
     pulse.stop();
     stage.wait(0.6);
