@@ -49,6 +49,45 @@ TEST(GlobalToolTip, ShowsOnlyAStakeAboveOne) {
     EXPECT_EQ(label.text(), "");
 }
 
+TEST(GlobalToolTip, KeepsToTheStakeItShowsAndGoesWithIt) {
+    TestStage stage;
+    auto& tooltip = stage.scene->attach<GlobalToolTip>();
+    const Label& label = *stage.scene->find("label")->component<Label>();
+    double stake = 20;
+    tooltip.showStake([&stake] { return stake; });
+    stage.frame();
+    EXPECT_EQ(label.text(), "20");
+    stake = 40;
+    stage.frame();
+    EXPECT_EQ(label.text(), "40");
+    stake = 0;
+    stage.frame();
+    EXPECT_FALSE(tooltip.isShown());
+    // Once gone, a stake that comes back is not shown until the pointer asks again.
+    stake = 10;
+    stage.frame();
+    EXPECT_FALSE(tooltip.isShown());
+}
+
+TEST(GlobalToolTip, StaysWhollyOnTheScreenInAScaledRoom) {
+    for (const Vec2 pointer : {Vec2{799, 300}, Vec2{1, 300}, Vec2{400, 1}, Vec2{799, 635}}) {
+        TestStage stage;
+        Node& room = stage.scene->add("room");
+        room.setScale(2);
+        auto& tooltip = room.attach<GlobalToolTip>();
+        stage.post(PointerAction{Kind::Move, pointer});
+        tooltip.showToolTip(25);
+        stage.frame();
+        const Node& bubble = *room.find("tooltip");
+        const Rect onStage = bubble.toStage().bounds(bubble.bounds());
+        const Rect screen = stage.engine.visibleArea();
+        EXPECT_GE(onStage.x, screen.x - 1e-6) << pointer.x << "," << pointer.y;
+        EXPECT_LE(onStage.right(), screen.right() + 1e-6) << pointer.x << "," << pointer.y;
+        EXPECT_GE(onStage.y, screen.y - 1e-6) << pointer.x << "," << pointer.y;
+        EXPECT_LE(onStage.bottom(), screen.bottom() + 1e-6) << pointer.x << "," << pointer.y;
+    }
+}
+
 TEST(Money, BalancesSplitBeyond32BitsAndStakesIntoChips) {
     EXPECT_EQ(SplitBalance::of(5e9 + 0.5).dBalance, 5e9);
     constexpr double kChips[] = {2, 5, 10, 50, 100, 500, 1000, 3000};
@@ -82,6 +121,22 @@ TEST(Atlas, ARepeatedNameEndsTheTable) {
     EXPECT_THROW(atlas.AssignData({{"c", chip}, {"c", chip}}), std::invalid_argument);
 }
 
+TEST(ButtonPulse, NeverGrowsBeyondTheButtonsOwnSize) {
+    // The row's buttons are all of one size, so a pulse that grows passes the round's own button (Spin, OK).
+    TestStage stage;
+    Node& button = addButton(*stage.scene, "double", {0, 0, 100, 44}, "Double").node();
+    button.attach<ButtonPulse>().start();
+    double largest = 0;
+    double smallest = 1;
+    for (int frame = 0; frame < 120; ++frame) {
+        stage.frame();
+        largest = std::max(largest, button.scale.x);
+        smallest = std::min(smallest, button.scale.x);
+    }
+    EXPECT_LE(largest, 1 + 1e-9);
+    EXPECT_LT(smallest, 0.95);
+}
+
 TEST(ButtonPulse, StopsAtRestHoweverOftenItWasStarted) {
     TestStage stage;
     Node& button = addButton(*stage.scene, "double", {0, 0, 100, 44}, "Double").node();
@@ -91,7 +146,7 @@ TEST(ButtonPulse, StopsAtRestHoweverOftenItWasStarted) {
     stage.wait(0.25);
     pulse.start();
     stage.wait(0.25);
-    EXPECT_NEAR(button.scale.x, 1.24, 1e-3);
+    EXPECT_NEAR(button.scale.x, tweenButton::kPulseScale, 1e-3);
     EXPECT_NE(button.component<Image>()->sprite, normal);
     pulse.stop();
     stage.wait(0.6);

@@ -1,5 +1,7 @@
 #include "shared/art/theme.h"
 
+#include <algorithm>
+
 namespace casino::theme {
 
 Paint goldPaint(const Rect& area) {
@@ -9,6 +11,16 @@ Paint goldPaint(const Rect& area) {
 void paintFelt(Canvas& canvas, const Rect& area, Color felt) {
     canvas.fill(Path::rect(area), Paint::radial({area.center().x, area.y + area.h * 0.45}, area.size().length() * 0.55,
                                                 {{0, felt}, {0.55, felt.darker(0.3)}, {1, felt.darker(0.66)}}));
+}
+
+bool readsOtherUpsideDown(int number) {
+    return number == 6 || number == 9;
+}
+
+void paintUprightBar(Canvas& canvas, Vec2 centre, double size, Color color) {
+    const double half = size * 0.32;
+    const double y = centre.y + size * 0.62;
+    canvas.stroke(Path::line({centre.x - half, y}, {centre.x + half, y}), color, std::max(1.5, size * 0.08));
 }
 
 void paintPanel(Canvas& canvas, const Rect& area) {

@@ -43,6 +43,11 @@ void paintFelt(Canvas& canvas, const Rect& area, Color felt);
 /// Dark glass with a thin gold edge, as behind the results and the clock.
 void paintPanel(Canvas& canvas, const Rect& area);
 
+/// Whether a wheel's number would pass for another one turned upside down: a 6 or a 9.
+bool readsOtherUpsideDown(int number);
+/// The bar under such a number that tells which way is up; `centre` and `size` are those of its text.
+void paintUprightBar(Canvas& canvas, Vec2 centre, double size, Color color);
+
 /// An opaque card that floats above the screen; give its sprite a margin of `kCardShadow`.
 void paintCard(Canvas& canvas, const Rect& area, double radius = 16);
 inline constexpr double kCardShadow = 24;

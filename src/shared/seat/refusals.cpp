@@ -74,6 +74,12 @@ ChipVerdict checkChip(double onSpot, double chip, double total, double balance, 
     return verdict;
 }
 
+ChipVerdict cutToBalance(double onSpot, double chip, double balance, double spotMinimum) {
+    if (chip <= balance) return {.staked = chip};
+    if (onSpot + balance <= spotMinimum) return {.refusals = {{Reason::ShortOfBalance}}};
+    return {.staked = balance};
+}
+
 Refusals roundChecks(std::span<const double> spotTotals, const StakeLimits& limits) {
     // Sums of cents, added in another order than the table added them, may differ from its own in the last bits.
     constexpr double kSlack = 1e-6;

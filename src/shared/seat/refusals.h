@@ -134,6 +134,11 @@ Refusals chipChecks(double onSpot, double chip, double total, double balance, co
 ChipVerdict checkChip(double onSpot, double chip, double total, double balance, const StakeLimits& limits,
                       const ChipRules& rules);
 
+/// A chip that passed its checks and then finds less balance than itself (the last round's stakes were paid for again
+/// in between): it goes down as the rest of the balance where that leaves the spot above its minimum, and is refused
+/// with `ShortOfBalance` otherwise. A chip within the balance goes down whole.
+ChipVerdict cutToBalance(double onSpot, double chip, double balance, double spotMinimum);
+
 /// What a server holds a round's stakes to, all that was sent for it together: `spotTotals` has the sum on each spot.
 /// Every spot within `BelowSpotMinimum` and `PassesSpotMaximum`, then the whole within `PassesTableMaximum` and
 /// `BelowMinimumTotal`; every limit passed, each with its amount. A table whose chips passed `checkChip` passes these.

@@ -17,12 +17,15 @@ private:
 
     void follow() {
         constexpr double kGap = 20;
-        const Vec2 half = node().rect.size() / 2;
+        // The bubble's size on the stage: a scaled room draws it larger than its own units say.
+        const Vec2 half = node().toStage().bounds(node().bounds()).size() / 2;
         const Rect room = engine().visibleArea().inset(half.x, half.y);
         const Vec2 pointer = engine().input().pointerPosition();
         const double above = pointer.y - kGap - half.y;
-        node().setCenter(node().parent()->fromStage(
-            {std::clamp(pointer.x, room.x, room.right()), above >= room.y ? above : pointer.y + kGap + half.y}));
+        const double below = pointer.y + kGap + half.y;
+        const Vec2 centre{std::clamp(pointer.x, room.x, room.right()),
+                          std::min(above >= room.y ? above : below, room.bottom())};
+        node().setCenter(node().parent()->fromStage(centre));
     }
 };
 
@@ -82,14 +85,35 @@ void GlobalToolTip::showToolTip(double total) {
     if (total > 1) showText(formatPlain(total));
 }
 
+void GlobalToolTip::showStake(std::function<double()> stake) {
+    const double total = stake();
+    if (total <= 1) return;
+    showText(formatPlain(total));
+    stake_ = std::move(stake);
+    shownStake_ = total;
+}
+
 void GlobalToolTip::showText(std::string_view text) {
+    stake_ = nullptr;
     label_.setText(text);
     label_.node().parent()->show();
 }
 
 void GlobalToolTip::hideToolTip() {
+    stake_ = nullptr;
     label_.setText("");
     label_.node().parent()->hide();
+}
+
+void GlobalToolTip::onUpdate(double) {
+    if (!stake_ || !isShown()) return;
+    const double total = stake_();
+    if (total <= 0) {
+        hideToolTip();
+    } else if (total != shownStake_) {
+        shownStake_ = total;
+        label_.setText(formatPlain(total));
+    }
 }
 
 }  // namespace casino

@@ -1,6 +1,8 @@
 // Tooltips that follow the pointer.
 #pragma once
 
+#include <functional>
+
 #include "platform/widgets/label.h"
 
 namespace casino {
@@ -49,13 +51,20 @@ public:
     /// A total of 1 or less leaves the tooltip as it is.
     void showToolTip(double total);
     void showToolTip(const IBetRegion& bet) { showToolTip(bet.getTotalBetAmount()); }
+    /// As `showToolTip`, and kept true to the stake while shown: it follows a raise or a double, and goes with the
+    /// stake when the chips are cleared or taken off.
+    void showStake(std::function<double()> stake);
     /// For a table that has decided for itself what the tooltip says.
     void showText(std::string_view text);
     void hideToolTip();
     bool isShown() const { return label_.node().isShown(); }
 
 private:
+    void onUpdate(double frameTime) override;
+
     Label& label_;
+    std::function<double()> stake_;
+    double shownStake_ = 0;
 };
 
 }  // namespace casino

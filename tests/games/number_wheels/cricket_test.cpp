@@ -1,8 +1,12 @@
-#include "games/number_wheels/rooms/cricket.h"
+#include <set>
+
 #include "games/number_wheels/art/cricket_art.h"
+#include "games/number_wheels/rooms/cricket.h"
 #include "games/number_wheels/rules/packed_bets.h"
+#include "games/number_wheels/scene/multiplier_display.h"
 #include "games/number_wheels/wheel_seat.h"
 #include "platform/core/text.h"
+#include "support/test_stage.h"
 
 namespace casino::number_wheels {
 namespace {
@@ -13,6 +17,27 @@ using testing::UnorderedElementsAreArray;
 
 const WheelSpot kSpot3{kStraightBet, "3", 2, 5000};
 const WheelSpot kSpot7{kStraightBet, "7", 2, 5000};
+
+TEST(MultiplierBall, ReadsTheRightWayUpWhileItTumblesAndAtRest) {
+    TestStage stage;
+    Node& cup = stage.scene->add("cup", {0, 0, 60, 60});
+    auto& ball = cup.attach<MultiplierBall>();
+    const Image& image = *cup.component<Image>();
+    ball.roll();
+    std::set<const void*> faces;
+    for (int frame = 0; frame < 90; ++frame) {
+        stage.frame();
+        EXPECT_EQ(cup.rotation, 0) << frame;
+        EXPECT_GT(cup.scale.x, 0) << frame;
+        EXPECT_LE(cup.scale.x, 1) << frame;
+        faces.insert(image.sprite.get());
+    }
+    EXPECT_GT(faces.size(), 2u);
+    ball.ToMultiplier(2);
+    stage.wait(1.5);
+    EXPECT_EQ(cup.rotation, 0);
+    EXPECT_EQ(cup.scale.x, 1);
+}
 
 TEST(PackedBets, WritesTheCountAndTheRecordsAndReadsThemBack) {
     const std::vector<Bet> bets{{kSpot3, 10}, {kSpot7, 5}};

@@ -1,4 +1,7 @@
 // The zodiac rooms: their rounds against the house, and where they part from the other number wheels.
+#include <fmt/format.h>
+
+#include "games/number_wheels/rules/refusals.h"
 #include "games/number_wheels/rules/zodiac.h"
 #include "games/number_wheels/wheel_seat.h"
 
@@ -73,7 +76,7 @@ TEST(RezevOduza, WithoutMoreThanTheLastBetsTheFirstChipPaysForThemAgainOrDropsTh
         Messages sent;
     } cases[] = {
         // Paid for again to the last chip, the bets show with Spin, though the new chip finds nothing left.
-        {10, "spots/1/6", "Insufficient Balance To Place Bet", "0.00", {{"1/3:10"}}},
+        {10, "spots/1/6", "Insufficient balance to play", "0.00", {{"1/3:10"}}},
         {10, "spots/2/1", "Insufficient balance to Double", "0.00", {{"1/3:10"}}},
         // Beyond the balance they are dropped, without a refund, and the chip goes down alone.
         {8, "spots/1/6", "", "3.00", {{"1/6:5"}}},
@@ -161,6 +164,35 @@ TEST(RezevOduza, ARefusalOrAReplyWithoutAWholeRoundReturnsToBettingWithTheStakes
         EXPECT_EQ(seat.text("1/3/BetPos"), "10");
         seat.click("spinButton");
         EXPECT_EQ(seat.sentBets(), Messages{{"1/3:10"}});
+    }
+}
+
+TEST(ZodiacTable, AChipCutsToTheBalanceLeftAfterTheLastStakesArePaidForAgain) {
+    // 100 to begin with; `kept` on sign 3 played and lost, so that the next chip pays for it again first.
+    struct Case {
+        double kept;
+        int sign;
+        double chip;
+        double staked;  ///< 0: refused
+    };
+    for (const auto& [kept, sign, chip, staked] :
+         {Case{40, 5, 50, 20}, Case{49, 5, 10, 0}, Case{49, 3, 10, 2}, Case{30, 5, 20, 20}}) {
+        const std::string label = fmt::format("kept {} chip {} on {}", kept, chip, sign);
+        WheelTable table(kZodiac, kZodiacLimits, 100);
+        table.status.bettingOpen = true;
+        table.betAmt = kept;
+        table.PlaceBet(3, false);
+        table.board().send();
+        table.board().play();
+        table.betAmt = chip;
+        const Verdict verdict = table.PlaceBet(sign, false);
+        EXPECT_EQ(verdict.done, staked > 0) << label;
+        EXPECT_EQ(table.board().stakes(), Stakes::Paid) << label;
+        EXPECT_EQ(table.board().totalBet(), kept + staked) << label;
+        EXPECT_EQ(table.balance().dBalance, 100 - 2 * kept - staked) << label;
+        if (staked > 0) continue;
+        ASSERT_EQ(verdict.refusals.size(), 1u) << label;
+        EXPECT_EQ(refusalText({}, verdict.action, verdict.refusals[0]), "Insufficient balance to play") << label;
     }
 }
 

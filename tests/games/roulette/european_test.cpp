@@ -154,6 +154,17 @@ TEST(ERouletteLimits, OnlyTheWholePartOfTheBalanceIsStakedHoweverLargeItIs) {
     }
 }
 
+TEST_F(ERoulette, TheStakeTooltipFollowsItsStakeAndGoesWithIt) {
+    table.bet(10, {"1/17"});
+    table.hover("spots/1/5");
+    table.hover("spots/1/17");
+    EXPECT_EQ(table.text("stakeTooltip/tooltip"), "10");
+    table.key("D");
+    EXPECT_EQ(table.text("stakeTooltip/tooltip"), "20");
+    table.key("C");
+    EXPECT_FALSE(table.shows("stakeTooltip/tooltip"));
+}
+
 TEST_F(ERoulette, AWindowCoversTheTableAndItsKeys) {
     table.bet(10, {"1/17"});
     table.click("ButtonHistory");

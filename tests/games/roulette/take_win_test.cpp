@@ -51,6 +51,30 @@ TEST(TakeWin, PlaysRoundAfterRoundAtTheHousesBalance) {
     EXPECT_GT(wins, 0);
 }
 
+TEST(TakeWin, AWindowHidesPrevOrClearButNeverOk) {
+    auto table = RouletteTable::scripted(kTakeWin);
+    const auto openHistory = [&table] {
+        table.click("menuButton");
+        table.wait(1);
+        table.click("historybtn");
+    };
+    table.bet(10, {"1/1"});
+    openHistory();
+    EXPECT_TRUE(table.shows("betOkButton"));
+    EXPECT_FALSE(table.shows("clearButton"));
+    table.click("closeButton");
+    EXPECT_TRUE(table.shows("clearButton"));
+
+    table.click("betOkButton");
+    playOut(table, table.result(2, 0, 990));
+    runTo(table, 0);
+    ASSERT_TRUE(table.shows("rebetButton"));
+    openHistory();
+    EXPECT_FALSE(table.shows("rebetButton"));
+    table.click("closeButton");
+    EXPECT_TRUE(table.shows("rebetButton"));
+}
+
 TEST(TakeWin, ConfirmedBetsCannotBeChangedOrSentAgain) {
     auto table = RouletteTable::scripted(kTakeWin);
     table.bet(10, {"1/1"});

@@ -1,11 +1,41 @@
 // The player-spun table with the numbers 0 to 12.
+#include <cmath>
+#include <numbers>
+#include <set>
+
 #include "games/roulette/roulette_table.h"
+#include "games/roulette/wheel/wheel_art.h"
+#include "platform/backend/graphics/cairo_painter.h"
 #include "shared/board/bet_spot.h"
 
 namespace casino::roulette {
 namespace {
 
 constexpr const char* kRoom = "SpecialRoulette12";
+
+TEST(Roulette12, ItsWheelBarsTheSixAndTheNineAndNoOtherNumber) {
+    // Painted with and without the bars, the wheels differ only within the pockets of the 6 and the 9.
+    constexpr int kPixels = 300;
+    Layout plain = TwelveNumber();
+    plain.barsSixAndNine = false;
+    const CairoPainter painter(kDefaultFontFolder);
+    const Bitmap barred = painter.paint(*rotorSprite(TwelveNumber(), {}, kPixels / 2.0), kPixels, kPixels);
+    const Bitmap bare = painter.paint(*rotorSprite(plain, {}, kPixels / 2.0), kPixels, kPixels);
+    ASSERT_EQ(barred.pixels.size(), bare.pixels.size());
+    std::set<int> changed;
+    for (int y = 0; y < kPixels; ++y) {
+        for (int x = 0; x < kPixels; ++x) {
+            const auto at = static_cast<std::size_t>(y * kPixels + x);
+            if (barred.pixels[at] == bare.pixels[at]) continue;
+            const double dx = x + 0.5 - kPixels / 2.0;
+            const double dy = y + 0.5 - kPixels / 2.0;
+            double degrees = std::atan2(dx, -dy) * 180 / std::numbers::pi;
+            if (degrees < 0) degrees += 360;
+            changed.insert(plain.pocketAt(degrees));
+        }
+    }
+    EXPECT_EQ(changed, (std::set<int>{6, 9}));
+}
 
 TEST(Roulette12, PlaysRoundAfterRoundAtTheHousesBalance) {
     RouletteTable table(kRoom);

@@ -49,7 +49,6 @@ void NumberWheelGameManager::reLoadLoginScreen() {
 
 void NumberWheelGameManager::onUpdate(double) {
     if (!view_.IsWindowOpened()) readTableKeys();
-    followStake();
     show();
 }
 
@@ -74,14 +73,8 @@ void NumberWheelGameManager::bindBoard() {
     listen(board.placed, [this](int result, bool held) { PlaceBet(result, held); });
     listen(board.rightClicked, [this](int result) { apply(table_.RemoveBet(result)); });
     listen(board.shortcutClicked, [this](Parity parity) { apply(table_.OddEvenBet(parity)); });
-    listen(board.entered, [this](int result) {
-        hovered_ = result;
-        showStakeTip(result);
-    });
-    listen(board.exited, [this] {
-        hovered_.reset();
-        view_.frame.tooltip.hideToolTip();
-    });
+    listen(board.entered, [this](int result) { showStakeTip(result); });
+    listen(board.exited, [this] { view_.frame.tooltip.hideToolTip(); });
 }
 
 void NumberWheelGameManager::bindButtons() {
@@ -97,7 +90,6 @@ void NumberWheelGameManager::bindButtons() {
 
 void NumberWheelGameManager::PlaceBet(int result, bool held) {
     if (!apply(table_.PlaceBet(result, held))) return;
-    hovered_ = result;
     showStakeTip(result);
 }
 
@@ -109,15 +101,9 @@ void NumberWheelGameManager::openWindow(Node& window) {
 
 void NumberWheelGameManager::showStakeTip(int result) {
     if (!room().furniture.stakeTooltip) return;
-    tipStake_ = table_.showsChips() ? table_.stakeOn(result) : 0;
     view_.frame.tooltip.hideToolTip();
-    view_.frame.tooltip.showToolTip(tipStake_);
-}
-
-/// The tooltip goes with its stake, however the stake changed: a key, a clear or the round's end.
-void NumberWheelGameManager::followStake() {
-    if (!hovered_ || !room().furniture.stakeTooltip) return;
-    if ((table_.showsChips() ? table_.stakeOn(*hovered_) : 0) != tipStake_) showStakeTip(*hovered_);
+    if (table_.showsChips())
+        view_.frame.tooltip.showStake([this, result] { return table_.showsChips() ? table_.stakeOn(result) : 0; });
 }
 
 void NumberWheelGameManager::readTableKeys() {

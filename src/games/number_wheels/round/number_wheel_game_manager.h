@@ -89,7 +89,6 @@ private:
     void PlaceBet(int result, bool held);
     void openWindow(Node& window);
     void showStakeTip(int result);
-    void followStake();
     void readTableKeys();
     void showAction(const Verdict& verdict);
     void sendBets(std::span<const Bet> bets);
@@ -104,8 +103,6 @@ private:
     double playedStake_ = 0;
     bool hasSpun_ = false;
     bool doublePulses_ = false;
-    std::optional<int> hovered_;  ///< the spot under the pointer
-    double tipStake_ = 0;         ///< the stake its tooltip shows
     RoutineHandle winDisplay_;
     AudioSource audioSrc_;
 };

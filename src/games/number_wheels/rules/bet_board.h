@@ -66,9 +66,10 @@ public:
     /// A round's result has come. Whatever lies on the table is from now on only kept.
     void play() { ledger_.keep(); }
 
-private:
+    /// The four checks of a chip, against the table as it stands.
     Refusals checkValidness(const WheelSpot& spot, double chip) const;
 
+private:
     WheelLedger ledger_;
     double maxTotalBetLimit_;
 };

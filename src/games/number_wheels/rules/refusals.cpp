@@ -28,6 +28,7 @@ constexpr RefusalText kFamilyTexts[] = {
     {RaisePassesSpotMaximum, {}, "Will Reach Max Bet Limit With This Chip, So Try With Another Chip!"},
     {ShortOfRebet, {}, "Insufficient Balance"},
     {ShortOfBalance, Action::Rebet, "Insufficient Balance"},
+    {ShortOfBalance, Action::Place, "Insufficient balance to play"},
     {ShortOfBalance, {}, "Insufficient balance to Double"},
     {PassesTableMaximum, Action::GroupBet, "Odd/Even Bet Can't be done, due to Max Bet Limit "},
     {PassesTableMaximum, {}, "Double Bet Can't be done, due to Max Bet Limit "},

@@ -25,8 +25,14 @@ Verdict WheelTable::PlaceBet(int result, bool held) {
     const Verdict verdict = admit(Action::Place);
     if (held && (verdict.admitted || verdict.refusals.front().reason == Reason::Confirmed)) return RemoveBet(result);
     if (!verdict.admitted) return verdict;
+    // The chip is held to the balance before the last round's stakes are paid for again, and then cut to what is left.
+    const WheelSpot spot = spotOf(result);
+    if (Refusals refusals = board_.checkValidness(spot, betAmt); !refusals.empty())
+        return changed(Action::Place, std::move(refusals));
     takeUpKeptBets();
-    return changed(Action::Place, board_.AddBetRecord(spotOf(result), betAmt));
+    const ChipVerdict cut = cutToBalance(board_.getBetAmtOnPos(spot), betAmt, balance().dBalance, spot.minBetLimit);
+    if (!cut.refusals.empty()) return changed(Action::Place, cut.refusals);
+    return changed(Action::Place, board_.AddBetRecord(spot, cut.staked));
 }
 
 Verdict WheelTable::RemoveBet(int result) {

@@ -1,5 +1,9 @@
 #include "games/number_wheels/scene/multiplier_display.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 #include "games/number_wheels/art/bonus_ball.h"
 #include "shared/art/theme.h"
 #include "shared/number_wheel/number_wheel_art.h"
@@ -61,17 +65,21 @@ void MultiplierBall::ToMultiplier(int bonus) {
     after(1.2, [this, bonus] {
         rolling_.stop();
         node().rotation = 0;
+        node().scale.x = 1;
         image_.sprite = bonusImgs_.at(bonus);
     });
 }
 
 TimedRoutine MultiplierBall::tumble() {
+    // It turns about its upright axis, as a coin does, so that the multiplier on its face always reads the right way
+    // up; the face changes each time the ball shows its edge.
     constexpr double kDegreesASecond = 900;
     double angle = 0;
+    node().rotation = 0;
     while (true) {
         angle += kDegreesASecond * co_await nextFrame();
-        node().rotation = wrapDegrees(angle);
-        image_.sprite = bonusImgs_.at(static_cast<std::size_t>(angle / 180) % bonusImgs_.size());
+        node().scale.x = std::max(std::abs(std::cos(angle * std::numbers::pi / 180)), 0.05);
+        image_.sprite = bonusImgs_.at(static_cast<std::size_t>((angle + 90) / 180) % bonusImgs_.size());
     }
 }
 

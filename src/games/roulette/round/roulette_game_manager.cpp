@@ -137,7 +137,7 @@ void RouletteGameManager::bindSpots() {
     listen(view_.spots.entered, [this](Spot spot) {
         const StakeTip& tip = room().furniture.stakeTip;
         if (tip.onHover && (tip.whileReplayShown || !controls().rebet))
-            view_.frame.tooltip.showToolTip(table_.stakeOn(spot));
+            view_.frame.tooltip.showStake([this, spot] { return table_.showsChips() ? table_.stakeOn(spot) : 0; });
     });
     listen(view_.spots.exited, [this] { view_.frame.tooltip.hideToolTip(); });
 }
@@ -173,7 +173,7 @@ void RouletteGameManager::OnClick(Spot spot, bool removeMode) {
     view_.frame.tooltip.hideToolTip();
     const bool placed = apply(outcome);
     if (wasShown || (placed && (outcome.raised ? tip.onRaise : tip.onFirstChip))) {
-        view_.frame.tooltip.showToolTip(table_.stakeOn(spot));
+        view_.frame.tooltip.showStake([this, spot] { return table_.showsChips() ? table_.stakeOn(spot) : 0; });
     }
 }
 
@@ -182,12 +182,9 @@ void RouletteGameManager::DoubleBet() {
 }
 
 Controls RouletteGameManager::controls() const {
-    const TableStatus& status = table_.status;
     const DoubleButton doubling = room().furniture.doubleButton;
     const bool windowOpen = view_.menu.isWindowopend();
-    const bool staked = !table_.bets().empty() && table_.stakes() != Stakes::Kept && !status.wheelTurns &&
-                        !status.betsConfirmed && !windowOpen &&
-                        (status.bettingOpen || !room().table.hidesButtonsWhenClosed);
+    const bool staked = betsOpen() && !windowOpen;
     Controls controls{.staked = staked,
                       .clear = staked,
                       .doubling = staked && doubling != DoubleButton::Never,
@@ -196,6 +193,12 @@ Controls RouletteGameManager::controls() const {
                       .rebet = table_.replay() == Replay::Shown && !windowOpen};
     amendControls(controls);
     return controls;
+}
+
+bool RouletteGameManager::betsOpen() const {
+    const TableStatus& status = table_.status;
+    return !table_.bets().empty() && table_.stakes() != Stakes::Kept && !status.wheelTurns && !status.betsConfirmed &&
+           (status.bettingOpen || !room().table.hidesButtonsWhenClosed);
 }
 
 void RouletteGameManager::show() {

@@ -64,6 +64,8 @@ protected:
     /// The number has been shown and the table is free again.
     virtual void CheckIfWheelHasStop() = 0;
     virtual void amendControls(Controls& controls) const = 0;
+    /// Paid bets that the player may still change or send, whether or not a window covers the table.
+    bool betsOpen() const;
     /// Plays out what an action of the player did; returns whether it was carried out.
     virtual bool apply(const ActionOutcome& outcome);
     /// After each blink of the Refresh button.

@@ -121,7 +121,8 @@ void TakeWinRoulette::releaseHeldTopUp() {
 void TakeWinRoulette::amendControls(Controls& controls) const {
     ClockTimedRoulette::amendControls(controls);
     controls.clear = controls.staked && !clearHiddenAt_;
-    controls.ok = controls.staked;
+    // A window hides Prev, or Clear and Double, and leaves OK to send the bets.
+    controls.ok = betsOpen();
     controls.takeWin = win_.waits();
     controls.boardBlocked = win_.waits() || clickedWhileTurning_;
     if (table().status.wheelTurns) controls.locked = kLockAll;

@@ -86,6 +86,7 @@ const Layout& TwelveNumber() {
         Layout twelve = grid({0, 5, 12, 3, 10, 1, 8, 9, 2, 7, 6, 11, 4}, 4, numberRun(1, 11, 2), singleZeroBets());
         for (int n : {1, 4, 7}) appendSpot(twelve, DOZEN, numberRun(n, n + 5));
         twelve.outsideRow = {kOnEven, kOnRed, kOnBlack, kOnOdd};
+        twelve.barsSixAndNine = true;
         return twelve;
     }();
     return layout;

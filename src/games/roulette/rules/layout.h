@@ -19,6 +19,8 @@ enum class PocketColour { Red, Black, Green };
 
 struct Layout : NumberGrid {
     Numbers pockets;  ///< clockwise round the wheel
+    /// Its wheel bars the 6 and the 9, which a wheel this small turns upside down large enough to be mistaken.
+    bool barsSixAndNine = false;
 
     PocketColour colourOf(int number) const;
 

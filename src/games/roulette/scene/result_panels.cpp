@@ -113,7 +113,7 @@ ResultPanel addResultPanel(Node& parent, const Rect& rect, const BetLimits& limi
         .resultsLabel = addLabel(field, "resultsLabel", field.bounds(), "",
                                  {.size = size * 0.48, .color = theme::kIvory, .markupColors = false, .trim = true}),
         .winLabel = addLabel(panel, "winLabel", {6, place.bottom() + 3, rect.w - 12, 28}, "",
-                             {.size = 18, .color = theme::kIvory, .trim = true}),
+                             {.size = 21, .color = theme::kIvory, .trim = true}),
         .winCaption = addLabel(panel, "winCaption", {}, "", theme::kCaption)};
 }
 

@@ -92,6 +92,8 @@ void paintPockets(Canvas& canvas, const Layout& layout, const Metal& metal, doub
                     Paint::radial({}, kFretRing * r,
                                   {{0.77, color.darker(0.6)}, {0.88, color.darker(0.15)}, {1, color.darker(0.65)}}));
         canvas.text(pocketText(number), {0, -kNumberRing * r}, font, rgb(0xFFFBF0));
+        if (layout.barsSixAndNine && theme::readsOtherUpsideDown(number))
+            theme::paintUprightBar(canvas, {0, -kNumberRing * r}, font.size, rgb(0xFFFBF0));
         canvas.restore();
     }
     for (int number : layout.pockets) {
