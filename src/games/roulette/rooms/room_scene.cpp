@@ -57,12 +57,12 @@ void paintTableClock(Canvas& canvas, Vec2 at, double radius, double share) {
 
 void paintSpinningShot(Canvas& canvas, const RouletteRoom& room) {
     canvas.save();
-    canvas.translate({kTileSize.x / 2 - 8, 80});
+    canvas.translate({kTileSize.x / 2 - 6, 76});
     canvas.transform(Transform::scaling({1, 0.62}));
-    canvas.shadow(Path::circle({}, 84), 14, kBlack.withAlpha(0.75), {0, 12});
-    paintSpinningWheel(canvas, *room.layout, room.furniture.finish, 84, 38, 205);
+    canvas.shadow(Path::circle({}, 96), 14, kBlack.withAlpha(0.75), {0, 12});
+    paintSpinningWheel(canvas, *room.layout, room.furniture.finish, 96, 38, 205);
     canvas.restore();
-    paintTableClock(canvas, {164, 104}, 24, 0.4);
+    paintTableClock(canvas, {168, 108}, 24, 0.4);
 }
 
 void paintCloseUpShot(Canvas& canvas, const RouletteRoom& room, Vec2 hub, double radius) {

@@ -270,7 +270,7 @@ void paintSpinningWheel(Canvas& canvas, const Layout& layout, const WheelFinish&
     const double outer = (kRotorRadius - 0.01) * radius;
     canvas.fill(ring((kConeRadius + 0.007) * radius, outer),
                 Paint::radial({}, outer,
-                              {{0.63, rgb(0x42251A, 0.55)}, {0.8, rgb(0x42251A, 0.35)}, {0.96, rgb(0x6E2226, 0.5)}}));
+                              {{0.63, rgb(0x42251A, 0.3)}, {0.8, rgb(0x42251A, 0.15)}, {0.96, rgb(0x6E2226, 0.25)}}));
     canvas.fill(disc(kRotorRadius * radius), daylight(kRotorRadius * radius, 0.2));
     const double track = kRimTrack * radius;
     const double half = 0.9 * kBallRadius * radius;
