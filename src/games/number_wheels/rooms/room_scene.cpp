@@ -43,10 +43,10 @@ void paintSpinStreaks(Canvas& canvas, Vec2 hub, double scale) {
 /// beside it, or the top of it large with the spot the room pays.
 void paintEmblem(Canvas& canvas, const GameArt& art, std::string_view badge) {
     if (badge == "TIMER") {
-        const Vec2 hub{116, 90};
-        paintWheel(canvas, art, hub, 0.46, 5);
-        paintSpinStreaks(canvas, hub, 0.46);
-        paintTiltedSpot(canvas, art, 1, {38, 110}, -10);
+        const Vec2 hub{128, 100};
+        paintWheel(canvas, art, hub, 0.52, 5);
+        paintSpinStreaks(canvas, hub, 0.52);
+        paintTiltedSpot(canvas, art, 1, {36, 108}, -10);
     } else if (badge.empty()) {
         paintWheel(canvas, art, {kTileSize.x / 2, 92}, 0.44, 7);
         paintTiltedSpot(canvas, art, 3, {30, 102}, -14);
