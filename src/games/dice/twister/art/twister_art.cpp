@@ -172,7 +172,9 @@ void paintFacesBoard(Canvas& canvas, const std::array<int, 3>& faces) {
     canvas.shadow(twist, 6, theme::kGoldLight.withAlpha(0.5));
     canvas.fill(twist, theme::goldPaint(Rect::around({112, 150}, {206, 206})));
     for (int face = 1; face <= 6; ++face) {
-        const Rect cell{50.0 + ((face - 1) % 3) * 46, 40.0 + ((face - 1) / 3) * 46, 42, 42};
+        const int column = (face - 1) % 3;
+        const int row = (face - 1) / 3;
+        const Rect cell{50.0 + column * 46, 40.0 + row * 46, 42, 42};
         const bool thrown = std::ranges::find(faces, face) != faces.end();
         canvas.fill(Path::roundRect(cell, 6), kBlack.withAlpha(thrown ? 0.15 : 0.4));
         canvas.stroke(Path::roundRect(cell, 6), thrown ? theme::kGoldLight : theme::kGold.withAlpha(0.5),
