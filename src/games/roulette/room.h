@@ -50,6 +50,13 @@ struct RouletteFurniture {
     bool payoutsFromServer = false;
 };
 
+/// How a room's lobby tile pictures its wheel, so that tables of one wheel stand apart at a glance.
+enum class TileShot {
+    Whole,     ///< at rest, seen from above
+    Spinning,  ///< at speed, seen at a slant, the ball on the track and the round's clock beside it
+    CloseUp,   ///< a corner of it, large, the ball in a pocket
+};
+
 struct RouletteRoom {
     std::string_view loadLevelLabel;
     std::string_view title;
@@ -62,6 +69,7 @@ struct RouletteRoom {
     RouletteFurniture furniture;
     std::string_view howToPlay;  ///< the rules window's paragraph on the course of a round
     Painter tileMotif;           ///< what its lobby tile shows beside the wheel, in place of the chips
+    TileShot tileShot = TileShot::Whole;
 };
 
 /// The room that `describe` makes, made once and kept.

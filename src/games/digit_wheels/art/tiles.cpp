@@ -29,6 +29,7 @@ struct TilePicture {
     std::string multiplier;        ///< on the hub
     double secondsLeft = 0;        ///< a timed room's countdown around the rings, as a share of the round; 0: none
     Color zone = theme::kGreen;
+    Vec2 hub{kTileSize.x / 2, 84};  ///< a timed room's rings are seen closer, off the middle
 };
 
 void paintRing(Canvas& canvas, const DigitRing& ring) {
@@ -77,7 +78,7 @@ void paintCountdown(Canvas& canvas, double radius, double secondsLeft, Color zon
 
 void paintEmblem(Canvas& canvas, const TilePicture& picture) {
     const double outer = picture.rings.front().outer;
-    canvas.translate({kTileSize.x / 2 + (picture.secondsLeft > 0 ? 6 : 0), 84});
+    canvas.translate(picture.hub);
     canvas.shadow(Path::circle({}, outer + (picture.secondsLeft > 0 ? 9 : 0)), 10, kBlack.withAlpha(0.6), {0, 4});
     if (picture.secondsLeft > 0) paintCountdown(canvas, outer, picture.secondsLeft, picture.zone);
     for (const DigitRing& ring : picture.rings) paintRing(canvas, ring);
@@ -104,10 +105,11 @@ Sprite doubleChanceTile() {
 
 Sprite doubleChanceTimerTile() {
     return digitTile("Double Chance", kDoubleChanceFelt,
-                     {.rings = {{42, 67, kFirstRing, 5}, {20, 42, kSecondRing, 2}},
+                     {.rings = {{58, 92, kFirstRing, 5}, {28, 58, kSecondRing, 2}},
                       .multiplier = "3X",
                       .secondsLeft = 0.35,
-                      .zone = rgb(0xF2D21B)});
+                      .zone = rgb(0xF2D21B),
+                      .hub = {134, 104}});
 }
 
 Sprite tripleWheelTile() {
@@ -118,9 +120,10 @@ Sprite tripleWheelTile() {
 
 Sprite tripleWheelTimerTile() {
     return digitTile("Triple Wheel", kTripleWheelFelt,
-                     {.rings = {{50, 67, kFirstRing, 7}, {34, 50, kSecondRing, 4}, {19, 34, kThirdRing, 1}},
+                     {.rings = {{70, 92, kFirstRing, 7}, {48, 70, kSecondRing, 4}, {26, 48, kThirdRing, 1}},
                       .multiplier = "2X",
-                      .secondsLeft = 0.7});
+                      .secondsLeft = 0.7,
+                      .hub = {134, 104}});
 }
 
 }  // namespace casino::digit_wheels

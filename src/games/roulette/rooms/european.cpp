@@ -58,7 +58,8 @@ RouletteRoom timer() {
                       .closeUpOffAfter = 1},
         .howToPlay =
             "Bet while the ring is green or yellow. When it turns red your bets are played by themselves. "
-            "Replay stakes the last round's bets again."};
+            "Replay stakes the last round's bets again.",
+        .tileShot = TileShot::Spinning};
 }
 
 RouletteRoom miniTimer() {
@@ -66,6 +67,7 @@ RouletteRoom miniTimer() {
     RouletteRoom room = timer();
     room.loadLevelLabel = "ERouletteMiniTimer";
     room.badge = "MINI TIMER";
+    room.tileShot = TileShot::CloseUp;
     room.table.gates.rightClick.back().text = kSmallClickReplay;
     room.table.gates.place = {{Reason::RebetOffered, kSmallClickReplay}};
     room.table.gates.replay = {kClosed, kTopUpLimit, kWheelTurnsSilently};

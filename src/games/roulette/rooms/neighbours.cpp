@@ -20,6 +20,7 @@ RouletteRoom withRacetrack(RouletteRoom room, std::string_view name) {
     room.furniture.finish = {.bowl = rgb(0x8C4226), .cone = rgb(0x14606A)};
     room.furniture.racetrack = Racetrack::Plain;
     room.furniture.stakeTip.onRaise = false;
+    room.tileShot = TileShot::Whole;
     return room;
 }
 
@@ -46,6 +47,7 @@ RouletteRoom timed(std::string_view name) {
 RouletteRoom miniTimer() {
     RouletteRoom room = timed("RouletteNeighboursMiniTimer");
     room.badge = "MINI TIMER";
+    room.tileShot = TileShot::CloseUp;
     room.table.gates.rightClick.back().text = gate::kSmallClickReplay;
     room.table.gates.place = {{Reason::RebetOffered, gate::kSmallClickReplay}};
     room.table.limitKind = AlertKind::Prompt;

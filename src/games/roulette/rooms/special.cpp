@@ -28,7 +28,7 @@ void paintZeros(Canvas& canvas) {
 }
 
 void paintDiamond(Canvas& canvas) {
-    const Rect place = Rect::around({kTileSize.x / 2, 88}, {58, 50});
+    const Rect place = Rect::around({150, 92}, {58, 50});
     canvas.shadow(Path::circle(place.center(), 22), 14, rgb(0xBDEBFF, 0.7));
     canvas.draw(diamondSprite(place.size()), place);
 }
@@ -76,6 +76,7 @@ RouletteRoom takeWin() {
     room.loadLevelLabel = "KelRouletteTimer";
     room.badge = "TAKE WIN";
     room.tileMotif = paintDiamond;
+    room.tileShot = TileShot::CloseUp;
     room.table.gates.click = {
         kWheelTurns, {Reason::ClicksNotYetAllowed}, kTopUpWaits, kClosed, {Reason::RebetWaiting, kClickPrev}};
     room.table.gates.place = {{Reason::Confirmed, "Bet are confirmed, cant change now !"},

@@ -261,4 +261,29 @@ void paintWheel(Canvas& canvas, const Layout& layout, const WheelFinish& finish,
     canvas.restore();
 }
 
+void paintSpinningWheel(Canvas& canvas, const Layout& layout, const WheelFinish& finish, double radius,
+                        double rotorDegrees, double ballDegrees) {
+    paintBowl(canvas, finish, radius);
+    canvas.save();
+    canvas.rotate(rotorDegrees);
+    paintPockets(canvas, layout, finish.metal, radius);
+    paintCone(canvas, finish, radius);
+    canvas.restore();
+    const double outer = (kRotorRadius - 0.01) * radius;
+    canvas.fill(ring((kConeRadius + 0.007) * radius, outer),
+                Paint::radial({}, outer,
+                              {{0.63, rgb(0x42251A, 0.3)}, {0.8, rgb(0x42251A, 0.15)}, {0.96, rgb(0x6E2226, 0.25)}}));
+    canvas.fill(disc(kRotorRadius * radius), daylight(kRotorRadius * radius, 0.2));
+    const double track = kRimTrack * radius;
+    const double half = 0.9 * kBallRadius * radius;
+    canvas.fill(Path::sector({}, track - half, track + half, ballDegrees - 70, ballDegrees),
+                Paint::linear(polar(track, ballDegrees - 70), polar(track, ballDegrees),
+                              {{0, kWhite.withAlpha(0)}, {1, kWhite.withAlpha(0.6)}}));
+    paintBall(canvas, polar(track, ballDegrees), kBallRadius * radius * 1.3);
+    canvas.save();
+    canvas.rotate(rotorDegrees + 25);
+    paintTurret(canvas, finish.metal, radius);
+    canvas.restore();
+}
+
 }  // namespace casino::roulette

@@ -39,5 +39,9 @@ Node& addCentred(Node& parent, std::string name, const Sprite& sprite);
 
 /// A whole wheel at rest, round the canvas's origin.
 void paintWheel(Canvas& canvas, const Layout& layout, const WheelFinish& finish, double radius);
+/// A whole wheel at speed: the rotor turned by `rotorDegrees` and blurred, the ball on the rim track at `ballDegrees`
+/// with its streak behind it.
+void paintSpinningWheel(Canvas& canvas, const Layout& layout, const WheelFinish& finish, double radius,
+                        double rotorDegrees, double ballDegrees);
 
 }  // namespace casino::roulette

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "games/dice/sicbo/art/board_layout.h"
+#include "shared/art/chips.h"
 #include "shared/art/lobby_tile.h"
 #include "shared/art/theme.h"
 #include "shared/dice/die_art.h"
@@ -101,6 +102,24 @@ void paintEmblem(Canvas& canvas, std::initializer_list<int> faces, double tilt, 
     }
 }
 
+/// A corner of the board: the dice thrown small above a run of totals, chips on two of them and the thrown total lit.
+void paintTotalsEmblem(Canvas& canvas, std::initializer_list<int> faces) {
+    paintDiceRow(canvas, {124, 34}, 26, 5, faces, true);
+    int thrown = 0;
+    for (const int face : faces) thrown += face;
+    for (int total = 7; total <= 12; ++total) {
+        const int column = (total - 7) % 3;
+        const int row = (total - 7) / 3;
+        const Rect cell{56.0 + column * 46, 54.0 + row * 36, 42, 32};
+        const bool lit = total == thrown;
+        canvas.fill(Path::roundRect(cell, 5), lit ? theme::kGold.withAlpha(0.35) : kBlack.withAlpha(0.35));
+        canvas.stroke(Path::roundRect(cell, 5), lit ? theme::kGoldLight : kLine, lit ? 2 : 1.2);
+        canvas.text(std::to_string(total), cell.center(), {.size = 15, .weight = Weight::Bold}, theme::kGoldLight);
+    }
+    paintChip(canvas, {92, 76}, 11, chipColor(10), "");
+    paintChip(canvas, {184, 108}, 11, chipColor(50), "");
+}
+
 }  // namespace
 
 Sprite sicBoTile() {
@@ -115,7 +134,7 @@ Sprite sicBoTimerTile() {
                       .felt = kSicBoTimerFelt,
                       .emblem =
                           [](Canvas& canvas) {
-                              paintEmblem(canvas, {4, 4, 1}, -10, 14);
+                              paintTotalsEmblem(canvas, {4, 4, 1});
                           },
                       .timed = true});
 }

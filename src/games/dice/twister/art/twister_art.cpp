@@ -1,10 +1,12 @@
 #include "games/dice/twister/art/twister_art.h"
 
+#include <algorithm>
 #include <string>
 
 #include "games/dice/twister/rules/twister_game.h"
 #include "games/dice/twister/straight_bets.h"
 #include "platform/widgets/image.h"
+#include "shared/art/chips.h"
 #include "shared/art/lobby_tile.h"
 #include "shared/art/theme.h"
 #include "shared/dice/die_art.h"
@@ -164,11 +166,37 @@ void paintEmblem(Canvas& canvas, const std::array<int, 3>& faces, bool timed) {
     }
 }
 
+/// The board's row of the six faces under a twist of gold, chips on the faces bet and the thrown dice lit.
+void paintFacesBoard(Canvas& canvas, const std::array<int, 3>& faces) {
+    const Path twist = Path::sector({112, 150}, 96, 103, 200, 340);
+    canvas.shadow(twist, 6, theme::kGoldLight.withAlpha(0.5));
+    canvas.fill(twist, theme::goldPaint(Rect::around({112, 150}, {206, 206})));
+    for (int face = 1; face <= 6; ++face) {
+        const int column = (face - 1) % 3;
+        const int row = (face - 1) / 3;
+        const Rect cell{50.0 + column * 46, 40.0 + row * 46, 42, 42};
+        const bool thrown = std::ranges::find(faces, face) != faces.end();
+        canvas.fill(Path::roundRect(cell, 6), kBlack.withAlpha(thrown ? 0.15 : 0.4));
+        canvas.stroke(Path::roundRect(cell, 6), thrown ? theme::kGoldLight : theme::kGold.withAlpha(0.5),
+                      thrown ? 2 : 1);
+        paintDie(canvas, Rect::around(cell.center(), {30, 30}), face);
+    }
+    paintChip(canvas, {150, 46}, 13, chipColor(50), "50");
+    paintChip(canvas, {104, 96}, 13, chipColor(10), "10");
+}
+
 Sprite twisterTile(std::array<int, 3> faces, bool timed, Color felt) {
     return lobbyTile({.title = "Dice Twister",
                       .badge = timed ? "TIMER" : "",
                       .felt = felt,
-                      .emblem = [faces, timed](Canvas& canvas) { paintEmblem(canvas, faces, timed); },
+                      .emblem =
+                          [faces, timed](Canvas& canvas) {
+                              if (timed) {
+                                  paintFacesBoard(canvas, faces);
+                              } else {
+                                  paintEmblem(canvas, faces, timed);
+                              }
+                          },
                       .timed = timed});
 }
 
