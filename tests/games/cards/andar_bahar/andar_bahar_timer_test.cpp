@@ -223,6 +223,20 @@ TEST(AndarBaharTimer, JoiningBetweenHandsWaitsForTheNextHandsHouseCard) {
               (std::vector<PastResult>{{Side::Andar, "D2"}, {Side::Bahar, "SK"}, {Side::Andar, "H5"}}));
 }
 
+/// Only a join at second 1 leaves, at once and in either kind of join; every other second stays and plays.
+TEST(AndarBaharTimer, OnlyAJoinAtSecondOneLeavesTheRoom) {
+    for (const int second : {0, 1, 2, 36, 40, 55}) {
+        for (const char* running : {"1", "0"}) {
+            TimedSeat seat(second, {{"resultToCome", running}, {"nextHandStart", "3000"}});
+            seat.wait(0.1);
+            const bool leaves = second == 1;
+            EXPECT_EQ(seat.scene() == kRoom, !leaves) << second << ", round running " << running;
+            seat.wait(3.5);
+            EXPECT_EQ(seat.scene() == kRoom, !leaves) << second << ", round running " << running;
+        }
+    }
+}
+
 TEST(AndarBaharTimer, TheTimeOfAnotherRoomIsIgnoredAndATopUpReplacesTheBalance) {
     TimedSeat seat(45, {{"resultToCome", "0"}, {"nextHandStart", "1000"}});
     ASSERT_TRUE(seat.awaitCommand("GET_TIME", 2));
