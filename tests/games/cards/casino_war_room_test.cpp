@@ -74,6 +74,7 @@ TEST_F(WarRoom, AWarRaisesThePlayDealsOnTheFirstCardsAndEndsWithRebet) {
     EXPECT_EQ(cards(), 0);
     EXPECT_EQ(seat.balance(), "1080.00");
     EXPECT_EQ(seat.text("winLabel"), "300");
+    EXPECT_TRUE(seat.shows("winGlow")) << "a win lights its panel";
     EXPECT_TRUE(seat.shows("BetRaycaster"));
     const auto& rows = seat.engine().root().findComponent<RoundHistory>()->rows();
     ASSERT_EQ(rows.size(), 1U);
@@ -133,6 +134,8 @@ TEST_F(WarRoom, ARefusedRebetSaysWhyAtOnceInPlaceOfTheRequestForIt) {
     seat.push("MR", result("C2", "SA", "1", "0"));
     seat.wait(3.3);
     ASSERT_THAT(seat.alert(), HasSubstr("Please Click on Rebet Button"));
+    EXPECT_EQ(seat.text("winLabel"), "0");
+    EXPECT_FALSE(seat.shows("winGlow")) << "a hand that won nothing stays dark";
     seat.click("rebetButton");
     EXPECT_THAT(seat.alert(), HasSubstr("You dont have balance to rebet previous total chips"));
     EXPECT_EQ(seat.balance(), "300.00");

@@ -109,7 +109,7 @@ BlackjackView::BlackjackView(Node& root)
       places(addPlaces(frame.table, cardLayer)),
       arrow(addImage(frame.table, "highlight", Rect::ofSize({22, 16}), arrowSprite({22, 16})).node()),
       winPanel(addWinPanel(frame.table)),
-      winLabel(addLabel(winPanel, "txtWinAmount", {0, 22, 200, 36}, "", {.size = 24, .color = theme::kGold})),
+      winLabel(addLabel(winPanel, "txtWinAmount", {0, 20, 200, 40}, "", {.size = 32, .color = theme::kGoldLight})),
       chipRack(addChipRack(frame.bottomBar, kChipValues, 1.0, 400)),
       dealButton(addBarButton(frame.bottomBar, "dealButton", "Deal", 0, ButtonLook::Primary)),
       clearButton(addBarButton(frame.bottomBar, "clearButton", "Clear", 2, ButtonLook::Plain)),
