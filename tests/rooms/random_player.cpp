@@ -75,7 +75,18 @@ void RandomPlayer::useButton() {
         return isBetSpot(*node) || (node->parent()->name == "chips") != rack ||
                std::ranges::count(kLeaveButtons, node->name) > 0 || !driver_.reach(*node);
     });
-    if (buttons.empty() || !use("click", random_.pick(buttons))) wait(0.3);
+    if (buttons.empty()) return wait(0.3);
+    Node* button = random_.pick(buttons);
+    const bool clears = button->name == "clearButton";
+    if (!use("click", button)) return wait(0.3);
+    // Where Clear also puts the chip down, as a person would, the player picks one up again before the next stake.
+    if (clears && random_.chance(0.9)) pickAChip();
+}
+
+void RandomPlayer::pickAChip() {
+    std::vector<Node*> chips = clickableNodes(driver_.engine().root());
+    std::erase_if(chips, [&](Node* node) { return node->parent()->name != "chips" || !driver_.reach(*node); });
+    if (!chips.empty()) use("click", random_.pick(chips));
 }
 
 void RandomPlayer::tryToBet() {
@@ -105,7 +116,9 @@ void RandomPlayer::wait(double seconds) {
 }
 
 bool RandomPlayer::use(const std::string& verb, Node* node, const std::string& rest) {
-    if (!node) return false;
+    // A room may send the player back to the lobby in the middle of a turn (a join at its second 1): the turn ends
+    // there, rather than going on among the lobby's tiles.
+    if (!node || !inRoom()) return false;
     const std::string path = node->path();
     if (driver_.find(path) != node || path.find(' ') != std::string::npos || !driver_.reach(*node)) return false;
     run(verb + ' ' + path + rest);

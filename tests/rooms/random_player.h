@@ -28,6 +28,7 @@ public:
 private:
     void useSpot(const std::string& verb, const std::string& rest = "");
     void useButton();
+    void pickAChip();
     void sitOut();
     void pause();
     void wait(double seconds);

@@ -74,6 +74,7 @@ TEST_F(WarRoom, AWarRaisesThePlayDealsOnTheFirstCardsAndEndsWithRebet) {
     EXPECT_EQ(cards(), 0);
     EXPECT_EQ(seat.balance(), "1080.00");
     EXPECT_EQ(seat.text("winLabel"), "300");
+    EXPECT_TRUE(seat.shows("winGlow")) << "a win lights its panel";
     EXPECT_TRUE(seat.shows("BetRaycaster"));
     const auto& rows = seat.engine().root().findComponent<RoundHistory>()->rows();
     ASSERT_EQ(rows.size(), 1U);
@@ -85,6 +86,28 @@ TEST_F(WarRoom, AWarRaisesThePlayDealsOnTheFirstCardsAndEndsWithRebet) {
     EXPECT_EQ(seat.text("totalBetLabel"), "120");
     seat.click("dealButton");
     EXPECT_THAT(moves(), ElementsAre("0,0`100-1`20"));
+}
+
+TEST_F(WarRoom, ASecondWarThatTheBalanceCannotPayIsRefusedAndTheChoiceStaysOpen) {
+    seat.bet(100, {"0", "0", "0", "0", "0"});
+    seat.click("dealButton");
+    seat.push("MR", result("H9", "C9", "0", "0"));
+    seat.wait(3);
+    seat.click("warButton");
+    ASSERT_EQ(seat.balance(), "0.00") << "the stake kept one play for the first war";
+    seat.push("MR", result("S4", "D4", "0", "0"));
+    seat.wait(4);
+    ASSERT_TRUE(seat.shows("warButton"));
+    ASSERT_THAT(seat.alert(), HasSubstr("Choose War or Fold"));
+
+    seat.click("warButton");
+    EXPECT_THAT(moves(), ElementsAre("0,0`500", "4,500")) << "nothing sent for a war with no money for it";
+    EXPECT_THAT(seat.alert(), HasSubstr("You dont have Enough Balance"));
+    EXPECT_EQ(seat.balance(), "0.00");
+    EXPECT_EQ(seat.text("totalBetLabel"), "1000");
+    EXPECT_TRUE(seat.shows("foldButton"));
+    seat.click("foldButton");
+    EXPECT_THAT(moves(), ElementsAre("3,500"));
 }
 
 TEST_F(WarRoom, AFoldDealsNoCardsAndEndsTheHand) {
@@ -111,6 +134,8 @@ TEST_F(WarRoom, ARefusedRebetSaysWhyAtOnceInPlaceOfTheRequestForIt) {
     seat.push("MR", result("C2", "SA", "1", "0"));
     seat.wait(3.3);
     ASSERT_THAT(seat.alert(), HasSubstr("Please Click on Rebet Button"));
+    EXPECT_EQ(seat.text("winLabel"), "0");
+    EXPECT_FALSE(seat.shows("winGlow")) << "a hand that won nothing stays dark";
     seat.click("rebetButton");
     EXPECT_THAT(seat.alert(), HasSubstr("You dont have balance to rebet previous total chips"));
     EXPECT_EQ(seat.balance(), "300.00");

@@ -165,6 +165,12 @@ void CasinoWarTable::WarPressed() {
     if (!model_.isGameOn || awaiting_) return;
     events_.play(WarSound::ButtonClick);
     events_.HideALertBox();
+    // The stakes kept one more play for the first war; a tie after a war wants another, which may not be there.
+    // The choice stays open, and Fold still ends the hand.
+    if (model_.dbalance < model_.selectedChipAmt) {
+        events_.ShowAlertBox(kInsufficientBalance, kNotEnoughBalance, 2, true);
+        return;
+    }
     model_.dbalance -= model_.selectedChipAmt;
     model_.totalBet += model_.selectedChipAmt;
     model_.isAllowedToGoWar = true;

@@ -4,6 +4,7 @@
 
 #include "games/cards/casino_war/practice_returns.h"
 #include "games/cards/casino_war/war_art.h"
+#include "games/cards/common/win_label.h"
 #include "platform/core/numbers.h"
 #include "shared/cards/card_art.h"
 #include "shared/sound/audio_manager.h"
@@ -81,9 +82,7 @@ Node& addPrint(Node& table) {
 }
 
 Label& addWinLabel(Node& table) {
-    Node& panel = addPanel(table, "winPanel", kWinPanel, "WIN");
-    return addLabel(panel, "winLabel", {10, 20, kWinPanel.w - 20, 38}, "",
-                    {.size = 24, .color = theme::kGoldLight, .markup = false});
+    return cards::addWinLabel(addPanel(table, "winPanel", kWinPanel, "WIN"), {10, 18, kWinPanel.w - 20, 42});
 }
 
 ChipStack& addStack(Node& table, std::string name, Vec2 spot) {
@@ -249,7 +248,7 @@ void CasinoWarView::dealCard(const std::string& text, const Node& place) {
 }
 
 void CasinoWarView::UpdateViewForWar() {
-    winLabel.setText(formatPlain(model_->tieWinAmountInOneHand));
+    showWin(winLabel, formatPlain(model_->tieWinAmountInOneHand), model_->tieWinAmountInOneHand > 0);
     warButton.node().show();
     foldButton.node().show();
     for (Button* button : {&dealButton, &buttons.doubleButton, &buttons.clearButton}) button->node().hide();
@@ -271,7 +270,7 @@ void CasinoWarView::ProcessWarSequence(bool wentToWar) {
 void CasinoWarView::UpdateViewForGameOver(bool outcomeCloses) {
     showBalance();
     ClearChipsAndCardsFromTable();
-    winLabel.setText(formatPlain(model_->winAmountInOneHand));
+    showWin(winLabel, formatPlain(model_->winAmountInOneHand), model_->winAmountInOneHand > 0);
     // The outcome's time is up by now: it goes before the next message, which would otherwise be dropped.
     if (outcomeCloses) HideALertBox();
     ShowAlertBox("Rebet!", "Please Click on Rebet Button", 1.5, true);
@@ -293,7 +292,7 @@ void CasinoWarView::ClearChipsAndCardsFromTable() {
 void CasinoWarView::RedisplayChips(bool warInsufficiency) {
     showRaycasters(false);
     if (!model_->isAllowedToRebet) {
-        winLabel.setText("");
+        showWin(winLabel, "", false);
         if (!warInsufficiency) {
             ShowAlertBox("Insufficient Balance!",
                          "You dont have balance to rebet previous total chips, Please Update chips!", 2.5, true);
@@ -309,7 +308,7 @@ void CasinoWarView::RedisplayChips(bool warInsufficiency) {
     showBalance();
     for (Button* button : {&dealButton, &buttons.clearButton, &buttons.doubleButton}) button->node().show();
     buttons.rebetButton.node().hide();
-    winLabel.setText("");
+    showWin(winLabel, "", false);
     showPlay();
     setSpotsClickable(true);
 }

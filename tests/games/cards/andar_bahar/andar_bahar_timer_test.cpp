@@ -101,13 +101,20 @@ TEST(AndarBaharTimer, RebetStakesAndChargesWhatWentOutLast) {
     seat.settleAndStartNext("0", "4101");
     ASSERT_TRUE(seat.shows("rebetButton"));
     EXPECT_EQ(seat.alert(), "Please click on Rebet");
+    EXPECT_FALSE(seat.shows("winGlow")) << "a round that won nothing stays dark";
     EXPECT_FALSE(seat.reach(*seat.find("spots/1/0"))) << "only Rebet frees the table";
     seat.click("rebetButton");
     seat.bet(50, {"1/1"});
     EXPECT_EQ(seat.balance(), "750.00");
     ASSERT_TRUE(seat.awaitCommand("PLAY", 36));
     EXPECT_EQ(seat.plays(), (Plays{{"1/0:100", "1/1:50"}}));
-    seat.settleAndStartNext("100", "4102");
+    seat.pushDeal("S3", "H5|C7");
+    seat.pushResult("100", "4102", "1");
+    EXPECT_TRUE(seat.waitUntil([&] { return seat.text("winLabel") == "100"; }, 6));
+    EXPECT_TRUE(seat.shows("winGlow")) << "a win lights its panel";
+    ASSERT_TRUE(seat.awaitCommand("GET_TIME", 6));
+    seat.push("TIME", {{"game_name", kRoom}, {"timer", 0}});
+    seat.wait(1);
     EXPECT_EQ(seat.balance(), "850.00");
     seat.click("rebetButton");
     EXPECT_EQ(seat.balance(), "700.00");
@@ -221,6 +228,20 @@ TEST(AndarBaharTimer, JoiningBetweenHandsWaitsForTheNextHandsHouseCard) {
     EXPECT_EQ(seat.room().dealer().houseCard().code(), *CardCode::read("S2"));
     EXPECT_EQ(seat.room().pastResults(),
               (std::vector<PastResult>{{Side::Andar, "D2"}, {Side::Bahar, "SK"}, {Side::Andar, "H5"}}));
+}
+
+/// Only a join at second 1 leaves, at once and in either kind of join; every other second stays and plays.
+TEST(AndarBaharTimer, OnlyAJoinAtSecondOneLeavesTheRoom) {
+    for (const int second : {0, 1, 2, 36, 40, 55}) {
+        for (const char* running : {"1", "0"}) {
+            TimedSeat seat(second, {{"resultToCome", running}, {"nextHandStart", "3000"}});
+            seat.wait(0.1);
+            const bool leaves = second == 1;
+            EXPECT_EQ(seat.scene() == kRoom, !leaves) << second << ", round running " << running;
+            seat.wait(3.5);
+            EXPECT_EQ(seat.scene() == kRoom, !leaves) << second << ", round running " << running;
+        }
+    }
 }
 
 TEST(AndarBaharTimer, TheTimeOfAnotherRoomIsIgnoredAndATopUpReplacesTheBalance) {

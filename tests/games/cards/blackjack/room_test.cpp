@@ -28,6 +28,7 @@ TEST(BlackjackRoom, PlaysHandAfterHandThroughSplitDoubleAndInsuranceAndShowsTheH
         ASSERT_TRUE(table.waitUntil([&] { return table.betting(); }, 60)) << "round " << round;
         table.wait(0.5);
         EXPECT_EQ(table.text("balanceLabel"), table.houseBalance()) << "round " << round;
+        EXPECT_FALSE(table.shows("actionPanel")) << "the hand's tray goes with its buttons";
         if (table.shows("rebetButton")) {
             table.click("rebetButton");
         } else {
@@ -40,6 +41,9 @@ TEST(BlackjackRoom, PlaysHandAfterHandThroughSplitDoubleAndInsuranceAndShowsTheH
             bool acted = false;
             for (const char* button : {"insuranceYes", "splitButton", "doubleButton", "standButton"}) {
                 if (!table.shows(button)) continue;
+                if (button != std::string_view("insuranceYes")) {
+                    EXPECT_TRUE(table.shows("actionPanel")) << button;
+                }
                 table.click(button);
                 ++done[button];
                 acted = true;

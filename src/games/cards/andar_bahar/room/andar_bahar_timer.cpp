@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "games/cards/common/win_label.h"
 #include "platform/core/log.h"
 #include "platform/core/numbers.h"
 #include "platform/scene/engine.h"
@@ -365,7 +366,7 @@ void AndharBaharGameManager::showTable() {
         shown.chips.setChips(stake > 0 ? FindChips(stake, kChipValues) : std::vector<double>{});
         shown.stake.setText(stakeText(stake));
     }
-    view_.winLabel.setText(winText_);
+    showWin(view_.winLabel, winText_, parseDouble(winText_).value_or(0) > 0);
     view_.RaycastBlocker.setActive(blocked_);
     const Controls controls{.clear = canBet_ && book_.stakes() == Stakes::Paid && !book_.empty(),
                             .rebet = rebetShown_,

@@ -2,6 +2,7 @@
 
 #include "games/cards/andar_bahar/art/table_art.h"
 #include "games/cards/andar_bahar/scene/rules_text.h"
+#include "games/cards/common/win_label.h"
 #include "shared/art/theme.h"
 #include "shared/cards/card_art.h"
 #include "shared/ui/controls.h"
@@ -88,8 +89,7 @@ AndarBaharView::AndarBaharView(Node& root)
       pastCells(addPastCells(stripPanel)),
       clock(addCountdownRing(addPanel(frame.table, "clockPanel", kClockPanel, "TIME LEFT"),
                              {kClockPanel.w / 2, kClockPanel.h / 2 + 10}, 22, 16)),
-      winLabel(addLabel(addPanel(frame.table, "winPanel", kWinPanel, "WIN"), "winLabel", {10, 26, kWinPanel.w - 20, 40},
-                        "", {.size = 24, .color = theme::kGoldLight, .align = Align::Center, .markup = false})),
+      winLabel(addWinLabel(addPanel(frame.table, "winPanel", kWinPanel, "WIN"), {10, 24, kWinPanel.w - 20, 44})),
       chipRack(addChipRack(frame.bottomBar, kChipValues)),
       buttons(frame.bottomBar, {.rebetBlinks = true}),
       menu(frame.overlay.add("slideMenu").attach<SlideMenu>(SlideMenuMotion{})),

@@ -51,6 +51,18 @@ std::map<int, BetSpot> addSpots(Node& table) {
     return spots;
 }
 
+/// A tray of its own for the hand's buttons, so that they do not float over the rail.
+Node& addActionPanel(Node& table) {
+    const Rect rect = Rect::around({400, kActionsY}, {5 * kActionSize.x + 4 * 10 + 20, kActionSize.y + 16});
+    Node& panel = addArt(table, "actionPanel", rect, [size = rect.size()](Canvas& canvas) {
+                      const Rect box = Rect::ofSize(size);
+                      canvas.fill(Path::roundRect(box, 14), theme::kInk.withAlpha(0.8));
+                      canvas.stroke(Path::roundRect(box.inset(0.75), 13.25), theme::kGoldDark, 1.5);
+                  }).node();
+    panel.hide();
+    return panel;
+}
+
 Button& addAction(Node& table, const char* name, const char* caption, int index) {
     const double x = 400 + (index - 2) * (kActionSize.x + 10);
     Button& button = addButton(table, name, Rect::around({x, kActionsY}, kActionSize), caption, ButtonLook::Primary);
@@ -109,11 +121,12 @@ BlackjackView::BlackjackView(Node& root)
       places(addPlaces(frame.table, cardLayer)),
       arrow(addImage(frame.table, "highlight", Rect::ofSize({22, 16}), arrowSprite({22, 16})).node()),
       winPanel(addWinPanel(frame.table)),
-      winLabel(addLabel(winPanel, "txtWinAmount", {0, 22, 200, 36}, "", {.size = 24, .color = theme::kGold})),
+      winLabel(addLabel(winPanel, "txtWinAmount", {0, 20, 200, 40}, "", {.size = 32, .color = theme::kGoldLight})),
       chipRack(addChipRack(frame.bottomBar, kChipValues, 1.0, 400)),
       dealButton(addBarButton(frame.bottomBar, "dealButton", "Deal", 0, ButtonLook::Primary)),
       clearButton(addBarButton(frame.bottomBar, "clearButton", "Clear", 2, ButtonLook::Plain)),
       rebetButton(addBarButton(frame.bottomBar, "rebetButton", "Rebet", 1, ButtonLook::Primary)),
+      actionPanel(addActionPanel(frame.table)),
       hitButton(addAction(frame.table, "hitButton", "Hit", 0)),
       standButton(addAction(frame.table, "standButton", "Stand", 1)),
       doubleButton(addAction(frame.table, "doubleButton", "Double", 2)),
@@ -153,6 +166,7 @@ void BlackjackView::showActions(bool hit, bool stand, bool doubles, bool split, 
     doubleButton.node().setActive(doubles);
     splitButton.node().setActive(split);
     surrenderButton.node().setActive(surrender);
+    actionPanel.setActive(hit || stand || doubles || split || surrender);
 }
 
 void BlackjackView::showArrow(std::optional<Vec2> over) {

@@ -47,6 +47,7 @@ public:
     Button& dealButton;
     Button& clearButton;
     Button& rebetButton;
+    Node& actionPanel;  ///< the tray under the hand's buttons, shown with them
     Button& hitButton;
     Button& standButton;
     Button& doubleButton;

@@ -1,0 +1,16 @@
+// The win of a card table's result panel: the amount large, over a gold glow that only a win lights; a hand that won
+// nothing shows its amount muted.
+#pragma once
+
+#include <string_view>
+
+#include "platform/widgets/label.h"
+
+namespace casino::cards {
+
+/// The label fills `rect` of `panel`; the glow covers the whole panel.
+Label& addWinLabel(Node& panel, const Rect& rect);
+/// `won`: the amount is a win, and the panel lights up.
+void showWin(Label& label, std::string_view amount, bool won);
+
+}  // namespace casino::cards
