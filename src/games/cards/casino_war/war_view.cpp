@@ -4,12 +4,12 @@
 
 #include "games/cards/casino_war/practice_returns.h"
 #include "games/cards/casino_war/war_art.h"
-#include "games/cards/common/win_label.h"
 #include "platform/core/numbers.h"
 #include "shared/cards/card_art.h"
 #include "shared/sound/audio_manager.h"
 #include "shared/sound/sounds.h"
 #include "shared/ui/controls.h"
+#include "shared/ui/win_label.h"
 
 namespace casino::cards::casino_war {
 namespace {
@@ -82,7 +82,7 @@ Node& addPrint(Node& table) {
 }
 
 Label& addWinLabel(Node& table) {
-    return cards::addWinLabel(addPanel(table, "winPanel", kWinPanel, "WIN"), {10, 18, kWinPanel.w - 20, 42});
+    return casino::addWinLabel(addPanel(table, "winPanel", kWinPanel, "WIN"), {10, 26, kWinPanel.w - 20, 36});
 }
 
 ChipStack& addStack(Node& table, std::string name, Vec2 spot) {

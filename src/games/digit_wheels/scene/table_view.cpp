@@ -7,6 +7,7 @@
 #include "platform/scene/node_tweens.h"
 #include "shared/art/theme.h"
 #include "shared/ui/controls.h"
+#include "shared/ui/win_label.h"
 
 namespace casino::digit_wheels {
 namespace {
@@ -55,16 +56,7 @@ Label& addResultLabel(Node& panel) {
 
 /// The amount large, over a gold glow that only a win lights.
 Label& addWinLabel(Node& panel) {
-    const Vec2 size = panel.rect.size();
-    const auto paint = [size](Canvas& canvas) {
-        const Path outline = Path::roundRect(Rect::ofSize(size).inset(1.5), 10);
-        canvas.fill(outline, theme::kGold.withAlpha(0.16));
-        canvas.stroke(outline, theme::kGold, 2);
-    };
-    addArt(panel, "winGlow", Rect::ofSize(size), paint).node().hide();
-    return addLabel(
-        panel, "winLabel", {96, kAmountsTop, kWinPanel.w - 106, kAmountsHeight}, "",
-        {.size = 28, .weight = Weight::Bold, .color = theme::kGoldLight, .align = Align::Right, .markup = false});
+    return casino::addWinLabel(panel, {96, kAmountsTop, kWinPanel.w - 106, kAmountsHeight}, 28, Align::Right);
 }
 
 }  // namespace
@@ -101,9 +93,7 @@ DigitTableView::DigitTableView(Node& root, const DigitRoom& room)
 }
 
 void DigitTableView::showWin(std::string_view amount, bool won) {
-    winLabel.setText(amount);
-    winLabel.setColor(won ? theme::kGoldLight : theme::kMuted);
-    winPanel.find("winGlow")->setActive(won);
+    casino::showWin(winLabel, amount, won);
 }
 
 void DigitTableView::bringWheels(bool over, double seconds) {

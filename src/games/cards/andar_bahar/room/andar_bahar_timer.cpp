@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "games/cards/common/win_label.h"
 #include "platform/core/log.h"
 #include "platform/core/numbers.h"
 #include "platform/scene/engine.h"
 #include "shared/art/theme.h"
 #include "shared/sound/sounds.h"
+#include "shared/ui/win_label.h"
 
 namespace casino::cards::andar_bahar {
 namespace {

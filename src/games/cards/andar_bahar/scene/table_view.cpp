@@ -2,10 +2,10 @@
 
 #include "games/cards/andar_bahar/art/table_art.h"
 #include "games/cards/andar_bahar/scene/rules_text.h"
-#include "games/cards/common/win_label.h"
 #include "shared/art/theme.h"
 #include "shared/cards/card_art.h"
 #include "shared/ui/controls.h"
+#include "shared/ui/win_label.h"
 
 namespace casino::cards::andar_bahar {
 namespace {

@@ -1,4 +1,4 @@
-// The win of a card table's result panel: the amount large, over a gold glow that only a win lights; a hand that won
+// The win of a table's result panel: the amount large, over a gold glow that only a win lights; a hand that won
 // nothing shows its amount muted.
 #pragma once
 
@@ -6,11 +6,11 @@
 
 #include "platform/widgets/label.h"
 
-namespace casino::cards {
+namespace casino {
 
 /// The label fills `rect` of `panel`; the glow covers the whole panel.
-Label& addWinLabel(Node& panel, const Rect& rect);
+Label& addWinLabel(Node& panel, const Rect& rect, double fontSize = 32, Align align = Align::Center);
 /// `won`: the amount is a win, and the panel lights up.
 void showWin(Label& label, std::string_view amount, bool won);
 
-}  // namespace casino::cards
+}  // namespace casino

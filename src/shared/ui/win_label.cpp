@@ -1,11 +1,11 @@
-#include "games/cards/common/win_label.h"
+#include "shared/ui/win_label.h"
 
 #include "platform/widgets/image.h"
 #include "shared/art/theme.h"
 
-namespace casino::cards {
+namespace casino {
 
-Label& addWinLabel(Node& panel, const Rect& rect) {
+Label& addWinLabel(Node& panel, const Rect& rect, double fontSize, Align align) {
     const Vec2 size = panel.rect.size();
     addArt(panel, "winGlow", Rect::ofSize(size),
            [size](Canvas& canvas) {
@@ -15,8 +15,9 @@ Label& addWinLabel(Node& panel, const Rect& rect) {
            })
         .node()
         .hide();
-    return addLabel(panel, "winLabel", rect, "",
-                    {.size = 32, .weight = Weight::Bold, .color = theme::kGoldLight, .markup = false});
+    return addLabel(
+        panel, "winLabel", rect, "",
+        {.size = fontSize, .weight = Weight::Bold, .color = theme::kGoldLight, .align = align, .markup = false});
 }
 
 void showWin(Label& label, std::string_view amount, bool won) {
@@ -25,4 +26,4 @@ void showWin(Label& label, std::string_view amount, bool won) {
     if (Node* glow = label.node().parent()->find("winGlow")) glow->setActive(won);
 }
 
-}  // namespace casino::cards
+}  // namespace casino
