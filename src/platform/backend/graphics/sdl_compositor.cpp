@@ -36,14 +36,21 @@ public:
     RasterCache(SDL_Renderer* renderer, const CairoPainter& painter, bool software)
         : renderer_(renderer), painter_(painter), software_(software) {}
 
-    /// While a node's scale is changing, its largest raster is stretched; once the size holds, it is painted sharp.
-    const Raster& rasterOf(const Sprite& sprite, Size size) {
+    /// While a scale tween runs, the picture is painted once at the size it settles at and stretched down to each
+    /// size on the way. Without one, its largest raster is stretched while the size changes, and once the size holds
+    /// it is painted sharp.
+    const Raster& rasterOf(const Sprite& sprite, Size size, Size settled) {
         Entry& entry = entries_[sprite.get()];
         if (entry.rasters.empty()) entry.picture = sprite;
-        if (!sprite->paint) size = {sprite->bitmap.width, sprite->bitmap.height};
+        if (!sprite->paint) size = settled = {sprite->bitmap.width, sprite->bitmap.height};
 
         auto raster = std::ranges::find(entry.rasters, size, &Raster::size);
-        if (raster == entry.rasters.end()) {
+        if (raster == entry.rasters.end() && settled != size) {
+            if (std::ranges::find(entry.rasters, settled, &Raster::size) == entry.rasters.end()) {
+                entry.rasters.push_back(upload(painter_.paint(*sprite, settled.w, settled.h)));
+            }
+            raster = closestAbove(entry.rasters, size);
+        } else if (raster == entry.rasters.end()) {
             raster = std::ranges::max_element(entry.rasters, {}, [](const Raster& r) { return r.size.w; });
             const bool holds = std::ranges::find(entry.stretchedBefore, size) != entry.stretchedBefore.end();
             if (raster == entry.rasters.end() || holds || size.w > raster->size.w * 1.3) {
@@ -84,6 +91,13 @@ private:
         std::vector<Size> stretchedNow;
         std::uint64_t lastUsed = 0;
     };
+
+    /// The narrowest raster at least as wide as `size`, else the widest: a shrunk picture stays sharp.
+    static std::vector<Raster>::iterator closestAbove(std::vector<Raster>& rasters, Size size) {
+        return std::ranges::min_element(rasters, {}, [size](const Raster& r) {
+            return r.size.w >= size.w ? r.size.w : kLargestTexture * 2 - r.size.w;
+        });
+    }
 
     Raster upload(Bitmap bitmap) {
         Raster raster{.size = {bitmap.width, bitmap.height}, .serial = ++serial_};
@@ -150,8 +164,10 @@ Blit resolve(const DrawCommand& command, RasterCache& cache) {
         const Vec2 size{std::max(1.0, std::round(command.rect.w)), std::max(1.0, std::round(command.rect.h))};
         const Vec2 corner = command.rect.center() - size / 2;
         blit.rect = {std::floor(corner.x + 0.501), std::floor(corner.y + 0.501), size.x, size.y};
-        const Raster& raster = cache.rasterOf(command.sprite, {static_cast<int>(std::min(size.x, kLargestTexture)),
-                                                               static_cast<int>(std::min(size.y, kLargestTexture))});
+        const auto pixels = [](double length) { return static_cast<int>(std::clamp(length, 1.0, kLargestTexture)); };
+        const Raster& raster = cache.rasterOf(command.sprite, {pixels(size.x), pixels(size.y)},
+                                              {pixels(std::round(command.rect.w * command.settle.x)),
+                                               pixels(std::round(command.rect.h * command.settle.y))});
         blit.texture = raster.texture.get();
         blit.serial = raster.serial;
         blit.toTurn = raster.toTurn.get();
