@@ -24,7 +24,7 @@ struct Size {
 /// A picture's pixels at one size.
 struct Raster {
     Owned<SDL_Texture, SDL_DestroyTexture> texture;
-    std::unique_ptr<const Bitmap> toTurn;  ///< Kept only without a GPU, and only for cut-out shapes.
+    std::unique_ptr<const Bitmap> toTurn;  ///< Kept only without a GPU, for cut-out shapes that have been turned.
     Size size;
     bool opaque = false;
     std::uint64_t serial = 0;
@@ -39,7 +39,7 @@ public:
     /// While a scale tween runs, the picture is painted once at the size it settles at and stretched down to each
     /// size on the way. Without one, its largest raster is stretched while the size changes, and once the size holds
     /// it is painted sharp.
-    const Raster& rasterOf(const Sprite& sprite, Size size, Size settled) {
+    const Raster& rasterOf(const Sprite& sprite, Size size, Size settled, bool turned) {
         Entry& entry = entries_[sprite.get()];
         if (entry.rasters.empty()) entry.picture = sprite;
         if (!sprite->paint) size = settled = {sprite->bitmap.width, sprite->bitmap.height};
@@ -61,6 +61,7 @@ public:
                 entry.stretchedNow.push_back(size);
             }
         }
+        if (turned && software_ && !raster->opaque && !raster->toTurn) raster->toTurn = readBack(*raster);
         raster->lastUsed = entry.lastUsed = frame_;
         return *raster;
     }
@@ -107,8 +108,22 @@ private:
                                                SDL_TEXTUREACCESS_STREAMING, bitmap.width, bitmap.height));
         SDL_UpdateTexture(raster.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
         SDL_SetTextureScaleMode(raster.texture.get(), SDL_ScaleModeLinear);
-        if (software_ && !raster.opaque) raster.toTurn = std::make_unique<Bitmap>(std::move(bitmap));
         return raster;
+    }
+
+    /// The software renderer's texture holds the pixels as they were given.
+    static std::unique_ptr<const Bitmap> readBack(const Raster& raster) {
+        auto bitmap = std::make_unique<Bitmap>(Bitmap{
+            raster.size.w, raster.size.h, std::vector<std::uint32_t>(std::size_t(raster.size.w) * raster.size.h)});
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(raster.texture.get(), nullptr, &pixels, &pitch) != 0) return bitmap;
+        for (int row = 0; row < raster.size.h; ++row) {
+            const auto* from = static_cast<const std::uint32_t*>(pixels) + std::ptrdiff_t(row) * (pitch / 4);
+            std::copy_n(from, raster.size.w, bitmap->pixels.begin() + std::ptrdiff_t(row) * raster.size.w);
+        }
+        SDL_UnlockTexture(raster.texture.get());
+        return bitmap;
     }
 
     SDL_Renderer* renderer_;
@@ -167,7 +182,8 @@ Blit resolve(const DrawCommand& command, RasterCache& cache) {
         const auto pixels = [](double length) { return static_cast<int>(std::clamp(length, 1.0, kLargestTexture)); };
         const Raster& raster = cache.rasterOf(command.sprite, {pixels(size.x), pixels(size.y)},
                                               {pixels(std::round(command.rect.w * command.settle.x)),
-                                               pixels(std::round(command.rect.h * command.settle.y))});
+                                               pixels(std::round(command.rect.h * command.settle.y))},
+                                              blit.rotation != 0);
         blit.texture = raster.texture.get();
         blit.serial = raster.serial;
         blit.toTurn = raster.toTurn.get();
