@@ -1,6 +1,7 @@
 #include "platform/backend/graphics/sdl_compositor.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <array>
 #include <unordered_map>
@@ -14,6 +15,7 @@ namespace {
 
 constexpr double kLargestTexture = 4096;
 constexpr std::uint64_t kSpareSizeFrames = 120;
+constexpr std::size_t kTrimAfterBytes = std::size_t(8) << 20;
 
 struct Size {
     int w = 0;
@@ -68,11 +70,21 @@ public:
 
     /// Before a frame is painted, so that a scene's pictures are gone before the next scene's are painted.
     void dropExpired() {
-        std::erase_if(entries_, [](const auto& item) { return item.second.picture.expired(); });
+        std::erase_if(entries_, [this](const auto& item) {
+            if (!item.second.picture.expired()) return false;
+            for (const Raster& raster : item.second.rasters) droppedBytes_ += bytesOf(raster);
+            return true;
+        });
     }
 
+    /// Once a scene's pictures are gone and the next scene's are painted, what is left free goes back to the system,
+    /// or the heap would keep the largest that any scene has needed.
     void endFrame() {
         dropExpired();
+        if (droppedBytes_ > kTrimAfterBytes) {
+            malloc_trim(0);
+            droppedBytes_ = 0;
+        }
         for (auto& item : entries_) {
             Entry& entry = item.second;
             entry.stretchedBefore = std::exchange(entry.stretchedNow, {});
@@ -98,6 +110,10 @@ private:
         return std::ranges::min_element(rasters, {}, [size](const Raster& r) {
             return r.size.w >= size.w ? r.size.w : kLargestTexture * 2 - r.size.w;
         });
+    }
+
+    static std::size_t bytesOf(const Raster& raster) {
+        return std::size_t(raster.size.w) * raster.size.h * 4 * (raster.toTurn ? 2 : 1);
     }
 
     Raster upload(Bitmap bitmap) {
@@ -132,6 +148,7 @@ private:
     std::unordered_map<const Picture*, Entry> entries_;
     std::uint64_t frame_ = 0;
     std::uint64_t serial_ = 0;
+    std::size_t droppedBytes_ = 0;
 };
 
 /// A draw command on whole pixels. Two equal blits draw the same.
