@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "platform/scene/camera.h"
+#include "platform/scene/node_tweens.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/layout.h"
@@ -206,6 +207,20 @@ TEST_F(Widgets, ImagesAreTintedFilledTurnedAndMagnified) {
     EXPECT_EQ(pixel(440, 195), 0u);
 }
 
+TEST_F(Widgets, ACutOutPictureShownStraightFirstTurnsWithItsOwnPixels) {
+    const Sprite disc = makeSprite({100, 100}, [](Canvas& canvas) {
+        canvas.fill(Path::circle({50, 50}, 50), rgb(0x3060FF));
+        canvas.fill(Path::rect({45, 0, 10, 20}), rgb(0xFF0000));
+    });
+    Node& node = addImage(*stage.scene, "disc", {100, 100, 100, 100}, disc).node();
+    EXPECT_EQ(pixel(150, 110), 0xFF0000u);
+    node.rotation = 90;
+    EXPECT_EQ(pixel(150, 150), 0x3060FFu);
+    EXPECT_EQ(pixel(190, 150), 0xFF0000u);
+    EXPECT_EQ(pixel(150, 110), 0x3060FFu);
+    EXPECT_EQ(pixel(102, 102), 0u);
+}
+
 TEST_F(Widgets, RedrawingOnlyWhatChangedGivesTheSamePixelsAsDrawingAll) {
     Random random(3);
     std::vector<Node*> nodes;
@@ -229,6 +244,43 @@ TEST_F(Widgets, RedrawingOnlyWhatChangedGivesTheSamePixelsAsDrawingAll) {
         fresh.draw(list);
         const auto sameColor = [](std::uint32_t a, std::uint32_t b) { return (a ^ b) << 8 == 0; };
         ASSERT_TRUE(std::ranges::equal(stage.render().pixels, fresh.pixels().pixels, sameColor)) << "step " << step;
+    }
+}
+
+TEST_F(Widgets, APictureUnderAScaleTweenIsPaintedOnceAtItsEndAndEndsSharp) {
+    int paints = 0;
+    const Sprite ring = makeSprite({100, 100}, [&paints](Canvas& canvas) {
+        ++paints;
+        canvas.fill(Path::circle({50, 50}, 48), rgb(0x3060FF));
+        canvas.stroke(Path::circle({50, 50}, 30), kWhite, 2);
+    });
+    Node& node = addImage(*stage.scene, "ring", Rect::around(kStage.center(), {100, 100}), ring).node();
+    node.rotation = 20;
+    const auto sharp = [&] {
+        DrawList list;
+        stage.engine.draw(list);
+        Offscreen fresh(800, 636, stage.device.painter);
+        fresh.draw(list);
+        const auto sameColor = [](std::uint32_t a, std::uint32_t b) { return (a ^ b) << 8 == 0; };
+        return std::ranges::equal(stage.render().pixels, fresh.pixels().pixels, sameColor);
+    };
+    node.setScale(0.5);
+    stage.render();
+    struct Case {
+        double to;
+        double killedAfter;  ///< Seconds; past the tween's end for none.
+    };
+    for (const Case& change : {Case{2.4, 1}, Case{0.6, 1}, Case{1.8, 0.2}}) {
+        SCOPED_TRACE(change.to);
+        const int before = paints;
+        ValueTween tween = tweenScale(node, {change.to, change.to}, {.seconds = 0.5, .ease = Ease::OutSine});
+        for (double time = 0; time < 0.6; time += 1.0 / stage.fps) {
+            if (time >= change.killedAfter) tween.kill();
+            stage.frame();
+            stage.render();
+        }
+        EXPECT_EQ(paints - before, change.killedAfter < 0.5 ? 2 : 1);
+        EXPECT_TRUE(sharp());
     }
 }
 

@@ -16,6 +16,7 @@ struct DrawCommand {
     Color tint;
     Rect clip;
     Blend blend = Blend::Normal;
+    Vec2 settle{1, 1};  ///< The size the sprite ends at while a scale tween runs, over `rect`'s size.
 };
 
 using DrawList = std::vector<DrawCommand>;
@@ -26,12 +27,13 @@ struct DrawContext {
     Transform toScreen;
     Rect clip;
     Color tint = kWhite;
+    Vec2 settle{1, 1};  ///< What the scale tweens above take the size to when they end.
 
     /// `rect` is in the node's own units.
     void draw(const Sprite& sprite, const Rect& rect, Color color = kWhite, Blend blend = Blend::Normal) const;
     void fill(const Rect& rect, Color color) const { draw(nullptr, rect, color); }
     DrawContext clipped(const Rect& rect) const {
-        return {list, toScreen, clip.intersection(toScreen.bounds(rect)), tint};
+        return {list, toScreen, clip.intersection(toScreen.bounds(rect)), tint, settle};
     }
 };
 

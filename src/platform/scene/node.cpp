@@ -1,5 +1,7 @@
 #include "platform/scene/node.h"
 
+#include <cmath>
+
 #include "platform/scene/engine.h"
 
 namespace casino {
@@ -110,7 +112,10 @@ std::string Node::path() const {
 
 void Node::draw(const DrawContext& context) const {
     if (!shown_) return;
-    DrawContext own{context.list, context.toScreen * toParent(), context.clip, context.tint * tint};
+    DrawContext own{context.list, context.toScreen * toParent(), context.clip, context.tint * tint, context.settle};
+    if (const auto heading = scaleHeading.lock(); heading && std::abs(scale.x) > 0.01 && std::abs(scale.y) > 0.01) {
+        own.settle = {own.settle.x * std::abs(heading->x / scale.x), own.settle.y * std::abs(heading->y / scale.y)};
+    }
     if (clips) own = own.clipped(bounds());
     if (own.tint.a <= 0 || own.clip.empty()) return;
     for (const auto& component : components_) component->onDraw(own);

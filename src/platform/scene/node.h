@@ -30,6 +30,8 @@ public:
     Color tint = kWhite;           ///< Multiplies this node and everything below it; its alpha fades them.
     bool clips = false;            ///< Cuts drawing and pointer input to `rect`.
     std::optional<Path> hitShape;  ///< In place of `rect`, in this node's own units.
+    /// The scale that a running tween takes the node to: the pictures below are painted once at the size they end at.
+    std::weak_ptr<const Vec2> scaleHeading;
 
     Engine& engine() const { return engine_; }
     Node* parent() const { return parent_; }

@@ -1,6 +1,7 @@
 #include "platform/backend/graphics/sdl_compositor.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <array>
 #include <unordered_map>
@@ -14,6 +15,7 @@ namespace {
 
 constexpr double kLargestTexture = 4096;
 constexpr std::uint64_t kSpareSizeFrames = 120;
+constexpr std::size_t kTrimAfterBytes = std::size_t(8) << 20;
 
 struct Size {
     int w = 0;
@@ -24,7 +26,7 @@ struct Size {
 /// A picture's pixels at one size.
 struct Raster {
     Owned<SDL_Texture, SDL_DestroyTexture> texture;
-    std::unique_ptr<const Bitmap> toTurn;  ///< Kept only without a GPU, and only for cut-out shapes.
+    std::unique_ptr<const Bitmap> toTurn;  ///< Kept only without a GPU, for cut-out shapes that have been turned.
     Size size;
     bool opaque = false;
     std::uint64_t serial = 0;
@@ -36,14 +38,21 @@ public:
     RasterCache(SDL_Renderer* renderer, const CairoPainter& painter, bool software)
         : renderer_(renderer), painter_(painter), software_(software) {}
 
-    /// While a node's scale is changing, its largest raster is stretched; once the size holds, it is painted sharp.
-    const Raster& rasterOf(const Sprite& sprite, Size size) {
+    /// While a scale tween runs, the picture is painted once at the size it settles at and stretched down to each
+    /// size on the way. Without one, its largest raster is stretched while the size changes, and once the size holds
+    /// it is painted sharp.
+    const Raster& rasterOf(const Sprite& sprite, Size size, Size settled, bool turned) {
         Entry& entry = entries_[sprite.get()];
         if (entry.rasters.empty()) entry.picture = sprite;
-        if (!sprite->paint) size = {sprite->bitmap.width, sprite->bitmap.height};
+        if (!sprite->paint) size = settled = {sprite->bitmap.width, sprite->bitmap.height};
 
         auto raster = std::ranges::find(entry.rasters, size, &Raster::size);
-        if (raster == entry.rasters.end()) {
+        if (raster == entry.rasters.end() && settled != size) {
+            if (std::ranges::find(entry.rasters, settled, &Raster::size) == entry.rasters.end()) {
+                entry.rasters.push_back(upload(painter_.paint(*sprite, settled.w, settled.h)));
+            }
+            raster = closestAbove(entry.rasters, size);
+        } else if (raster == entry.rasters.end()) {
             raster = std::ranges::max_element(entry.rasters, {}, [](const Raster& r) { return r.size.w; });
             const bool holds = std::ranges::find(entry.stretchedBefore, size) != entry.stretchedBefore.end();
             if (raster == entry.rasters.end() || holds || size.w > raster->size.w * 1.3) {
@@ -54,17 +63,28 @@ public:
                 entry.stretchedNow.push_back(size);
             }
         }
+        if (turned && software_ && !raster->opaque && !raster->toTurn) raster->toTurn = readBack(*raster);
         raster->lastUsed = entry.lastUsed = frame_;
         return *raster;
     }
 
     /// Before a frame is painted, so that a scene's pictures are gone before the next scene's are painted.
     void dropExpired() {
-        std::erase_if(entries_, [](const auto& item) { return item.second.picture.expired(); });
+        std::erase_if(entries_, [this](const auto& item) {
+            if (!item.second.picture.expired()) return false;
+            for (const Raster& raster : item.second.rasters) droppedBytes_ += bytesOf(raster);
+            return true;
+        });
     }
 
+    /// Once a scene's pictures are gone and the next scene's are painted, what is left free goes back to the system,
+    /// or the heap would keep the largest that any scene has needed.
     void endFrame() {
         dropExpired();
+        if (droppedBytes_ > kTrimAfterBytes) {
+            malloc_trim(0);
+            droppedBytes_ = 0;
+        }
         for (auto& item : entries_) {
             Entry& entry = item.second;
             entry.stretchedBefore = std::exchange(entry.stretchedNow, {});
@@ -85,6 +105,17 @@ private:
         std::uint64_t lastUsed = 0;
     };
 
+    /// The narrowest raster at least as wide as `size`, else the widest: a shrunk picture stays sharp.
+    static std::vector<Raster>::iterator closestAbove(std::vector<Raster>& rasters, Size size) {
+        return std::ranges::min_element(rasters, {}, [size](const Raster& r) {
+            return r.size.w >= size.w ? r.size.w : kLargestTexture * 2 - r.size.w;
+        });
+    }
+
+    static std::size_t bytesOf(const Raster& raster) {
+        return std::size_t(raster.size.w) * raster.size.h * 4 * (raster.toTurn ? 2 : 1);
+    }
+
     Raster upload(Bitmap bitmap) {
         Raster raster{.size = {bitmap.width, bitmap.height}, .serial = ++serial_};
         raster.opaque = std::ranges::all_of(bitmap.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 255; });
@@ -93,8 +124,22 @@ private:
                                                SDL_TEXTUREACCESS_STREAMING, bitmap.width, bitmap.height));
         SDL_UpdateTexture(raster.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
         SDL_SetTextureScaleMode(raster.texture.get(), SDL_ScaleModeLinear);
-        if (software_ && !raster.opaque) raster.toTurn = std::make_unique<Bitmap>(std::move(bitmap));
         return raster;
+    }
+
+    /// The software renderer's texture holds the pixels as they were given.
+    static std::unique_ptr<const Bitmap> readBack(const Raster& raster) {
+        auto bitmap = std::make_unique<Bitmap>(Bitmap{
+            raster.size.w, raster.size.h, std::vector<std::uint32_t>(std::size_t(raster.size.w) * raster.size.h)});
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(raster.texture.get(), nullptr, &pixels, &pitch) != 0) return bitmap;
+        for (int row = 0; row < raster.size.h; ++row) {
+            const auto* from = static_cast<const std::uint32_t*>(pixels) + std::ptrdiff_t(row) * (pitch / 4);
+            std::copy_n(from, raster.size.w, bitmap->pixels.begin() + std::ptrdiff_t(row) * raster.size.w);
+        }
+        SDL_UnlockTexture(raster.texture.get());
+        return bitmap;
     }
 
     SDL_Renderer* renderer_;
@@ -103,6 +148,7 @@ private:
     std::unordered_map<const Picture*, Entry> entries_;
     std::uint64_t frame_ = 0;
     std::uint64_t serial_ = 0;
+    std::size_t droppedBytes_ = 0;
 };
 
 /// A draw command on whole pixels. Two equal blits draw the same.
@@ -150,8 +196,11 @@ Blit resolve(const DrawCommand& command, RasterCache& cache) {
         const Vec2 size{std::max(1.0, std::round(command.rect.w)), std::max(1.0, std::round(command.rect.h))};
         const Vec2 corner = command.rect.center() - size / 2;
         blit.rect = {std::floor(corner.x + 0.501), std::floor(corner.y + 0.501), size.x, size.y};
-        const Raster& raster = cache.rasterOf(command.sprite, {static_cast<int>(std::min(size.x, kLargestTexture)),
-                                                               static_cast<int>(std::min(size.y, kLargestTexture))});
+        const auto pixels = [](double length) { return static_cast<int>(std::clamp(length, 1.0, kLargestTexture)); };
+        const Raster& raster = cache.rasterOf(command.sprite, {pixels(size.x), pixels(size.y)},
+                                              {pixels(std::round(command.rect.w * command.settle.x)),
+                                               pixels(std::round(command.rect.h * command.settle.y))},
+                                              blit.rotation != 0);
         blit.texture = raster.texture.get();
         blit.serial = raster.serial;
         blit.toTurn = raster.toTurn.get();
