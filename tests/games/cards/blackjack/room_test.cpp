@@ -13,9 +13,10 @@ class Blackjack : public SeatedPlayer {
 public:
     Blackjack() : SeatedPlayer("Blackjack") {}
 
-    bool betting() {
-        return !dynamic_cast<cards::blackjack::BlackjackGameLogic&>(*roomOf(*this)).table().gameInProgress();
+    cards::blackjack::BlackjackGameLogic& logic() {
+        return dynamic_cast<cards::blackjack::BlackjackGameLogic&>(*roomOf(*this));
     }
+    bool betting() { return !logic().table().gameInProgress(); }
     std::string houseBalance() { return formatMoney(account().balance); }
 };
 
@@ -52,6 +53,44 @@ TEST(BlackjackRoom, PlaysHandAfterHandThroughSplitDoubleAndInsuranceAndShowsTheH
     EXPECT_GT(done["splitButton"], 0);
     EXPECT_GT(done["doubleButton"], 0);
     EXPECT_GT(done["insuranceYes"], 0);
+    table.wait(1);
+    EXPECT_EQ(table.text("balanceLabel"), table.houseBalance());
+}
+
+// The house answers the last insurance with "FINAL" when the dealer has a natural: the insurance must still be seen
+// to come off before the dealer's cards are shown and the round's balance with them.
+TEST(BlackjackRoom, InsuranceComesOffTheBalanceWhenTheHouseTakesItThoughTheDealerHasANatural) {
+    Blackjack table;
+    bool naturalSeen = false;
+    for (int round = 0; round < 400 && !naturalSeen; ++round) {
+        ASSERT_TRUE(table.waitUntil([&] { return table.betting(); }, 60)) << "round " << round;
+        table.wait(0.5);
+        if (table.shows("rebetButton")) {
+            table.click("rebetButton");
+        } else {
+            table.click("chips/10");
+            table.click("spots/9");
+            table.click("chips/50");
+        }
+        table.click("dealButton");
+        while (!table.betting()) {
+            if (table.shows("insuranceYes")) {
+                const cards::blackjack::BlackjackTable& felt = table.logic().table();
+                const double before = table.logic().audit().balance;
+                const double insurance = felt.hand(felt.currentTurn()).stake.total() / 2;
+                table.click("insuranceYes");
+                table.wait(0.1);
+                naturalSeen = felt.phase() == cards::blackjack::Phase::DealerDraws;
+                EXPECT_EQ(table.text("balanceLabel"), formatMoney(before - insurance)) << "round " << round;
+                EXPECT_DOUBLE_EQ(table.logic().audit().balance, before - insurance) << "round " << round;
+            } else if (table.shows("standButton")) {
+                table.click("standButton");
+            }
+            table.wait(0.3);
+            ASSERT_LT(table.engine().clock().gameTime, 20000) << "the round does not end";
+        }
+    }
+    EXPECT_TRUE(naturalSeen);
     table.wait(1);
     EXPECT_EQ(table.text("balanceLabel"), table.houseBalance());
 }
