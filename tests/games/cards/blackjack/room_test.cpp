@@ -18,6 +18,17 @@ public:
     }
     bool betting() { return !logic().table().gameInProgress(); }
     std::string houseBalance() { return formatMoney(account().balance); }
+    /// 10 on spot 3 and 50 on spot 9, or the last round's stakes again.
+    void stakeAndDeal() {
+        if (shows("rebetButton")) {
+            click("rebetButton");
+        } else {
+            click("chips/10");
+            click("spots/9");
+            click("chips/50");
+        }
+        click("dealButton");
+    }
 };
 
 TEST(BlackjackRoom, PlaysHandAfterHandThroughSplitDoubleAndInsuranceAndShowsTheHousesBalance) {
@@ -29,14 +40,7 @@ TEST(BlackjackRoom, PlaysHandAfterHandThroughSplitDoubleAndInsuranceAndShowsTheH
         ASSERT_TRUE(table.waitUntil([&] { return table.betting(); }, 60)) << "round " << round;
         table.wait(0.5);
         EXPECT_EQ(table.text("balanceLabel"), table.houseBalance()) << "round " << round;
-        if (table.shows("rebetButton")) {
-            table.click("rebetButton");
-        } else {
-            table.click("chips/10");
-            table.click("spots/9");
-            table.click("chips/50");
-        }
-        table.click("dealButton");
+        table.stakeAndDeal();
         while (!table.betting()) {
             bool acted = false;
             for (const char* button : {"insuranceYes", "splitButton", "doubleButton", "standButton"}) {
@@ -65,14 +69,7 @@ TEST(BlackjackRoom, InsuranceComesOffTheBalanceWhenTheHouseTakesItThoughTheDeale
     for (int round = 0; round < 400 && !naturalSeen; ++round) {
         ASSERT_TRUE(table.waitUntil([&] { return table.betting(); }, 60)) << "round " << round;
         table.wait(0.5);
-        if (table.shows("rebetButton")) {
-            table.click("rebetButton");
-        } else {
-            table.click("chips/10");
-            table.click("spots/9");
-            table.click("chips/50");
-        }
-        table.click("dealButton");
+        table.stakeAndDeal();
         while (!table.betting()) {
             if (table.shows("insuranceYes")) {
                 const cards::blackjack::BlackjackTable& felt = table.logic().table();
