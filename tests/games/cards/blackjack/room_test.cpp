@@ -13,10 +13,22 @@ class Blackjack : public SeatedPlayer {
 public:
     Blackjack() : SeatedPlayer("Blackjack") {}
 
-    bool betting() {
-        return !dynamic_cast<cards::blackjack::BlackjackGameLogic&>(*roomOf(*this)).table().gameInProgress();
+    cards::blackjack::BlackjackGameLogic& logic() {
+        return dynamic_cast<cards::blackjack::BlackjackGameLogic&>(*roomOf(*this));
     }
+    bool betting() { return !logic().table().gameInProgress(); }
     std::string houseBalance() { return formatMoney(account().balance); }
+    /// 10 on spot 3 and 50 on spot 9, or the last round's stakes again.
+    void stakeAndDeal() {
+        if (shows("rebetButton")) {
+            click("rebetButton");
+        } else {
+            click("chips/10");
+            click("spots/9");
+            click("chips/50");
+        }
+        click("dealButton");
+    }
 };
 
 TEST(BlackjackRoom, PlaysHandAfterHandThroughSplitDoubleAndInsuranceAndShowsTheHousesBalance) {
@@ -29,14 +41,7 @@ TEST(BlackjackRoom, PlaysHandAfterHandThroughSplitDoubleAndInsuranceAndShowsTheH
         table.wait(0.5);
         EXPECT_EQ(table.text("balanceLabel"), table.houseBalance()) << "round " << round;
         EXPECT_FALSE(table.shows("actionPanel")) << "the hand's tray goes with its buttons";
-        if (table.shows("rebetButton")) {
-            table.click("rebetButton");
-        } else {
-            table.click("chips/10");
-            table.click("spots/9");
-            table.click("chips/50");
-        }
-        table.click("dealButton");
+        table.stakeAndDeal();
         while (!table.betting()) {
             bool acted = false;
             for (const char* button : {"insuranceYes", "splitButton", "doubleButton", "standButton"}) {
@@ -56,6 +61,37 @@ TEST(BlackjackRoom, PlaysHandAfterHandThroughSplitDoubleAndInsuranceAndShowsTheH
     EXPECT_GT(done["splitButton"], 0);
     EXPECT_GT(done["doubleButton"], 0);
     EXPECT_GT(done["insuranceYes"], 0);
+    table.wait(1);
+    EXPECT_EQ(table.text("balanceLabel"), table.houseBalance());
+}
+
+// The house answers the last insurance with "FINAL" when the dealer has a natural: the insurance must still be seen
+// to come off before the dealer's cards are shown and the round's balance with them.
+TEST(BlackjackRoom, InsuranceComesOffTheBalanceWhenTheHouseTakesItThoughTheDealerHasANatural) {
+    Blackjack table;
+    bool naturalSeen = false;
+    for (int round = 0; round < 400 && !naturalSeen; ++round) {
+        ASSERT_TRUE(table.waitUntil([&] { return table.betting(); }, 60)) << "round " << round;
+        table.wait(0.5);
+        table.stakeAndDeal();
+        while (!table.betting()) {
+            if (table.shows("insuranceYes")) {
+                const cards::blackjack::BlackjackTable& felt = table.logic().table();
+                const double before = table.logic().audit().balance;
+                const double insurance = felt.hand(felt.currentTurn()).stake.total() / 2;
+                table.click("insuranceYes");
+                table.wait(0.1);
+                naturalSeen = felt.phase() == cards::blackjack::Phase::DealerDraws;
+                EXPECT_EQ(table.text("balanceLabel"), formatMoney(before - insurance)) << "round " << round;
+                EXPECT_DOUBLE_EQ(table.logic().audit().balance, before - insurance) << "round " << round;
+            } else if (table.shows("standButton")) {
+                table.click("standButton");
+            }
+            table.wait(0.3);
+            ASSERT_LT(table.engine().clock().gameTime, 20000) << "the round does not end";
+        }
+    }
+    EXPECT_TRUE(naturalSeen);
     table.wait(1);
     EXPECT_EQ(table.text("balanceLabel"), table.houseBalance());
 }

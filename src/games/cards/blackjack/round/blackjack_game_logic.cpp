@@ -199,6 +199,8 @@ void BlackjackGameLogic::OnGameMoveResponse(const CommandResponse& reply) {
         return;
     }
     const Step step = table_.apply(*read);
+    // What a reply took off (an insurance bought) shows before a "FINAL" that may follow in the same frame.
+    showBalance();
     if (!table_.dropped().empty()) logError(toUpper(reply.cmd) + ": " + table_.dropped());
     if (std::holds_alternative<CardReply>(*read) || std::holds_alternative<StandReply>(*read)) {
         audio_.play(soundClip(Sound::Click));
@@ -250,15 +252,19 @@ void BlackjackGameLogic::onUpdate(double) {
     view_.rebetButton.node().setActive(betting && table_.rebetWaits());
     view_.frame.refreshButton.node().setActive(table_.topUpWaits());
     view_.menu.setInteractable(betting);
-    // "FINAL" has the new balance, and the label shows it once the dealer's cards have.
-    if (table_.phase() != Phase::DealerDraws) shownBalance_ = table_.balance();
-    view_.frame.balanceLabel.setText(formatMoney(shownBalance_));
+    showBalance();
     view_.frame.totalBetLabel.setText(
         table_.totalBetPlaced() > 0 && !table_.rebetWaits() ? formatPlain(table_.totalBetPlaced()) : "");
     view_.frame.handIdLabel.setText(table_.handId());
     if (betting && !view_.isWindowOpen() && engine().input().enterDown() && view_.dealButton.node().isActive()) {
         OnClickedAction(BJAction::DEAL);
     }
+}
+
+void BlackjackGameLogic::showBalance() {
+    // "FINAL" has the new balance, and the label shows it once the dealer's cards have.
+    if (table_.phase() != Phase::DealerDraws) shownBalance_ = table_.balance();
+    view_.frame.balanceLabel.setText(formatMoney(shownBalance_));
 }
 
 void BlackjackGameLogic::showPlaces() {

@@ -40,6 +40,7 @@ private:
     void send(const Request& request);
     void follow(const Step& step);
     void refuse(const std::optional<Refusal>& refusal, Action action);
+    void showBalance();
     void showPlaces();
     void showButtons(int position);
     HandPlace& placeOf(int position) { return view_.place(position); }
