@@ -74,8 +74,10 @@ void DigitTable::placeOne(Verdict& verdict, const Cell& cell, int number, double
     if (amount > cell.maxBet) return refuse({AboveSpotMaximum, static_cast<double>(cell.maxBet)});
     const double dBalance = balance().dBalance;
     if (amount > dBalance) {
-        if (policy_.stakeBeforeCut(book_, cell, number) + dBalance <= cell.minBet) return refuse({ShortOfBalance});
-        amount = dBalance;
+        const ChipVerdict cut =
+            cutToBalance(policy_.stakeBeforeCut(book_, cell, number), amount, dBalance, cell.minBet);
+        if (!cut.refusals.empty()) return refuse(cut.refusals.front());
+        amount = cut.staked;
     }
     if (const DigitStake* record = book_.recordAt(number, cell.tableType)) {
         if (const auto refused = policy_.refuseRaise(book_, *record, cell, amount)) return refuse(*refused);
