@@ -324,6 +324,21 @@ TEST_F(BingoRoom, AllReelsLandAtOnceOnTheirTargetsAndTheSnapshotSaysSoOnlyWhenTa
     EXPECT_TRUE(reels.reels()[5]->highlighted());
 }
 
+TEST_F(BingoRoom, EveryReelShowsItsWidestTargetsAtTheirFullSize) {
+    // Two-digit numbers on the five number reels, and both words of the bonus reel: none shrunk to fit its cell.
+    ResultReels& reels = view().reels;
+    for (const bool bonus : {false, true}) {
+        ASSERT_TRUE(reels.PlayButton({25, 24, 23, 22, 21}, bonus));
+        reels.ResetAllSlots();
+        for (int reel = 1; reel <= 6; ++reel) {
+            Node* window = view().node().find("reel" + std::to_string(reel));
+            ASSERT_NE(window, nullptr);
+            Label& cell = *window->find("cell11")->component<Label>();
+            EXPECT_EQ(cell.layout().font.size, cell.style().size) << cell.text();
+        }
+    }
+}
+
 TEST_F(BingoRoom, TheTriggerHoldsATicketAtItsOriginAndPutsBackTheLastToEnter) {
     Node& trigger = view().node().add("trigger");
     StartTriggering& triggering = trigger.attach<StartTriggering>();

@@ -43,8 +43,9 @@ constexpr Color kGreenMark{0, 1, 0, 1};
 
 std::array<Rect, kColumns + 1> reelWindows() {
     std::array<Rect, kColumns + 1> windows{};
-    for (int i = 0; i < kColumns; ++i) windows.at(static_cast<std::size_t>(i)) = {8.0 + i * 36, 30, 32, 52};
-    windows.back() = {190, 30, 48, 52};
+    // The number reels are narrow enough for two digits, so that the bonus reel holds "NORMAL" at its full size.
+    for (int i = 0; i < kColumns; ++i) windows.at(static_cast<std::size_t>(i)) = {8.0 + i * 33, 30, 30, 52};
+    windows.back() = {176, 30, 62, 52};
     return windows;
 }
 
