@@ -11,15 +11,16 @@
 namespace casino::bingo_slot::slot {
 namespace {
 
-// The stage: a note at the left, the cabinet in the middle with the win below it, the side payout panel at the right.
-constexpr Rect kNotePanel{10, 66, 138, 300};
-constexpr Rect kCabinet{156, 64, 400, 372};
+// The stage: three columns of the cabinet's height, midway between the bars: a note at the left, the cabinet, and the
+// win at the right, which the side payout panel covers while it is open.
+constexpr Rect kNotePanel{8, 125, 138, 372};
+constexpr Rect kCabinet{152, 125, 400, 372};
 constexpr Rect kWindow{20, 46, 360, 300};  ///< in the cabinet
 constexpr Vec2 kCardSize{110, 110 * kCardAspect};
 constexpr double kCardGap = 14;
-constexpr Rect kWinPanel{256, 452, 200, 96};
-constexpr Rect kAlert{156, 250, 400, 80};
-constexpr Rect kPayoutStrip{560, 66, 240, 492};
+constexpr Rect kWinPanel{578, 125, 198, 372};
+constexpr Rect kAlert{152, 271, 400, 80};
+constexpr Rect kPayoutStrip{556, 66, 244, 492};
 constexpr Vec2 kSidePanelSize{206, 492};
 constexpr Rect kPayoutTab{-22, 186, 22, 120};  ///< on the side panel's left edge
 constexpr Vec2 kPayoutWindow{560, 400};
@@ -57,8 +58,9 @@ std::array<Label*, kHandCount> addPayTable(Node& parent, const Rect& area, std::
 Node& addSidePayoutPanel(Node& table) {
     Node& strip = table.add("payoutStrip", kPayoutStrip);
     strip.clips = true;
-    Node& panel = addPanel(strip, "sidePayoutPanel", {kSidePanelClosedX, 0, kSidePanelSize.x, kSidePanelSize.y},
-                           "PAYS, TIMES THE STAKE");
+    // Opaque, as it slides in over the win.
+    Node& panel = addCard(strip, "sidePayoutPanel", {kSidePanelClosedX, 0, kSidePanelSize.x, kSidePanelSize.y});
+    addLabel(panel, "caption", {8, 10, kSidePanelSize.x - 16, 18}, "PAYS, TIMES THE STAKE", theme::kCaption);
     return panel;
 }
 
@@ -92,8 +94,8 @@ Node& addAndroidIcon(const RoomFrame& frame) {
 
 Label& addWinPanel(Node& table) {
     Node& panel = addPanel(table, "winPanel", kWinPanel, "WIN");
-    return addLabel(panel, "winAmtText", {10, 30, kWinPanel.w - 20, 54}, "",
-                    {.size = 30, .color = theme::kGoldLight, .markup = false});
+    return addLabel(panel, "winAmtText", {10, 30, kWinPanel.w - 20, kWinPanel.h - 60}, "",
+                    {.size = 40, .color = theme::kGoldLight, .markup = false});
 }
 
 void addNote(Node& table) {
@@ -124,9 +126,9 @@ SlotView::SlotView(Node& root)
           addImage(cabinet, "payline", {kWindow.x, kWindow.y, kWindow.w, kWindow.h}, paylineSprite(kWindow.size()));
           return controller;
       }()),
+      winAmtText(addWinPanel(frame.table)),
       sidePayoutPanel(addSidePayoutPanel(frame.table)),
       payoutTab(addPayoutTab(sidePayoutPanel)),
-      winAmtText(addWinPanel(frame.table)),
       inputChipAmount(
           addDigitsField(frame.bottomBar, "inputChipAmount", {16, 11, 96, 46}, "step", {.refusesLeadingZero = true})),
       minusBtn(addButton(frame.bottomBar, "minusBtn", {120, 11, 46, 46}, "\u2212")),

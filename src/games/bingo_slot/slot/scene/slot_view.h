@@ -21,9 +21,9 @@ namespace casino::bingo_slot::slot {
 inline constexpr std::array<int, 5> kCoins{1, 5, 10, 50, 100};
 
 /// The side payout panel's place, its left edge, in the strip at the stage's right edge that cuts it off: open, it
-/// stands clear of the edge; closed, only its tab is left in the strip.
-inline constexpr double kSidePanelOpenX = 24;
-inline constexpr double kSidePanelClosedX = 240;
+/// lies over the win panel with its tab beside the cabinet; closed, only its tab is left in the strip.
+inline constexpr double kSidePanelOpenX = 22;
+inline constexpr double kSidePanelClosedX = 244;
 inline constexpr double kSidePanelSeconds = 1.5;
 
 class SlotView : public Component {
@@ -32,12 +32,13 @@ public:
 
     const RoomFrame frame;
     ReelAnimationController& reels;
+    /// Made before the side payout panel, which slides in over it.
+    Label& winAmtText;
     /// Closed; its tab slides it in and out.
     Node& sidePayoutPanel;
     Button& payoutTab;
     /// The payouts, in the side panel and in the payout window.
     std::array<std::array<Label*, kHandCount>, 2> valPayouts{};
-    Label& winAmtText;
     DigitsOnly& inputChipAmount;  ///< the step amount
     Button& minusBtn;
     Button& plusBtn;
