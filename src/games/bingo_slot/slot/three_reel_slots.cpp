@@ -17,11 +17,9 @@ constexpr double kCoinOpenSeconds = 1;
 constexpr double kCoinCloseSeconds = 0.25;
 constexpr std::string_view kNetworkDown = "Please Wait Network Is Not Responding";
 
-/// "<suit><rank>" with the suit's sign, in red for hearts and diamonds, the ten as "10".
+/// "<rank><suit's letter>", in red for hearts and diamonds, the ten as "10": the app's font has no suit signs.
 std::string cardCell(const CardCode& card) {
-    static constexpr std::array<std::string_view, 4> kSigns{"\u2663", "\u2660", "\u2665", "\u2666"};
-    const std::string text =
-        std::string(kSigns[static_cast<std::size_t>(card.suit())]) + rankText(card.rank(), TenAs::Digits);
+    const std::string text = card.text(TenAs::Digits, CodeOrder::RankFirst);
     return isRed(card.suit()) ? "<color=#FF8080>" + text + "</color>" : text;
 }
 
