@@ -29,7 +29,7 @@ constexpr Rect kWinPanel{654, 262, 138, 56};
 constexpr Rect kJackpotPanel{654, 324, 138, 56};
 constexpr Rect kGuessNote{552, 390, 240, 52};
 constexpr Rect kPaysPanel{552, 450, 240, 110};
-constexpr Rect kAlert{150, 250, 400, 80};
+constexpr Rect kAlert{74, 267, 400, 80};  ///< midway over the tickets
 constexpr Rect kAndroidIcon{752, 222, 40, 24};
 constexpr Vec2 kStarSize{24, 24};
 
