@@ -112,8 +112,9 @@ Sprite planeFace(Vec2 size, bool bonus) {
         const Rect area = Rect::ofSize(size);
         const Color base = bonus ? theme::kGold : rgb(0x2F5DA8);
         canvas.fill(Path::roundRect(area, 8), Paint::vertical(area, base.lighter(0.2), base.darker(0.35)));
-        for (int i = 0; i < 5; ++i) {
-            const Vec2 spot{area.w * (0.12 + 0.19 * i), area.h / 2};
+        // Two stars at each end, clear of the word.
+        for (const double at : {0.08, 0.17, 0.83, 0.92}) {
+            const Vec2 spot{area.w * at, area.h / 2};
             canvas.fill(starPath(spot, area.h * 0.22, area.h * 0.09), kWhite.withAlpha(bonus ? 0.35 : 0.12));
         }
         canvas.text(bonus ? "BONUS" : "NORMAL", area.center(), Font{area.h * 0.42},
