@@ -58,8 +58,11 @@ std::array<Label*, kHandCount> addPayTable(Node& parent, const Rect& area, std::
 Node& addSidePayoutPanel(Node& table) {
     Node& strip = table.add("payoutStrip", kPayoutStrip);
     strip.clips = true;
-    // Opaque, as it slides in over the win.
-    Node& panel = addCard(strip, "sidePayoutPanel", {kSidePanelClosedX, 0, kSidePanelSize.x, kSidePanelSize.y});
+    // Opaque, as it slides in over the win; without a shadow, which would darken the strip while it is closed.
+    const Rect rect{kSidePanelClosedX, 0, kSidePanelSize.x, kSidePanelSize.y};
+    Node& panel = addArt(strip, "sidePayoutPanel", rect, [area = Rect::ofSize(rect.size())](Canvas& canvas) {
+                      theme::paintCard(canvas, area, 12);
+                  }).node();
     addLabel(panel, "caption", {8, 10, kSidePanelSize.x - 16, 18}, "PAYS, TIMES THE STAKE", theme::kCaption);
     return panel;
 }
