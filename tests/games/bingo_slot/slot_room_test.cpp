@@ -193,8 +193,7 @@ TEST_F(SlotRoom, TheHistoryWritesEachStakedRoundWithItsCards) {
     const auto& rows = seat.engine().root().findComponent<RoundHistory>()->rows();
     ASSERT_EQ(rows.size(), 1);
     EXPECT_THAT(rows[0],
-                ElementsAre("1", "4101", "AC  <color=#FF8080>5D</color>  <color=#FF8080>10H</color>",
-                            "5", "10"));
+                ElementsAre("1", "4101", "AC  <color=#FF8080>5D</color>  <color=#FF8080>10H</color>", "5", "10"));
 }
 
 TEST_F(SlotRoom, ThePayoutPanelShowsTheServersValues) {
