@@ -48,10 +48,10 @@ Sprite frameSprite(const BoardSpot& spot, double width) {
     });
 }
 
-/// In the top right corner, so that what the spot says can still be read beside its chips.
+/// On the top right corner, a little over the edge, so that what the spot says can still be read beside its chips.
 Rect chipPlace(const Rect& place) {
     const double size = std::clamp(std::min(place.w, place.h) * 0.42, 16.0, 30.0);
-    return {place.w - size - 3, 3 + size * 0.15, size, size};
+    return {place.w - size * 0.8, -size * 0.25, size, size};
 }
 
 }  // namespace
