@@ -133,6 +133,7 @@ struct DigitBoardView::Cell {
     Node& hover;
     Image& mark;
     AmountChip* chip = nullptr;  ///< number and digit cells; headers show no chips
+    Rect labelBesideChip;        ///< where the number goes while a chip is on the cell
     double shownStake = 0;
     RoutineHandle blink;
 };
@@ -257,9 +258,18 @@ DigitBoardView::Cell& DigitBoardView::addCell(Node& group, DigitCell id, const R
     auto& cell = *cells_.emplace_back(
         std::make_unique<Cell>(Cell{.id = id, .node = node, .label = label, .hover = hover.node(), .mark = mark}));
     if (number) {
-        const double side = std::min(place.w, place.h) * 0.86;
-        cell.chip = &node.add("chip", Rect::around({place.w * 0.62, place.h / 2}, {side, side})).attach<AmountChip>();
+        // Where the cell is wide enough, the chip keeps to its right and the number to its left, both whole; in a
+        // narrow cell the chip takes the middle and the number its corner.
+        constexpr double kDigitWidth = 9;
+        const double fullSide = std::min(place.w, place.h) * 0.86;
+        const double roomLeft = place.w - 3 - kDigitWidth * chars;
+        const bool beside = roomLeft >= fullSide * 0.7;
+        const double side = beside ? std::min(fullSide, roomLeft) : fullSide;
+        const double besideWidth = place.w - side - 3;
+        const Vec2 chipCenter{beside ? place.w - side / 2 - 1 : place.w * 0.62, place.h / 2};
+        cell.chip = &node.add("chip", Rect::around(chipCenter, {side, side})).attach<AmountChip>();
         cell.chip->node().hide();
+        cell.labelBesideChip = beside ? Rect{1.5, 0, besideWidth, place.h} : Rect{1, 0, place.w * 0.42, place.h * 0.5};
     }
     label.setText(std::to_string(id.betpos));
     PointerSignals& pointer = node.pointer();
@@ -345,9 +355,7 @@ void DigitBoardView::showStakes(const std::vector<CellStake>& stakes) {
         cell->shownStake = amount;
         cell->chip->node().setActive(amount > 0);
         if (amount > 0) cell->chip->setAmount(amount);
-        // With a chip on it the number keeps to the cell's left, in smaller print.
-        cell->label.node().rect =
-            amount > 0 ? Rect{1, 0, cell->node.rect.w * 0.42, cell->node.rect.h * 0.5} : cell->node.bounds();
+        cell->label.node().rect = amount > 0 ? cell->labelBesideChip : cell->node.bounds();
     }
 }
 
