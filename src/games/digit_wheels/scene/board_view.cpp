@@ -298,7 +298,10 @@ DigitBoardView::Cell& DigitBoardView::addCell(Node& group, DigitCell id, const R
 
 void DigitBoardView::show(const BoardShow& shown) {
     if (shown.hundred != hundred_) showHundred(shown.hundred);
-    showStakes(shown.stakes);
+    if (shown.stakes != stakes_) {
+        showStakes(shown.stakes);
+        stakes_ = shown.stakes;
+    }
     if (shown.marks != marks_) showMarks(shown.marks);
     blocker_.setActive(shown.blocked);
     if (tooltip_) {
@@ -322,6 +325,7 @@ void DigitBoardView::showHundred(int hundred) {
             cell.label.setText(numberText(first + i, layout.paged));
             cell.shownStake = -1;  // the next stakes are drawn afresh
         }
+        stakes_.reset();
         for (int c = 0; c < kSide; ++c) {
             Cell& cell = *grid->columns[static_cast<std::size_t>(c)];
             cell.id.betpos = first + c;
