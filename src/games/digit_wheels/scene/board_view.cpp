@@ -260,16 +260,19 @@ DigitBoardView::Cell& DigitBoardView::addCell(Node& group, DigitCell id, const R
     if (number) {
         // Where the cell is wide enough, the chip keeps to its right and the number to its left, both whole; in a
         // narrow cell the chip takes the middle and the number its corner.
-        constexpr double kDigitWidth = 9;
+        constexpr double kDigitWidth = 10;
+        constexpr double kEdge = 2;  // from the number to the cell's left, and from the chip to its right
+        constexpr double kGap = 3;   // between the number and the chip
         const double fullSide = std::min(place.w, place.h) * 0.86;
-        const double roomLeft = place.w - 3 - kDigitWidth * chars;
+        const double roomLeft = place.w - 2 * kEdge - kGap - kDigitWidth * chars;
         const bool beside = roomLeft >= fullSide * 0.7;
         const double side = beside ? std::min(fullSide, roomLeft) : fullSide;
-        const double besideWidth = place.w - side - 3;
-        const Vec2 chipCenter{beside ? place.w - side / 2 - 1 : place.w * 0.62, place.h / 2};
+        const double besideWidth = place.w - side - 2 * kEdge - kGap;
+        const Vec2 chipCenter{beside ? place.w - side / 2 - kEdge : place.w * 0.62, place.h / 2};
         cell.chip = &node.add("chip", Rect::around(chipCenter, {side, side})).attach<AmountChip>();
         cell.chip->node().hide();
-        cell.labelBesideChip = beside ? Rect{1.5, 0, besideWidth, place.h} : Rect{1, 0, place.w * 0.42, place.h * 0.5};
+        cell.labelBesideChip =
+            beside ? Rect{kEdge, 0, besideWidth, place.h} : Rect{1, 0, place.w * 0.42, place.h * 0.5};
     }
     label.setText(std::to_string(id.betpos));
     PointerSignals& pointer = node.pointer();
