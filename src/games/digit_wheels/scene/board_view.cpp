@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <string>
 
 #include "games/digit_wheels/art/digit_art.h"
 #include "platform/input/input.h"
@@ -225,13 +226,17 @@ void DigitBoardView::addRandomSets(const GridLayout& layout) {
     const double width = (layout.place.w - layout.headerSize.x - gap * (count - 1)) / count;
     const Sprite sprite = buttonSprite({width, height});
     const double top = layout.place.bottom() + 8;
+    // Narrow buttons take their words on two lines, all of them, so that a grid's buttons keep one size of print.
+    constexpr double kOneLineWidth = 60;  // "PICK 50" at 12, and the insets
+    const bool twoLines = width < kOneLineWidth;
     for (std::size_t i = 0; i < layout.randomSets.size(); ++i) {
         const int n = layout.randomSets[i];
         const Rect place{layout.place.x + layout.headerSize.x + (width + gap) * static_cast<double>(i), top, width,
                          height};
         Image& button = addImage(sets, std::to_string(n), place, sprite);
-        addLabel(button.node(), "label", button.node().bounds().inset(4, 0), fmt::format("PICK {}", n),
-                 {.size = 12, .color = theme::kIvory, .markup = false});
+        addLabel(button.node(), "label", button.node().bounds().inset(4, 0),
+                 std::string(twoLines ? "PICK\n" : "PICK ") + std::to_string(n),
+                 {.size = 12, .color = theme::kIvory, .markup = false, .lineHeight = 1.1});
         listen(button.node().attach<Button>().clicked,
                [this, type = layout.cellType, n] { randomClicked.emit(type, n); });
         listen(button.node().pointer().rightClicked,
