@@ -114,11 +114,11 @@ TEST_F(Board, ChipsMarksAndTheCoverFollowWhatIsShown) {
 }
 
 TEST_F(Board, AChipOnAWideCellLeavesItsNumberWholeAndLegibleBesideIt) {
-    for (const auto& [layout, cell] : std::vector<std::pair<const BoardLayout*, DigitCell>>{
-             {&doubleChanceBoard(), {1, 20}},
-             {&doubleChanceBoard(), {5, 3}},
-             {&doubleChanceBoard(), {2, 9}},
-             {&tripleWheelBoard(), {2, 7}}}) {
+    for (const auto& [layout, cell] :
+         std::vector<std::pair<const BoardLayout*, DigitCell>>{{&doubleChanceBoard(), {1, 20}},
+                                                               {&doubleChanceBoard(), {5, 3}},
+                                                               {&doubleChanceBoard(), {2, 9}},
+                                                               {&tripleWheelBoard(), {2, 7}}}) {
         DigitBoardView& board = build(*layout);
         board.show({.stakes = {{cell, 10}}});
         const Rect chip = board.cellNode(cell)->find("chip")->rect;
