@@ -113,6 +113,24 @@ TEST_F(Board, ChipsMarksAndTheCoverFollowWhatIsShown) {
     EXPECT_TRUE(clicks.empty());
 }
 
+TEST_F(Board, AChipOnAWideCellLeavesItsNumberWholeAndLegibleBesideIt) {
+    for (const auto& [layout, cell] :
+         std::vector<std::pair<const BoardLayout*, DigitCell>>{{&doubleChanceBoard(), {1, 20}},
+                                                               {&doubleChanceBoard(), {5, 3}},
+                                                               {&doubleChanceBoard(), {2, 9}},
+                                                               {&tripleWheelBoard(), {2, 7}}}) {
+        DigitBoardView& board = build(*layout);
+        board.show({.stakes = {{cell, 10}}});
+        const Rect chip = board.cellNode(cell)->find("chip")->rect;
+        Label& label = *board.cellLabel(cell);
+        EXPECT_TRUE(label.node().rect.intersection(chip).empty()) << cell.bettype << "/" << cell.betpos;
+        EXPECT_GE(label.layout().font.size, 12) << cell.bettype << "/" << cell.betpos;
+        board.show({});
+        EXPECT_EQ(label.node().rect, board.cellNode(cell)->bounds());
+        board.node().destroy();
+    }
+}
+
 TEST_F(Board, TheDigitRowsTakeTheirKeys) {
     DigitBoardView& board = build(doubleChanceBoard());
     std::vector<DigitCell> keyed;

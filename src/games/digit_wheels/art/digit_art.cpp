@@ -15,7 +15,11 @@ constexpr double kSlotDegrees = 360.0 / kDigits;
 
 void paintDigitRing(Canvas& canvas, double outerRadius, double innerRadius, Color tone) {
     const double band = outerRadius - innerRadius;
-    canvas.shadow(Path::circle({}, outerRadius), 5, kBlack.withAlpha(0.55), {0, 2});
+    // The shadow is a band too: the hole is left clear, since the next ring or the hub covers it, and a turning ring
+    // costs far less to draw where it is clear. It reaches in past the gap between the rings, which it darkens.
+    constexpr double kShadowReach = 8;
+    canvas.shadow(Path::sector({}, std::max(0.0, innerRadius - kShadowReach), outerRadius, 0, 360), 5,
+                  kBlack.withAlpha(0.55), {0, 2});
     for (int digit = 0; digit < kDigits; ++digit) {
         const double middle = digit * kSlotDegrees;
         const Color color = digit % 2 == 0 ? tone : tone.darker(0.35);

@@ -51,8 +51,13 @@ void DigitGameManager::onPhysicsStep() {
 void DigitGameManager::show() {
     const Controls now = controls();
     const SplitBalance& balance = table_.balance();
-    view_.frame.balanceLabel.setText(formatPaddedMoney(balance.total()));
-    view_.frame.totalBetLabel.setText(table_.book().empty() ? "" : formatPlain(table_.totalBet()));
+    const BarShown bar{.balance = balance.total(),
+                       .totalBet = table_.book().empty() ? std::nullopt : std::optional(table_.totalBet())};
+    if (bar != barShown_) {
+        view_.frame.balanceLabel.setText(formatPaddedMoney(bar.balance));
+        view_.frame.totalBetLabel.setText(bar.totalBet ? formatPlain(*bar.totalBet) : "");
+        barShown_ = bar;
+    }
     view_.frame.refreshButton.node().setActive(table_.topUp().offered.has_value());
     view_.board.show(boardShow());
     view_.showControls(now);

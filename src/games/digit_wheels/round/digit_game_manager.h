@@ -107,8 +107,17 @@ private:
     void showAction(const Verdict& verdict);
     std::vector<std::string> stripRow(const DigitResult& result) const;
 
+    /// What the top bar shows, so that its texts are formatted only when it changes.
+    struct BarShown {
+        double balance = 0;
+        std::optional<double> totalBet;
+
+        bool operator==(const BarShown&) const = default;
+    };
+
     DigitTableView& view_;
     DigitTable table_;
+    std::optional<BarShown> barShown_;
     std::optional<DigitResult> result_;
     std::optional<DigitCell> hovered_;
     std::vector<CellMark> marks_;

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <string>
 
 #include "games/digit_wheels/art/digit_art.h"
 #include "platform/input/input.h"
@@ -133,6 +134,7 @@ struct DigitBoardView::Cell {
     Node& hover;
     Image& mark;
     AmountChip* chip = nullptr;  ///< number and digit cells; headers show no chips
+    Rect labelBesideChip;        ///< where the number goes while a chip is on the cell
     double shownStake = 0;
     RoutineHandle blink;
 };
@@ -224,13 +226,17 @@ void DigitBoardView::addRandomSets(const GridLayout& layout) {
     const double width = (layout.place.w - layout.headerSize.x - gap * (count - 1)) / count;
     const Sprite sprite = buttonSprite({width, height});
     const double top = layout.place.bottom() + 8;
+    // Narrow buttons take their words on two lines, all of them, so that a grid's buttons keep one size of print.
+    constexpr double kOneLineWidth = 60;  // "PICK 50" at 12, and the insets
+    const bool twoLines = width < kOneLineWidth;
     for (std::size_t i = 0; i < layout.randomSets.size(); ++i) {
         const int n = layout.randomSets[i];
         const Rect place{layout.place.x + layout.headerSize.x + (width + gap) * static_cast<double>(i), top, width,
                          height};
         Image& button = addImage(sets, std::to_string(n), place, sprite);
-        addLabel(button.node(), "label", button.node().bounds().inset(4, 0), fmt::format("PICK {}", n),
-                 {.size = 12, .color = theme::kIvory, .markup = false});
+        addLabel(button.node(), "label", button.node().bounds().inset(4, 0),
+                 std::string(twoLines ? "PICK\n" : "PICK ") + std::to_string(n),
+                 {.size = 12, .color = theme::kIvory, .markup = false, .lineHeight = 1.1});
         listen(button.node().attach<Button>().clicked,
                [this, type = layout.cellType, n] { randomClicked.emit(type, n); });
         listen(button.node().pointer().rightClicked,
@@ -257,9 +263,21 @@ DigitBoardView::Cell& DigitBoardView::addCell(Node& group, DigitCell id, const R
     auto& cell = *cells_.emplace_back(
         std::make_unique<Cell>(Cell{.id = id, .node = node, .label = label, .hover = hover.node(), .mark = mark}));
     if (number) {
-        const double side = std::min(place.w, place.h) * 0.86;
-        cell.chip = &node.add("chip", Rect::around({place.w * 0.62, place.h / 2}, {side, side})).attach<AmountChip>();
+        // Where the cell is wide enough, the chip keeps to its right and the number to its left, both whole; in a
+        // narrow cell the chip takes the middle and the number its corner.
+        constexpr double kDigitWidth = 10;
+        constexpr double kEdge = 2;  // from the number to the cell's left, and from the chip to its right
+        constexpr double kGap = 3;   // between the number and the chip
+        const double fullSide = std::min(place.w, place.h) * 0.86;
+        const double roomLeft = place.w - 2 * kEdge - kGap - kDigitWidth * chars;
+        const bool beside = roomLeft >= fullSide * 0.7;
+        const double side = beside ? std::min(fullSide, roomLeft) : fullSide;
+        const double besideWidth = place.w - side - 2 * kEdge - kGap;
+        const Vec2 chipCenter{beside ? place.w - side / 2 - kEdge : place.w * 0.62, place.h / 2};
+        cell.chip = &node.add("chip", Rect::around(chipCenter, {side, side})).attach<AmountChip>();
         cell.chip->node().hide();
+        cell.labelBesideChip =
+            beside ? Rect{kEdge, 0, besideWidth, place.h} : Rect{1, 0, place.w * 0.42, place.h * 0.5};
     }
     label.setText(std::to_string(id.betpos));
     PointerSignals& pointer = node.pointer();
@@ -288,7 +306,10 @@ DigitBoardView::Cell& DigitBoardView::addCell(Node& group, DigitCell id, const R
 
 void DigitBoardView::show(const BoardShow& shown) {
     if (shown.hundred != hundred_) showHundred(shown.hundred);
-    showStakes(shown.stakes);
+    if (shown.stakes != stakes_) {
+        showStakes(shown.stakes);
+        stakes_ = shown.stakes;
+    }
     if (shown.marks != marks_) showMarks(shown.marks);
     blocker_.setActive(shown.blocked);
     if (tooltip_) {
@@ -312,6 +333,7 @@ void DigitBoardView::showHundred(int hundred) {
             cell.label.setText(numberText(first + i, layout.paged));
             cell.shownStake = -1;  // the next stakes are drawn afresh
         }
+        stakes_.reset();
         for (int c = 0; c < kSide; ++c) {
             Cell& cell = *grid->columns[static_cast<std::size_t>(c)];
             cell.id.betpos = first + c;
@@ -345,9 +367,7 @@ void DigitBoardView::showStakes(const std::vector<CellStake>& stakes) {
         cell->shownStake = amount;
         cell->chip->node().setActive(amount > 0);
         if (amount > 0) cell->chip->setAmount(amount);
-        // With a chip on it the number keeps to the cell's left, in smaller print.
-        cell->label.node().rect =
-            amount > 0 ? Rect{1, 0, cell->node.rect.w * 0.42, cell->node.rect.h * 0.5} : cell->node.bounds();
+        cell->label.node().rect = amount > 0 ? cell->labelBesideChip : cell->node.bounds();
     }
 }
 

@@ -76,6 +76,8 @@ const BoardLayout& tripleWheelBoard();
 struct CellStake {
     DigitCell cell;  ///< a number or digit cell, never a header
     double amount = 0;
+
+    bool operator==(const CellStake&) const = default;
 };
 
 /// A result lit on the board: the colour, steady or blinking with the clear look every `halfPeriod` seconds.
@@ -152,6 +154,7 @@ private:
     std::vector<std::unique_ptr<Grid>> grids_;
     std::vector<std::unique_ptr<Cell>> cells_;
     std::vector<CellMark> marks_;
+    std::optional<std::vector<CellStake>> stakes_;  ///< as last drawn; none after a page change
     int hundred_ = -1;
     std::map<std::pair<double, double>, std::pair<Sprite, Sprite>> overlays_;  ///< mark and hover, by cell size
     RoutineHandle repeat_;
