@@ -45,7 +45,7 @@ void buildLoginScene(Node& root) {
     updates.tag = "Disable";
     if (root.engine().shared<SessionSettings>().practice) {
         addLabel(root, "practiceNote", {100, 572, 600, 44},
-                 "Practice table: this is play money.\nAny name and password will do.",
+                 "Practice table: this is play money.\nAny new name will do: its first login sets its password.",
                  {.size = 14, .weight = Weight::Regular, .color = kMuted});
     }
 

@@ -53,5 +53,38 @@ TEST(TileArt, NoTwoTilesLookAlikeBeyondTheirFrame) {
     }
 }
 
+TEST(TileArt, ATimedTilesClockKeepsToItsBadgeAndFrame) {
+    const CairoPainter painter{kDefaultFontFolder};
+    // A picture that covers the whole tile, so that only what the clock adds can differ.
+    const auto tile = [&painter](std::string badge, bool timed) {
+        const Painter emblem = [](Canvas& canvas) {
+            for (int stripe = 0; stripe < 20; ++stripe)
+                canvas.fill(Path::rect({stripe * 10.0, 0, 10, kTileSize.y}), stripe % 2 ? kWhite : rgb(0xC0392B));
+        };
+        return painter.paint(
+            *lobbyTile(
+                {.title = "Wheel", .badge = std::move(badge), .felt = rgb(0x204060), .emblem = emblem, .timed = timed}),
+            int(kTileSize.x), int(kTileSize.y));
+    };
+    constexpr int kBand = 12;       // The lit frame inside the edge.
+    constexpr int kBadgeFoot = 36;  // The badge, and its shadow.
+    for (const std::string badge : {"TIMER", "MINI TIMER", "TAKE WIN", ""}) {
+        SCOPED_TRACE(badge);
+        const Bitmap timed = tile(badge, true);
+        const Bitmap plain = tile(badge, false);
+        int inBadge = 0;
+        int elsewhere = 0;
+        for (int y = kBand; y < timed.height - kBand; ++y) {
+            for (int x = kBand; x < timed.width - kBand; ++x) {
+                const std::size_t at = static_cast<std::size_t>(y * timed.width + x);
+                if (channelGap(timed.pixels[at], plain.pixels[at]) <= 40) continue;
+                ++(y < kBadgeFoot ? inBadge : elsewhere);
+            }
+        }
+        EXPECT_GT(inBadge, 40) << "the clock shows in the badge";
+        EXPECT_EQ(elsewhere, 0) << "the clock lies over the picture";
+    }
+}
+
 }  // namespace
 }  // namespace casino

@@ -8,14 +8,6 @@
 namespace casino {
 namespace {
 
-void paintBadge(Canvas& canvas, const std::string& text) {
-    constexpr Font kFont{12};
-    const Rect badge{8, 8, canvas.textWidth(text, kFont) + 20, 22};
-    canvas.shadow(Path::roundRect(badge, 11), 4, kBlack.withAlpha(0.5), {0, 1});
-    canvas.fill(Path::roundRect(badge, 11), theme::kGold);
-    canvas.text(text, badge.center(), kFont, theme::kInk);
-}
-
 /// How a timed room's tile is framed, by its badge, so that rooms of one game with different clocks stand apart.
 struct ClockLook {
     std::string_view badge;
@@ -42,27 +34,44 @@ void paintClockFrame(Canvas& canvas, const Rect& area, Color color) {
     canvas.stroke(band, color.withAlpha(0.95), 2.6);
 }
 
+/// The clocks are small dials at the badge's left end, so that they keep off the game's picture.
+constexpr double kDialRadius = 8;
+
 void paintHourglass(Canvas& canvas, Vec2 at, Color sand) {
-    canvas.shadow(Path::circle(at, 15), 4, kBlack.withAlpha(0.6), {0, 2});
-    canvas.fill(Path::circle(at, 15), theme::kInk);
-    canvas.stroke(Path::circle(at, 14), theme::goldPaint(Rect::around(at, {30, 30})), 2.2);
-    const Path glass = Path::polygon({at + Vec2{-7, -9}, at + Vec2{7, -9}, at + Vec2{1.2, 0}, at + Vec2{7, 9},
-                                      at + Vec2{-7, 9}, at + Vec2{-1.2, 0}});
-    canvas.fill(glass, theme::kIvory.withAlpha(0.25));
-    canvas.fill(Path::polygon({at + Vec2{-4, -5}, at + Vec2{4, -5}, at + Vec2{0, -0.5}}), sand);
-    canvas.fill(Path::polygon({at + Vec2{-6, 9}, at + Vec2{6, 9}, at + Vec2{0, 3.5}}), sand);
-    canvas.stroke(glass, theme::kIvory, 1.3);
-    for (const double y : {-9.5, 9.5})
-        canvas.stroke(Path::line(at + Vec2{-8.5, y}, at + Vec2{8.5, y}), theme::kGold, 2);
+    canvas.fill(Path::circle(at, kDialRadius), theme::kInk);
+    const Path glass = Path::polygon({at + Vec2{-3.8, -5}, at + Vec2{3.8, -5}, at + Vec2{0.7, 0}, at + Vec2{3.8, 5},
+                                      at + Vec2{-3.8, 5}, at + Vec2{-0.7, 0}});
+    canvas.fill(Path::polygon({at + Vec2{-2.4, -3}, at + Vec2{2.4, -3}, at + Vec2{0, -0.3}}), sand);
+    canvas.fill(Path::polygon({at + Vec2{-3.4, 5}, at + Vec2{3.4, 5}, at + Vec2{0, 2}}), sand);
+    canvas.stroke(glass, theme::kIvory, 0.9);
+    for (const double y : {-5.3, 5.3})
+        canvas.stroke(Path::line(at + Vec2{-4.6, y}, at + Vec2{4.6, y}), theme::kIvory, 1.2);
 }
 
-void paintStopwatch(Canvas& canvas, Vec2 at) {
-    canvas.shadow(Path::circle(at, 15), 4, kBlack.withAlpha(0.6), {0, 2});
-    canvas.fill(Path::roundRect(Rect::around(at - Vec2{0, 17}, {9, 5}), 1.5), theme::kGold);
-    canvas.fill(Path::circle(at, 15), theme::kInk);
-    canvas.fill(Path::sector(at, 0, 11, 0, 235), theme::kGreen.lighter(0.15));
-    canvas.stroke(Path::circle(at, 14), theme::goldPaint(Rect::around(at, {30, 30})), 2.2);
-    canvas.stroke(Path().moveTo(at + polar(10, 0)).lineTo(at).lineTo(at + polar(10, 235)), theme::kIvory, 1.6);
+void paintStopwatch(Canvas& canvas, Vec2 at, Color lit) {
+    canvas.fill(Path::circle(at, kDialRadius), theme::kInk);
+    canvas.fill(Path::sector(at, 0, 5.6, 0, 235), lit);
+    canvas.stroke(Path().moveTo(at + polar(5.6, 0)).lineTo(at).lineTo(at + polar(5.6, 235)), theme::kIvory, 1.1);
+}
+
+/// The badge names the room's kind; a timed room's shows its clock at the left end.
+void paintBadge(Canvas& canvas, const std::string& text, const ClockLook* clock) {
+    constexpr Font kFont{12};
+    constexpr double kHeight = 22;
+    const double dial = clock ? kDialRadius + 6 : 0;  // Past the dial, the text's own margin leaves a gap.
+    const double textWidth = text.empty() ? 0 : canvas.textWidth(text, kFont) + 20;
+    const Rect badge{8, 8, std::max(textWidth + dial, kHeight), kHeight};
+    canvas.shadow(Path::roundRect(badge, 11), 4, kBlack.withAlpha(0.5), {0, 1});
+    canvas.fill(Path::roundRect(badge, 11), theme::kGold);
+    if (clock) {
+        const Vec2 at{badge.x + kHeight / 2, badge.center().y};
+        if (clock->hourglass) {
+            paintHourglass(canvas, at, clock->frame);
+        } else {
+            paintStopwatch(canvas, at, clock->frame);
+        }
+    }
+    if (!text.empty()) canvas.text(text, {badge.x + dial + textWidth / 2, badge.center().y}, kFont, theme::kInk);
 }
 
 }  // namespace
@@ -85,15 +94,8 @@ Sprite lobbyTile(TileArt art) {
                           {{0, theme::kInk.withAlpha(0)}, {0.6, theme::kInk.withAlpha(0.88)}, {1, theme::kInk}}));
         canvas.restore();
         theme::paintFittedText(canvas, art.title, {area.w / 2, area.h - 20}, area.w - 20, {17}, theme::kIvory);
-        if (art.timed) {
-            paintClockFrame(canvas, area, clock.frame);
-            if (clock.hourglass) {
-                paintHourglass(canvas, {24, 53}, clock.frame);
-            } else {
-                paintStopwatch(canvas, {24, 53});
-            }
-        }
-        if (!art.badge.empty()) paintBadge(canvas, art.badge);
+        if (art.timed) paintClockFrame(canvas, area, clock.frame);
+        if (art.timed || !art.badge.empty()) paintBadge(canvas, art.badge, art.timed ? &clock : nullptr);
         canvas.stroke(outline, theme::kGold.withAlpha(0.55), 1);
     });
 }

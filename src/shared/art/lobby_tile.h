@@ -15,7 +15,7 @@ struct TileArt {
     std::string badge;  ///< "TIMER", "TAKE WIN"; empty for a player-spun room.
     Color felt;
     Painter emblem;      ///< Paints the game, within `kTileSize`; the lowest third fades out behind the title.
-    bool timed = false;  ///< Adds a stopwatch.
+    bool timed = false;  ///< Adds the clock: a lit frame, and a dial in the badge.
 };
 
 Sprite lobbyTile(TileArt art);

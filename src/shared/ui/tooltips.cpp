@@ -1,5 +1,7 @@
 #include "shared/ui/tooltips.h"
 
+#include <algorithm>
+
 #include "platform/core/numbers.h"
 #include "platform/scene/engine.h"
 #include "shared/ui/controls.h"
@@ -29,9 +31,8 @@ private:
     }
 };
 
-}  // namespace
-
-Label& addTooltip(Node& parent, Vec2 size, std::string text) {
+/// The bubble's look, without any rule for where it lies.
+Label& addBubble(Node& parent, Vec2 size, std::string text, const TextStyle& style) {
     const auto paint = [outline = Path::roundRect(Rect::ofSize(size).inset(0.5), 8)](Canvas& canvas) {
         canvas.shadow(outline, 4, kBlack.withAlpha(0.5), {0, 2});
         canvas.fill(outline, theme::kInk);
@@ -39,9 +40,22 @@ Label& addTooltip(Node& parent, Vec2 size, std::string text) {
     };
     Node& bubble = addArt(parent, "tooltip", Rect::ofSize(size), paint, 6).node();
     bubble.hide();
-    bubble.attach<FollowPointer>();
-    return addLabel(bubble, "label", bubble.bounds().inset(6, 2), std::move(text),
-                    {.size = 14, .color = theme::kIvory});
+    return addLabel(bubble, "label", bubble.bounds().inset(6, 2), std::move(text), style);
+}
+
+/// The scene's own root, whose last child is drawn over everything else in the scene.
+Node& sceneRoot(Node& node) {
+    Node* root = &node;
+    while (root->parent() && root->parent()->parent()) root = root->parent();
+    return *root;
+}
+
+}  // namespace
+
+Label& addTooltip(Node& parent, Vec2 size, std::string text) {
+    Label& label = addBubble(parent, size, std::move(text), {.size = 14, .color = theme::kIvory});
+    label.node().parent()->attach<FollowPointer>();
+    return label;
 }
 
 PointerTooltip::PointerTooltip(Node& node, Node& tooltip) : Component(node) {
@@ -52,24 +66,47 @@ PointerTooltip::PointerTooltip(Node& node, Node& tooltip) : Component(node) {
 
 WholeTextTooltip::WholeTextTooltip(Node& node) : Component(node) {
     listen(node.pointer().entered, [this] { showIfCut(); });
-    listen(node.pointer().exited, [this] {
-        if (bubble_) bubble_->hide();
-    });
+    listen(node.pointer().exited, [this] { onDisable(); });
+}
+
+void WholeTextTooltip::onDisable() {
+    if (bubble_) bubble_->hide();
+}
+
+void WholeTextTooltip::onDestroy() {
+    if (bubble_) bubble_->destroy();
 }
 
 void WholeTextTooltip::showIfCut() {
     Label& label = *node().component<Label>();
     if (!label.layout().cut) return;
+    constexpr double kPadding = 8;
+    constexpr double kMargin = 4;
+    const Rect screen = engine().visibleArea().inset(kMargin, kMargin);
+    const TextStyle style{.size = label.style().size,
+                          .weight = label.style().weight,
+                          .color = theme::kIvory,
+                          .align = Align::Left,
+                          .markup = false};
     if (!bubble_ || bubbleText_ != label.text()) {
         if (bubble_) bubble_->destroy();
+        TextStyle whole = style;
+        whole.shrink = false;
         const double width =
-            layOutText(label.text(), {.size = 14, .shrink = false, .markup = false}, {1e6, 20}, engine().device().fonts)
-                .lines.at(0)
-                .width;
-        const Vec2 size{std::min(width + 16, engine().visibleArea().w - 8), 26};
-        bubble_ = addTooltip(*node().parent(), size, label.text()).node().parent();
+            layOutText(label.text(), whole, {1e6, 2 * style.size}, engine().device().fonts).lines.at(0).width;
+        const Vec2 size{std::min(width + 2 * kPadding, screen.w), style.size + 10};
+        bubble_ = addBubble(sceneRoot(node()), size, label.text(), style).node().parent();
+        bubble_->find("label")->rect = bubble_->bounds().inset(kPadding, 2);
         bubbleText_ = label.text();
     }
+    // Over the cut text, which it continues, and over everything else in the scene, wholly on the screen.
+    const Rect text = node().toStage().bounds(node().bounds());
+    const Vec2 size = bubble_->rect.size();
+    const double x = std::clamp(text.x - kPadding, screen.x, screen.right() - size.x);
+    const double y = std::clamp(text.center().y - size.y / 2, screen.y, screen.bottom() - size.y);
+    bubble_->setParent(*bubble_->parent());  // Back on top of whatever the scene has added since.
+    const Vec2 at = bubble_->parent()->fromStage({x, y});
+    bubble_->rect = {at.x, at.y, size.x, size.y};
     bubble_->show();
 }
 

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "platform/core/handle.h"
 #include "platform/widgets/label.h"
 
 namespace casino {
@@ -18,18 +19,20 @@ public:
 };
 
 /// On the node of a label whose text may end in an ellipsis: while the pointer is over it and the text is cut, a
-/// tooltip shows the whole text.
+/// bubble over the cut text shows the whole of it, on top of everything in the scene and wholly on the screen.
 class WholeTextTooltip : public Component {
 public:
     explicit WholeTextTooltip(Node& node);
 
     /// The bubble, once the pointer has been over a cut text; none before.
-    Node* bubble() const { return bubble_; }
+    Node* bubble() const { return bubble_.get(); }
 
 private:
+    void onDisable() override;
+    void onDestroy() override;
     void showIfCut();
 
-    Node* bubble_ = nullptr;
+    Ref<Node> bubble_;  ///< On the scene's root, so that it lies over what the scene adds after the label.
     std::string bubbleText_;
 };
 
