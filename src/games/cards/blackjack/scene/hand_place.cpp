@@ -74,6 +74,7 @@ CardView* HandPlace::releaseLastCard() {
 }
 
 void HandPlace::moveToSplit(double seconds) {
+    split_ = true;
     cardPoint_ = layout_.cardsSplit;
     chipPoint_ = layout_.chipsSplit;
     for (std::size_t i = 0; i < cards_.size(); ++i) {
@@ -90,8 +91,18 @@ void HandPlace::moveToSplit(double seconds) {
 void HandPlace::moveHome() {
     for (ValueTween& move : moves_) move.kill();
     cards_.clear();
+    split_ = false;
     cardPoint_ = layout_.cards;
     chipPoint_ = layout_.chips;
+    place();
+}
+
+void HandPlace::setLayout(const PlaceLayout& layout) {
+    for (ValueTween& move : moves_) move.kill();
+    layout_ = layout;
+    cardPoint_ = split_ ? layout.cardsSplit : layout.cards;
+    chipPoint_ = split_ ? layout.chipsSplit : layout.chips;
+    for (std::size_t i = 0; i < cards_.size(); ++i) cards_[i]->node().setCenter(cardPlace(static_cast<int>(i)));
     place();
 }
 

@@ -22,6 +22,27 @@ const std::map<int, PlaceLayout> kPlaces{
      {.cards = {362, 150}, .chips = {400, 90}, .cardsSplit = {362, 150}, .chipsSplit = {400, 90}, .totalLeft = true}},
 };
 
+/// On a wider screen each player's spot, with its split, moves out by this share of the spread.
+double spreadShare(int position) {
+    if (position == deck::kSpot1 || position == deck::kSpot1Split) return -0.25;
+    if (position == deck::kSpot2 || position == deck::kSpot2Split) return 0.25;
+    return 0;
+}
+
+PlaceLayout spreadLayout(int position, double spread) {
+    PlaceLayout layout = kPlaces.at(position);
+    const Vec2 by{spreadShare(position) * spread, 0};
+    for (Vec2* point : {&layout.cards, &layout.chips, &layout.cardsSplit, &layout.chipsSplit}) *point = *point + by;
+    return layout;
+}
+
+Sprite printSprite(double spread) {
+    return makeSprite({800 + 2 * kPrintBleed, 636}, [spread](Canvas& canvas) {
+        canvas.translate({kPrintBleed, 0});
+        paintTablePrint(canvas, spread);
+    });
+}
+
 std::map<int, HandPlace*> addPlaces(Node& table, Node& cardLayer) {
     std::map<int, HandPlace*> places;
     for (const auto& [position, layout] : kPlaces) {
@@ -32,11 +53,8 @@ std::map<int, HandPlace*> addPlaces(Node& table, Node& cardLayer) {
 
 /// With the felt's print under them: the lowest of the table's layers.
 std::map<int, BetSpot> addSpots(Node& table) {
-    // Wider than the stage, so that the rail runs on to the edges of a wide screen.
-    addArt(table, "print", {-kPrintBleed, 0, 800 + 2 * kPrintBleed, 636}, [](Canvas& canvas) {
-        canvas.translate({kPrintBleed, 0});
-        paintTablePrint(canvas);
-    });
+    // Wider than the stage, so that the rail runs on to the edges of a wide screen; painted once it is laid out.
+    addImage(table, "print", {-kPrintBleed, 0, 800 + 2 * kPrintBleed, 636}, nullptr);
     std::map<int, BetSpot> spots;
     Node& group = table.add("spots");
     for (const int position : kLiveSpots) {
@@ -149,6 +167,23 @@ BlackjackView::BlackjackView(Node& root)
     frame.totalBetLabel.setText("");
     listen(history.window.closeButton.clicked, [this] { closeWindows(); });
     listen(rules.closeButton.clicked, [this] { closeWindows(); });
+    for (auto& [position, spot] : spots) spread_.follow(spot.node, spreadShare(position));
+    onUpdate(0);
+}
+
+void BlackjackView::onUpdate(double) {
+    if (!spread_.update(engine())) return;
+    const double spread = spread_.spread();
+    frame.table.find("print")->component<Image>()->sprite = printSprite(spread);
+    for (auto& [position, place] : places) place->setLayout(spreadLayout(position, spread));
+}
+
+Vec2 BlackjackView::dealPos() const {
+    return shoeCenter(spread_.spread()) + Vec2{-6, -4};
+}
+
+Vec2 BlackjackView::discardPos() const {
+    return trayCenter(spread_.spread());
 }
 
 void BlackjackView::closeWindows() {
