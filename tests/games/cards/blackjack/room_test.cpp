@@ -31,6 +31,23 @@ public:
     }
 };
 
+/// The hand's buttons that are offered stand side by side in their order, with no gap for one that is not, in the
+/// middle of their tray.
+void expectActionsSideBySide(Blackjack& table) {
+    std::vector<Rect> shown;
+    for (const char* name : {"hitButton", "standButton", "doubleButton", "splitButton", "surrenderButton"}) {
+        if (table.shows(name)) shown.push_back(table.pixelsOf(*table.find(name)));
+    }
+    ASSERT_FALSE(shown.empty());
+    const Transform toScreen = table.engine().stageToScreen();
+    const double gap = (toScreen.apply({10, 0}) - toScreen.apply({0, 0})).x;
+    for (std::size_t i = 1; i < shown.size(); ++i) {
+        EXPECT_NEAR(shown[i].x - shown[i - 1].right(), gap, 1.5) << "button " << i;
+    }
+    const Rect tray = table.pixelsOf(*table.find("actionPanel"));
+    EXPECT_NEAR(shown.front().x - tray.x, tray.right() - shown.back().right(), 1.5);
+}
+
 TEST(BlackjackRoom, PlaysHandAfterHandThroughSplitDoubleAndInsuranceAndShowsTheHousesBalance) {
     Blackjack table;
     std::map<std::string, int> done;
@@ -48,6 +65,7 @@ TEST(BlackjackRoom, PlaysHandAfterHandThroughSplitDoubleAndInsuranceAndShowsTheH
                 if (!table.shows(button)) continue;
                 if (button != std::string_view("insuranceYes")) {
                     EXPECT_TRUE(table.shows("actionPanel")) << button;
+                    expectActionsSideBySide(table);
                 }
                 table.click(button);
                 ++done[button];
