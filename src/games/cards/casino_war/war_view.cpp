@@ -234,6 +234,13 @@ TimedRoutine CasinoWarView::DistributeCardsRoutine(std::string player, std::stri
         co_await waitSeconds(0.75);
     }
     const CasinoWarPlayerModel& model = *model_;
+    // The win panel and the balance say what the outcome's message says, as it says it.
+    if (model.tieWinAmountInOneHand > 0) {
+        showWin(winLabel, formatPlain(model.tieWinAmountInOneHand), true);
+    } else if (!model.isGameOn) {
+        showWin(winLabel, formatPlain(model.winAmountInOneHand), model.winAmountInOneHand > 0);
+        showBalance();
+    }
     bool outcomeCloses = true;
     if (model.tieWinAmountInOneHand > 0) {
         showBalance();
