@@ -114,6 +114,32 @@ TEST(BlackjackRoom, InsuranceComesOffTheBalanceWhenTheHouseTakesItThoughTheDeale
     EXPECT_EQ(table.text("balanceLabel"), table.houseBalance());
 }
 
+// The dealer's total stands left of the cards, and a badge as wide as "BLACKJACK" spreads past them.
+TEST(BlackjackRoom, AHandsTotalAndItsResultBadgeLieClearOfEachOther) {
+    Blackjack table;
+    int dealerBadges = 0;
+    for (int round = 0; round < 100 && dealerBadges == 0; ++round) {
+        ASSERT_TRUE(table.waitUntil([&] { return table.betting(); }, 60)) << "round " << round;
+        table.stakeAndDeal();
+        while (!table.betting()) {
+            for (const char* place : {"3", "4", "9", "10", "15"}) {
+                const Node* total = table.find(std::string(place) + "/cardsTotal");
+                const Node* badge = table.find(std::string(place) + "/result");
+                if (!total || !badge) continue;
+                dealerBadges += place == std::string_view("15");
+                const Rect overlap = table.pixelsOf(*total).intersection(table.pixelsOf(*badge));
+                EXPECT_FALSE(overlap.w > 0 && overlap.h > 0) << "place " << place << ", round " << round;
+            }
+            for (const char* answer : {"insuranceNo", "standButton"}) {
+                if (table.shows(answer)) table.click(answer);
+            }
+            table.wait(0.2);
+            ASSERT_LT(table.engine().clock().gameTime, 20000) << "the round does not end";
+        }
+    }
+    EXPECT_GT(dealerBadges, 0);
+}
+
 TEST(BlackjackRoom, AChipGoesOnTheSelectedSpotAndAHeldTouchOrClearTakesTheLastOneOff) {
     Blackjack table;
     table.click("chips/10");

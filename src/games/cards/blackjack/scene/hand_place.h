@@ -59,6 +59,8 @@ public:
 
 private:
     void place();
+    Vec2 totalPoint() const;
+    Vec2 resultPoint() const;
 
     Node& cardLayer_;
     PlaceLayout layout_;
