@@ -99,9 +99,9 @@ Button& addBarButton(Node& bar, const char* name, const char* caption, int fromR
     return button;
 }
 
-/// Opaque, since it lies over the felt's print.
+/// Where the hand's buttons were, clear of the print's texts; opaque, since it lies over the rail.
 Node& addWinPanel(Node& table) {
-    const Rect rect = Rect::around({400, 238}, {200, 62});
+    const Rect rect = Rect::around({400, kActionsY}, {200, 62});
     Node& panel = addArt(
                       table, "panelWinning", rect,
                       [size = rect.size()](Canvas& canvas) {
