@@ -29,6 +29,11 @@ Spread spreadOf(const std::string& room, int width, int height) {
     driver.wait(2);
     driver.join(room);
     driver.wait(1);
+    // The mini flush table shows its seats once it has one.
+    if (driver.shows("table0")) {
+        driver.click("table0");
+        driver.wait(4);
+    }
     const Node* table = driver.find(room + "/table");
     EXPECT_TRUE(table) << room;
     Spread spread{{}, driver.engine().visibleArea()};
@@ -37,7 +42,7 @@ Spread spreadOf(const std::string& room, int width, int height) {
 }
 
 TEST(CardTables, AWideScreenSpreadsThePiecesOutToItsSidesAndKeepsThemOnIt) {
-    for (const std::string room : {"AndarBaharTimer", "Blackjack", "CasinoWar"}) {
+    for (const std::string room : {"AndarBaharTimer", "Blackjack", "CasinoWar", "MiniFlush"}) {
         SCOPED_TRACE(room);
         const Spread narrow = spreadOf(room, 800, 636);
         const Spread wide = spreadOf(room, 1920, 1080);

@@ -1,6 +1,7 @@
 #include "games/cards/common/table_spread.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/scene/engine.h"
 
@@ -11,15 +12,16 @@ double tableSpread(const Engine& engine) {
 }
 
 void TableSpread::follow(Node& node, double share) {
-    followers_.push_back({&node, node.rect.x, share});
-    if (spread_ > 0) node.rect.x += share * spread_;
+    followers_.push_back({&node, share});
+    node.rect.x += share * spread_;
 }
 
 bool TableSpread::update(const Engine& engine) {
     const double now = tableSpread(engine);
-    if (now == spread_) return false;
-    spread_ = now;
-    for (const Follower& follower : followers_) follower.node->rect.x = follower.x + follower.share * spread_;
+    if (read_ && now == spread_) return false;
+    read_ = true;
+    const double by = now - std::exchange(spread_, now);
+    for (const Follower& follower : followers_) follower.node->rect.x += follower.share * by;
     return true;
 }
 

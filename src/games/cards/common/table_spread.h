@@ -4,10 +4,7 @@
 
 #include <vector>
 
-namespace casino {
-class Engine;
-class Node;
-}  // namespace casino
+#include "platform/scene/component.h"
 
 namespace casino::cards {
 
@@ -21,7 +18,8 @@ double tableSpread(const Engine& engine);
 /// The spread a table is laid out for, and the pieces that only move with it.
 class TableSpread {
 public:
-    /// From where it stands now, the node moves right by `share` of the spread, or left for a negative share.
+    /// The node moves right by `share` of the spread, or left for a negative share, from where it stands on the stage.
+    /// It moves by as much as the spread changes, so that a node that the game moves keeps its own way.
     void follow(Node& node, double share);
     /// Reads the screen's spread; when it is not the one last read, moves the followers and says so.
     bool update(const Engine& engine);
@@ -30,12 +28,22 @@ public:
 private:
     struct Follower {
         Node* node;
-        double x;
         double share;
     };
 
     std::vector<Follower> followers_;
-    double spread_ = -1;
+    double spread_ = 0;
+    bool read_ = false;
+};
+
+/// For a scene whose spread pieces only follow it: reads the screen once a frame.
+class SpreadFollowers : public Component {
+public:
+    using Component::Component;
+
+    TableSpread spread;
+
+    void onUpdate(double) override { spread.update(engine()); }
 };
 
 }  // namespace casino::cards
