@@ -67,6 +67,8 @@ TEST_F(WarRoom, AWarRaisesThePlayDealsOnTheFirstCardsAndEndsWithRebet) {
     seat.wait(2.1);
     EXPECT_EQ(cards(), 4) << "the war's cards lie on the first two";
     EXPECT_THAT(seat.alert(), HasSubstr("You won amount of 300"));
+    EXPECT_EQ(seat.text("winLabel"), "300") << "the panel says what the message says";
+    EXPECT_EQ(seat.balance(), "1080.00");
 
     // The outcome closes as its time is up, so that the request for Rebet is shown, not dropped.
     seat.wait(1.5);
@@ -121,6 +123,7 @@ TEST_F(WarRoom, AFoldDealsNoCardsAndEndsTheHand) {
     seat.wait(0.85);
     EXPECT_EQ(cards(), 2) << "no new cards";
     EXPECT_THAT(seat.alert(), HasSubstr("You won amount of 50"));
+    EXPECT_EQ(seat.text("winLabel"), "50") << "the panel says what the message says";
     seat.wait(1.5);
     EXPECT_EQ(seat.balance(), "950.00");
     EXPECT_TRUE(seat.shows("rebetButton"));

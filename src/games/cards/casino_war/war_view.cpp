@@ -153,6 +153,26 @@ CasinoWarView::CasinoWarView(Node& root)
     });
     listen(BetRaycaster.clicked, [this] { ShowAlertBox("Alert", "Please Click on Rebet Button!", 1.2, true); });
     listen(TieRaycaster.clicked, [this] { ShowAlertBox("Alert", "Please Click on Rebet Button!", 1.2, true); });
+    spreadOut();
+}
+
+/// On a wider screen the title, the shoe and the win move out to the sides, the two cards and the side spots apart.
+void CasinoWarView::spreadOut() {
+    Node& table = frame.table;
+    const auto follow = [this, &table](std::string_view name, double share) {
+        spread_.follow(*table.find(name), share);
+    };
+    follow("title", -0.5);
+    for (const char* name : {"cardOrigin", "winPanel"}) follow(name, 0.5);
+    for (const char* name : {"dealerDeckPrint", "dealerDeck"}) follow(name, -0.2);
+    for (const char* name : {"playerDeckPrint", "playerDeck"}) follow(name, 0.2);
+    for (Node* node : {&TieRegionBtn.node(), &TieRaycaster.node(), &tieStack_.node()}) spread_.follow(*node, -1.0 / 6);
+    for (const char* name : {"warSpot", "WarRegion"}) follow(name, 1.0 / 6);
+    spread_.update(engine());
+}
+
+void CasinoWarView::onUpdate(double) {
+    spread_.update(engine());
 }
 
 void CasinoWarView::ShowAlertBox(std::string_view title, std::string_view message, double seconds, bool autoClose) {
@@ -214,6 +234,13 @@ TimedRoutine CasinoWarView::DistributeCardsRoutine(std::string player, std::stri
         co_await waitSeconds(0.75);
     }
     const CasinoWarPlayerModel& model = *model_;
+    // The win panel and the balance say what the outcome's message says, as it says it.
+    if (model.tieWinAmountInOneHand > 0) {
+        showWin(winLabel, formatPlain(model.tieWinAmountInOneHand), true);
+    } else if (!model.isGameOn) {
+        showWin(winLabel, formatPlain(model.winAmountInOneHand), model.winAmountInOneHand > 0);
+        showBalance();
+    }
     bool outcomeCloses = true;
     if (model.tieWinAmountInOneHand > 0) {
         showBalance();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "games/cards/casino_war/war_table.h"
+#include "games/cards/common/table_spread.h"
 #include "platform/device/audio.h"
 #include "shared/cards/card_view.h"
 #include "shared/table/button_row.h"
@@ -61,7 +62,10 @@ public:
     bool IsWindowOpened() const { return history.window.node.isActive() || rules.node.isActive(); }
     void closeWindows();
 
+    void onUpdate(double) override;
+
 private:
+    void spreadOut();
     TimedRoutine DistributeCardsRoutine(std::string player, std::string dealer, bool wentToWar, bool folded);
     void dealCard(const std::string& text, const Node& place);
     void UpdateSelectedChipsForWar(int amount);
@@ -87,6 +91,7 @@ private:
     ValueTween warPulse_;
     RoutineHandle deal_;
     bool dealing_ = false;
+    TableSpread spread_;
 };
 
 /// The rules window's text, with the practice house's payouts.

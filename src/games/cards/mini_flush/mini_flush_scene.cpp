@@ -1,5 +1,6 @@
 #include "games/cards/mini_flush/mini_flush_scene.h"
 
+#include "games/cards/common/table_spread.h"
 #include "games/cards/mini_flush/mini_flush_game_logic.h"
 #include "games/cards/mini_flush/mini_flush_lobby.h"
 #include "shared/art/chips.h"
@@ -18,6 +19,8 @@ constexpr Vec2 kPotSize{132, 76};
 
 /// Where each seat's three cards fan out, by their middle; the dealer's first.
 constexpr std::array<Vec2, kSeatCount> kFans{{{400, 160}, {132, 268}, {668, 268}, {620, 428}, {400, 444}, {180, 428}}};
+/// How far each seat moves out on a wider screen, as a share of the spread.
+constexpr std::array<double, kSeatCount> kSpreadShares{0, -0.5, 0.5, 0.35, 0, -0.35};
 
 /// A seat stands where its first card lands and moves on by a card's step as each lands, so its plate is drawn where
 /// the seat will stand once the three are down, under the middle of the fan.
@@ -106,10 +109,13 @@ void buildScene(Node& root) {
                      .betText = betText,
                      .chipTemplate = chipTemplate(),
                      .cardTemplate = cardTemplate()};
+    // On a wider screen the seats at the sides move out to it.
+    TableSpread& spread = root.add("spread").attach<SpreadFollowers>().spread;
     for (int seat = 0; seat < kSeatCount; ++seat) {
         Label* chips = nullptr;
         scene.deckObj.push_back(&addSeat(table, seat, chips));
         scene.seatChips.push_back(chips);
+        spread.follow(*scene.deckObj.back(), kSpreadShares.at(static_cast<std::size_t>(seat)));
     }
 
     const std::array<std::pair<const char*, const char*>, 5> buttons{{{"playButton", "Blind"},

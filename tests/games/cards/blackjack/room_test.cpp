@@ -31,6 +31,23 @@ public:
     }
 };
 
+/// The hand's buttons that are offered stand side by side in their order, with no gap for one that is not, in the
+/// middle of their tray.
+void expectActionsSideBySide(Blackjack& table) {
+    std::vector<Rect> shown;
+    for (const char* name : {"hitButton", "standButton", "doubleButton", "splitButton", "surrenderButton"}) {
+        if (table.shows(name)) shown.push_back(table.pixelsOf(*table.find(name)));
+    }
+    ASSERT_FALSE(shown.empty());
+    const Transform toScreen = table.engine().stageToScreen();
+    const double gap = (toScreen.apply({10, 0}) - toScreen.apply({0, 0})).x;
+    for (std::size_t i = 1; i < shown.size(); ++i) {
+        EXPECT_NEAR(shown[i].x - shown[i - 1].right(), gap, 1.5) << "button " << i;
+    }
+    const Rect tray = table.pixelsOf(*table.find("actionPanel"));
+    EXPECT_NEAR(shown.front().x - tray.x, tray.right() - shown.back().right(), 1.5);
+}
+
 TEST(BlackjackRoom, PlaysHandAfterHandThroughSplitDoubleAndInsuranceAndShowsTheHousesBalance) {
     Blackjack table;
     std::map<std::string, int> done;
@@ -48,6 +65,7 @@ TEST(BlackjackRoom, PlaysHandAfterHandThroughSplitDoubleAndInsuranceAndShowsTheH
                 if (!table.shows(button)) continue;
                 if (button != std::string_view("insuranceYes")) {
                     EXPECT_TRUE(table.shows("actionPanel")) << button;
+                    expectActionsSideBySide(table);
                 }
                 table.click(button);
                 ++done[button];
@@ -94,6 +112,32 @@ TEST(BlackjackRoom, InsuranceComesOffTheBalanceWhenTheHouseTakesItThoughTheDeale
     EXPECT_TRUE(naturalSeen);
     table.wait(1);
     EXPECT_EQ(table.text("balanceLabel"), table.houseBalance());
+}
+
+// The dealer's total stands left of the cards, and a badge as wide as "BLACKJACK" spreads past them.
+TEST(BlackjackRoom, AHandsTotalAndItsResultBadgeLieClearOfEachOther) {
+    Blackjack table;
+    int dealerBadges = 0;
+    for (int round = 0; round < 100 && dealerBadges == 0; ++round) {
+        ASSERT_TRUE(table.waitUntil([&] { return table.betting(); }, 60)) << "round " << round;
+        table.stakeAndDeal();
+        while (!table.betting()) {
+            for (const char* place : {"3", "4", "9", "10", "15"}) {
+                const Node* total = table.find(std::string(place) + "/cardsTotal");
+                const Node* badge = table.find(std::string(place) + "/result");
+                if (!total || !badge) continue;
+                dealerBadges += place == std::string_view("15");
+                const Rect overlap = table.pixelsOf(*total).intersection(table.pixelsOf(*badge));
+                EXPECT_FALSE(overlap.w > 0 && overlap.h > 0) << "place " << place << ", round " << round;
+            }
+            for (const char* answer : {"insuranceNo", "standButton"}) {
+                if (table.shows(answer)) table.click(answer);
+            }
+            table.wait(0.2);
+            ASSERT_LT(table.engine().clock().gameTime, 20000) << "the round does not end";
+        }
+    }
+    EXPECT_GT(dealerBadges, 0);
 }
 
 TEST(BlackjackRoom, AChipGoesOnTheSelectedSpotAndAHeldTouchOrClearTakesTheLastOneOff) {

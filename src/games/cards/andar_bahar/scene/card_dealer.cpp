@@ -8,7 +8,6 @@ namespace casino::cards::andar_bahar {
 namespace {
 
 constexpr double kCardSeconds = 0.5;
-constexpr double kRowStep = 20;
 constexpr Color kLastCardTint = rgb(0x7CFF8A);
 
 }  // namespace
@@ -50,7 +49,7 @@ TimedRoutine CardsController::TweenRoutine(std::vector<DealtCard> deal) {
     for (const DealtCard& dealt : deal) {
         const SideView& row = view_.side(dealt.row);
         const Vec2 to = layer.fromStage(row.cardRow.stageCenter()) +
-                        Vec2{kRowStep * laid[static_cast<std::size_t>(dealt.row)]++, 0};
+                        Vec2{view_.rowStep() * laid[static_cast<std::size_t>(dealt.row)]++, 0};
         // A code that names no card costs its turn and leaves none.
         if (dealt.code) {
             CardView& card = addPlayingCard(layer, "card", Rect::around(from, row.cardRow.rect.size()), *dealt.code);

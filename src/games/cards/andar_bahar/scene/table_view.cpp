@@ -17,6 +17,14 @@ constexpr Rect kStrip{kColumnX, 64, kColumnWidth, 226};
 constexpr Rect kClockPanel{kColumnX, 298, kColumnWidth, 76};
 constexpr Rect kWinPanel{kColumnX, 382, kColumnWidth, 76};
 constexpr double kSpotWidth = 150;
+constexpr double kAndarY = 190;
+constexpr double kBaharY = 378;
+constexpr double kRowHeight = 180;
+
+/// The house card's panel, and the rows below it, take the middle of a wider screen; the column moves right.
+Rect houseArea(double spread) {
+    return {kHouseArea.x - spread / 2, kHouseArea.y, kHouseArea.w + spread, kHouseArea.h};
+}
 
 SideView addSide(Node& table, Node& spots, Side side, const Rect& rect) {
     Node& row = table.add(side == Side::Andar ? "andarRow" : "baharRow", rect);
@@ -34,8 +42,8 @@ SideView addSide(Node& table, Node& spots, Side side, const Rect& rect) {
 
 /// Both rows, their spots "spots/1/0" and "spots/1/1" over them.
 std::array<SideView, 2> addSides(Node& table) {
-    const Rect andar{kHouseArea.x, 190, kHouseArea.w, 180};
-    const Rect bahar{kHouseArea.x, 378, kHouseArea.w, 180};
+    const Rect andar{kHouseArea.x, kAndarY, kHouseArea.w, kRowHeight};
+    const Rect bahar{kHouseArea.x, kBaharY, kHouseArea.w, kRowHeight};
     Node& spots = table.add("spots", {}).add("1", {});
     return {addSide(table, spots, Side::Andar, andar), addSide(table, spots, Side::Bahar, bahar)};
 }
@@ -70,7 +78,7 @@ std::vector<PastCell> addPastCells(Node& panel) {
 }
 
 Node& addBlocker(Node& table) {
-    Node& blocker = table.add("RaycastBlocker", {kHouseArea.x, 190, kHouseArea.w, 372});
+    Node& blocker = table.add("RaycastBlocker", {kHouseArea.x, kAndarY, kHouseArea.w, kBaharY + kRowHeight - kAndarY});
     blocker.attach<Fill>(kBlack.withAlpha(0.16));
     blocker.pointer();
     return blocker;
@@ -98,6 +106,34 @@ AndarBaharView::AndarBaharView(Node& root)
       alertBox(addAlertBox(frame.overlay, {kHouseArea.x + 40, 480, kHouseArea.w - 80, 60})) {
     listen(history.window.closeButton.clicked, [this] { closeWindows(); });
     listen(rules.closeButton.clicked, [this] { closeWindows(); });
+    for (const char* panel : {"strip", "clockPanel", "winPanel"}) spread_.follow(*frame.table.find(panel), 0.5);
+    onUpdate(0);
+}
+
+void AndarBaharView::onUpdate(double) {
+    if (spread_.update(engine())) layOut(spread_.spread());
+}
+
+double AndarBaharView::rowStep() const {
+    return std::min(kMostRowStep, kRowStep + spread_.spread() / 15);
+}
+
+void AndarBaharView::layOut(double spread) {
+    const Rect house = houseArea(spread);
+    Node& area = *frame.table.find("houseArea");
+    if (area.rect.size() != house.size()) area.component<Image>()->sprite = houseAreaSprite(house.size());
+    area.rect = house;
+    frame.table.find("houseCaption")->rect.x = house.x;
+    houseCardPlace.setCenter(house.center() + Vec2{0, 4});
+    for (const Side side : {Side::Andar, Side::Bahar}) {
+        Node& row = *sides[static_cast<std::size_t>(side)].cardRow.parent();
+        if (row.rect.w != house.w) row.component<Image>()->sprite = sideRowSprite({house.w, kRowHeight}, side);
+        row.rect = {house.x, row.rect.y, house.w, kRowHeight};
+        this->side(side).spot.node().rect.x = house.x;
+    }
+    RaycastBlocker.rect.x = house.x;
+    RaycastBlocker.rect.w = house.w;
+    alertBox.node().rect = {house.x + 40, 480, house.w - 80, 60};
 }
 
 void AndarBaharView::closeWindows() {

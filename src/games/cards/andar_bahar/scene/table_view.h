@@ -6,6 +6,7 @@
 #include <array>
 
 #include "games/cards/andar_bahar/rules/messages.h"
+#include "games/cards/common/table_spread.h"
 #include "shared/table/alert_box.h"
 #include "shared/table/button_row.h"
 #include "shared/table/chip_rack.h"
@@ -18,6 +19,10 @@
 #include "shared/ui/modal_window.h"
 
 namespace casino::cards::andar_bahar {
+
+/// A row's cards lie this far apart on the stage, and at most this far apart on a wider screen.
+inline constexpr double kRowStep = 20;
+inline constexpr double kMostRowStep = 34;
 
 /// One side's spot: the button that takes chips, the pile on it and the row its cards go to.
 struct SideView {
@@ -61,6 +66,15 @@ public:
     void closeMenu();
     /// Newest first; the cells past the list are empty.
     void showPastResults(const std::vector<PastResult>& newestFirst);
+    /// How far apart a row's cards lie: wider rows show more of each.
+    double rowStep() const;
+
+    void onUpdate(double) override;
+
+private:
+    void layOut(double spread);
+
+    TableSpread spread_;
 };
 
 }  // namespace casino::cards::andar_bahar

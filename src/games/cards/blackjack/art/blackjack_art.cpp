@@ -12,6 +12,16 @@ namespace casino::cards::blackjack {
 namespace {
 
 constexpr Vec2 kArcCenter{400, 0};
+/// Of the spread, the shoe and the tray move out by this share each, the rail by half.
+constexpr double kShoeShare = 0.4;
+
+/// An arc about `kArcCenter`, drawn out sideways by `wider` units at each end.
+Path wideArc(double radius, double wider, double fromDegrees, double toDegrees) {
+    Path arc;
+    arc.arc(kArcCenter, radius, fromDegrees, toDegrees);
+    return arc.transformed(Transform::translation(kArcCenter) * Transform::scaling({(radius + wider) / radius, 1}) *
+                           Transform::translation(kArcCenter * -1));
+}
 
 /// Text set along an arc about `kArcCenter`, each letter upright to it.
 void arcText(Canvas& canvas, std::string_view text, double radius, const Font& font, Color color) {
@@ -49,16 +59,21 @@ void paintTray(Canvas& canvas, Vec2 center) {
 
 }  // namespace
 
-void paintTablePrint(Canvas& canvas) {
+Vec2 shoeCenter(double spread) {
+    return {628 + kShoeShare * spread, 126};
+}
+
+Vec2 trayCenter(double spread) {
+    return {172 - kShoeShare * spread, 126};
+}
+
+void paintTablePrint(Canvas& canvas, double spread) {
     // The rail along the player's side; a path's arc counts its degrees clockwise from the top.
-    Path rail;
-    rail.arc(kArcCenter, 548, 92, 268);
+    const Path rail = wideArc(548, spread / 2, 92, 268);
     canvas.stroke(rail, rgb(0x3A2416), 26);
     canvas.stroke(rail, rgb(0x5A3A22), 20);
     canvas.stroke(rail, theme::kGoldDark.withAlpha(0.7), 1.5);
-    Path line;
-    line.arc(kArcCenter, 300, 121, 239);
-    canvas.stroke(line, theme::kGold.withAlpha(0.45), 1.5);
+    canvas.stroke(wideArc(300, kShoeShare * spread, 121, 239), theme::kGold.withAlpha(0.45), 1.5);
     arcText(canvas, "BLACKJACK PAYS 3 TO 2", 282, {.size = 17, .weight = Weight::Bold}, theme::kGold);
     arcText(canvas, "DEALER STANDS ON ALL 17s         INSURANCE PAYS 2 TO 1", 254,
             {.size = 11, .weight = Weight::SemiBold}, theme::kIvory.withAlpha(0.75));
@@ -66,8 +81,8 @@ void paintTablePrint(Canvas& canvas) {
     const Rect dealer = Rect::around({400, 150}, {250, 96});
     canvas.stroke(Path::roundRect(dealer, 14), theme::kGold.withAlpha(0.35), 1.5);
     canvas.text("DEALER", {400, 92}, {.size = 11, .weight = Weight::SemiBold}, theme::kGold.withAlpha(0.8));
-    paintShoe(canvas, {628, 126});
-    paintTray(canvas, {172, 126});
+    paintShoe(canvas, shoeCenter(spread));
+    paintTray(canvas, trayCenter(spread));
 }
 
 Sprite spotSprite(Vec2 size, bool lit) {

@@ -281,7 +281,7 @@ void BlackjackGameLogic::playCard(int position, std::size_t index) {
     const HandRecord& hand = table_.hand(position);
     if (index >= hand.cards.size()) return;
     const auto code = CardCode::read(hand.cards[index]).value_or(CardCode::back(CardBack::Hole));
-    placeOf(position).dealCard(kDealPos, code, flipCurve, kTurnSeconds);
+    placeOf(position).dealCard(view_.dealPos(), code, flipCurve, kTurnSeconds);
     audio_.play(soundClip(Sound::Deal));
 }
 
@@ -413,7 +413,7 @@ TimedRoutine BlackjackGameLogic::resetPlace(int position) {
     for (CardView* card : cards) {
         Node& node = card->node();
         card->flip(CardCode::back(CardBack::Collected), {.seconds = kTurnSeconds, .scaleCurve = flipCurve});
-        card->flyTo(kCardFinalPos, {.seconds = kFlightSeconds, .onArrive = [&node] { node.destroy(); }});
+        card->flyTo(view_.discardPos(), {.seconds = kFlightSeconds, .onArrive = [&node] { node.destroy(); }});
         co_await waitSeconds(0.03);
     }
     co_await waitSeconds(0.1);

@@ -45,10 +45,8 @@ HandPlace::HandPlace(Node& node, Node& cardLayer, const PlaceLayout& layout)
 }
 
 void HandPlace::place() {
-    const Vec2 total = layout_.totalLeft ? cardPoint_ + Vec2{-kCardSize.x / 2 - 32, 0}
-                                         : cardPoint_ + Vec2{kCardOffset / 2, kCardSize.y / 2 + 16};
-    totalPanel_.setCenter(total);
-    result_.node().setCenter(cardPoint_ + Vec2{kCardOffset / 2, 0});
+    totalPanel_.setCenter(totalPoint());
+    result_.node().setCenter(resultPoint());
     pile_.node().setCenter(chipPoint_);
     if (insurance_) insurance_->node().setCenter(chipPoint_ + Vec2{46, -6});
 }
@@ -73,7 +71,18 @@ CardView* HandPlace::releaseLastCard() {
     return card;
 }
 
+/// The dealer's total stands left of the cards, clear of the badge, which leans right to leave it room.
+Vec2 HandPlace::totalPoint() const {
+    return layout_.totalLeft ? cardPoint_ + Vec2{-kCardSize.x / 2 - 36, 0}
+                             : cardPoint_ + Vec2{kCardOffset / 2, kCardSize.y / 2 + 16};
+}
+
+Vec2 HandPlace::resultPoint() const {
+    return cardPoint_ + Vec2{kCardOffset / 2 + (layout_.totalLeft ? 6 : 0), 0};
+}
+
 void HandPlace::moveToSplit(double seconds) {
+    split_ = true;
     cardPoint_ = layout_.cardsSplit;
     chipPoint_ = layout_.chipsSplit;
     for (std::size_t i = 0; i < cards_.size(); ++i) {
@@ -81,17 +90,25 @@ void HandPlace::moveToSplit(double seconds) {
     }
     moves_[0] = tweenCenter(pile_.node(), chipPoint_, {.seconds = seconds});
     if (insurance_) moves_[1] = tweenCenter(insurance_->node(), chipPoint_ + Vec2{46, -6}, {.seconds = seconds});
-    const Vec2 total = layout_.totalLeft ? cardPoint_ + Vec2{-kCardSize.x / 2 - 32, 0}
-                                         : cardPoint_ + Vec2{kCardOffset / 2, kCardSize.y / 2 + 16};
-    moves_[2] = tweenCenter(totalPanel_, total, {.seconds = seconds});
-    result_.node().setCenter(cardPoint_ + Vec2{kCardOffset / 2, 0});
+    moves_[2] = tweenCenter(totalPanel_, totalPoint(), {.seconds = seconds});
+    result_.node().setCenter(resultPoint());
 }
 
 void HandPlace::moveHome() {
     for (ValueTween& move : moves_) move.kill();
     cards_.clear();
+    split_ = false;
     cardPoint_ = layout_.cards;
     chipPoint_ = layout_.chips;
+    place();
+}
+
+void HandPlace::setLayout(const PlaceLayout& layout) {
+    for (ValueTween& move : moves_) move.kill();
+    layout_ = layout;
+    cardPoint_ = split_ ? layout.cardsSplit : layout.cards;
+    chipPoint_ = split_ ? layout.chipsSplit : layout.chips;
+    for (std::size_t i = 0; i < cards_.size(); ++i) cards_[i]->node().setCenter(cardPlace(static_cast<int>(i)));
     place();
 }
 

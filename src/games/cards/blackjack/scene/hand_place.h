@@ -46,6 +46,8 @@ public:
     void moveToSplit(double seconds);
     /// Cards gone: back to where a round starts.
     void moveHome();
+    /// The place moves, with the cards it holds, as the table is laid out anew.
+    void setLayout(const PlaceLayout& layout);
 
     void showTotal(std::optional<std::string> total);
     void showResult(std::optional<BJResult> result);
@@ -57,11 +59,14 @@ public:
 
 private:
     void place();
+    Vec2 totalPoint() const;
+    Vec2 resultPoint() const;
 
     Node& cardLayer_;
     PlaceLayout layout_;
     Vec2 cardPoint_;
     Vec2 chipPoint_;
+    bool split_ = false;
     std::vector<CardView*> cards_;
     Node& totalPanel_;
     Label& totalLabel_;

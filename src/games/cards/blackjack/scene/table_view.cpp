@@ -1,5 +1,7 @@
 #include "games/cards/blackjack/scene/table_view.h"
 
+#include <algorithm>
+
 #include "games/cards/blackjack/art/blackjack_art.h"
 #include "shared/table/button_row.h"
 
@@ -10,6 +12,7 @@ constexpr Vec2 kSpotSize{84, 84};
 constexpr double kPrintBleed = 400;
 constexpr double kActionsY = 530;
 constexpr Vec2 kActionSize{96, 44};
+constexpr double kActionGap = 10;
 
 const std::map<int, PlaceLayout> kPlaces{
     {deck::kSpot1,
@@ -22,6 +25,27 @@ const std::map<int, PlaceLayout> kPlaces{
      {.cards = {362, 150}, .chips = {400, 90}, .cardsSplit = {362, 150}, .chipsSplit = {400, 90}, .totalLeft = true}},
 };
 
+/// On a wider screen each player's spot, with its split, moves out by this share of the spread.
+double spreadShare(int position) {
+    if (position == deck::kSpot1 || position == deck::kSpot1Split) return -0.25;
+    if (position == deck::kSpot2 || position == deck::kSpot2Split) return 0.25;
+    return 0;
+}
+
+PlaceLayout spreadLayout(int position, double spread) {
+    PlaceLayout layout = kPlaces.at(position);
+    const Vec2 by{spreadShare(position) * spread, 0};
+    for (Vec2* point : {&layout.cards, &layout.chips, &layout.cardsSplit, &layout.chipsSplit}) *point = *point + by;
+    return layout;
+}
+
+Sprite printSprite(double spread) {
+    return makeSprite({800 + 2 * kPrintBleed, 636}, [spread](Canvas& canvas) {
+        canvas.translate({kPrintBleed, 0});
+        paintTablePrint(canvas, spread);
+    });
+}
+
 std::map<int, HandPlace*> addPlaces(Node& table, Node& cardLayer) {
     std::map<int, HandPlace*> places;
     for (const auto& [position, layout] : kPlaces) {
@@ -32,11 +56,8 @@ std::map<int, HandPlace*> addPlaces(Node& table, Node& cardLayer) {
 
 /// With the felt's print under them: the lowest of the table's layers.
 std::map<int, BetSpot> addSpots(Node& table) {
-    // Wider than the stage, so that the rail runs on to the edges of a wide screen.
-    addArt(table, "print", {-kPrintBleed, 0, 800 + 2 * kPrintBleed, 636}, [](Canvas& canvas) {
-        canvas.translate({kPrintBleed, 0});
-        paintTablePrint(canvas);
-    });
+    // Wider than the stage, so that the rail runs on to the edges of a wide screen; painted once it is laid out.
+    addImage(table, "print", {-kPrintBleed, 0, 800 + 2 * kPrintBleed, 636}, nullptr);
     std::map<int, BetSpot> spots;
     Node& group = table.add("spots");
     for (const int position : kLiveSpots) {
@@ -51,21 +72,23 @@ std::map<int, BetSpot> addSpots(Node& table) {
     return spots;
 }
 
-/// A tray of its own for the hand's buttons, so that they do not float over the rail.
+/// A tray of its own for the hand's buttons, so that they do not float over the rail; sized to the buttons it holds.
 Node& addActionPanel(Node& table) {
-    const Rect rect = Rect::around({400, kActionsY}, {5 * kActionSize.x + 4 * 10 + 20, kActionSize.y + 16});
-    Node& panel = addArt(table, "actionPanel", rect, [size = rect.size()](Canvas& canvas) {
-                      const Rect box = Rect::ofSize(size);
-                      canvas.fill(Path::roundRect(box, 14), theme::kInk.withAlpha(0.8));
-                      canvas.stroke(Path::roundRect(box.inset(0.75), 13.25), theme::kGoldDark, 1.5);
-                  }).node();
+    Node& panel = addImage(table, "actionPanel", {}, nullptr).node();
     panel.hide();
     return panel;
 }
 
-Button& addAction(Node& table, const char* name, const char* caption, int index) {
-    const double x = 400 + (index - 2) * (kActionSize.x + 10);
-    Button& button = addButton(table, name, Rect::around({x, kActionsY}, kActionSize), caption, ButtonLook::Primary);
+Sprite actionPanelSprite(Vec2 size) {
+    return makeSprite(size, [size](Canvas& canvas) {
+        const Rect box = Rect::ofSize(size);
+        canvas.fill(Path::roundRect(box, 14), theme::kInk.withAlpha(0.8));
+        canvas.stroke(Path::roundRect(box.inset(0.75), 13.25), theme::kGoldDark, 1.5);
+    });
+}
+
+Button& addAction(Node& table, const char* name, const char* caption) {
+    Button& button = addButton(table, name, Rect::around({400, kActionsY}, kActionSize), caption, ButtonLook::Primary);
     button.node().hide();
     return button;
 }
@@ -76,9 +99,9 @@ Button& addBarButton(Node& bar, const char* name, const char* caption, int fromR
     return button;
 }
 
-/// Opaque, since it lies over the felt's print.
+/// Where the hand's buttons were, clear of the print's texts; opaque, since it lies over the rail.
 Node& addWinPanel(Node& table) {
-    const Rect rect = Rect::around({400, 238}, {200, 62});
+    const Rect rect = Rect::around({400, kActionsY}, {200, 62});
     Node& panel = addArt(
                       table, "panelWinning", rect,
                       [size = rect.size()](Canvas& canvas) {
@@ -127,11 +150,11 @@ BlackjackView::BlackjackView(Node& root)
       clearButton(addBarButton(frame.bottomBar, "clearButton", "Clear", 2, ButtonLook::Plain)),
       rebetButton(addBarButton(frame.bottomBar, "rebetButton", "Rebet", 1, ButtonLook::Primary)),
       actionPanel(addActionPanel(frame.table)),
-      hitButton(addAction(frame.table, "hitButton", "Hit", 0)),
-      standButton(addAction(frame.table, "standButton", "Stand", 1)),
-      doubleButton(addAction(frame.table, "doubleButton", "Double", 2)),
-      splitButton(addAction(frame.table, "splitButton", "Split", 3)),
-      surrenderButton(addAction(frame.table, "surrenderButton", "Surrender", 4)),
+      hitButton(addAction(frame.table, "hitButton", "Hit")),
+      standButton(addAction(frame.table, "standButton", "Stand")),
+      doubleButton(addAction(frame.table, "doubleButton", "Double")),
+      splitButton(addAction(frame.table, "splitButton", "Split")),
+      surrenderButton(addAction(frame.table, "surrenderButton", "Surrender")),
       insuranceWindow(addModalWindow(frame.overlay, "windowInsurance", "INSURANCE", {340, 214})),
       insuranceText(addLabel(insuranceWindow.body, "insuranceText", {0, 4, insuranceWindow.body.rect.w, 56},
                              "The dealer shows an ace. Insure this hand?", theme::kBody)),
@@ -149,6 +172,23 @@ BlackjackView::BlackjackView(Node& root)
     frame.totalBetLabel.setText("");
     listen(history.window.closeButton.clicked, [this] { closeWindows(); });
     listen(rules.closeButton.clicked, [this] { closeWindows(); });
+    for (auto& [position, spot] : spots) spread_.follow(spot.node, spreadShare(position));
+    onUpdate(0);
+}
+
+void BlackjackView::onUpdate(double) {
+    if (!spread_.update(engine())) return;
+    const double spread = spread_.spread();
+    frame.table.find("print")->component<Image>()->sprite = printSprite(spread);
+    for (auto& [position, place] : places) place->setLayout(spreadLayout(position, spread));
+}
+
+Vec2 BlackjackView::dealPos() const {
+    return shoeCenter(spread_.spread()) + Vec2{-6, -4};
+}
+
+Vec2 BlackjackView::discardPos() const {
+    return trayCenter(spread_.spread());
 }
 
 void BlackjackView::closeWindows() {
@@ -161,12 +201,27 @@ void BlackjackView::select(int position) {
 }
 
 void BlackjackView::showActions(bool hit, bool stand, bool doubles, bool split, bool surrender) {
-    hitButton.node().setActive(hit);
-    standButton.node().setActive(stand);
-    doubleButton.node().setActive(doubles);
-    splitButton.node().setActive(split);
-    surrenderButton.node().setActive(surrender);
-    actionPanel.setActive(hit || stand || doubles || split || surrender);
+    // The buttons offered stand side by side in their order, with no gap for one that is not.
+    const std::pair<Button*, bool> actions[] = {{&hitButton, hit},
+                                                {&standButton, stand},
+                                                {&doubleButton, doubles},
+                                                {&splitButton, split},
+                                                {&surrenderButton, surrender}};
+    const auto shown =
+        static_cast<double>(std::ranges::count_if(actions, [](const auto& action) { return action.second; }));
+    const double width = shown * kActionSize.x + (shown - 1) * kActionGap;
+    double x = 400 - width / 2 + kActionSize.x / 2;
+    for (const auto& [button, offered] : actions) {
+        button->node().setActive(offered);
+        if (!offered) continue;
+        button->node().setCenter({x, kActionsY});
+        x += kActionSize.x + kActionGap;
+    }
+    actionPanel.setActive(shown > 0);
+    if (shown == 0) return;
+    const Rect tray = Rect::around({400, kActionsY}, {width + 20, kActionSize.y + 16});
+    if (tray.size() != actionPanel.rect.size()) actionPanel.component<Image>()->sprite = actionPanelSprite(tray.size());
+    actionPanel.rect = tray;
 }
 
 void BlackjackView::showArrow(std::optional<Vec2> over) {

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "games/cards/blackjack/scene/hand_place.h"
+#include "games/cards/common/table_spread.h"
 #include "shared/table/alert_box.h"
 #include "shared/table/chip_rack.h"
 #include "shared/table/hold_to_remove.h"
@@ -20,9 +21,7 @@ namespace casino::cards::blackjack {
 /// Ours, smallest first; the piles also show a chip of 5, for half of a stake of 10.
 inline constexpr std::array<double, 6> kChipValues{10, 50, 100, 500, 1000, 5000};
 
-/// Where the cards come from, where they go when collected, and where the chips of a hand fly at the end.
-inline constexpr Vec2 kDealPos{622, 122};
-inline constexpr Vec2 kCardFinalPos{172, 126};
+/// Where the chips of a hand fly at the end.
 inline constexpr Vec2 kDealerChipsPos{400, 120};
 inline constexpr Vec2 kPlayerChipsPos{190, 30};
 
@@ -71,6 +70,14 @@ public:
     /// The four action buttons, and Surrender where it is offered.
     void showActions(bool hit, bool stand, bool doubles, bool split, bool surrender);
     void showArrow(std::optional<Vec2> over);
+    /// Where the cards come from, and where they go when collected.
+    Vec2 dealPos() const;
+    Vec2 discardPos() const;
+
+    void onUpdate(double) override;
+
+private:
+    TableSpread spread_;
 };
 
 }  // namespace casino::cards::blackjack
