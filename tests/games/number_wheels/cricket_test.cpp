@@ -213,6 +213,27 @@ TEST(ZivraCricket, ARunSendsTheSameStakesWithoutTakingThemFromTheBalance) {
     EXPECT_EQ(seat.balance(), "970.00");
 }
 
+TEST(ZivraCricket, ARunsRefusedRoundLeavesItsStakesUnpaidForRebet) {
+    auto seat = spunSeat();
+    spin(seat, 3);
+    seat.pushRound(4, 1, 0, 990);
+    seat.awaitStop();
+    seat.wait(3.3);
+    ASSERT_EQ(seat.sentPacked(), std::vector<std::string>{"0,1,1`3`10"});
+    seat.push("MR", {{"handid", "0"}, {"comment", "Too late"}});
+    EXPECT_EQ(seat.alert(), "ERROR - Server response: Too late");
+    // The server took nothing for them, and the table never did.
+    EXPECT_EQ(seat.audit().unsentStakes, 0);
+    EXPECT_EQ(seat.audit().sentUnpaid, 0);
+    seat.wait(2.1);
+    EXPECT_EQ(seat.balance(), "990.00");
+    seat.click("rebetButton");
+    EXPECT_EQ(seat.balance(), "980.00");
+    seat.click("spinButton");
+    EXPECT_EQ(seat.sentPacked(), std::vector<std::string>{"0,1,1`3`10"});
+    EXPECT_EQ(seat.balance(), "980.00");
+}
+
 TEST(ZivraCricket, AStopInTheWaitBeforeAnAutomaticRoundDropsItAndOffersRebet) {
     auto seat = spunSeat();
     spin(seat, 5);
