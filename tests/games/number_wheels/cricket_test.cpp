@@ -146,6 +146,13 @@ void spin(CricketSeat& seat, int rounds = 1) {
     EXPECT_EQ(seat.sentPacked(), std::vector<std::string>{"0,1,1`3`10"});
 }
 
+/// A run of `rounds`, whose first has been lost down to 990 and has come to rest.
+void loseARunsFirstRound(CricketSeat& seat, int rounds) {
+    spin(seat, rounds);
+    seat.pushRound(4, 1, 0, 990);
+    seat.awaitStop();
+}
+
 TEST(ZivraCricket, SendsThePackedStringAndShowsTheRingsMultiplierWithTheTeamsPlayer) {
     auto seat = spunSeat();
     seat.bet(10, {"1/3"});
@@ -215,9 +222,7 @@ TEST(ZivraCricket, ARunSendsTheSameStakesWithoutTakingThemFromTheBalance) {
 
 TEST(ZivraCricket, ARunsRefusedRoundLeavesItsStakesUnpaidForRebet) {
     auto seat = spunSeat();
-    spin(seat, 3);
-    seat.pushRound(4, 1, 0, 990);
-    seat.awaitStop();
+    loseARunsFirstRound(seat, 3);
     seat.wait(3.3);
     ASSERT_EQ(seat.sentPacked(), std::vector<std::string>{"0,1,1`3`10"});
     seat.push("MR", {{"handid", "0"}, {"comment", "Too late"}});
@@ -236,9 +241,7 @@ TEST(ZivraCricket, ARunsRefusedRoundLeavesItsStakesUnpaidForRebet) {
 
 TEST(ZivraCricket, AStopInTheWaitBeforeAnAutomaticRoundDropsItAndOffersRebet) {
     auto seat = spunSeat();
-    spin(seat, 5);
-    seat.pushRound(4, 1, 0, 990);
-    seat.awaitStop();
+    loseARunsFirstRound(seat, 5);
     seat.wait(2.3);
     // The run's stake was not paid for this round, so taking it off in the wait must not credit it.
     try {
