@@ -27,6 +27,16 @@ bool someAddUpTo(std::span<const double> amounts, double sum) {
     return someAddUpTo(amounts.subspan(1), sum - amounts.front()) || someAddUpTo(amounts.subspan(1), sum);
 }
 
+/// What a table took off in a frame whose money fell by `drop`, with `topUps` arriving in it. A table that takes a
+/// top-up in as it sends stakes shows the two as one change, smaller than the stakes or even a rise; it may have taken
+/// in any of the frame's top-ups, and those are counted that bring what was taken off nearest to what is `owed`.
+double takenOff(double drop, std::span<const double> topUps, double owed) {
+    if (topUps.empty()) return std::max(0.0, drop);
+    const double without = takenOff(drop, topUps.subspan(1), owed);
+    const double with = takenOff(drop + topUps.front(), topUps.subspan(1), owed);
+    return std::abs(with - owed) < std::abs(without - owed) ? with : without;
+}
+
 double worthOf(const TableAudit& audit) {
     return audit.balance + audit.unsentStakes + audit.offeredCredit - audit.unbooked;
 }
@@ -80,6 +90,7 @@ void Auditor::onReply(const ParamObject& message) {
     if (cmd == "chips") lobbyBalance_ = params.getDouble("realchips");
     if (cmd == "refreshChips") {
         visit_.topUps.push_back(params.getDouble("refreshAmount"));
+        topUpsThisFrame_.push_back(visit_.topUps.back());
         visit_.lastTopUps.push_back(visit_.topUps.back());
         if (visit_.lastTopUps.size() > kTopUpsNetted) visit_.lastTopUps.pop_front();
         lobbyBalance_.reset();
@@ -119,6 +130,7 @@ void Auditor::afterStep() {
                   now()};
         visit_.drawn = std::exchange(drawnBeforeVisit_, {});
         receivedNotDebited_ = receivedThisFrame_ = 0;
+        topUpsThisFrame_.clear();
     }
     const TableAudit audit = visit_.room->audit();
     if (visit_.room->hasExited()) {
@@ -132,6 +144,7 @@ void Auditor::afterStep() {
     }
     sentThisFrame_ = 0;
     receivedThisFrame_ = 0;
+    topUpsThisFrame_.clear();
     visit_.last = audit;
 }
 
@@ -154,9 +167,9 @@ void Auditor::checkStakesSent(const TableAudit& audit) {
 /// Whatever the kind of stake (chips, a hand of cards, a ticket, a spin), what the house takes has left the table: sent
 /// as it lay, or paid and sent at once, or taken off when the house's balance comes back (a double or split of a hand).
 void Auditor::checkStakesReceived(const TableAudit& audit) {
-    const double debited =
-        std::max(0.0, worthOf(visit_.last) - worthOf(audit)) + std::max(0.0, audit.sentUnpaid - visit_.last.sentUnpaid);
-    receivedNotDebited_ += receivedThisFrame_ - debited;
+    const double sentUnpaid = std::max(0.0, audit.sentUnpaid - visit_.last.sentUnpaid);
+    const double owed = receivedNotDebited_ + receivedThisFrame_ - sentUnpaid;
+    receivedNotDebited_ = owed - takenOff(worthOf(visit_.last) - worthOf(audit), topUpsThisFrame_, owed);
     const std::vector<double> topUps(visit_.lastTopUps.begin(), visit_.lastTopUps.end());
     if (receivedNotDebited_ < 0.011 || audit.awaitsResult || someAddUpTo(topUps, receivedNotDebited_)) {
         visit_.debitedSince = now();

@@ -81,6 +81,8 @@ private:
     /// last agreed with the books (below zero: debited, and not yet received).
     double receivedThisFrame_ = 0;
     double receivedNotDebited_ = 0;
+    /// What "refreshChips" added in this frame: the table may take it into its money at once.
+    std::vector<double> topUpsThisFrame_;
     int roundsPlayed_ = 0;
 };
 

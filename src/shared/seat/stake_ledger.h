@@ -140,9 +140,10 @@ public:
         sentUnpaid_ = true;
         return records_;
     }
-    /// The server did not play the sent stakes: they are the player's again, and still paid for.
+    /// The server did not play the sent stakes: they are the player's again as they were, paid for, or kept unpaid when
+    /// they went out by `handOverKept`.
     void takeBack() {
-        if (stakes_ == Stakes::Sent) stakes_ = Stakes::Paid;
+        if (stakes_ == Stakes::Sent) stakes_ = sentUnpaid_ ? Stakes::Kept : Stakes::Paid;
         sentUnpaid_ = false;
     }
     /// The round has been played. Stakes that never went out are refunded; what lies on the table is from now on only

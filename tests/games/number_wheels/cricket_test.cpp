@@ -146,6 +146,13 @@ void spin(CricketSeat& seat, int rounds = 1) {
     EXPECT_EQ(seat.sentPacked(), std::vector<std::string>{"0,1,1`3`10"});
 }
 
+/// A run of `rounds`, whose first has been lost down to 990 and has come to rest.
+void loseARunsFirstRound(CricketSeat& seat, int rounds) {
+    spin(seat, rounds);
+    seat.pushRound(4, 1, 0, 990);
+    seat.awaitStop();
+}
+
 TEST(ZivraCricket, SendsThePackedStringAndShowsTheRingsMultiplierWithTheTeamsPlayer) {
     auto seat = spunSeat();
     seat.bet(10, {"1/3"});
@@ -213,11 +220,28 @@ TEST(ZivraCricket, ARunSendsTheSameStakesWithoutTakingThemFromTheBalance) {
     EXPECT_EQ(seat.balance(), "970.00");
 }
 
+TEST(ZivraCricket, ARunsRefusedRoundLeavesItsStakesUnpaidForRebet) {
+    auto seat = spunSeat();
+    loseARunsFirstRound(seat, 3);
+    seat.wait(3.3);
+    ASSERT_EQ(seat.sentPacked(), std::vector<std::string>{"0,1,1`3`10"});
+    seat.push("MR", {{"handid", "0"}, {"comment", "Too late"}});
+    EXPECT_EQ(seat.alert(), "ERROR - Server response: Too late");
+    // The server took nothing for them, and the table never did.
+    EXPECT_EQ(seat.audit().unsentStakes, 0);
+    EXPECT_EQ(seat.audit().sentUnpaid, 0);
+    seat.wait(2.1);
+    EXPECT_EQ(seat.balance(), "990.00");
+    seat.click("rebetButton");
+    EXPECT_EQ(seat.balance(), "980.00");
+    seat.click("spinButton");
+    EXPECT_EQ(seat.sentPacked(), std::vector<std::string>{"0,1,1`3`10"});
+    EXPECT_EQ(seat.balance(), "980.00");
+}
+
 TEST(ZivraCricket, AStopInTheWaitBeforeAnAutomaticRoundDropsItAndOffersRebet) {
     auto seat = spunSeat();
-    spin(seat, 5);
-    seat.pushRound(4, 1, 0, 990);
-    seat.awaitStop();
+    loseARunsFirstRound(seat, 5);
     seat.wait(2.3);
     // The run's stake was not paid for this round, so taking it off in the wait must not credit it.
     try {

@@ -64,6 +64,32 @@ TEST(StakeLedger, KeepsRefundsWhatNeverWentOutAndRebetPaysAgainOnlyWhenCovered) 
     EXPECT_EQ(leaving.balance().total(), 90);
 }
 
+TEST(StakeLedger, KeptStakesSentUnpaidAndTakenBackAreKeptAgainAndRefundNothing) {
+    Ledger ledger(100);
+    ledger.pay(1, 10);
+    ledger.handOver();
+    ledger.keep();
+    ledger.takeBalance(90);
+    EXPECT_EQ(ledger.handOverKept().size(), 1u);
+    EXPECT_EQ(ledger.sentUnpaid(), 10);
+    ledger.takeBack();
+    EXPECT_EQ(ledger.stakes(), Stakes::Kept);
+    EXPECT_EQ(ledger.paidNotSent(), 0);
+    EXPECT_EQ(ledger.sentUnpaid(), 0);
+    EXPECT_FALSE(ledger.pay(2, 5));
+    ledger.keep();
+    EXPECT_EQ(ledger.balance().total(), 90);
+    EXPECT_TRUE(ledger.rebet());
+    EXPECT_EQ(ledger.balance().total(), 80);
+
+    ledger.handOver();
+    ledger.keep();
+    ledger.handOverKept();
+    ledger.takeBack();
+    ledger.clear();
+    EXPECT_EQ(ledger.balance().total(), 80);
+}
+
 TEST(StakeLedger, ADoubleStopsAtItsCapInTheOrderOfTheRecords) {
     Ledger ledger(1000);
     for (int spot : {1, 2, 3}) ledger.pay(spot, 20);

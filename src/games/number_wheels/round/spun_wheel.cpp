@@ -44,7 +44,11 @@ void SpunWheel::onChipTopUp(const ChipTopUp& push) {
 
 void SpunWheel::onRefused(const RoundRefused& refusal) {
     NumberWheelGameManager::onRefused(refusal);
-    if (phase() == SpunPhase::Sent) resumeBetting();
+    if (phase() != SpunPhase::Sent) return;
+    resumeBetting();
+    // The last round's stakes, which a run sent again unpaid, lie kept once more, for Rebet to pay for; the refusal
+    // stays said.
+    if (table().board().stakes() == Stakes::Kept) offerKeptStakes();
 }
 
 void SpunWheel::StartWheelRotation(WheelResult round) {
@@ -66,10 +70,14 @@ void SpunWheel::ActivateRebet() {
         table().status.hidesKeptChips = true;
         return alerts().ShowAlert(rules_.noRebetPrompt);
     }
-    driver_.offerRebet();
-    table().status.rebetWaiting = table().status.hidesKeptChips = true;
+    offerKeptStakes();
     if (rules_.rebetPromptOverWin) alerts().release();
     alerts().ShowAlert(rebetPromptText());
+}
+
+void SpunWheel::offerKeptStakes() {
+    driver_.offerRebet();
+    table().status.rebetWaiting = table().status.hidesKeptChips = true;
 }
 
 void SpunWheel::resumeBetting() {

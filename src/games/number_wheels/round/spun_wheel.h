@@ -58,6 +58,8 @@ private:
     void onSettled(const WheelResult& round) override;
     void readKeys() override;
     bool offersSpin(const Controls& controls) const;
+    /// Rebet, without a word.
+    void offerKeptStakes();
 
     PlayerStartedRules rules_;
     SpunDriver driver_;

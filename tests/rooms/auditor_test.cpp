@@ -1,0 +1,71 @@
+// The soak's auditor against a real table: it finds money that went astray, and only that.
+#include <gtest/gtest.h>
+
+#include "house/house.h"
+#include "rooms/auditor.h"
+
+namespace casino {
+namespace {
+
+constexpr std::string_view kRoom = "CardRouletteTimer";
+
+const RoomScene& scene() {
+    return *std::ranges::find(roomScenes(), kRoom, &RoomScene::room);
+}
+
+/// Until the round's send, with 10 on a spot.
+void stakeTen(Driver& driver) {
+    driver.login();
+    driver.wait(2);
+    driver.enter(std::string(kRoom));
+    waitForBetting(driver, scene());
+    driver.click("chips/10");
+    driver.click("spots/1/3");
+    driver.sent();
+}
+
+/// The frames from `stakeTen` to the one that sends the stakes: the same in every run.
+int framesToTheSend() {
+    Driver driver;
+    stakeTen(driver);
+    for (int frames = 1;; ++frames) {
+        driver.step();
+        if (!driver.sent("MD").empty()) return frames;
+    }
+}
+
+/// A timed table offers a top-up as it comes; one that comes in the frame that sends the stakes shows as one change of
+/// the table's money with the send, smaller than the stake or even a rise. The house still received only what was sent.
+TEST(Auditor, TakesAStakeSentInTheFrameOfATopUpAsTakenOffTheTable) {
+    struct Case {
+        double topUp;
+        double alsoReceived;  ///< by the house, and never on the table
+        bool found;
+    } cases[] = {{5000, 0, false}, {4, 0, false}, {5000, 150, true}, {4, 150, true}, {0, 150, true}};
+    const int frames = framesToTheSend();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "top-up " << c.topUp << ", also received " << c.alsoReceived);
+        Driver driver;
+        const Auditor auditor(driver, scene());
+        stakeTen(driver);
+        for (int frame = 1; frame < frames; ++frame) driver.step();
+        // Pushed now, it reaches the table in the next frame.
+        if (c.topUp > 0) house::House::topUp(driver.account(), c.topUp);
+        if (c.alsoReceived > 0) driver.house().floor().received.emit(std::string(kRoom), c.alsoReceived);
+        driver.step();
+        ASSERT_EQ(driver.sent("MD").size(), 1u);
+        bool found = false;
+        try {
+            driver.wait(30);
+        } catch (const Finding& finding) {
+            found = true;
+            EXPECT_NE(std::string(finding.what()).find("the house received 150 more"), std::string::npos)
+                << finding.what();
+        }
+        EXPECT_EQ(found, c.found);
+        EXPECT_EQ(auditor.roundsPlayed(), 1);
+    }
+}
+
+}  // namespace
+}  // namespace casino
