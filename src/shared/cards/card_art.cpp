@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <mutex>
 #include <tuple>
 
 #include "shared/art/court_art.h"
@@ -209,6 +210,9 @@ void paintPlayingCard(Canvas& canvas, const Rect& card, const CardCode& code) {
 Sprite cardSprite(const CardCode& code, Vec2 size) {
     using Key = std::tuple<std::string, long, long>;
     static std::map<Key, Sprite> made;
+    // A picture that shows cards asks for them while it is painted, beside other pictures.
+    static std::mutex mutex;
+    const std::lock_guard lock(mutex);
     const Key key{code.text(), std::lround(size.x * 4), std::lround(size.y * 4)};
     Sprite& sprite = made[key];
     if (!sprite) {
