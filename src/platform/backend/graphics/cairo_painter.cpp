@@ -7,6 +7,7 @@
 #include <cmath>
 #include <deque>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <unordered_map>
@@ -28,6 +29,7 @@ using Pattern = Owned<cairo_pattern_t, cairo_pattern_destroy>;
 constexpr double kCapHeight = 0.727;
 
 /// Text is filled as outlines: cached glyph pictures would snap to whole pixels, which makes small text uneven.
+/// Pictures painted side by side share a face.
 class Face {
 public:
     explicit Face(const std::filesystem::path& file) {
@@ -83,6 +85,8 @@ private:
                 return add(glyph, CAIRO_PATH_CURVE_TO, {first, second, to});
             },
         };
+        // A glyph stays where it was put, so only finding and loading it is guarded.
+        const std::lock_guard lock(mutex_);
         const auto [entry, added] = glyphs_.try_emplace(code);
         if (added && FT_Load_Char(face_, code, FT_LOAD_NO_SCALE) == 0) {
             entry->second.advance = static_cast<double>(face_->glyph->advance.x);
@@ -93,6 +97,7 @@ private:
 
     Owned<FT_LibraryRec_, FT_Done_FreeType> library_;
     FT_Face face_ = nullptr;  ///< Freed with the library.
+    std::mutex mutex_;
     std::unordered_map<char32_t, Glyph> glyphs_;
 };
 
@@ -147,12 +152,14 @@ struct ShadowMask {
 
 }  // namespace
 
-/// The last masks blurred, which depend on the shape alone: a row of equal cards blurs one.
+/// The last masks blurred, which depend on the shape alone: a row of equal cards blurs one. Pictures painted side by
+/// side share them.
 class CairoPainter::ShadowMasks {
 public:
     Surface of(const Path& path, double blur, const Rect& area, const std::function<Surface()>& makeSurface) {
         constexpr std::size_t kMost = 16;
         constexpr int kLargestKept = 256 * 1024;
+        const std::lock_guard lock(mutex_);
         const auto same = [&](const ShadowMask& mask) {
             return mask.blur == blur && mask.area == area && mask.path == path;
         };
@@ -169,6 +176,7 @@ public:
     }
 
 private:
+    std::mutex mutex_;
     std::deque<ShadowMask> masks_;
 };
 

@@ -4,7 +4,13 @@
 #include <malloc.h>
 
 #include <array>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "platform/backend/graphics/turned_bitmap.h"
@@ -16,12 +22,21 @@ namespace {
 constexpr double kLargestTexture = 4096;
 constexpr std::uint64_t kSpareSizeFrames = 120;
 constexpr std::size_t kTrimAfterBytes = std::size_t(8) << 20;
+constexpr std::size_t kPaintingThreads = 4;
 
 struct Size {
     int w = 0;
     int h = 0;
     bool operator==(const Size&) const = default;
 };
+
+/// The size a sprite is shown at on whole pixels, and the size that it settles at.
+std::pair<Size, Size> spriteSizes(const DrawCommand& command) {
+    const auto pixels = [](double length) { return static_cast<int>(std::clamp(length, 1.0, kLargestTexture)); };
+    return {
+        {pixels(std::max(1.0, std::round(command.rect.w))), pixels(std::max(1.0, std::round(command.rect.h)))},
+        {pixels(std::round(command.rect.w * command.settle.x)), pixels(std::round(command.rect.h * command.settle.y))}};
+}
 
 /// A picture's pixels at one size.
 struct Raster {
@@ -46,26 +61,38 @@ public:
         if (entry.rasters.empty()) entry.picture = sprite;
         if (!sprite->paint) size = settled = {sprite->bitmap.width, sprite->bitmap.height};
 
+        if (const auto wanted = sizeToPaint(sizesOf(entry), entry.stretchedBefore, size, settled)) {
+            entry.rasters.push_back(rasterAt(*sprite, *wanted));
+        }
         auto raster = std::ranges::find(entry.rasters, size, &Raster::size);
         if (raster == entry.rasters.end() && settled != size) {
-            if (std::ranges::find(entry.rasters, settled, &Raster::size) == entry.rasters.end()) {
-                entry.rasters.push_back(upload(painter_.paint(*sprite, settled.w, settled.h)));
-            }
             raster = closestAbove(entry.rasters, size);
         } else if (raster == entry.rasters.end()) {
             raster = std::ranges::max_element(entry.rasters, {}, [](const Raster& r) { return r.size.w; });
-            const bool holds = std::ranges::find(entry.stretchedBefore, size) != entry.stretchedBefore.end();
-            if (raster == entry.rasters.end() || holds || size.w > raster->size.w * 1.3) {
-                raster = entry.rasters.insert(entry.rasters.end(), sprite->paint
-                                                                       ? upload(painter_.paint(*sprite, size.w, size.h))
-                                                                       : upload(sprite->bitmap));
-            } else {
-                entry.stretchedNow.push_back(size);
-            }
+            entry.stretchedNow.push_back(size);
         }
         if (turned && software_ && !raster->opaque && !raster->toTurn) raster->toTurn = readBack(*raster);
         raster->lastUsed = entry.lastUsed = frame_;
         return *raster;
+    }
+
+    /// Paints on several threads the pictures that the frame shows for the first time, so that the first frame of a
+    /// scene waits about as long as its largest picture takes. Each is painted as `rasterOf` would paint it where it
+    /// first stands in the list, and by the same painter; where else it stands is left to `rasterOf`.
+    void paintAhead(const DrawList& list) {
+        std::vector<PaintJob> jobs;
+        std::unordered_set<const Picture*> planned;
+        for (const DrawCommand& command : list) {
+            const Picture* picture = command.sprite.get();
+            if (!picture || !picture->paint || entries_.contains(picture) || !planned.insert(picture).second) continue;
+            const auto [size, settled] = spriteSizes(command);
+            jobs.push_back({picture, *sizeToPaint({}, {}, size, settled)});
+        }
+        if (jobs.size() < 2) return;
+        // The largest first, so that it is not the last one left.
+        std::ranges::sort(jobs, std::greater{},
+                          [](const PaintJob& job) { return std::int64_t(job.size.w) * job.size.h; });
+        paintApart(jobs);
     }
 
     /// Before a frame is painted, so that a scene's pictures are gone before the next scene's are painted.
@@ -80,6 +107,7 @@ public:
     /// Once a scene's pictures are gone and the next scene's are painted, what is left free goes back to the system,
     /// or the heap would keep the largest that any scene has needed.
     void endFrame() {
+        paintedAhead_.clear();
         dropExpired();
         if (droppedBytes_ > kTrimAfterBytes) {
             malloc_trim(0);
@@ -94,7 +122,10 @@ public:
         ++frame_;
     }
 
-    void clear() { entries_.clear(); }
+    void clear() {
+        entries_.clear();
+        paintedAhead_.clear();
+    }
 
 private:
     struct Entry {
@@ -104,6 +135,81 @@ private:
         std::vector<Size> stretchedNow;
         std::uint64_t lastUsed = 0;
     };
+
+    struct PaintJob {
+        const Picture* picture = nullptr;
+        Size size;
+    };
+
+    static std::vector<Size> sizesOf(const Entry& entry) {
+        std::vector<Size> sizes;
+        for (const Raster& raster : entry.rasters) sizes.push_back(raster.size);
+        return sizes;
+    }
+
+    /// The size at which a picture that has rasters of `sizes` must be painted before it is shown at `size`, if any.
+    static std::optional<Size> sizeToPaint(const std::vector<Size>& sizes, const std::vector<Size>& stretchedBefore,
+                                           Size size, Size settled) {
+        if (std::ranges::find(sizes, size) != sizes.end()) return std::nullopt;
+        if (settled != size) {
+            if (std::ranges::find(sizes, settled) != sizes.end()) return std::nullopt;
+            return settled;
+        }
+        if (sizes.empty()) return size;
+        const int widest = std::ranges::max(sizes, {}, &Size::w).w;
+        const bool holds = std::ranges::find(stretchedBefore, size) != stretchedBefore.end();
+        if (holds || size.w > widest * 1.3) return size;
+        return std::nullopt;
+    }
+
+    /// The picture painted at `size`, or else its pixels as they are.
+    Raster rasterAt(const Picture& picture, Size size) {
+        const auto ahead = std::ranges::find_if(paintedAhead_, [&](const auto& painted) {
+            return painted.first.picture == &picture && painted.first.size == size;
+        });
+        if (ahead != paintedAhead_.end()) {
+            Raster raster = std::move(ahead->second);
+            paintedAhead_.erase(ahead);
+            return raster;
+        }
+        return upload(picture.paint ? painter_.paint(picture, size.w, size.h) : picture.bitmap);
+    }
+
+    /// The jobs are shared out among a few threads; each picture is uploaded as soon as it is painted, so that no more
+    /// than one picture a thread waits in memory.
+    void paintApart(const std::vector<PaintJob>& jobs) {
+        const auto threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kPaintingThreads);
+        std::vector<std::optional<Bitmap>> done(jobs.size());
+        std::mutex mutex;
+        std::condition_variable painted;
+        std::atomic<std::size_t> next = 0;
+        {
+            std::vector<std::jthread> painters;
+            for (std::size_t i = 0; i < std::min(threads, jobs.size()); ++i) {
+                painters.emplace_back([&] {
+                    for (std::size_t job; (job = next++) < jobs.size();) {
+                        Bitmap bitmap = painter_.paint(*jobs[job].picture, jobs[job].size.w, jobs[job].size.h);
+                        const std::lock_guard lock(mutex);
+                        done[job] = std::move(bitmap);
+                        painted.notify_one();
+                    }
+                });
+            }
+            for (std::size_t uploaded = 0; uploaded < jobs.size(); ++uploaded) {
+                std::unique_lock lock(mutex);
+                std::size_t job = 0;
+                painted.wait(lock, [&] {
+                    const auto ready =
+                        std::ranges::find_if(done, [](const auto& bitmap) { return bitmap.has_value(); });
+                    job = static_cast<std::size_t>(ready - done.begin());
+                    return ready != done.end();
+                });
+                Bitmap bitmap = *std::exchange(done[job], std::nullopt);
+                lock.unlock();
+                paintedAhead_.emplace_back(jobs[job], upload(std::move(bitmap)));
+            }
+        }
+    }
 
     /// The narrowest raster at least as wide as `size`, else the widest: a shrunk picture stays sharp.
     static std::vector<Raster>::iterator closestAbove(std::vector<Raster>& rasters, Size size) {
@@ -146,6 +252,7 @@ private:
     const CairoPainter& painter_;
     bool software_;
     std::unordered_map<const Picture*, Entry> entries_;
+    std::vector<std::pair<PaintJob, Raster>> paintedAhead_;  ///< For this frame alone.
     std::uint64_t frame_ = 0;
     std::uint64_t serial_ = 0;
     std::size_t droppedBytes_ = 0;
@@ -196,11 +303,8 @@ Blit resolve(const DrawCommand& command, RasterCache& cache) {
         const Vec2 size{std::max(1.0, std::round(command.rect.w)), std::max(1.0, std::round(command.rect.h))};
         const Vec2 corner = command.rect.center() - size / 2;
         blit.rect = {std::floor(corner.x + 0.501), std::floor(corner.y + 0.501), size.x, size.y};
-        const auto pixels = [](double length) { return static_cast<int>(std::clamp(length, 1.0, kLargestTexture)); };
-        const Raster& raster = cache.rasterOf(command.sprite, {pixels(size.x), pixels(size.y)},
-                                              {pixels(std::round(command.rect.w * command.settle.x)),
-                                               pixels(std::round(command.rect.h * command.settle.y))},
-                                              blit.rotation != 0);
+        const auto [shown, settled] = spriteSizes(command);
+        const Raster& raster = cache.rasterOf(command.sprite, shown, settled, blit.rotation != 0);
         blit.texture = raster.texture.get();
         blit.serial = raster.serial;
         blit.toTurn = raster.toTurn.get();
@@ -341,6 +445,7 @@ bool SdlCompositor::draw(const DrawList& list) {
 
     state.next.clear();
     state.cache.dropExpired();
+    state.cache.paintAhead(list);
     for (const DrawCommand& command : list) state.next.push_back(resolve(command, state.cache));
     Damage damage = size == state.shownSize ? damageBetween(state.shown, state.next) : Damage{screen};
     if (!damage.empty() && !state.keepsPixels) damage = {screen};
