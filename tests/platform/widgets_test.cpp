@@ -210,7 +210,7 @@ TEST_F(Widgets, ImagesAreTintedFilledTurnedAndMagnified) {
     EXPECT_EQ(pixel(440, 195), 0u);
 }
 
-TEST_F(Widgets, ACutOutPictureShownStraightFirstTurnsWithItsOwnPixels) {
+TEST_F(Widgets, ACutOutPictureShownStraightFirstTurnsWithItsOwnPixelsAndStandsUpAgain) {
     const Sprite disc = makeSprite({100, 100}, [](Canvas& canvas) {
         canvas.fill(Path::circle({50, 50}, 50), rgb(0x3060FF));
         canvas.fill(Path::rect({45, 0, 10, 20}), rgb(0xFF0000));
@@ -222,6 +222,9 @@ TEST_F(Widgets, ACutOutPictureShownStraightFirstTurnsWithItsOwnPixels) {
     EXPECT_EQ(pixel(190, 150), 0xFF0000u);
     EXPECT_EQ(pixel(150, 110), 0x3060FFu);
     EXPECT_EQ(pixel(102, 102), 0u);
+    node.rotation = 0;
+    EXPECT_EQ(pixel(150, 110), 0xFF0000u);
+    EXPECT_EQ(pixel(110, 150), 0x3060FFu);
 }
 
 TEST_F(Widgets, RedrawingOnlyWhatChangedGivesTheSamePixelsAsDrawingAll) {

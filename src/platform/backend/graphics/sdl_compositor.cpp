@@ -23,6 +23,7 @@ constexpr double kLargestTexture = 4096;
 constexpr std::uint64_t kSpareSizeFrames = 120;
 constexpr std::size_t kTrimAfterBytes = std::size_t(8) << 20;
 constexpr std::size_t kPaintingThreads = 4;
+constexpr int kMappedFrom = 256 << 10;
 
 struct Size {
     int w = 0;
@@ -51,7 +52,12 @@ struct Raster {
 class RasterCache {
 public:
     RasterCache(SDL_Renderer* renderer, const CairoPainter& painter, bool software)
-        : renderer_(renderer), painter_(painter), software_(software) {}
+        : renderer_(renderer), painter_(painter), software_(software) {
+        // A picture painted on another thread leaves its pixels in that thread's heap, which is seldom given back:
+        // large blocks are mapped apart, so that each goes back to the system when it is freed.
+        static std::once_flag mapped;
+        std::call_once(mapped, [] { mallopt(M_MMAP_THRESHOLD, kMappedFrom); });
+    }
 
     /// While a scale tween runs, the picture is painted once at the size it settles at and stretched down to each
     /// size on the way. Without one, its largest raster is stretched while the size changes, and once the size holds
@@ -71,7 +77,12 @@ public:
             raster = std::ranges::max_element(entry.rasters, {}, [](const Raster& r) { return r.size.w; });
             entry.stretchedNow.push_back(size);
         }
-        if (turned && software_ && !raster->opaque && !raster->toTurn) raster->toTurn = readBack(*raster);
+        if (turned && software_ && !raster->opaque && !raster->toTurn) {
+            // Turned, it is drawn from these pixels alone; the texture comes back if it is shown upright.
+            raster->toTurn = readBack(*raster);
+            raster->texture.reset();
+        }
+        if (!turned && !raster->texture) raster->texture = textureOf(*raster->toTurn, raster->opaque);
         raster->lastUsed = entry.lastUsed = frame_;
         return *raster;
     }
@@ -219,18 +230,23 @@ private:
     }
 
     static std::size_t bytesOf(const Raster& raster) {
-        return std::size_t(raster.size.w) * raster.size.h * 4 * (raster.toTurn ? 2 : 1);
+        return std::size_t(raster.size.w) * raster.size.h * 4 * ((raster.texture ? 1 : 0) + (raster.toTurn ? 1 : 0));
     }
 
     Raster upload(Bitmap bitmap) {
         Raster raster{.size = {bitmap.width, bitmap.height}, .serial = ++serial_};
         raster.opaque = std::ranges::all_of(bitmap.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 255; });
-        raster.texture.reset(SDL_CreateTexture(renderer_,
-                                               raster.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
-                                               SDL_TEXTUREACCESS_STREAMING, bitmap.width, bitmap.height));
-        SDL_UpdateTexture(raster.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
-        SDL_SetTextureScaleMode(raster.texture.get(), SDL_ScaleModeLinear);
+        raster.texture = textureOf(bitmap, raster.opaque);
         return raster;
+    }
+
+    Owned<SDL_Texture, SDL_DestroyTexture> textureOf(const Bitmap& bitmap, bool opaque) {
+        Owned<SDL_Texture, SDL_DestroyTexture> texture(
+            SDL_CreateTexture(renderer_, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+                              SDL_TEXTUREACCESS_STREAMING, bitmap.width, bitmap.height));
+        SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
+        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+        return texture;
     }
 
     /// The software renderer's texture holds the pixels as they were given.
