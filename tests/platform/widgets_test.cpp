@@ -5,6 +5,7 @@
 #include <atomic>
 #include <ranges>
 
+#include "platform/graphics/sprite_cache.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/node_tweens.h"
 #include "platform/widgets/button.h"
@@ -288,6 +289,23 @@ TEST_F(Widgets, APictureUnderAScaleTweenIsPaintedOnceAtItsEndAndEndsSharp) {
         EXPECT_EQ(paints - before, change.killedAfter < 0.5 ? 2 : 1);
         EXPECT_TRUE(sharp());
     }
+}
+
+TEST(SpriteCache, SharesASpriteWhileSomethingHoldsItAndLetsItGoAfter) {
+    SpriteCache<int> cache;
+    int made = 0;
+    const auto make = [&made] {
+        ++made;
+        return makeSprite({10, 10}, [](Canvas&) {});
+    };
+    Sprite shown = cache.get(1, make);
+    EXPECT_EQ(cache.get(1, make), shown);
+    EXPECT_NE(cache.get(2, make), shown);
+    const std::weak_ptr<const Picture> left = shown;
+    shown.reset();
+    EXPECT_TRUE(left.expired());
+    EXPECT_TRUE(cache.get(1, make));
+    EXPECT_EQ(made, 3);
 }
 
 TEST_F(Widgets, PicturesNewToAFrameArePaintedOnceEachAndAsTheyAreOneByOne) {
