@@ -97,7 +97,7 @@ public:
             const Picture* picture = command.sprite.get();
             if (!picture || !picture->paint || entries_.contains(picture) || !planned.insert(picture).second) continue;
             const auto [size, settled] = spriteSizes(command);
-            jobs.push_back({picture, *sizeToPaint({}, {}, size, settled)});
+            jobs.push_back({picture, sizeToPaint({}, {}, size, settled).value_or(size)});
         }
         if (jobs.size() < 2) return;
         // The largest first, so that it is not the last one left.
@@ -215,9 +215,9 @@ private:
                     job = static_cast<std::size_t>(ready - done.begin());
                     return ready != done.end();
                 });
-                Bitmap bitmap = *std::exchange(done[job], std::nullopt);
+                std::optional<Bitmap> bitmap = std::exchange(done[job], std::nullopt);
                 lock.unlock();
-                paintedAhead_.emplace_back(jobs[job], upload(std::move(bitmap)));
+                if (bitmap) paintedAhead_.emplace_back(jobs[job], upload(std::move(*bitmap)));
             }
         }
     }
