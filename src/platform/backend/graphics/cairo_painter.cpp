@@ -197,6 +197,8 @@ public:
         if (paint.kind == Paint::Kind::Radial) gradient = useRadialPixels(paint);
         if (!gradient) use(paint);
         cairo_fill(cr());
+        // Nothing keeps the pixels that the next gradient paints over.
+        if (gradient) cairo_set_source_rgba(cr(), 0, 0, 0, 0);
     }
 
     void stroke(const Path& path, const Paint& paint, double width) override {
@@ -360,7 +362,10 @@ private:
             return {};
         }
 
-        Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+        // The gradients of a picture take turns in the same pixels, each of which they paint.
+        radialPixels_.resize(std::max(radialPixels_.size(), static_cast<std::size_t>(width) * height));
+        Surface surface(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(radialPixels_.data()),
+                                                            CAIRO_FORMAT_ARGB32, width, height, width * 4));
         cairo_surface_flush(surface.get());
         auto* pixels = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface.get()));
         const std::ptrdiff_t stride = cairo_image_surface_get_stride(surface.get()) / 4;
@@ -419,6 +424,7 @@ private:
     CairoPainter::Faces& faces_;
     CairoPainter::ShadowMasks& shadows_;
     std::vector<std::optional<Path>> layers_;  ///< For each `save`, the clip of the layer it began, if it began one.
+    std::vector<std::uint32_t> radialPixels_;
 };
 
 Surface surfaceOver(Bitmap& bitmap, cairo_format_t format) {
