@@ -23,7 +23,7 @@ constexpr double kLargestTexture = 4096;
 constexpr std::uint64_t kSpareSizeFrames = 120;
 constexpr std::size_t kTrimAfterBytes = std::size_t(8) << 20;
 constexpr std::size_t kPaintingThreads = 4;
-constexpr int kMappedFrom = 256 << 10;
+constexpr int kMappedFrom = 4 << 20;
 
 struct Size {
     int w = 0;
