@@ -1,7 +1,11 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <array>
+#include <atomic>
 #include <ranges>
 
+#include "platform/graphics/sprite_cache.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/node_tweens.h"
 #include "platform/widgets/button.h"
@@ -207,7 +211,7 @@ TEST_F(Widgets, ImagesAreTintedFilledTurnedAndMagnified) {
     EXPECT_EQ(pixel(440, 195), 0u);
 }
 
-TEST_F(Widgets, ACutOutPictureShownStraightFirstTurnsWithItsOwnPixels) {
+TEST_F(Widgets, ACutOutPictureShownStraightFirstTurnsWithItsOwnPixelsAndStandsUpAgain) {
     const Sprite disc = makeSprite({100, 100}, [](Canvas& canvas) {
         canvas.fill(Path::circle({50, 50}, 50), rgb(0x3060FF));
         canvas.fill(Path::rect({45, 0, 10, 20}), rgb(0xFF0000));
@@ -219,6 +223,9 @@ TEST_F(Widgets, ACutOutPictureShownStraightFirstTurnsWithItsOwnPixels) {
     EXPECT_EQ(pixel(190, 150), 0xFF0000u);
     EXPECT_EQ(pixel(150, 110), 0x3060FFu);
     EXPECT_EQ(pixel(102, 102), 0u);
+    node.rotation = 0;
+    EXPECT_EQ(pixel(150, 110), 0xFF0000u);
+    EXPECT_EQ(pixel(110, 150), 0x3060FFu);
 }
 
 TEST_F(Widgets, RedrawingOnlyWhatChangedGivesTheSamePixelsAsDrawingAll) {
@@ -282,6 +289,67 @@ TEST_F(Widgets, APictureUnderAScaleTweenIsPaintedOnceAtItsEndAndEndsSharp) {
         EXPECT_EQ(paints - before, change.killedAfter < 0.5 ? 2 : 1);
         EXPECT_TRUE(sharp());
     }
+}
+
+TEST(SpriteCache, SharesASpriteWhileSomethingHoldsItAndLetsItGoAfter) {
+    SpriteCache<int> cache;
+    int made = 0;
+    const auto make = [&made] {
+        ++made;
+        return makeSprite({10, 10}, [](Canvas&) {});
+    };
+    Sprite shown = cache.get(1, make);
+    EXPECT_EQ(cache.get(1, make), shown);
+    EXPECT_NE(cache.get(2, make), shown);
+    const std::weak_ptr<const Picture> left = shown;
+    shown.reset();
+    EXPECT_TRUE(left.expired());
+    EXPECT_TRUE(cache.get(1, make));
+    EXPECT_EQ(made, 3);
+}
+
+TEST_F(Widgets, PicturesNewToAFrameArePaintedOnceEachAndAsTheyAreOneByOne) {
+    // Text, shadows, gradients and a picture drawn within another: what pictures painted side by side share.
+    const Sprite inner = makeSprite({20, 20}, [](Canvas& canvas) {
+        canvas.fill(Path::circle({10, 10}, 9), Paint::radial({7, 7}, 10, {{0, kWhite}, {1, rgb(0x802040)}}));
+    });
+    std::array<std::atomic<int>, 12> paints{};
+    std::vector<Sprite> sprites;
+    for (int i = 0; i < 12; ++i) {
+        sprites.push_back(makeSprite(
+            {100, 60},
+            [i, inner, &paints](Canvas& canvas) {
+                ++paints[i];
+                canvas.shadow(Path::roundRect({6, 6, 88, 48}, 8), 4, kBlack.withAlpha(0.5), {0, 2});
+                canvas.fill(Path::roundRect({6, 6, 88, 48}, 8),
+                            Paint::linear({0, 6}, {0, 54}, {{0, rgb(0x30A0FF)}, {1, rgb(0x102040 + i * 0x10)}}));
+                canvas.text(fmt::format("Table {}", i + 1), {50, 24}, {.size = 14, .weight = Weight::Bold}, kWhite);
+                canvas.draw(inner, {40 + i * 2.0, 34, 20, 20});
+            },
+            4));
+    }
+    DrawList list;
+    for (int i = 0; i < 12; ++i) {
+        const double width = 100 + 20 * (i % 4);
+        list.push_back({.sprite = sprites[i],
+                        .rect = {10.0 + i % 4 * 190, 20.0 + i / 4 * 150, width, width * 0.6},
+                        .tint = kWhite,
+                        .clip = {0, 0, 800, 636}});
+    }
+    // Shown again in the same frame: twice as large is painted again, a little larger is stretched.
+    list.push_back({.sprite = sprites[0], .rect = {10, 470, 200, 120}, .tint = kWhite, .clip = {0, 0, 800, 636}});
+    list.push_back({.sprite = sprites[5], .rect = {300, 470, 132, 79}, .tint = kWhite, .clip = {0, 0, 800, 636}});
+
+    Offscreen together(800, 636, stage.device.painter);
+    together.draw(list);
+    std::vector<int> paintedTogether;
+    for (std::atomic<int>& count : paints) paintedTogether.push_back(count.exchange(0));
+    EXPECT_THAT(paintedTogether, ElementsAre(2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1));
+
+    Offscreen oneByOne(800, 636, stage.device.painter);
+    for (std::size_t shown = 1; shown <= 12; ++shown) oneByOne.draw(DrawList(list.begin(), list.begin() + shown));
+    oneByOne.draw(list);
+    EXPECT_TRUE(std::ranges::equal(together.pixels().pixels, oneByOne.pixels().pixels));
 }
 
 TEST_F(Widgets, AClippedLayerPaintsAsAClipDoesSaveOnItsEdge) {

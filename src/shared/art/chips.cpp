@@ -1,8 +1,7 @@
 #include "shared/art/chips.h"
 
-#include <map>
-
 #include "platform/core/numbers.h"
+#include "platform/graphics/sprite_cache.h"
 #include "shared/art/theme.h"
 
 namespace casino {
@@ -29,9 +28,8 @@ const Denomination& denominationOf(double amount) {
 
 Sprite cachedChip(double value, const std::string& text) {
     constexpr double kRadius = 24;
-    static std::map<std::pair<double, std::string>, Sprite> sprites;
-    Sprite& sprite = sprites[{value, text}];
-    if (!sprite) {
+    static SpriteCache<std::pair<double, std::string>> sprites;
+    return sprites.get({value, text}, [&] {
         const auto paint = [=](Canvas& canvas) {
             paintChip(canvas, {kRadius, kRadius}, kRadius, chipColor(value), text);
             if (!text.empty()) return;
@@ -40,9 +38,8 @@ Sprite cachedChip(double value, const std::string& text) {
             canvas.fill(middle, chipColor(value).darker(0.42));
             canvas.stroke(middle, chipColor(value).lighter(0.35), 1);
         };
-        sprite = makeSprite({2 * kRadius, 2 * kRadius}, paint, kRadius / 5);
-    }
-    return sprite;
+        return makeSprite({2 * kRadius, 2 * kRadius}, paint, kRadius / 5);
+    });
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "shared/cards/card_art.h"
 
 #include <cmath>
-#include <map>
 #include <tuple>
 
+#include "platform/graphics/sprite_cache.h"
 #include "shared/art/court_art.h"
 
 namespace casino {
@@ -208,14 +208,11 @@ void paintPlayingCard(Canvas& canvas, const Rect& card, const CardCode& code) {
 
 Sprite cardSprite(const CardCode& code, Vec2 size) {
     using Key = std::tuple<std::string, long, long>;
-    static std::map<Key, Sprite> made;
-    const Key key{code.text(), std::lround(size.x * 4), std::lround(size.y * 4)};
-    Sprite& sprite = made[key];
-    if (!sprite) {
-        sprite = makeSprite(
+    static SpriteCache<Key> made;
+    return made.get({code.text(), std::lround(size.x * 4), std::lround(size.y * 4)}, [&] {
+        return makeSprite(
             size, [code, size](Canvas& canvas) { paintPlayingCard(canvas, Rect::ofSize(size), code); }, 0.05 * size.x);
-    }
-    return sprite;
+    });
 }
 
 std::vector<NamedSprite> cardSprites(Vec2 size) {

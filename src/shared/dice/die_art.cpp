@@ -1,8 +1,9 @@
 #include "shared/dice/die_art.h"
 
 #include <array>
-#include <map>
 #include <tuple>
+
+#include "platform/graphics/sprite_cache.h"
 
 namespace casino {
 namespace {
@@ -57,14 +58,12 @@ void paintDie(Canvas& canvas, const Rect& area, int face, const DieLook& look) {
 }
 
 Sprite dieSprite(Vec2 size, int face, const DieLook& look) {
-    static std::map<decltype(keyOf({}, 0, {})), Sprite> sprites;
-    Sprite& sprite = sprites[keyOf(size, face, look)];
-    if (!sprite) {
+    static SpriteCache<decltype(keyOf({}, 0, {}))> sprites;
+    return sprites.get(keyOf(size, face, look), [&] {
         const double margin = size.x * 0.12;
-        sprite = makeSprite(
+        return makeSprite(
             size, [=](Canvas& canvas) { paintDie(canvas, Rect::ofSize(size), face, look); }, margin);
-    }
-    return sprite;
+    });
 }
 
 }  // namespace casino

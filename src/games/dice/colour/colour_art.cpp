@@ -2,12 +2,12 @@
 
 #include <fmt/core.h>
 
-#include <map>
 #include <tuple>
 
 #include "games/dice/colour/colour_faces.h"
 #include "games/dice/colour/practice_returns.h"
 #include "platform/core/text.h"
+#include "platform/graphics/sprite_cache.h"
 #include "shared/art/theme.h"
 
 namespace casino::dice::colour {
@@ -99,10 +99,9 @@ Sprite outcomeBanner(Vec2 size, bool won) {
 }
 
 Sprite rowDieSprite(Vec2 size, Color color) {
-    static std::map<std::tuple<double, double, double, double, double>, Sprite> sprites;
-    Sprite& sprite = sprites[{size.x, size.y, color.r, color.g, color.b}];
-    if (!sprite) {
-        sprite = makeSprite(
+    static SpriteCache<std::tuple<double, double, double, double, double>> sprites;
+    return sprites.get({size.x, size.y, color.r, color.g, color.b}, [&] {
+        return makeSprite(
             size,
             [size, color](Canvas& canvas) {
                 const Rect area = Rect::ofSize(size).inset(1);
@@ -114,8 +113,7 @@ Sprite rowDieSprite(Vec2 size, Color color) {
                 canvas.stroke(Path::roundRect(area.inset(0.5), area.w * 0.2), theme::kIvory.withAlpha(0.45), 1);
             },
             4);
-    }
-    return sprite;
+    });
 }
 
 }  // namespace casino::dice::colour

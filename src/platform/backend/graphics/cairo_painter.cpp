@@ -7,6 +7,7 @@
 #include <cmath>
 #include <deque>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <unordered_map>
@@ -28,6 +29,7 @@ using Pattern = Owned<cairo_pattern_t, cairo_pattern_destroy>;
 constexpr double kCapHeight = 0.727;
 
 /// Text is filled as outlines: cached glyph pictures would snap to whole pixels, which makes small text uneven.
+/// Pictures painted side by side share a face.
 class Face {
 public:
     explicit Face(const std::filesystem::path& file) {
@@ -83,6 +85,8 @@ private:
                 return add(glyph, CAIRO_PATH_CURVE_TO, {first, second, to});
             },
         };
+        // A glyph stays where it was put, so only finding and loading it is guarded.
+        const std::lock_guard lock(mutex_);
         const auto [entry, added] = glyphs_.try_emplace(code);
         if (added && FT_Load_Char(face_, code, FT_LOAD_NO_SCALE) == 0) {
             entry->second.advance = static_cast<double>(face_->glyph->advance.x);
@@ -93,6 +97,7 @@ private:
 
     Owned<FT_LibraryRec_, FT_Done_FreeType> library_;
     FT_Face face_ = nullptr;  ///< Freed with the library.
+    std::mutex mutex_;
     std::unordered_map<char32_t, Glyph> glyphs_;
 };
 
@@ -147,12 +152,14 @@ struct ShadowMask {
 
 }  // namespace
 
-/// The last masks blurred, which depend on the shape alone: a row of equal cards blurs one.
+/// The last masks blurred, which depend on the shape alone: a row of equal cards blurs one. Pictures painted side by
+/// side share them.
 class CairoPainter::ShadowMasks {
 public:
     Surface of(const Path& path, double blur, const Rect& area, const std::function<Surface()>& makeSurface) {
         constexpr std::size_t kMost = 16;
         constexpr int kLargestKept = 256 * 1024;
+        const std::lock_guard lock(mutex_);
         const auto same = [&](const ShadowMask& mask) {
             return mask.blur == blur && mask.area == area && mask.path == path;
         };
@@ -169,6 +176,7 @@ public:
     }
 
 private:
+    std::mutex mutex_;
     std::deque<ShadowMask> masks_;
 };
 
@@ -189,6 +197,8 @@ public:
         if (paint.kind == Paint::Kind::Radial) gradient = useRadialPixels(paint);
         if (!gradient) use(paint);
         cairo_fill(cr());
+        // Nothing keeps the pixels that the next gradient paints over.
+        if (gradient) cairo_set_source_rgba(cr(), 0, 0, 0, 0);
     }
 
     void stroke(const Path& path, const Paint& paint, double width) override {
@@ -352,7 +362,10 @@ private:
             return {};
         }
 
-        Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+        // The gradients of a picture take turns in the same pixels, each of which they paint.
+        radialPixels_.resize(std::max(radialPixels_.size(), static_cast<std::size_t>(width) * height));
+        Surface surface(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(radialPixels_.data()),
+                                                            CAIRO_FORMAT_ARGB32, width, height, width * 4));
         cairo_surface_flush(surface.get());
         auto* pixels = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface.get()));
         const std::ptrdiff_t stride = cairo_image_surface_get_stride(surface.get()) / 4;
@@ -411,6 +424,7 @@ private:
     CairoPainter::Faces& faces_;
     CairoPainter::ShadowMasks& shadows_;
     std::vector<std::optional<Path>> layers_;  ///< For each `save`, the clip of the layer it began, if it began one.
+    std::vector<std::uint32_t> radialPixels_;
 };
 
 Surface surfaceOver(Bitmap& bitmap, cairo_format_t format) {

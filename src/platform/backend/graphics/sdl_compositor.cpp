@@ -4,7 +4,13 @@
 #include <malloc.h>
 
 #include <array>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "platform/backend/graphics/turned_bitmap.h"
@@ -16,12 +22,22 @@ namespace {
 constexpr double kLargestTexture = 4096;
 constexpr std::uint64_t kSpareSizeFrames = 120;
 constexpr std::size_t kTrimAfterBytes = std::size_t(8) << 20;
+constexpr std::size_t kPaintingThreads = 4;
+constexpr int kMappedFrom = 4 << 20;
 
 struct Size {
     int w = 0;
     int h = 0;
     bool operator==(const Size&) const = default;
 };
+
+/// The size a sprite is shown at on whole pixels, and the size that it settles at.
+std::pair<Size, Size> spriteSizes(const DrawCommand& command) {
+    const auto pixels = [](double length) { return static_cast<int>(std::clamp(length, 1.0, kLargestTexture)); };
+    return {
+        {pixels(std::max(1.0, std::round(command.rect.w))), pixels(std::max(1.0, std::round(command.rect.h)))},
+        {pixels(std::round(command.rect.w * command.settle.x)), pixels(std::round(command.rect.h * command.settle.y))}};
+}
 
 /// A picture's pixels at one size.
 struct Raster {
@@ -36,7 +52,12 @@ struct Raster {
 class RasterCache {
 public:
     RasterCache(SDL_Renderer* renderer, const CairoPainter& painter, bool software)
-        : renderer_(renderer), painter_(painter), software_(software) {}
+        : renderer_(renderer), painter_(painter), software_(software) {
+        // A picture painted on another thread leaves its pixels in that thread's heap, which is seldom given back:
+        // large blocks are mapped apart, so that each goes back to the system when it is freed.
+        static std::once_flag mapped;
+        std::call_once(mapped, [] { mallopt(M_MMAP_THRESHOLD, kMappedFrom); });
+    }
 
     /// While a scale tween runs, the picture is painted once at the size it settles at and stretched down to each
     /// size on the way. Without one, its largest raster is stretched while the size changes, and once the size holds
@@ -46,26 +67,43 @@ public:
         if (entry.rasters.empty()) entry.picture = sprite;
         if (!sprite->paint) size = settled = {sprite->bitmap.width, sprite->bitmap.height};
 
+        if (const auto wanted = sizeToPaint(sizesOf(entry), entry.stretchedBefore, size, settled)) {
+            entry.rasters.push_back(rasterAt(*sprite, *wanted));
+        }
         auto raster = std::ranges::find(entry.rasters, size, &Raster::size);
         if (raster == entry.rasters.end() && settled != size) {
-            if (std::ranges::find(entry.rasters, settled, &Raster::size) == entry.rasters.end()) {
-                entry.rasters.push_back(upload(painter_.paint(*sprite, settled.w, settled.h)));
-            }
             raster = closestAbove(entry.rasters, size);
         } else if (raster == entry.rasters.end()) {
             raster = std::ranges::max_element(entry.rasters, {}, [](const Raster& r) { return r.size.w; });
-            const bool holds = std::ranges::find(entry.stretchedBefore, size) != entry.stretchedBefore.end();
-            if (raster == entry.rasters.end() || holds || size.w > raster->size.w * 1.3) {
-                raster = entry.rasters.insert(entry.rasters.end(), sprite->paint
-                                                                       ? upload(painter_.paint(*sprite, size.w, size.h))
-                                                                       : upload(sprite->bitmap));
-            } else {
-                entry.stretchedNow.push_back(size);
-            }
+            entry.stretchedNow.push_back(size);
         }
-        if (turned && software_ && !raster->opaque && !raster->toTurn) raster->toTurn = readBack(*raster);
+        if (turned && software_ && !raster->opaque && !raster->toTurn) {
+            // Turned, it is drawn from these pixels alone; the texture comes back if it is shown upright.
+            raster->toTurn = readBack(*raster);
+            raster->texture.reset();
+        }
+        if (!turned && !raster->texture) raster->texture = textureOf(*raster->toTurn, raster->opaque);
         raster->lastUsed = entry.lastUsed = frame_;
         return *raster;
+    }
+
+    /// Paints on several threads the pictures that the frame shows for the first time, so that the first frame of a
+    /// scene waits about as long as its largest picture takes. Each is painted as `rasterOf` would paint it where it
+    /// first stands in the list, and by the same painter; where else it stands is left to `rasterOf`.
+    void paintAhead(const DrawList& list) {
+        std::vector<PaintJob> jobs;
+        std::unordered_set<const Picture*> planned;
+        for (const DrawCommand& command : list) {
+            const Picture* picture = command.sprite.get();
+            if (!picture || !picture->paint || entries_.contains(picture) || !planned.insert(picture).second) continue;
+            const auto [size, settled] = spriteSizes(command);
+            jobs.push_back({picture, sizeToPaint({}, {}, size, settled).value_or(size)});
+        }
+        if (jobs.size() < 2) return;
+        // The largest first, so that it is not the last one left.
+        std::ranges::sort(jobs, std::greater{},
+                          [](const PaintJob& job) { return std::int64_t(job.size.w) * job.size.h; });
+        paintApart(jobs);
     }
 
     /// Before a frame is painted, so that a scene's pictures are gone before the next scene's are painted.
@@ -80,6 +118,7 @@ public:
     /// Once a scene's pictures are gone and the next scene's are painted, what is left free goes back to the system,
     /// or the heap would keep the largest that any scene has needed.
     void endFrame() {
+        paintedAhead_.clear();
         dropExpired();
         if (droppedBytes_ > kTrimAfterBytes) {
             malloc_trim(0);
@@ -94,7 +133,10 @@ public:
         ++frame_;
     }
 
-    void clear() { entries_.clear(); }
+    void clear() {
+        entries_.clear();
+        paintedAhead_.clear();
+    }
 
 private:
     struct Entry {
@@ -105,6 +147,81 @@ private:
         std::uint64_t lastUsed = 0;
     };
 
+    struct PaintJob {
+        const Picture* picture = nullptr;
+        Size size;
+    };
+
+    static std::vector<Size> sizesOf(const Entry& entry) {
+        std::vector<Size> sizes;
+        for (const Raster& raster : entry.rasters) sizes.push_back(raster.size);
+        return sizes;
+    }
+
+    /// The size at which a picture that has rasters of `sizes` must be painted before it is shown at `size`, if any.
+    static std::optional<Size> sizeToPaint(const std::vector<Size>& sizes, const std::vector<Size>& stretchedBefore,
+                                           Size size, Size settled) {
+        if (std::ranges::find(sizes, size) != sizes.end()) return std::nullopt;
+        if (settled != size) {
+            if (std::ranges::find(sizes, settled) != sizes.end()) return std::nullopt;
+            return settled;
+        }
+        if (sizes.empty()) return size;
+        const int widest = std::ranges::max(sizes, {}, &Size::w).w;
+        const bool holds = std::ranges::find(stretchedBefore, size) != stretchedBefore.end();
+        if (holds || size.w > widest * 1.3) return size;
+        return std::nullopt;
+    }
+
+    /// The picture painted at `size`, or else its pixels as they are.
+    Raster rasterAt(const Picture& picture, Size size) {
+        const auto ahead = std::ranges::find_if(paintedAhead_, [&](const auto& painted) {
+            return painted.first.picture == &picture && painted.first.size == size;
+        });
+        if (ahead != paintedAhead_.end()) {
+            Raster raster = std::move(ahead->second);
+            paintedAhead_.erase(ahead);
+            return raster;
+        }
+        return upload(picture.paint ? painter_.paint(picture, size.w, size.h) : picture.bitmap);
+    }
+
+    /// The jobs are shared out among a few threads; each picture is uploaded as soon as it is painted, so that no more
+    /// than one picture a thread waits in memory.
+    void paintApart(const std::vector<PaintJob>& jobs) {
+        const auto threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kPaintingThreads);
+        std::vector<std::optional<Bitmap>> done(jobs.size());
+        std::mutex mutex;
+        std::condition_variable painted;
+        std::atomic<std::size_t> next = 0;
+        {
+            std::vector<std::jthread> painters;
+            for (std::size_t i = 0; i < std::min(threads, jobs.size()); ++i) {
+                painters.emplace_back([&] {
+                    for (std::size_t job; (job = next++) < jobs.size();) {
+                        Bitmap bitmap = painter_.paint(*jobs[job].picture, jobs[job].size.w, jobs[job].size.h);
+                        const std::lock_guard lock(mutex);
+                        done[job] = std::move(bitmap);
+                        painted.notify_one();
+                    }
+                });
+            }
+            for (std::size_t uploaded = 0; uploaded < jobs.size(); ++uploaded) {
+                std::unique_lock lock(mutex);
+                std::size_t job = 0;
+                painted.wait(lock, [&] {
+                    const auto ready =
+                        std::ranges::find_if(done, [](const auto& bitmap) { return bitmap.has_value(); });
+                    job = static_cast<std::size_t>(ready - done.begin());
+                    return ready != done.end();
+                });
+                std::optional<Bitmap> bitmap = std::exchange(done[job], std::nullopt);
+                lock.unlock();
+                if (bitmap) paintedAhead_.emplace_back(jobs[job], upload(std::move(*bitmap)));
+            }
+        }
+    }
+
     /// The narrowest raster at least as wide as `size`, else the widest: a shrunk picture stays sharp.
     static std::vector<Raster>::iterator closestAbove(std::vector<Raster>& rasters, Size size) {
         return std::ranges::min_element(rasters, {}, [size](const Raster& r) {
@@ -113,18 +230,23 @@ private:
     }
 
     static std::size_t bytesOf(const Raster& raster) {
-        return std::size_t(raster.size.w) * raster.size.h * 4 * (raster.toTurn ? 2 : 1);
+        return std::size_t(raster.size.w) * raster.size.h * 4 * ((raster.texture ? 1 : 0) + (raster.toTurn ? 1 : 0));
     }
 
     Raster upload(Bitmap bitmap) {
         Raster raster{.size = {bitmap.width, bitmap.height}, .serial = ++serial_};
         raster.opaque = std::ranges::all_of(bitmap.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 255; });
-        raster.texture.reset(SDL_CreateTexture(renderer_,
-                                               raster.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
-                                               SDL_TEXTUREACCESS_STREAMING, bitmap.width, bitmap.height));
-        SDL_UpdateTexture(raster.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
-        SDL_SetTextureScaleMode(raster.texture.get(), SDL_ScaleModeLinear);
+        raster.texture = textureOf(bitmap, raster.opaque);
         return raster;
+    }
+
+    Owned<SDL_Texture, SDL_DestroyTexture> textureOf(const Bitmap& bitmap, bool opaque) {
+        Owned<SDL_Texture, SDL_DestroyTexture> texture(
+            SDL_CreateTexture(renderer_, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+                              SDL_TEXTUREACCESS_STREAMING, bitmap.width, bitmap.height));
+        SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
+        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+        return texture;
     }
 
     /// The software renderer's texture holds the pixels as they were given.
@@ -146,6 +268,7 @@ private:
     const CairoPainter& painter_;
     bool software_;
     std::unordered_map<const Picture*, Entry> entries_;
+    std::vector<std::pair<PaintJob, Raster>> paintedAhead_;  ///< For this frame alone.
     std::uint64_t frame_ = 0;
     std::uint64_t serial_ = 0;
     std::size_t droppedBytes_ = 0;
@@ -196,11 +319,8 @@ Blit resolve(const DrawCommand& command, RasterCache& cache) {
         const Vec2 size{std::max(1.0, std::round(command.rect.w)), std::max(1.0, std::round(command.rect.h))};
         const Vec2 corner = command.rect.center() - size / 2;
         blit.rect = {std::floor(corner.x + 0.501), std::floor(corner.y + 0.501), size.x, size.y};
-        const auto pixels = [](double length) { return static_cast<int>(std::clamp(length, 1.0, kLargestTexture)); };
-        const Raster& raster = cache.rasterOf(command.sprite, {pixels(size.x), pixels(size.y)},
-                                              {pixels(std::round(command.rect.w * command.settle.x)),
-                                               pixels(std::round(command.rect.h * command.settle.y))},
-                                              blit.rotation != 0);
+        const auto [shown, settled] = spriteSizes(command);
+        const Raster& raster = cache.rasterOf(command.sprite, shown, settled, blit.rotation != 0);
         blit.texture = raster.texture.get();
         blit.serial = raster.serial;
         blit.toTurn = raster.toTurn.get();
@@ -341,6 +461,7 @@ bool SdlCompositor::draw(const DrawList& list) {
 
     state.next.clear();
     state.cache.dropExpired();
+    state.cache.paintAhead(list);
     for (const DrawCommand& command : list) state.next.push_back(resolve(command, state.cache));
     Damage damage = size == state.shownSize ? damageBetween(state.shown, state.next) : Damage{screen};
     if (!damage.empty() && !state.keepsPixels) damage = {screen};
