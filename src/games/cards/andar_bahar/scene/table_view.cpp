@@ -93,16 +93,9 @@ AndarBaharView::AndarBaharView(Node& root)
       chipRack(addChipRack(frame.bottomBar, kChipValues)),
       buttons(frame.bottomBar, {.rebetBlinks = true}),
       menu(frame.overlay.add("slideMenu").attach<SlideMenu>(SlideMenuMotion{})),
-      history(addRoundHistory(frame.overlay, {"Result", "Play", "Won", "No", "HandID"})),
-      rules(addRulesWindow(frame.overlay, andarBaharRules())),
+      windows(frame.overlay, {"Result", "Play", "Won", "No", "HandID"}, andarBaharRules()),
       alertBox(addAlertBox(frame.overlay, {kHouseArea.x + 40, 480, kHouseArea.w - 80, 60})) {
-    listen(history.window.closeButton.clicked, [this] { closeWindows(); });
-    listen(rules.closeButton.clicked, [this] { closeWindows(); });
-}
-
-void AndarBaharView::closeWindows() {
-    history.window.node.hide();
-    rules.node.hide();
+    windows.onClose(*this, [this] { closeWindows(); });
 }
 
 void AndarBaharView::closeMenu() {
