@@ -19,6 +19,7 @@
 #include "shared/table/chip_rack.h"
 #include "shared/table/room_frame.h"
 #include "shared/table/slide_menu.h"
+#include "shared/table/table_windows.h"
 
 namespace casino::dice {
 
@@ -97,9 +98,10 @@ public:
     SpriteAtlas& atlas;
     ChipRack& chipRack;
     SlideMenu& menu;
-    RoundHistory& historyWindow;
+    const TableWindows windows;
+    RoundHistory& historyWindow = windows.history;
     GameHistory history;
-    const RulesWindow rulesWindow;
+    const RulesWindow& rulesWindow = windows.rules;
     GameRules rules;
     AlertBox& alertBox;
     std::array<DiceRollScript*, 3> dice;
