@@ -5,10 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "shared/table/slide_menu.h"
 #include "support/test_stage.h"
 
 namespace casino {
 namespace {
+
+Rect onStage(const Node& node) {
+    const Vec2 from = node.toStage().apply({0, 0});
+    const Vec2 to = node.toStage().apply(node.rect.size());
+    return {from.x, from.y, to.x - from.x, to.y - from.y};
+}
 
 struct Windows : testing::Test {
     TestStage stage;
@@ -64,6 +71,36 @@ TEST_F(Windows, EitherCloseButtonCallsItsOwnersCloseOnceAndAHiddenOneNever) {
         // Shut, its button is gone with it.
         stage.click(window->closeButton.node().stageCenter());
         EXPECT_EQ(closed, before + 1) << window->node.name;
+    }
+}
+
+// A tab left slid out lies under an open window whole, or clear of it: none peeks out at a window's edge.
+TEST(WindowsOverTheMenu, CoverEachSlidOutTabWholeOrLeaveItClear) {
+    const SlideMenuMotion down{};
+    const SlideMenuMotion left{.direction = SlideMenuMotion::Direction::Left, .openAt = {80, 127, 173}};
+    for (const SlideMenuMotion& motion : {down, left}) {
+        TestStage stage;
+        Node& overlay = stage.scene->add("overlay", kStage);
+        SlideMenu& menu = overlay.add("slideMenu").attach<SlideMenu>(motion);
+        const TableWindows windows{overlay, {"ROUND", "WON"}, Rules{.title = "Game"}};
+        menu.setOpen(true);
+        stage.wait(1.5);
+        for (const bool history : {true, false}) {
+            history ? windows.openHistory() : windows.openRules();
+            const ModalWindow& window =
+                history ? windows.history.window : static_cast<const ModalWindow&>(windows.rules);
+            const Rect card = onStage(*window.node.find("card"));
+            for (const Button* tab : {&menu.historybtn, &menu.rulesbtn, &menu.closebtn}) {
+                const Rect place = onStage(tab->node());
+                const bool clear = place.right() <= card.x || place.x >= card.right() || place.bottom() <= card.y ||
+                                   place.y >= card.bottom();
+                const bool covered = place.x >= card.x && place.right() <= card.right() && place.y >= card.y &&
+                                     place.bottom() <= card.bottom();
+                EXPECT_TRUE(clear || covered)
+                    << window.node.name << " " << tab->node().name << " at " << place.x << "," << place.y
+                    << ", the window " << card.x << "," << card.y << " to " << card.right() << "," << card.bottom();
+            }
+        }
     }
 }
 
