@@ -135,7 +135,9 @@ BoardView::BoardView(Node& root, const BoardLook& look, const BoardRules& rules)
       chipRack(addChipRack(frame.bottomBar, look.chips, 1.3, look.undoRedo ? 340 : 440)),
       menu(frame.overlay.add("slideMenu").attach<SlideMenu>(rules.menu)),
       windows(frame.overlay, look.historyHeadings, look.rules),
+      historyWindow(windows.history),
       history(historyWindow),
+      rulesWindow(windows.rules),
       rules([this] {
           std::vector<GameRules::NamedLabel> labels;
           for (std::size_t i = 0; i < rulesWindow.payoutLabels.size(); ++i) {

@@ -99,9 +99,9 @@ public:
     ChipRack& chipRack;
     SlideMenu& menu;
     const TableWindows windows;
-    RoundHistory& historyWindow = windows.history;
+    RoundHistory& historyWindow;
     GameHistory history;
-    const RulesWindow& rulesWindow = windows.rules;
+    const RulesWindow& rulesWindow;
     GameRules rules;
     AlertBox& alertBox;
     std::array<DiceRollScript*, 3> dice;
