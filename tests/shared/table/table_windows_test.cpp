@@ -12,9 +12,7 @@ namespace casino {
 namespace {
 
 Rect onStage(const Node& node) {
-    const Vec2 from = node.toStage().apply({0, 0});
-    const Vec2 to = node.toStage().apply(node.rect.size());
-    return {from.x, from.y, to.x - from.x, to.y - from.y};
+    return node.toStage().bounds(node.bounds());
 }
 
 struct Windows : testing::Test {
