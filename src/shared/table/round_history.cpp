@@ -70,7 +70,7 @@ void RoundHistory::showRows() {
 }
 
 RoundHistory& addRoundHistory(Node& parent, const std::vector<std::string>& headings, RoundHistory::Order order) {
-    const ModalWindow window = addModalWindow(parent, "HistoryWindow", "Game History", {640, 490});
+    const ModalWindow window = addModalWindowAt(parent, "HistoryWindow", "Game History", kTableWindow);
     return window.node.attach<RoundHistory>(window, headings, order);
 }
 

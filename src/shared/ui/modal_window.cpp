@@ -64,9 +64,14 @@ std::vector<Label*> addPayouts(Node& body, const Rect& area, const Rules& rules)
 }  // namespace
 
 ModalWindow addModalWindow(Node& parent, std::string name, std::string title, Vec2 size) {
+    return addModalWindowAt(parent, std::move(name), std::move(title), Rect::around(kStage.center(), size));
+}
+
+ModalWindow addModalWindowAt(Node& parent, std::string name, std::string title, const Rect& place) {
+    const Vec2 size = place.size();
     Node& window = parent.add(std::move(name));
     addBackdrop(window, "backdrop", kBlack.withAlpha(0.62));
-    Node& card = addCard(window, "card", Rect::around(kStage.center(), size));
+    Node& card = addCard(window, "card", place);
     TextStyle titleStyle = kHeading;
     titleStyle.align = Align::Left;
     addLabel(card, "title", {kPadding, 4, size.x - 100, kTitleHeight - 4}, std::move(title), titleStyle);
@@ -80,7 +85,7 @@ ModalWindow addModalWindow(Node& parent, std::string name, std::string title, Ve
 
 RulesWindow addRulesWindow(Node& parent, const Rules& rules) {
     constexpr double kPayoutsWidth = 270;
-    const ModalWindow window = addModalWindow(parent, "RulesWindow", rules.title, {720, 490});
+    const ModalWindow window = addModalWindowAt(parent, "RulesWindow", rules.title, kTableWindow);
     window.body.parent()->add("videoSlot", {522, 10, 128, 44}).tag = kRuleVideoSlotTag;
     const Rect area = window.body.bounds();
     addParagraphs(window.body, {0, 0, area.w - kPayoutsWidth - 12, area.h}, rules.paragraphs);

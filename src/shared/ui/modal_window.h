@@ -6,6 +6,7 @@
 
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
+#include "shared/art/theme.h"
 
 namespace casino {
 
@@ -16,8 +17,13 @@ struct ModalWindow {
     Button& closeButton;
 };
 
-/// `parent` must cover the stage.
+/// `parent` must cover the stage. Centred on it, or at `place`.
 ModalWindow addModalWindow(Node& parent, std::string name, std::string title, Vec2 size);
+ModalWindow addModalWindowAt(Node& parent, std::string name, std::string title, const Rect& place);
+
+/// Where a table's history and rules windows stand, both alike, over the table area. An open slide menu's tabs lie
+/// under the top right corner, whole, rather than peeking out at an edge.
+inline constexpr Rect kTableWindow = Rect::around(theme::kTableArea.center(), {720, 500});
 
 struct Rules {
     struct Payout {

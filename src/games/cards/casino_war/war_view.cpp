@@ -124,8 +124,7 @@ CasinoWarView::CasinoWarView(Node& root)
       foldButton(buttons.lead("foldButton")),
       winLabel(addWinLabel(frame.table)),
       menu(frame.overlay.add("slideMenu").attach<SlideMenu>(kMenuMotion)),
-      history(addRoundHistory(frame.overlay, {"No.", "Hand", "Cards", "Play", "Win"})),
-      rules(addRulesWindow(frame.overlay, casinoWarRules())),
+      windows(frame.overlay, {"No.", "Hand", "Cards", "Play", "Win"}, casinoWarRules()),
       alertBox(addAlertBox(frame.overlay, kAlert, "")),
       alerts(alertBox, kAlertRules),
       cardOrigin_(addImage(addPrint(frame.table), "cardOrigin", kDeck, deckSprite(kDeck.size())).node()),
@@ -143,11 +142,7 @@ CasinoWarView::CasinoWarView(Node& root)
         button->node().hide();
     }
     warAnim_.hide();
-    listen(history.window.closeButton.clicked, [this] {
-        play(soundClip(Sound::Click));
-        closeWindows();
-    });
-    listen(rules.closeButton.clicked, [this] {
+    windows.onClose(*this, [this] {
         play(soundClip(Sound::Click));
         closeWindows();
     });
@@ -353,11 +348,6 @@ void CasinoWarView::HistoryContent() {
     history.addRow({std::to_string(history.rows().size() + 1), model.handID,
                     cardsText(std::vector<std::string>{model.playerCard, model.dealerCard}),
                     std::to_string(model.totalBet), formatPlain(model.totalWinAmounInOneHand)});
-}
-
-void CasinoWarView::closeWindows() {
-    history.window.node.hide();
-    rules.node.hide();
 }
 
 void CasinoWarView::setSpotsClickable(bool clickable) {

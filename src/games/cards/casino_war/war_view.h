@@ -13,9 +13,9 @@
 #include "shared/table/chip_rack.h"
 #include "shared/table/chip_stack.h"
 #include "shared/table/room_frame.h"
-#include "shared/table/round_history.h"
 #include "shared/table/slide_menu.h"
 #include "shared/table/table_alerts.h"
+#include "shared/table/table_windows.h"
 #include "shared/ui/modal_window.h"
 
 namespace casino::cards::casino_war {
@@ -39,8 +39,9 @@ public:
     Button& foldButton;
     Label& winLabel;
     SlideMenu& menu;
-    RoundHistory& history;
-    const RulesWindow rules;
+    const TableWindows windows;
+    RoundHistory& history = windows.history;
+    const RulesWindow& rules = windows.rules;
     AlertBox& alertBox;
     TableAlerts alerts;
 
@@ -59,8 +60,8 @@ public:
 
     /// From a reply until its cards and outcome have been shown.
     bool dealing() const { return dealing_; }
-    bool IsWindowOpened() const { return history.window.node.isActive() || rules.node.isActive(); }
-    void closeWindows();
+    bool IsWindowOpened() const { return windows.isOpen(); }
+    void closeWindows() const { windows.close(); }
 
     void onUpdate(double) override;
 

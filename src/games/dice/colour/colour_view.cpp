@@ -156,9 +156,8 @@ DiceColorView::DiceColorView(Node& root)
       youWinSprite(addBanner(*frame.table.find("winPanel"), "youWinSprite", true)),
       colourRows(addPanel(frame.table, "diceColorResults", kRowsPanel, "LAST ROLLS").attach<ColourRows>(kColourRows)),
       menu(frame.overlay.add("slideMenu").attach<SlideMenu>(kMenuMotion)),
-      historyWindow(addRoundHistory(frame.overlay, {"No.", "Hand", "Result", "Play", "Won"})),
+      windows(frame.overlay, {"No.", "Hand", "Result", "Play", "Won"}, diceColourRules()),
       history(historyWindow),
-      rules(addRulesWindow(frame.overlay, diceColourRules())),
       alertBox(addAlertBox(frame.overlay, kAlert, "")),
       alerts(alertBox, kAlertRules),
       resultMarkers(frame.table.add("resultMarkers")),
@@ -166,11 +165,6 @@ DiceColorView::DiceColorView(Node& root)
       lights_(addLights(frame.table)) {
     frame.handIdLabel.setText("---");
     buttons.show({});
-}
-
-void DiceColorView::closeWindows() {
-    historyWindow.window.node.hide();
-    rules.node.hide();
 }
 
 void DiceColorView::show(const DiceColorManager& table) {

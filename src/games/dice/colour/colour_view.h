@@ -13,9 +13,9 @@
 #include "shared/table/chip_rack.h"
 #include "shared/table/chip_stack.h"
 #include "shared/table/room_frame.h"
-#include "shared/table/round_history.h"
 #include "shared/table/slide_menu.h"
 #include "shared/table/table_alerts.h"
+#include "shared/table/table_windows.h"
 #include "shared/ui/modal_window.h"
 
 namespace casino::dice::colour {
@@ -58,9 +58,10 @@ public:
     Node& youWinSprite;
     ColourRows& colourRows;
     SlideMenu& menu;
-    RoundHistory& historyWindow;
+    const TableWindows windows;
+    RoundHistory& historyWindow = windows.history;
     GameHistory history;
-    const RulesWindow rules;
+    const RulesWindow& rules = windows.rules;
     AlertBox& alertBox;
     TableAlerts alerts;
     /// What `ShowResults` writes in and marks: the spots, and its labels.
@@ -68,8 +69,8 @@ public:
     std::array<Label*, 3> resultsLabels;
 
     /// `isWindowopend`.
-    bool IsWindowOpened() const { return historyWindow.window.node.isActive() || rules.node.isActive(); }
-    void closeWindows();
+    bool IsWindowOpened() const { return windows.isOpen(); }
+    void closeWindows() const { windows.close(); }
     /// Everything that stands on the table, as the table holds it now.
     void show(const DiceColorManager& table);
     /// "spots/1", whose children are the spots in the order of their faces.

@@ -134,9 +134,10 @@ BoardView::BoardView(Node& root, const BoardLook& look, const BoardRules& rules)
       atlas(root.attach<SpriteAtlas>(blinkSprites())),
       chipRack(addChipRack(frame.bottomBar, look.chips, 1.3, look.undoRedo ? 340 : 440)),
       menu(frame.overlay.add("slideMenu").attach<SlideMenu>(rules.menu)),
-      historyWindow(addRoundHistory(frame.overlay, look.historyHeadings)),
+      windows(frame.overlay, look.historyHeadings, look.rules),
+      historyWindow(windows.history),
       history(historyWindow),
-      rulesWindow(addRulesWindow(frame.overlay, look.rules)),
+      rulesWindow(windows.rules),
       rules([this] {
           std::vector<GameRules::NamedLabel> labels;
           for (std::size_t i = 0; i < rulesWindow.payoutLabels.size(); ++i) {
@@ -231,8 +232,7 @@ void BoardView::bind(BoardInput& input) {
     listen(menu.historybtn.clicked, [this] { input_->historyPressed(); });
     listen(menu.rulesbtn.clicked, [this] { input_->rulesPressed(); });
     listen(menu.closebtn.clicked, [this] { input_->leavePressed(); });
-    listen(historyWindow.window.closeButton.clicked, [this] { input_->windowClosed(); });
-    listen(rulesWindow.closeButton.clicked, [this] { input_->windowClosed(); });
+    windows.onClose(*this, [this] { input_->windowClosed(); });
     for (BetSpotView* view : spots_) {
         const BetSpot spot{view->spot().betType, view->spot().betPos};
         listen(view->clicked, [this, spot](bool held) { input_->spotClicked(spot, held); });

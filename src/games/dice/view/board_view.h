@@ -19,6 +19,7 @@
 #include "shared/table/chip_rack.h"
 #include "shared/table/room_frame.h"
 #include "shared/table/slide_menu.h"
+#include "shared/table/table_windows.h"
 
 namespace casino::dice {
 
@@ -97,9 +98,10 @@ public:
     SpriteAtlas& atlas;
     ChipRack& chipRack;
     SlideMenu& menu;
+    const TableWindows windows;
     RoundHistory& historyWindow;
     GameHistory history;
-    const RulesWindow rulesWindow;
+    const RulesWindow& rulesWindow;
     GameRules rules;
     AlertBox& alertBox;
     std::array<DiceRollScript*, 3> dice;

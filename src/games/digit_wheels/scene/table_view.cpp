@@ -82,13 +82,11 @@ DigitTableView::DigitTableView(Node& root, const DigitRoom& room)
       chipRack(addChipRack(frame.bottomBar, kChips)),
       buttons(frame.bottomBar, {.rebetBlinks = true}),
       menu(frame.overlay.add("slideMenu").attach<SlideMenu>(room.menu)),
-      history(addRoundHistory(frame.overlay, digitHistoryHeadings())),
-      rules(addRulesWindow(frame.overlay, room.rules())),
+      windows(frame.overlay, digitHistoryHeadings(), room.rules()),
       alertBox(addAlertBox(frame.overlay, {kBoardArea.x + 30, kBoardArea.bottom() - 64, kBoardArea.w - 60, 56})),
       alerts(alertBox, room.alerts) {
     wheelPanel.setScale(kWheelCornerScale);
-    listen(history.window.closeButton.clicked, [this] { closeWindows(); });
-    listen(rules.closeButton.clicked, [this] { closeWindows(); });
+    windows.onClose(*this, [this] { closeWindows(); });
     layOut();
 }
 
@@ -110,11 +108,6 @@ CountdownRing DigitTableView::addClock() {
     caption.wrap = true;
     addLabel(sidePanel, "caption", {12, 0, 70, sidePanel.rect.h}, "TIME LEFT", caption);
     return addCountdownRing(sidePanel, {sidePanel.rect.w - 44, sidePanel.rect.h / 2}, 27, 18);
-}
-
-void DigitTableView::closeWindows() {
-    history.window.node.hide();
-    rules.node.hide();
 }
 
 void DigitTableView::closeMenu() {

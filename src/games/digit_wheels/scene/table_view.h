@@ -11,7 +11,7 @@
 #include "shared/table/button_row.h"
 #include "shared/table/chip_rack.h"
 #include "shared/table/room_frame.h"
-#include "shared/table/round_history.h"
+#include "shared/table/table_windows.h"
 #include "shared/timer/countdown_ring.h"
 
 namespace casino::digit_wheels {
@@ -37,8 +37,9 @@ public:
     ChipRack& chipRack;
     ButtonRow buttons;
     SlideMenu& menu;
-    RoundHistory& history;
-    const RulesWindow rules;
+    const TableWindows windows;
+    RoundHistory& history = windows.history;
+    const RulesWindow& rules = windows.rules;
     AlertBox& alertBox;
     TableAlerts alerts;
     /// The board's dormant result markers.
@@ -51,8 +52,8 @@ public:
     /// The rings come over the board for a spin, or go back to their corner.
     void bringWheels(bool over, double seconds);
     bool wheelsOver() const { return wheelsOver_; }
-    bool IsWindowOpened() const { return history.window.node.isActive() || rules.node.isActive(); }
-    void closeWindows();
+    bool IsWindowOpened() const { return windows.isOpen(); }
+    void closeWindows() const { windows.close(); }
     void closeMenu();
     /// The frame's labels, the rack, the buttons and the menu, as `controls` says.
     void showControls(const Controls& controls);

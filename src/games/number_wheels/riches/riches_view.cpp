@@ -164,17 +164,10 @@ RichesView::RichesView(Node& root)
       menu(frame.overlay.add("slideMenu").attach<SlideMenu>(kUnhurriedMenu)),
       winScreen(addWinScreen(frame.overlay, kInfoPanel.center() + Vec2{0, 4}, "", false)),
       alertBox(addAlertBox(frame.overlay, kAlert, "")),
-      history(addRoundHistory(frame.overlay, {"ROUND", "HAND ID", "PLAY", "WON", "RESULT"})),
-      rules(addRulesWindow(frame.overlay, richesRules())),
+      windows(frame.overlay, {"ROUND", "HAND ID", "PLAY", "WON", "RESULT"}, richesRules()),
       alerts(alertBox, {}) {
     addHub(wheel.hub());
-    listen(history.window.closeButton.clicked, [this] { closeWindows(); });
-    listen(rules.closeButton.clicked, [this] { closeWindows(); });
-}
-
-void RichesView::closeWindows() {
-    history.window.node.hide();
-    rules.node.hide();
+    windows.onClose(*this, [this] { closeWindows(); });
 }
 
 }  // namespace casino::number_wheels::riches

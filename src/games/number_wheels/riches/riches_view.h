@@ -11,9 +11,9 @@
 #include "shared/table/button_row.h"
 #include "shared/table/chip_rack.h"
 #include "shared/table/room_frame.h"
-#include "shared/table/round_history.h"
 #include "shared/table/slide_menu.h"
 #include "shared/table/table_alerts.h"
+#include "shared/table/table_windows.h"
 #include "shared/ui/modal_window.h"
 
 namespace casino::number_wheels::riches {
@@ -68,12 +68,13 @@ public:
     SlideMenu& menu;
     WinScreen& winScreen;
     AlertBox& alertBox;
-    RoundHistory& history;
-    const RulesWindow rules;
+    const TableWindows windows;
+    RoundHistory& history = windows.history;
+    const RulesWindow& rules = windows.rules;
     TableAlerts alerts;
 
-    bool IsWindowOpened() const { return history.window.node.isActive() || rules.node.isActive(); }
-    void closeWindows();
+    bool IsWindowOpened() const { return windows.isOpen(); }
+    void closeWindows() const { windows.close(); }
 };
 
 }  // namespace casino::number_wheels::riches

@@ -62,16 +62,14 @@ WheelTableView::WheelTableView(Node& root, const WheelRoom& room, bool withLeadB
                                 // Buttons that always stay cannot share the first place with the lead.
                                 .rebetSlot = withLeadButton && room.furniture.buttons == ButtonStyle::LightUp ? 1 : 0}),
       menu(frame.overlay.add("slideMenu").attach<SlideMenu>(room.furniture.menu)),
-      history(addRoundHistory(frame.overlay, {"ROUND", "HAND ID", "RESULT", "PLAY", "WON"})),
-      rules(addRulesWindow(frame.overlay, rulesOf(room))),
+      windows(frame.overlay, {"ROUND", "HAND ID", "RESULT", "PLAY", "WON"}, rulesOf(room)),
       alertBox(addAlertBox(frame.overlay, kAlert, "")),
       alerts(alertBox, room.alerts),
       nameplate_(addNameplate(frame.table, room)) {
     boardBlocker.pointer();
     boardBlocker.hide();
     if (room.furniture.welcomesPlayer) frame.playerIDLabel.setText("Welcome, " + toUpper(frame.playerIDLabel.text()));
-    listen(history.window.closeButton.clicked, [this] { closeWindows(); });
-    listen(rules.closeButton.clicked, [this] { closeWindows(); });
+    windows.onClose(*this, [this] { closeWindows(); });
     SetWheelPosition();
 }
 
@@ -92,11 +90,6 @@ CountdownRing WheelTableView::addCountdown(double textSize) {
     caption.wrap = true;
     addLabel(sidePanel, "caption", {12, 0, 62, kSidePanel.h}, "TIME LEFT", caption);
     return addCountdownRing(sidePanel, {122, kSidePanel.h / 2}, 40, textSize);
-}
-
-void WheelTableView::closeWindows() {
-    history.window.node.hide();
-    rules.node.hide();
 }
 
 void WheelTableView::closeMenu() {

@@ -5,8 +5,8 @@
 #include "games/number_wheels/scene/spin_button_tween.h"
 #include "shared/table/chip_rack.h"
 #include "shared/table/room_frame.h"
-#include "shared/table/round_history.h"
 #include "shared/table/table_alerts.h"
+#include "shared/table/table_windows.h"
 #include "shared/timer/countdown_ring.h"
 
 namespace casino::number_wheels {
@@ -29,8 +29,9 @@ public:
     ChipRack& chipRack;
     ButtonRow buttons;
     SlideMenu& menu;
-    RoundHistory& history;
-    const RulesWindow rules;
+    const TableWindows windows;
+    RoundHistory& history = windows.history;
+    const RulesWindow& rules = windows.rules;
     AlertBox& alertBox;
     TableAlerts alerts;
 
@@ -38,8 +39,8 @@ public:
 
     /// Fills the side panel.
     CountdownRing addCountdown(double textSize);
-    bool IsWindowOpened() const { return history.window.node.isActive() || rules.node.isActive(); }
-    void closeWindows();
+    bool IsWindowOpened() const { return windows.isOpen(); }
+    void closeWindows() const { windows.close(); }
     void closeMenu();
 
 private:

@@ -34,28 +34,19 @@ TableMenu::TableMenu(Node& node, const RouletteRoom& room)
       slideMenu_(room.furniture.slideMenu ? &node.add("slideMenu").attach<SlideMenu>(*room.furniture.slideMenu)
                                           : nullptr),
       buttons_(menuButtons(node, slideMenu_)),
-      history_(addRoundHistory(node, {"BALL", "PLAY", "WON", "ROUND", "HAND ID"})),
-      rules_(addRulesWindow(node, rulesOf(room))) {
-    listen(history_.window.closeButton.clicked, [this] { HideHistory(); });
-    listen(rules_.closeButton.clicked, [this] { HideRules(); });
+      windows_(node, {"BALL", "PLAY", "WON", "ROUND", "HAND ID"}, rulesOf(room)) {
+    windows_.onClose(*this, [this] { closeWindows(); });
 }
 
 void TableMenu::ShowHistory() {
-    closeWindows();
-    history_.window.node.show();
+    windows_.openHistory();
 }
 
 void TableMenu::ShowRules() {
-    closeWindows();
-    rules_.node.show();
+    windows_.openRules();
     if (!room_.furniture.payoutsFromServer) return;
     const auto payouts = serverPayouts(*room_.layout, engine().shared<WheelGamesPayoutDetails>());
-    for (std::size_t i = 0; i < payouts.size(); ++i) rules_.payoutLabels.at(i)->setText(payouts[i].returns);
-}
-
-void TableMenu::closeWindows() {
-    HideHistory();
-    HideRules();
+    for (std::size_t i = 0; i < payouts.size(); ++i) windows_.rules.payoutLabels.at(i)->setText(payouts[i].returns);
 }
 
 void TableMenu::close() {
@@ -70,7 +61,7 @@ void TableMenu::lock(Locks locks) {
 }
 
 void TableMenu::addHistoryRow(const std::string& ball, double play, const std::string& won, const std::string& handid) {
-    history_.addRow({ball, formatPlain(play), won, std::to_string(history_.rows().size() + 1), handid});
+    windows_.history.addRow({ball, formatPlain(play), won, std::to_string(windows_.history.rows().size() + 1), handid});
 }
 
 }  // namespace casino::roulette

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "games/roulette/scene/autoplay_panel.h"
-#include "shared/table/round_history.h"
+#include "shared/table/table_windows.h"
 
 namespace casino::roulette {
 
@@ -14,15 +14,13 @@ public:
     Button& historyButton() const { return *buttons_[0]; }
     Button& rulesButton() const { return *buttons_[1]; }
     Button& leaveButton() const { return *buttons_[2]; }
-    Button& rulesCloseButton() const { return rules_.closeButton; }
+    Button& rulesCloseButton() const { return windows_.rules.closeButton; }
 
     void ShowHistory();
     void ShowRules();
-    void HideHistory() { history_.window.node.hide(); }
-    void HideRules() { rules_.node.hide(); }
-    void closeWindows();
+    void closeWindows() const { windows_.close(); }
     void setVideoShown(bool shown) { videoShown_ = shown; }
-    bool isWindowopend() const { return history_.window.node.isActive() || rules_.node.isActive() || videoShown_; }
+    bool isWindowopend() const { return windows_.isOpen() || videoShown_; }
 
     /// Slides the menu shut, where the room has one.
     void close();
@@ -33,8 +31,7 @@ private:
     const RouletteRoom& room_;
     SlideMenu* slideMenu_;
     std::array<Button*, 3> buttons_;
-    RoundHistory& history_;
-    RulesWindow rules_;
+    const TableWindows windows_;
     bool videoShown_ = false;
 };
 

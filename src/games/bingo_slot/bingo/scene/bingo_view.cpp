@@ -162,8 +162,7 @@ BingoView::BingoView(Node& root)
                                     std::array{planeFace(kPlane.size(), false), planeFace(kPlane.size(), true)})),
       Card(addPlayingCard(frame.table, "Card", kCard, CardCode::back(CardBack::Seat))),
       menu(frame.overlay.add("slideMenu").attach<SlideMenu>(SlideMenuMotion{})),
-      history(addRoundHistory(frame.overlay, {"No", "HandID", "Result", "PlayPosition", "TotalBet", "Won"})),
-      rules(addRulesWindow(frame.overlay, bingoRules())),
+      windows(frame.overlay, {"No", "HandID", "Result", "PlayPosition", "TotalBet", "Won"}, bingoRules()),
       alertBox(addAlertBox(frame.overlay, kAlert, "")),
       alerts(alertBox, kAlertRules),
       androidIcon(addAndroidIcon(frame.table, frame.overlay)),
@@ -178,8 +177,7 @@ BingoView::BingoView(Node& root)
     addNotes(frame.table, frame.bottomBar);
     buttons.doubleButton.node().hide();
     buttons.rebetButton.node().hide();
-    listen(history.window.closeButton.clicked, [this] { closeWindows(); });
-    listen(rules.closeButton.clicked, [this] { closeWindows(); });
+    windows.onClose(*this, [this] { closeWindows(); });
 }
 
 void BingoView::present(const BingoModel& model) {
@@ -270,11 +268,6 @@ int BingoView::blinking() const {
 
 void BingoView::clearFields() {
     for (TicketView& ticket : tickets) ticket.field->setText("");
-}
-
-void BingoView::closeWindows() {
-    history.window.node.hide();
-    rules.node.hide();
 }
 
 Rules bingoRules() {

@@ -13,9 +13,9 @@
 #include "shared/table/button_row.h"
 #include "shared/table/hold_to_remove.h"
 #include "shared/table/room_frame.h"
-#include "shared/table/round_history.h"
 #include "shared/table/slide_menu.h"
 #include "shared/table/table_alerts.h"
+#include "shared/table/table_windows.h"
 #include "shared/ui/modal_window.h"
 
 namespace casino::bingo_slot::bingo {
@@ -55,8 +55,9 @@ public:
     std::array<Image*, 10> stars{};
     CardView& Card;
     SlideMenu& menu;
-    RoundHistory& history;
-    const RulesWindow rules;
+    const TableWindows windows;
+    RoundHistory& history = windows.history;
+    const RulesWindow& rules = windows.rules;
     AlertBox& alertBox;
     TableAlerts alerts;
     /// The app's download icon (`androidIcon`), hidden from the start; its tooltip shows while the pointer is on it.
@@ -82,8 +83,8 @@ public:
     int blinking() const;
     void clearFields();
 
-    bool windowOpen() const { return history.window.node.isActive() || rules.node.isActive(); }
-    void closeWindows();
+    bool windowOpen() const { return windows.isOpen(); }
+    void closeWindows() const { windows.close(); }
 
 private:
     TimedRoutine blinkCell(Image* mark);

@@ -158,8 +158,7 @@ SlotView::SlotView(Node& root)
       payoutBtn(addButton(frame.topBar, "payoutBtn", kPayoutButton, "Pays")),
       payoutPanel(addModalWindow(frame.overlay, "payoutPanel", "Payouts, times the stake", kPayoutWindow)),
       menu(frame.overlay.add("slideMenu").attach<SlideMenu>(kMenuMotion)),
-      history(addRoundHistory(frame.overlay, {"No.", "Hand", "Cards", "Play", "Win"})),
-      rules(addRulesWindow(frame.overlay, slotRules())),
+      windows(frame.overlay, {"No.", "Hand", "Cards", "Play", "Win"}, slotRules()),
       alertBox(addAlertBox(frame.overlay, kAlert, "")),
       bonusText(addLabel(*frame.table.find("cabinet"), "bonusText", kWindow, "BONUS",
                          {.size = 48, .color = theme::kGoldLight, .markup = false})
@@ -182,9 +181,8 @@ Vec2 SlotView::coinPlace(std::size_t index, bool open) const {
 }
 
 void SlotView::closeWindows() {
-    history.window.node.hide();
+    windows.close();
     payoutPanel.node.hide();
-    rules.node.hide();
 }
 
 void SlotView::setStakeEntry(bool open) {

@@ -10,8 +10,8 @@
 #include "games/bingo_slot/slot/scene/reels.h"
 #include "shared/table/alert_box.h"
 #include "shared/table/room_frame.h"
-#include "shared/table/round_history.h"
 #include "shared/table/slide_menu.h"
+#include "shared/table/table_windows.h"
 #include "shared/ui/digits_field.h"
 #include "shared/ui/modal_window.h"
 
@@ -53,8 +53,9 @@ public:
     Button& payoutBtn;
     const ModalWindow payoutPanel;
     SlideMenu& menu;
-    RoundHistory& history;
-    const RulesWindow rules;
+    const TableWindows windows;
+    RoundHistory& history = windows.history;
+    const RulesWindow& rules = windows.rules;
     AlertBox& alertBox;
     playBonusTextAnim& bonusText;
 

@@ -101,11 +101,9 @@ AndarBaharView::AndarBaharView(Node& root)
       chipRack(addChipRack(frame.bottomBar, kChipValues)),
       buttons(frame.bottomBar, {.rebetBlinks = true}),
       menu(frame.overlay.add("slideMenu").attach<SlideMenu>(SlideMenuMotion{})),
-      history(addRoundHistory(frame.overlay, {"Result", "Play", "Won", "No", "HandID"})),
-      rules(addRulesWindow(frame.overlay, andarBaharRules())),
+      windows(frame.overlay, {"Result", "Play", "Won", "No", "HandID"}, andarBaharRules()),
       alertBox(addAlertBox(frame.overlay, {kHouseArea.x + 40, 480, kHouseArea.w - 80, 60})) {
-    listen(history.window.closeButton.clicked, [this] { closeWindows(); });
-    listen(rules.closeButton.clicked, [this] { closeWindows(); });
+    windows.onClose(*this, [this] { closeWindows(); });
     for (const char* panel : {"strip", "clockPanel", "winPanel"}) spread_.follow(*frame.table.find(panel), 0.5);
     onUpdate(0);
 }
@@ -134,11 +132,6 @@ void AndarBaharView::layOut(double spread) {
     RaycastBlocker.rect.x = house.x;
     RaycastBlocker.rect.w = house.w;
     alertBox.node().rect = {house.x + 40, 480, house.w - 80, 60};
-}
-
-void AndarBaharView::closeWindows() {
-    history.window.node.hide();
-    rules.node.hide();
 }
 
 void AndarBaharView::closeMenu() {

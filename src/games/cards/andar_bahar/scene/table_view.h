@@ -12,9 +12,9 @@
 #include "shared/table/chip_rack.h"
 #include "shared/table/chip_stack.h"
 #include "shared/table/room_frame.h"
-#include "shared/table/round_history.h"
 #include "shared/table/slide_menu.h"
 #include "shared/table/table_alerts.h"
+#include "shared/table/table_windows.h"
 #include "shared/timer/countdown_ring.h"
 #include "shared/ui/modal_window.h"
 
@@ -56,13 +56,14 @@ public:
     ChipRack& chipRack;
     ButtonRow buttons;
     SlideMenu& menu;
-    RoundHistory& history;
-    const RulesWindow rules;
+    const TableWindows windows;
+    RoundHistory& history = windows.history;
+    const RulesWindow& rules = windows.rules;
     AlertBox& alertBox;
 
     SideView& side(Side side) { return sides[static_cast<std::size_t>(side)]; }
-    bool IsWindowOpened() const { return history.window.node.isActive() || rules.node.isActive(); }
-    void closeWindows();
+    bool IsWindowOpened() const { return windows.isOpen(); }
+    void closeWindows() const { windows.close(); }
     void closeMenu();
     /// Newest first; the cells past the list are empty.
     void showPastResults(const std::vector<PastResult>& newestFirst);

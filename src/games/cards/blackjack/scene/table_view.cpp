@@ -163,15 +163,13 @@ BlackjackView::BlackjackView(Node& root)
       insuranceNo(
           addButton(insuranceWindow.body, "insuranceNo", {insuranceWindow.body.rect.w / 2 + 10, 72, 116, 46}, "No")),
       menu(frame.overlay.add("slideMenu").attach<SlideMenu>(SlideMenuMotion{})),
-      history(addRoundHistory(frame.overlay, {"ROUND", "HAND ID", "YOUR CARDS", "DEALER", "STAKE", "WIN"})),
-      rules(addRulesWindow(frame.overlay, blackjackRules())),
+      windows(frame.overlay, {"ROUND", "HAND ID", "YOUR CARDS", "DEALER", "STAKE", "WIN"}, blackjackRules()),
       alertBox(addAlertBox(frame.overlay, {180, 222, 440, 56})),
       alerts(alertBox, {.seconds = 1.5, .yieldsToWin = false}) {
     chipRack.selectsOnClick = false;
     arrow.hide();
     frame.totalBetLabel.setText("");
-    listen(history.window.closeButton.clicked, [this] { closeWindows(); });
-    listen(rules.closeButton.clicked, [this] { closeWindows(); });
+    windows.onClose(*this, [this] { closeWindows(); });
     for (auto& [position, spot] : spots) spread_.follow(spot.node, spreadShare(position));
     onUpdate(0);
 }
@@ -189,11 +187,6 @@ Vec2 BlackjackView::dealPos() const {
 
 Vec2 BlackjackView::discardPos() const {
     return trayCenter(spread_.spread());
-}
-
-void BlackjackView::closeWindows() {
-    history.window.node.hide();
-    rules.node.hide();
 }
 
 void BlackjackView::select(int position) {

@@ -11,9 +11,9 @@
 #include "shared/table/chip_rack.h"
 #include "shared/table/hold_to_remove.h"
 #include "shared/table/room_frame.h"
-#include "shared/table/round_history.h"
 #include "shared/table/slide_menu.h"
 #include "shared/table/table_alerts.h"
+#include "shared/table/table_windows.h"
 #include "shared/ui/modal_window.h"
 
 namespace casino::cards::blackjack {
@@ -57,14 +57,15 @@ public:
     Button& insuranceYes;
     Button& insuranceNo;
     SlideMenu& menu;
-    RoundHistory& history;
-    const RulesWindow rules;
+    const TableWindows windows;
+    RoundHistory& history = windows.history;
+    const RulesWindow& rules = windows.rules;
     AlertBox& alertBox;
     TableAlerts alerts;
 
     HandPlace& place(int position) { return *places.at(position); }
-    bool isWindowOpen() const { return history.window.node.isActive() || rules.node.isActive(); }
-    void closeWindows();
+    bool isWindowOpen() const { return windows.isOpen(); }
+    void closeWindows() const { windows.close(); }
     /// The selected spot's circle glows.
     void select(int position);
     /// The four action buttons, and Surrender where it is offered.

@@ -1,0 +1,106 @@
+#include "shared/table/table_windows.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "shared/table/slide_menu.h"
+#include "support/test_stage.h"
+
+namespace casino {
+namespace {
+
+Rect onStage(const Node& node) {
+    return node.toStage().bounds(node.bounds());
+}
+
+struct Windows : testing::Test {
+    TestStage stage;
+    Node& overlay = stage.scene->add("overlay", kStage);
+    Node& menu = overlay.add("slideMenu", kStage);
+    const TableWindows windows{overlay, {"ROUND", "WON"}, Rules{.title = "Game", .payouts = {{"Straight", "36"}}}};
+};
+
+TEST_F(Windows, LieOverWhatTheOverlayHadAndOpenOneAtATime) {
+    std::vector<std::string> names;
+    for (const auto& child : overlay.children()) names.push_back(child->name);
+    EXPECT_EQ(names, (std::vector<std::string>{"slideMenu", "HistoryWindow", "RulesWindow"}));
+
+    enum Step { History, Rules, Close };
+    struct Case {
+        std::vector<Step> steps;
+        bool history;
+        bool rules;
+    };
+    for (const Case& c : {Case{{}, false, false}, Case{{History}, true, false}, Case{{Rules}, false, true},
+                          Case{{History, Rules}, false, true}, Case{{Rules, History}, true, false},
+                          Case{{History, History}, true, false}, Case{{Rules, Close}, false, false},
+                          Case{{History, Rules, Close}, false, false}}) {
+        windows.close();
+        std::string said;
+        for (const Step step : c.steps) {
+            if (step == History) windows.openHistory();
+            if (step == Rules) windows.openRules();
+            if (step == Close) windows.close();
+            said += "HRC"[step];
+        }
+        EXPECT_EQ(windows.history.window.node.isActive(), c.history) << said;
+        EXPECT_EQ(windows.rules.node.isActive(), c.rules) << said;
+        EXPECT_EQ(windows.isOpen(), c.history || c.rules) << said;
+    }
+}
+
+TEST_F(Windows, EitherCloseButtonCallsItsOwnersCloseOnceAndAHiddenOneNever) {
+    Component& owner = ownerOf(overlay.add("room"));
+    int closed = 0;
+    windows.onClose(owner, [&] {
+        ++closed;
+        windows.close();
+    });
+    for (const bool history : {true, false}) {
+        history ? windows.openHistory() : windows.openRules();
+        const ModalWindow* window = history ? &windows.history.window : &windows.rules;
+        stage.frame();
+        const int before = closed;
+        stage.click(window->closeButton.node().stageCenter());
+        EXPECT_EQ(closed, before + 1) << window->node.name;
+        EXPECT_FALSE(windows.isOpen()) << window->node.name;
+        // Shut, its button is gone with it.
+        stage.click(window->closeButton.node().stageCenter());
+        EXPECT_EQ(closed, before + 1) << window->node.name;
+    }
+}
+
+// A tab left slid out lies under an open window whole, or clear of it: none peeks out at a window's edge.
+TEST(WindowsOverTheMenu, CoverEachSlidOutTabWholeOrLeaveItClear) {
+    const SlideMenuMotion down{};
+    const SlideMenuMotion left{.direction = SlideMenuMotion::Direction::Left, .openAt = {80, 127, 173}};
+    for (const SlideMenuMotion& motion : {down, left}) {
+        TestStage stage;
+        Node& overlay = stage.scene->add("overlay", kStage);
+        SlideMenu& menu = overlay.add("slideMenu").attach<SlideMenu>(motion);
+        const TableWindows windows{overlay, {"ROUND", "WON"}, Rules{.title = "Game"}};
+        menu.setOpen(true);
+        stage.wait(1.5);
+        for (const bool history : {true, false}) {
+            history ? windows.openHistory() : windows.openRules();
+            const ModalWindow& window =
+                history ? windows.history.window : static_cast<const ModalWindow&>(windows.rules);
+            const Rect card = onStage(*window.node.find("card"));
+            for (const Button* tab : {&menu.historybtn, &menu.rulesbtn, &menu.closebtn}) {
+                const Rect place = onStage(tab->node());
+                const bool clear = place.right() <= card.x || place.x >= card.right() || place.bottom() <= card.y ||
+                                   place.y >= card.bottom();
+                const bool covered = place.x >= card.x && place.right() <= card.right() && place.y >= card.y &&
+                                     place.bottom() <= card.bottom();
+                EXPECT_TRUE(clear || covered)
+                    << window.node.name << " " << tab->node().name << " at " << place.x << "," << place.y
+                    << ", the window " << card.x << "," << card.y << " to " << card.right() << "," << card.bottom();
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace casino
