@@ -15,12 +15,6 @@ Node& addCloseUpPanel(Node& parent, const FloorPlan& plan) {
     return addPanel(parent, "closeUp", plan.closeUp);
 }
 
-void placePanel(Node& panel, const Rect& rect, double wings) {
-    panel.rect = rect;
-    const auto paint = [glass = panel.bounds().inset(-wings, 0)](Canvas& canvas) { theme::paintPanel(canvas, glass); };
-    panel.component<Image>()->sprite = makeSprite(rect.size(), paint, wings);
-}
-
 }  // namespace
 
 RouletteTableView::RouletteTableView(Node& root, const RouletteRoom& room)
