@@ -135,7 +135,9 @@ void WheelOfRichesLogic::show() {
     view_.frame.refreshButton.node().setActive(table_.topUpWaits());
     // The panels of the bonus and the free spins take the place of the result.
     view_.infoPanel.setActive(!view_.BonusLogic.node().isActive() && !view_.FreeSpinsLogic.node().isActive());
-    view_.infoPanel.find("nameplate")->setActive(!view_.freeSpinsTitle.node().isActive());
+    // The win plate covers the table's name, beneath the result and the win.
+    view_.infoPanel.find("nameplate")
+        ->setActive(!view_.freeSpinsTitle.node().isActive() && !view_.winScreen.node().isActive());
 
     const bool windowOpen = view_.IsWindowOpened();
     const bool betting = phase() == SpunPhase::Betting && table_.status.ready && !table_.status.wheelTurns;
