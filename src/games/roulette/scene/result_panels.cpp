@@ -79,8 +79,9 @@ void ResultPanel::captionWin() const {
     amount = {left + 40, amount.y, 76, amount.h};
 }
 
-void ResultPanel::showWin(std::string_view text) const {
+void ResultPanel::showWin(std::string_view text, bool won) const {
     winLabel.setText(text);
+    winLabel.setColor(won ? theme::kGoldLight : theme::kIvory);
     winCaption.node().setActive(!text.empty());
 }
 

@@ -63,7 +63,7 @@ void RouletteTableView::show(const Table& table, const Controls& controls) {
     frame.refreshButton.node().setActive(table.topUp().offered.has_value());
     result.showColour(table.results.marker(), *room.layout);
     result.resultsLabel.setText(table.results.resultsLabel());
-    result.showWin(table.results.winLabel());
+    result.showWin(table.results.winLabel(), table.results.showsWin());
     strip.show(table.results.strip());
     board.show(table.bets().allBets(), table.showsChips(), table.results.marker());
     if (racetrack) racetrack->show(table.bets().allBets(), table.showsChips());
