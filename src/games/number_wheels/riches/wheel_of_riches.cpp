@@ -6,6 +6,7 @@
 #include "platform/scene/engine.h"
 #include "shared/art/atlas.h"
 #include "shared/sound/sounds.h"
+#include "shared/ui/win_label.h"
 
 namespace casino::number_wheels::riches {
 namespace {
@@ -291,8 +292,8 @@ void WheelOfRichesLogic::ShowNumber(int result) {
 }
 
 void WheelOfRichesLogic::SetWinAmount() {
-    view_.lastWin.setText(winAmt_);
     const double win = parseDouble(winAmt_).value_or(0);
+    casino::showWin(view_.lastWin, winAmt_, win > 0);
     const bool hasHand = handId_ != kNoHand;
     if (!hasHand) {
         view_.frame.handIdLabel.setText("-----");
