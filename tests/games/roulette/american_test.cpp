@@ -152,12 +152,12 @@ TEST_P(BothAmericanRooms, TellTheZoneOfAPauseAndSendTheStakesOnce) {
     EXPECT_EQ(table.balance(), "990.00");
 }
 
-TEST_P(BothAmericanRooms, WriteAWinInGoldAndALossInIvory) {
+TEST_P(BothAmericanRooms, WriteAWinInGoldAndALossMuted) {
     const struct {
         int pocket;
         double win;
         Color color;
-    } cases[] = {{1, 360, theme::kGoldLight}, {2, 0, theme::kIvory}};
+    } cases[] = {{1, 360, theme::kGoldLight}, {2, 0, theme::kMuted}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.win);
         RouletteTable seat = RouletteTable::scripted(GetParam(), {{"timer", 30}});

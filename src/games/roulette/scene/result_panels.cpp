@@ -4,6 +4,7 @@
 
 #include "games/roulette/wheel/wheel_art.h"
 #include "shared/ui/controls.h"
+#include "shared/ui/win_label.h"
 
 namespace casino::roulette {
 namespace {
@@ -80,8 +81,7 @@ void ResultPanel::captionWin() const {
 }
 
 void ResultPanel::showWin(std::string_view text, bool won) const {
-    winLabel.setText(text);
-    winLabel.setColor(won ? theme::kGoldLight : theme::kIvory);
+    casino::showWin(winLabel, text, won);
     winCaption.node().setActive(!text.empty());
 }
 

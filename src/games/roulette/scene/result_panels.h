@@ -33,7 +33,7 @@ struct ResultPanel {
     void showColour(std::optional<int> pocket, const Layout& layout) const;
     /// For a room whose win label holds the bare amount.
     void captionWin() const;
-    /// A win is written in gold, a loss in ivory; a room's own colours in the text go before either.
+    /// A win is written in gold, a loss muted; a room's own colours in the text go before either.
     void showWin(std::string_view text, bool won) const;
 };
 
