@@ -123,11 +123,17 @@ void expectTextsClear(Driver& driver, Node& root) {
         if (ink.empty()) return;
         Shown text{&node, pixelsOf(node, ink), order};
         bool scrolledAway = false;
+        // What a scrolling window lets through; the rest of the text is not on the screen to be cut by its edge.
+        Rect visible = text.pixels;
         for (const Node* above = node.parent(); above; above = above->parent()) {
             if (!above->clips) continue;
             const Rect clip = pixelsOf(*above, above->bounds());
             if (!overlaps(clip, text.pixels)) scrolledAway = true;  // Not shown at all.
-            if (scrolledAway || holds(clip, text.pixels) || isWindowOnto(*above, node)) continue;
+            if (scrolledAway || holds(clip, text.pixels)) continue;
+            if (isWindowOnto(*above, node)) {
+                visible = visible.intersection(clip);
+                continue;
+            }
             text.faults.push_back(fmt::format("is cut by the clip of {} {}", above->path(), box(clip)));
         }
         if (scrolledAway) return;
@@ -135,7 +141,7 @@ void expectTextsClear(Driver& driver, Node& root) {
             text.faults.push_back(fmt::format("overflows its box {} at size {:.1f}", box(pixelsOf(node, node.bounds())),
                                               label->layout().font.size));
         }
-        if (!holds(screen, text.pixels)) text.faults.emplace_back("is cut by the screen's edge");
+        if (!holds(screen, visible)) text.faults.emplace_back("is cut by the screen's edge");
         texts.push_back(std::move(text));
     });
 

@@ -73,6 +73,14 @@ const Case kCases[] = {
          }
      },
      ""},
+    {"a scrolled text that its window cuts above the screen's edge",
+     [](Node& root) {
+         Node& window = root.add("text", {100, 556, 400, 60});
+         window.clips = true;
+         Node& content = window.add("content", {0, 0, 400, 200});
+         addLabel(content, "paragraph", {0, 40, 400, 60}, "Read on below", {.size = 40, .shrink = false});
+     },
+     ""},
     {"a tooltip over a text",
      [](Node& root) {
          addLabel(root, "stake", {100, 100, 200, 30}, "Stake", kFixed);

@@ -106,6 +106,12 @@ Node& addPanel(Node& parent, std::string name, const Rect& rect, const std::stri
     return panel;
 }
 
+void placePanel(Node& panel, const Rect& rect, double wings) {
+    panel.rect = rect;
+    const auto paint = [glass = panel.bounds().inset(-wings, 0)](Canvas& canvas) { paintPanel(canvas, glass); };
+    panel.component<Image>()->sprite = makeSprite(rect.size(), paint, wings);
+}
+
 Node& addCard(Node& parent, std::string name, const Rect& rect) {
     const auto paint = [area = Rect::ofSize(rect.size())](Canvas& canvas) { paintCard(canvas, area); };
     Node& card = addArt(parent, std::move(name), rect, paint, kCardShadow).node();

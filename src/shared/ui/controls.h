@@ -31,6 +31,8 @@ TextInput& addTextField(Node& parent, std::string name, const Rect& rect, std::s
 
 /// With a caption along its top, unless that is empty.
 Node& addPanel(Node& parent, std::string name, const Rect& rect, const std::string& caption = "");
+/// Moves a panel and repaints it, its glass reaching `wings` beyond each side: the parts on it keep their places.
+void placePanel(Node& panel, const Rect& rect, double wings);
 /// Takes the clicks that would go to what lies under it.
 Node& addCard(Node& parent, std::string name, const Rect& rect);
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/graphics/text_layout.h"
+#include "platform/scene/engine.h"
 #include "platform/widgets/scroll_view.h"
 #include "shared/ui/controls.h"
 
@@ -15,18 +17,33 @@ namespace {
 constexpr double kPadding = 24;
 constexpr double kTitleHeight = 60;
 constexpr double kParagraphGap = 14;
+// Beside the text: the scroll bar's lane.
+constexpr double kScrollLane = 12;
 
-void addParagraphs(Node& body, const Rect& area, const std::vector<std::string>& paragraphs) {
+TextStyle paragraphStyle() {
     TextStyle style = kBody;
     style.align = Align::Left;
     style.valign = VAlign::Top;
     style.shrink = false;
     style.size = 15;
     style.lineHeight = 1.45;
+    return style;
+}
+
+double paragraphsHeight(const Engine& engine, const std::vector<std::string>& paragraphs, double width) {
+    double height = -kParagraphGap;
+    for (const std::string& paragraph : paragraphs) {
+        height += layOutText(paragraph, paragraphStyle(), {width, 0}, engine.device().fonts).height() + kParagraphGap;
+    }
+    return height;
+}
+
+void addParagraphs(Node& body, const Rect& area, const std::vector<std::string>& paragraphs) {
+    const TextStyle style = paragraphStyle();
     Node& content = body.add("text", area).attach<ScrollView>().content();
     double y = 0;
     for (const std::string& paragraph : paragraphs) {
-        Label& label = addLabel(content, "paragraph", {0, y, area.w - 12, 0}, paragraph, style);
+        Label& label = addLabel(content, "paragraph", {0, y, area.w - kScrollLane, 0}, paragraph, style);
         label.node().rect.h = label.layout().height();
         y = label.node().rect.bottom() + kParagraphGap;
     }
@@ -83,9 +100,17 @@ ModalWindow addModalWindowAt(Node& parent, std::string name, std::string title, 
     return {window, body, close};
 }
 
+// A text too long for the usual window makes it taller, as far as the stage leaves a margin; beyond that it scrolls.
 RulesWindow addRulesWindow(Node& parent, const Rules& rules) {
     constexpr double kPayoutsWidth = 270;
-    const ModalWindow window = addModalWindowAt(parent, "RulesWindow", rules.title, kTableWindow);
+    constexpr double kTallest = kStage.h - 2 * kPadding;
+    constexpr double kAroundBody = kTitleHeight + 16 + kPadding;
+    const double textWidth = kTableWindow.w - 2 * kPadding - kPayoutsWidth - 12 - kScrollLane;
+    const double textHeight = paragraphsHeight(parent.engine(), rules.paragraphs, textWidth);
+    const double height = std::clamp(textHeight + kAroundBody, kTableWindow.h, kTallest);
+    const Rect place =
+        height > kTableWindow.h ? Rect::around(kStage.center(), {kTableWindow.w, height}) : kTableWindow;
+    const ModalWindow window = addModalWindowAt(parent, "RulesWindow", rules.title, place);
     window.body.parent()->add("videoSlot", {522, 10, 128, 44}).tag = kRuleVideoSlotTag;
     const Rect area = window.body.bounds();
     addParagraphs(window.body, {0, 0, area.w - kPayoutsWidth - 12, area.h}, rules.paragraphs);

@@ -5,7 +5,7 @@
 
 namespace casino {
 
-Label& addWinLabel(Node& panel, const Rect& rect, double fontSize, Align align) {
+Label& addWinLabel(Node& panel, const Rect& rect, double fontSize, Align align, std::string name) {
     const Vec2 size = panel.rect.size();
     addArt(panel, "winGlow", Rect::ofSize(size),
            [size](Canvas& canvas) {
@@ -16,7 +16,7 @@ Label& addWinLabel(Node& panel, const Rect& rect, double fontSize, Align align) 
         .node()
         .hide();
     return addLabel(
-        panel, "winLabel", rect, "",
+        panel, std::move(name), rect, "",
         {.size = fontSize, .weight = Weight::Bold, .color = theme::kGoldLight, .align = align, .markup = false});
 }
 

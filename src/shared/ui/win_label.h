@@ -2,6 +2,7 @@
 // nothing shows its amount muted.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/widgets/label.h"
@@ -9,7 +10,8 @@
 namespace casino {
 
 /// The label fills `rect` of `panel`; the glow covers the whole panel.
-Label& addWinLabel(Node& panel, const Rect& rect, double fontSize = 32, Align align = Align::Center);
+Label& addWinLabel(Node& panel, const Rect& rect, double fontSize = 32, Align align = Align::Center,
+                   std::string name = "winLabel");
 /// `won`: the amount is a win, and the panel lights up.
 void showWin(Label& label, std::string_view amount, bool won);
 

@@ -219,6 +219,46 @@ TEST(WheelOfRiches, TakesItsMaximumFromTheServerAndShowsItsPayouts) {
     EXPECT_EQ(seat.view().rules.payoutLabels.at(8)->text(), "2.00");
 }
 
+TEST(WheelOfRiches, AWideScreenWidensTheBoardAndSpreadsThePartsAboveIt) {
+    for (const auto& [width, height] : {std::pair{800, 636}, {1280, 720}, {1920, 1080}, {2400, 1080}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        SeatedPlayer seat("WheelOfRiches", {.width = width, .height = height});
+        RichesView& view = *seat.engine().root().findComponent<RichesView>();
+        const Rect board = seat.pixelsOf(view.board.node());
+        // Most of the screen's width, up to 3:2: the cells grow no wider beyond that.
+        EXPECT_GE(board.w, 0.9 * std::min(width, height * 3 / 2));
+        // With half a pixel for rounding.
+        const Rect screen = Rect{0, 0, double(width), double(height)}.inset(-0.5);
+        const Rect above[] = {seat.pixelsOf(view.wheel.node()),
+                              seat.pixelsOf(*view.previousResultsLabel.node().parent()), seat.pixelsOf(view.infoPanel)};
+        for (std::size_t i = 0; i < std::size(above); ++i) {
+            EXPECT_TRUE(screen.contains(above[i].origin()) && screen.contains({above[i].right(), above[i].bottom()}));
+            EXPECT_LE(above[i].bottom(), board.y);
+            if (i > 0) {
+                EXPECT_LE(above[i - 1].right(), above[i].x);
+            }
+        }
+        // The spots follow the cloth: the straight 36 lies at the top right of the grid.
+        EXPECT_GT(seat.pixelsOf(*seat.find("spots/1/36")).x, board.x + 0.75 * board.w);
+    }
+}
+
+TEST(WheelOfRiches, TheWinPlateLeavesTheResultAndTheWinInSight) {
+    RichesSeat seat;
+    seat.spinTwenty();
+    seat.pushResult("17", 360, 1340);
+    seat.awaitStop();
+    ASSERT_TRUE(seat.shows("winScreen"));
+    const Rect plate = seat.pixelsOf(seat.view().winScreen.node());
+    for (const Label* label : {&seat.view().resultsLabel, &seat.view().lastWin}) {
+        EXPECT_TRUE(seat.pixelsOf(label->node()).intersection(plate).empty()) << label->node().name;
+    }
+    EXPECT_FALSE(seat.shows("nameplate"));
+    seat.wait(3.5);
+    EXPECT_FALSE(seat.shows("winScreen"));
+    EXPECT_TRUE(seat.shows("nameplate"));
+}
+
 TEST(WheelOfRiches, SeesEachKeyPressOnceAtAnyFrameRate) {
     for (const int fps : {20, 144}) {
         SCOPED_TRACE(fps);

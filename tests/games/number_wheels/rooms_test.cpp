@@ -1,5 +1,7 @@
 // What all five rooms do alike, and the small ways in which they differ.
 #include "games/number_wheels/wheel_seat.h"
+#include "platform/widgets/label.h"
+#include "shared/art/theme.h"
 
 namespace casino::number_wheels {
 namespace {
@@ -133,6 +135,24 @@ INSTANTIATE_TEST_SUITE_P(In, EveryWheel,
                                          Room{"SingleChanceTimer", 10, 9, "2", true},
                                          Room{"KelTargetTimer", 10, 9, "2", true}),
                          [](const auto& info) { return info.param.name; });
+
+TEST_P(EveryWheel, WritesAWinInGoldOnItsLitPanelAndALossMuted) {
+    const struct {
+        double win;
+        Color color;
+    } cases[] = {{120, theme::kGoldLight}, {0, theme::kMuted}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.win);
+        auto seat = WheelSeat::scripted(room.name);
+        seat.bet(10, {"1/1"});
+        send(seat);
+        seat.pushResult(1, c.win, 990 + c.win);
+        seat.awaitStop();
+        EXPECT_EQ(seat.text("lastWin"), formatPlain(c.win));
+        EXPECT_EQ(seat.find("lastWin")->component<Label>()->style().color, c.color);
+        EXPECT_EQ(seat.shows("winGlow"), c.win > 0);
+    }
+}
 
 TEST(WheelRooms, EachHasItsOwnRuleForCompetingAlerts) {
     const std::string first = "Please select a Chip before placing bets!";

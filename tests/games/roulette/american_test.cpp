@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "games/roulette/american_table.h"
+#include "platform/widgets/label.h"
+#include "shared/art/theme.h"
 
 namespace casino::roulette {
 namespace {
@@ -148,6 +150,25 @@ TEST_P(BothAmericanRooms, TellTheZoneOfAPauseAndSendTheStakesOnce) {
     runTo(table, 45);
     EXPECT_EQ(table.sentBets(), (std::vector<Bets>{{"1/1:10"}, {}})) << "nor are they staked next round unasked";
     EXPECT_EQ(table.balance(), "990.00");
+}
+
+TEST_P(BothAmericanRooms, WriteAWinInGoldAndALossMuted) {
+    const struct {
+        int pocket;
+        double win;
+        Color color;
+    } cases[] = {{1, 360, theme::kGoldLight}, {2, 0, theme::kMuted}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.win);
+        RouletteTable seat = RouletteTable::scripted(GetParam(), {{"timer", 30}});
+        seat.bet(10, {"1/1"});
+        runTo(seat, 44);
+        seat.push("MR", seat.result(c.pocket, c.win, 990 + c.win));
+        seat.awaitStop();
+        seat.step();
+        EXPECT_EQ(seat.text("winLabel"), formatPlain(c.win));
+        EXPECT_EQ(seat.find("winLabel")->component<Label>()->style().color, c.color);
+    }
 }
 
 TEST_P(BothAmericanRooms, SendChipsPlacedAfterAPauseOnAnEmptyTable) {

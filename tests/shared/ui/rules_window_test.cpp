@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/widgets/scroll_view.h"
 #include "support/test_stage.h"
 
 namespace casino {
@@ -63,6 +64,30 @@ TEST_F(RulesWindows, LongPayoutListsKeepLegibleRowsAndScrollToTheLast) {
         scrollToTheEnd(stage, panel.center());
         EXPECT_TRUE(inside(onStage(window.payoutLabels.back()->node()), panel)) << rows << " rows";
         expectRowsLegible(window, rows, false);
+        window.node.hide();
+    }
+}
+
+TEST_F(RulesWindows, ALongTextMakesTheWindowTallerUntilTheStageEndsThenScrolls) {
+    const std::string sentence = "Pick a chip and tap a number, or the line between two of them, to stake it there. ";
+    const struct {
+        int paragraphs;
+        bool taller;
+        bool whole;
+    } cases[] = {{6, false, true}, {8, true, true}, {12, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.paragraphs);
+        Rules rules{.title = "Game", .payouts = {{"Straight", "36 x"}}};
+        for (int i = 0; i < c.paragraphs; ++i) rules.paragraphs.push_back(sentence);
+        const RulesWindow window = addRulesWindow(stage.scene->add("room" + std::to_string(c.paragraphs)), rules);
+        window.node.show();
+        stage.frame();
+        const Rect card = onStage(*window.node.find("card"));
+        EXPECT_TRUE(inside(card, kStage));
+        EXPECT_EQ(card.h > kTableWindow.h, c.taller) << card.h;
+        const Rect text = onStage(*window.body.find("text"));
+        const Node& last = *window.body.find("text")->component<ScrollView>()->content().children().back();
+        EXPECT_EQ(inside(onStage(last), text), c.whole);
         window.node.hide();
     }
 }

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "games/number_wheels/riches/riches_art.h"
 #include "games/number_wheels/riches/riches_messages.h"
 #include "games/number_wheels/room.h"
@@ -19,8 +21,36 @@ constexpr double kWheelScale = 0.63;
 constexpr Rect kResultsColumn{294, 66, 58, 236};
 constexpr Rect kInfoPanel{362, 66, 418, 236};
 constexpr Rect kBoard{20, 312, 760, 248};
-constexpr Rect kAlert{374, 232, 394, 60};
+constexpr double kBoardMargin = 20;
+// Within the info panel: the message, and the win plate below the result and the win.
+constexpr Rect kAlert{12, 166, 394, 60};
+constexpr double kWinPlateFromBottom = 60;
 constexpr Vec2 kAmountChipSize{30, 30};
+
+/// Where the parts stand on a screen this many units wide: what it has beyond the stage widens the board, and the
+/// parts above it share that width, the panels' glass reaching out by their wings.
+struct RichesPlan {
+    Rect board = kBoard;
+    Vec2 wheelCenter = kWheelCenter;
+    Rect column = kResultsColumn;
+    double columnWings = 0;
+    Rect panel = kInfoPanel;
+    double panelWings = 0;
+};
+
+RichesPlan richesPlan(double visibleWidth) {
+    const double width =
+        std::clamp(kBoard.w + 0.9 * (visibleWidth - kStage.w), kBoard.w, visibleWidth - 2 * kBoardMargin);
+    RichesPlan plan{.board = Rect::around(kBoard.center(), {width, kBoard.h})};
+    const double extra = width - kBoard.w;
+    const double gap = extra / 8;
+    plan.wheelCenter = {plan.board.x + (kWheelCenter.x - kBoard.x) + gap, kWheelCenter.y};
+    plan.columnWings = extra / 16;
+    plan.column = kResultsColumn.moved({plan.board.x - kBoard.x + 2 * gap + plan.columnWings, 0});
+    plan.panelWings = extra / 4;
+    plan.panel = kInfoPanel.moved({plan.board.right() - kBoard.right() - plan.panelWings, 0});
+    return plan;
+}
 
 const NumberWheelSpinSettings kSpin{.freeSpinTime = 4, .deceleration = 2, .stopAngle = 0.05};
 
@@ -91,25 +121,41 @@ RichesButtons addButtons(Node& bottomBar) {
 
 RichesBoardView::RichesBoardView(Node& node, SpotEvents& events)
     : Component(node),
+      events_(events),
       geometry_(richesBoard(), node.rect.size()),
-      lights_([&]() -> Node& {
-          addArt(
-              node, "cloth", node.bounds(),
-              [geometry = geometry_](Canvas& canvas) { paintRichesBoard(canvas, geometry); }, 2);
-          return node.add("lights");
-      }()),
+      cloth_(node.add("cloth")),
+      lights_(node.add("lights")),
       markers_(node.add("markers")),
+      spotArea_(node.add("spotArea")),
       chips_(node.add("BetRegion")) {
+    layOut(node.rect);
+}
+
+void RichesBoardView::layOut(const Rect& rect) {
+    node().rect = rect;
+    geometry_ = BoardGeometry(richesBoard(), rect.size());
+    cloth_.destroyChildren();
+    addArt(
+        cloth_, "print", node().bounds(),
+        [geometry = geometry_](Canvas& canvas) { paintRichesBoard(canvas, geometry); }, 2);
+    spotArea_.destroyChildren();
     for (Spot spot : geometry_.spots()) {
-        addBetSpot(node, spot, Path::rect(geometry_.areaOf(spot)), SpotInput::Click, events);
+        addBetSpot(spotArea_, spot, Path::rect(geometry_.areaOf(spot)), SpotInput::Click, events_);
     }
-    chips_.setParent(node);
+    lights_.destroyChildren();
+    markers_.destroyChildren();
+    for (int number : marked_) showMarker(number);
+    showChips();
 }
 
 void RichesBoardView::show(const StakeLedger<Spot>& ledger, bool chipsShown) {
     chips_.setActive(chipsShown);
     if (ledger.records() == shown_) return;
     shown_ = ledger.records();
+    showChips();
+}
+
+void RichesBoardView::showChips() {
     chips_.destroyChildren();
     for (const Stake<Spot>& stake : shown_) {
         chips_.add("chip", Rect::around(chipPlaceOf(stake.spot), kAmountChipSize * geometry_.scale()))
@@ -138,8 +184,18 @@ void RichesBoardView::OnHover(Spot spot, bool on) {
 
 void RichesBoardView::addMarker(int number) {
     if (!richesBoard().hasPocket(number)) return;
+    marked_.push_back(number);
+    showMarker(number);
+}
+
+void RichesBoardView::showMarker(int number) {
     const Rect cell = geometry_.cellOf(number);
     addImage(markers_, "marker", cell, markerSprite(cell.size()));
+}
+
+void RichesBoardView::clearMarkers() {
+    marked_.clear();
+    markers_.destroyChildren();
 }
 
 RichesView::RichesView(Node& root)
@@ -162,12 +218,31 @@ RichesView::RichesView(Node& root)
       chipRack(addChipRack(frame.bottomBar, kChips)),
       buttons(addButtons(frame.bottomBar)),
       menu(frame.overlay.add("slideMenu").attach<SlideMenu>(kUnhurriedMenu)),
-      winScreen(addWinScreen(frame.overlay, kInfoPanel.center() + Vec2{0, 4}, "", false)),
-      alertBox(addAlertBox(frame.overlay, kAlert, "")),
+      winScreen(addWinScreen(frame.overlay, {}, "", false)),
+      alertBox(addAlertBox(frame.overlay, kAlert.moved(kInfoPanel.origin()), "")),
       windows(frame.overlay, {"ROUND", "HAND ID", "PLAY", "WON", "RESULT"}, richesRules()),
       alerts(alertBox, {}) {
     addHub(wheel.hub());
     windows.onClose(*this, [this] { closeWindows(); });
+    SetWheelPosition();
+}
+
+void RichesView::onUpdate(double) {
+    if (engine().aspect() != aspect_) SetWheelPosition();
+}
+
+void RichesView::SetWheelPosition() {
+    aspect_ = engine().aspect();
+    const RichesPlan plan = richesPlan(engine().visibleArea().w);
+    wheelPanel.setCenter(plan.wheelCenter);
+    placePanel(*previousResultsLabel.node().parent(), plan.column, plan.columnWings);
+    for (Node* panel : {&infoPanel, &BonusLogic.node(), &FreeSpinsLogic.node()}) {
+        placePanel(*panel, plan.panel, plan.panelWings);
+    }
+    alertBox.node().rect = kAlert.moved(plan.panel.origin());
+    winScreen.node().rect =
+        Rect::around({plan.panel.center().x, plan.panel.bottom() - kWinPlateFromBottom}, winScreen.node().rect.size());
+    board.layOut(plan.board);
 }
 
 }  // namespace casino::number_wheels::riches

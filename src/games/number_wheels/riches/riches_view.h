@@ -24,21 +24,30 @@ public:
     RichesBoardView(Node& node, SpotEvents& events);
 
     const BoardGeometry& geometry() const { return geometry_; }
+    /// Draws the cloth and its spots for this place, and puts the chips and markers back on them.
+    void layOut(const Rect& rect);
     void show(const StakeLedger<Spot>& ledger, bool chipsShown);
     /// The numbers that an outside spot covers light up while the pointer is on it.
     void OnHover(Spot spot, bool on);
     void addMarker(int number);
-    void clearMarkers() { markers_.destroyChildren(); }
+    void clearMarkers();
     std::size_t markerCount() const { return markers_.children().size(); }
 
     Vec2 chipPlaceOf(Spot spot) const;
 
 private:
+    void showChips();
+    void showMarker(int number);
+
+    SpotEvents& events_;
     BoardGeometry geometry_;
+    Node& cloth_;
     Node& lights_;
     Node& markers_;
+    Node& spotArea_;
     Node& chips_;
     std::vector<Stake<Spot>> shown_;
+    std::vector<int> marked_;
 };
 
 struct RichesButtons {
@@ -75,6 +84,13 @@ public:
 
     bool IsWindowOpened() const { return windows.isOpen(); }
     void closeWindows() const { windows.close(); }
+
+private:
+    void onUpdate(double) override;
+    /// A wider screen widens the board, and spreads the wheel and the panels over its width.
+    void SetWheelPosition();
+
+    double aspect_ = 0;
 };
 
 }  // namespace casino::number_wheels::riches

@@ -6,6 +6,7 @@
 #include "platform/scene/engine.h"
 #include "shared/art/atlas.h"
 #include "shared/sound/sounds.h"
+#include "shared/ui/win_label.h"
 
 namespace casino::number_wheels::riches {
 namespace {
@@ -135,7 +136,9 @@ void WheelOfRichesLogic::show() {
     view_.frame.refreshButton.node().setActive(table_.topUpWaits());
     // The panels of the bonus and the free spins take the place of the result.
     view_.infoPanel.setActive(!view_.BonusLogic.node().isActive() && !view_.FreeSpinsLogic.node().isActive());
-    view_.infoPanel.find("nameplate")->setActive(!view_.freeSpinsTitle.node().isActive());
+    // The win plate covers the table's name, beneath the result and the win.
+    view_.infoPanel.find("nameplate")
+        ->setActive(!view_.freeSpinsTitle.node().isActive() && !view_.winScreen.node().isActive());
 
     const bool windowOpen = view_.IsWindowOpened();
     const bool betting = phase() == SpunPhase::Betting && table_.status.ready && !table_.status.wheelTurns;
@@ -289,8 +292,8 @@ void WheelOfRichesLogic::ShowNumber(int result) {
 }
 
 void WheelOfRichesLogic::SetWinAmount() {
-    view_.lastWin.setText(winAmt_);
     const double win = parseDouble(winAmt_).value_or(0);
+    casino::showWin(view_.lastWin, winAmt_, win > 0);
     const bool hasHand = handId_ != kNoHand;
     if (!hasHand) {
         view_.frame.handIdLabel.setText("-----");

@@ -269,7 +269,7 @@ void NumberWheelGameManager::stopRound() {
 
 void NumberWheelGameManager::SetWinAmount() {
     table_.status.wheelTurns = false;
-    view_.results.showWin(round_.winText);
+    view_.results.showWin(round_.winText, round_.win > 0);
     view_.results.showHandId(round_.handId);
     if (round_.handId != kNoHand)
         HistoryContent(round_.handId, resultText(round_.outcome), playedStake_, round_.winText);

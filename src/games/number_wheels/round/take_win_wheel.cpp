@@ -55,7 +55,7 @@ void TakeWinWheel::UpdateWinAmount(const WinTakeResult& take) {
     if (!table().status.wheelTurns) checkNclearRebet();
 
     const std::string win = formatPlain(take.win);
-    view().results.showWin(win);
+    view().results.showWin(win, take.win > 0);
     if (!win_.receive(take)) return;
     view().results.showHandId(take.handId);
     if (take.handId != kNoHand)

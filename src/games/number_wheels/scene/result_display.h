@@ -6,6 +6,7 @@
 #include "games/number_wheels/scene/results_strip.h"
 #include "games/number_wheels/scene/win_screen.h"
 #include "shared/number_wheel/number_wheel_view.h"
+#include "shared/ui/win_label.h"
 
 namespace casino::number_wheels {
 
@@ -24,7 +25,7 @@ public:
 
     void showSpin(Outcome outcome);
     void showStop(Outcome outcome);
-    void showWin(const std::string& winText) { parts_.lastWin.setText(winText); }
+    void showWin(const std::string& winText, bool won) { casino::showWin(parts_.lastWin, winText, won); }
     void showHandId(const std::string& handId);
     /// The lights and, for a win, its screen.
     void ShowTweenLabel(const WheelResult& round);
@@ -34,7 +35,7 @@ public:
     void dimWheel();
     /// Takes it off the board and the strip's newest cell.
     void dimBoard();
-    void clearWin() { parts_.lastWin.setText(""); }
+    void clearWin() { casino::showWin(parts_.lastWin, "", false); }
     void clearHandId() { parts_.handIdLabel.setText(""); }
 
 private:

@@ -5,6 +5,7 @@
 #include "games/number_wheels/scene/rules_text.h"
 #include "platform/core/text.h"
 #include "platform/scene/engine.h"
+#include "shared/ui/win_label.h"
 
 namespace casino::number_wheels {
 namespace {
@@ -23,11 +24,6 @@ WheelResultsStrip& addStrip(Node& column, const GameArt& art) {
     Node& panel = addPanel(column, "strip", kStrip);
     addLabel(panel, "caption", {8, 7, kStrip.w - 16, 18}, "LAST RESULTS", theme::kCaption);
     return panel.attach<WheelResultsStrip>(art);
-}
-
-Label& addWinLabel(Node& panel) {
-    return addLabel(panel, "lastWin", {10, 33, kWinPanel.w - 20, 46}, "",
-                    {.size = 32, .color = theme::kGoldLight, .markup = false});
 }
 
 /// The table's name and limits, in the place that a message covers.
@@ -53,9 +49,12 @@ WheelTableView::WheelTableView(Node& root, const WheelRoom& room, bool withLeadB
       boardBlocker(boardColumn.add("RaycastBlocker", kBoard)),
       sidePanel(addPanel(boardColumn, "sidePanel", kSidePanel)),
       winPanel(addPanel(boardColumn, "winPanel", kWinPanel, "WIN")),
-      results(wheelPanel.add("results", Rect::around(kWinScreenFromHub, {}))
-                  .attach<ResultDisplay>(
-                      room, ResultDisplay::Parts{wheel, board, strip, addWinLabel(winPanel), frame.handIdLabel})),
+      results(
+          wheelPanel.add("results", Rect::around(kWinScreenFromHub, {}))
+              .attach<ResultDisplay>(room, ResultDisplay::Parts{wheel, board, strip,
+                                                                addWinLabel(winPanel, {10, 33, kWinPanel.w - 20, 46},
+                                                                            32, Align::Center, "lastWin"),
+                                                                frame.handIdLabel})),
       chipRack(addChipRack(frame.bottomBar, room.limits.chipsAmount)),
       buttons(frame.bottomBar, {.style = room.furniture.buttons,
                                 .rebetCaption = room.furniture.rebetCaption,

@@ -4,6 +4,7 @@
 
 #include "games/roulette/wheel/wheel_art.h"
 #include "shared/ui/controls.h"
+#include "shared/ui/win_label.h"
 
 namespace casino::roulette {
 namespace {
@@ -79,8 +80,8 @@ void ResultPanel::captionWin() const {
     amount = {left + 40, amount.y, 76, amount.h};
 }
 
-void ResultPanel::showWin(std::string_view text) const {
-    winLabel.setText(text);
+void ResultPanel::showWin(std::string_view text, bool won) const {
+    casino::showWin(winLabel, text, won);
     winCaption.node().setActive(!text.empty());
 }
 

@@ -33,7 +33,8 @@ struct ResultPanel {
     void showColour(std::optional<int> pocket, const Layout& layout) const;
     /// For a room whose win label holds the bare amount.
     void captionWin() const;
-    void showWin(std::string_view text) const;
+    /// A win is written in gold, a loss muted; a room's own colours in the text go before either.
+    void showWin(std::string_view text, bool won) const;
 };
 
 ResultPanel addResultPanel(Node& parent, const Rect& rect, const BetLimits& limits);

@@ -15,12 +15,6 @@ Node& addCloseUpPanel(Node& parent, const FloorPlan& plan) {
     return addPanel(parent, "closeUp", plan.closeUp);
 }
 
-void placePanel(Node& panel, const Rect& rect, double wings) {
-    panel.rect = rect;
-    const auto paint = [glass = panel.bounds().inset(-wings, 0)](Canvas& canvas) { theme::paintPanel(canvas, glass); };
-    panel.component<Image>()->sprite = makeSprite(rect.size(), paint, wings);
-}
-
 }  // namespace
 
 RouletteTableView::RouletteTableView(Node& root, const RouletteRoom& room)
@@ -69,7 +63,7 @@ void RouletteTableView::show(const Table& table, const Controls& controls) {
     frame.refreshButton.node().setActive(table.topUp().offered.has_value());
     result.showColour(table.results.marker(), *room.layout);
     result.resultsLabel.setText(table.results.resultsLabel());
-    result.showWin(table.results.winLabel());
+    result.showWin(table.results.winLabel(), table.results.showsWin());
     strip.show(table.results.strip());
     board.show(table.bets().allBets(), table.showsChips(), table.results.marker());
     if (racetrack) racetrack->show(table.bets().allBets(), table.showsChips());

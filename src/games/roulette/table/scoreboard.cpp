@@ -28,11 +28,15 @@ void Scoreboard::ShowNumber(int pocket) {
 void Scoreboard::showResult(const RouletteResult& result) {
     winLabel_ = fmt::format(fmt::runtime(result.won ? style_.won : style_.lost), result.winText);
     if (style_.silentWhenNotPlayed && !result.played()) winLabel_.clear();
+    won_ = result.won && !winLabel_.empty();
     hid_ = result.handText();
 }
 
 void Scoreboard::wipe(Wipe what) {
-    if (what.win) winLabel_.clear();
+    if (what.win) {
+        winLabel_.clear();
+        won_ = false;
+    }
     if (what.hand) hid_.clear();
     if (what.marker) marker_.reset();
     if (what.toStrip && notInStrip_) AppendPrevResult(std::exchange(notInStrip_, std::nullopt));

@@ -60,6 +60,8 @@ public:
     std::optional<int> marker() const { return marker_; }
     std::string resultsLabel() const;
     const std::string& winLabel() const { return winLabel_; }
+    /// The win label tells of a round that paid.
+    bool showsWin() const { return won_; }
     const std::string& hid() const { return hid_; }
 
     /// In the order they are shown.
@@ -74,6 +76,7 @@ private:
     std::optional<int> marker_;
     std::optional<int> notInStrip_;
     std::string winLabel_;
+    bool won_ = false;
     std::string hid_;
     std::deque<std::optional<int>> pr_;  ///< oldest first
 };
