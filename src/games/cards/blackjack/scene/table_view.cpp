@@ -1,15 +1,18 @@
 #include "games/cards/blackjack/scene/table_view.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "games/cards/blackjack/art/blackjack_art.h"
+#include "platform/scene/engine.h"
 #include "shared/table/button_row.h"
 
 namespace casino::cards::blackjack {
 namespace {
 
 constexpr Vec2 kSpotSize{84, 84};
-constexpr double kPrintBleed = 400;
+/// The most that the print reaches past either side of the stage.
+constexpr double kMostPrintBleed = 400;
 constexpr double kActionsY = 530;
 constexpr Vec2 kActionSize{96, 44};
 constexpr double kActionGap = 10;
@@ -39,9 +42,14 @@ PlaceLayout spreadLayout(int position, double spread) {
     return layout;
 }
 
-Sprite printSprite(double spread) {
-    return makeSprite({800 + 2 * kPrintBleed, 636}, [spread](Canvas& canvas) {
-        canvas.translate({kPrintBleed, 0});
+/// As far past the stage's sides as the screen shows, so that the rail runs on to its edges and no further.
+double printBleed(const Engine& engine) {
+    return std::clamp(std::ceil((engine.visibleArea().w - kStage.w) / 2), 0.0, kMostPrintBleed);
+}
+
+Sprite printSprite(double spread, double bleed) {
+    return makeSprite({kStage.w + 2 * bleed, kStage.h}, [spread, bleed](Canvas& canvas) {
+        canvas.translate({bleed, 0});
         paintTablePrint(canvas, spread);
     });
 }
@@ -56,8 +64,8 @@ std::map<int, HandPlace*> addPlaces(Node& table, Node& cardLayer) {
 
 /// With the felt's print under them: the lowest of the table's layers.
 std::map<int, BetSpot> addSpots(Node& table) {
-    // Wider than the stage, so that the rail runs on to the edges of a wide screen; painted once it is laid out.
-    addImage(table, "print", {-kPrintBleed, 0, 800 + 2 * kPrintBleed, 636}, nullptr);
+    // Sized and painted once it is laid out.
+    addImage(table, "print", kStage, nullptr);
     std::map<int, BetSpot> spots;
     Node& group = table.add("spots");
     for (const int position : kLiveSpots) {
@@ -175,9 +183,13 @@ BlackjackView::BlackjackView(Node& root)
 }
 
 void BlackjackView::onUpdate(double) {
-    if (!spread_.update(engine())) return;
+    const double bleed = printBleed(engine());
+    if (!spread_.update(engine()) && bleed == printBleed_) return;
+    printBleed_ = bleed;
     const double spread = spread_.spread();
-    frame.table.find("print")->component<Image>()->sprite = printSprite(spread);
+    Node& print = *frame.table.find("print");
+    print.rect = {-bleed, 0, kStage.w + 2 * bleed, kStage.h};
+    print.component<Image>()->sprite = printSprite(spread, bleed);
     for (auto& [position, place] : places) place->setLayout(spreadLayout(position, spread));
 }
 

@@ -79,6 +79,7 @@ public:
 
 private:
     TableSpread spread_;
+    double printBleed_ = -1;
 };
 
 }  // namespace casino::cards::blackjack
