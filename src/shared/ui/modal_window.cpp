@@ -108,8 +108,7 @@ RulesWindow addRulesWindow(Node& parent, const Rules& rules) {
     const double textWidth = kTableWindow.w - 2 * kPadding - kPayoutsWidth - 12 - kScrollLane;
     const double textHeight = paragraphsHeight(parent.engine(), rules.paragraphs, textWidth);
     const double height = std::clamp(textHeight + kAroundBody, kTableWindow.h, kTallest);
-    const Rect place =
-        height > kTableWindow.h ? Rect::around(kStage.center(), {kTableWindow.w, height}) : kTableWindow;
+    const Rect place = height > kTableWindow.h ? Rect::around(kStage.center(), {kTableWindow.w, height}) : kTableWindow;
     const ModalWindow window = addModalWindowAt(parent, "RulesWindow", rules.title, place);
     window.body.parent()->add("videoSlot", {522, 10, 128, 44}).tag = kRuleVideoSlotTag;
     const Rect area = window.body.bounds();
