@@ -441,5 +441,48 @@ TEST_F(Widgets, ARadialGradientTakesTheColourOfTheCircleThroughEachPixelThroughC
     }
 }
 
+TEST(EdgeLayout, ABarsGroupsKeepToTheScreensSidesOnAWideScreenAndStayPutOnTheStagesShape) {
+    const struct {
+        int width, height;
+        double left, right;
+    } screens[] = {{800, 636, 0, 0},
+                   {1600, 1272, 0, 0},
+                   {800, 900, 0, 0},
+                   {1920, 1080, -165.33, 165.33},
+                   {2400, 1080, -306.67, 306.67}};
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+        TestStage stage("Test", screen.width, screen.height);
+        EXPECT_NEAR(edgeShift(stage.engine, ScreenSide::Left), screen.left, 0.01);
+        EXPECT_NEAR(edgeShift(stage.engine, ScreenSide::Right), screen.right, 0.01);
+
+        Node& bar = stage.scene->add("bar", {0, 568, 800, 68});
+        bar.attach<KeepToSides>(460);
+        Node& rack = bar.add("rack", {10, 0, 300, 68});
+        Node& button = bar.add("button", {700, 11, 90, 46});
+        Node& bubble = bar.add("tooltip", {500, -30, 60, 26});
+        Node& single = stage.scene->add("single", {742, 6, 44, 44});
+        single.attach<KeepToSide>(ScreenSide::Right);
+        stage.frame();
+        stage.frame();
+        EXPECT_NEAR(rack.rect.x, 10 + screen.left, 0.01);
+        EXPECT_NEAR(button.rect.x, 700 + screen.right, 0.01);
+        EXPECT_NEAR(single.rect.x, 742 + screen.right, 0.01);
+        EXPECT_EQ(bubble.rect.x, 500);  // it follows the pointer by itself
+        EXPECT_EQ(rack.rect.y, 0);
+
+        // An owner that places a child again does so on the stage: it keeps to the edge from there, shifted once, and
+        // one placed across the split joins the other group.
+        button.rect.x = 600;
+        single.rect.x = 650;
+        rack.rect.x = 470;
+        stage.frame();
+        stage.frame();
+        EXPECT_NEAR(button.rect.x, 600 + screen.right, 0.01);
+        EXPECT_NEAR(single.rect.x, 650 + screen.right, 0.01);
+        EXPECT_NEAR(rack.rect.x, 470 + screen.right, 0.01);
+    }
+}
+
 }  // namespace
 }  // namespace casino

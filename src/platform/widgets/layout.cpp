@@ -1,5 +1,7 @@
 #include "platform/widgets/layout.h"
 
+#include <algorithm>
+
 #include "platform/scene/engine.h"
 
 namespace casino {
@@ -28,6 +30,44 @@ void Bleed::stretch() {
     const double right = onStage_.right() >= kStage.w ? screen.right() : onStage_.right();
     const double bottom = onStage_.bottom() >= kStage.h ? screen.bottom() : onStage_.bottom();
     node().rect = {left, top, right - left, bottom - top};
+}
+
+namespace {
+
+/// Moves `node` by `shift` from the place on the stage its owner gave it: where it stands, unless it still stands
+/// where this left it.
+void shiftFromStage(Node& node, double& placedX, double& applied, double shift) {
+    if (node.rect.x != placedX) applied = 0;
+    node.rect.x += shift - applied;
+    placedX = node.rect.x;
+    applied = shift;
+}
+
+}  // namespace
+
+double edgeShift(const Engine& engine, ScreenSide side) {
+    const Rect screen = engine.visibleArea();
+    return side == ScreenSide::Left ? std::min(screen.x, 0.0) : std::max(screen.right() - kStage.w, 0.0);
+}
+
+void KeepToSide::follow() {
+    shiftFromStage(node(), placedX_, shift_, edgeShift(engine(), side_));
+}
+
+void KeepToSides::spread() {
+    const double left = edgeShift(engine(), ScreenSide::Left);
+    const double right = edgeShift(engine(), ScreenSide::Right);
+    std::vector<Placed> placed;
+    placed.reserve(node().children().size());
+    for (const auto& child : node().children()) {
+        if (child->isDestroyed() || child->name == "tooltip") continue;
+        const auto known = std::ranges::find(placed_, child.get(), &Placed::child);
+        Placed entry = known != placed_.end() ? *known : Placed{child.get(), child->rect.x, 0};
+        const double onStage = child->rect.x == entry.x ? child->rect.x - entry.shift : child->rect.x;
+        shiftFromStage(*child, entry.x, entry.shift, onStage < split_ ? left : right);
+        placed.push_back(entry);
+    }
+    placed_ = std::move(placed);
 }
 
 }  // namespace casino

@@ -1,6 +1,8 @@
 // Components that place nodes: in a grid, in a column, or out to the edges of the screen.
 #pragma once
 
+#include <vector>
+
 #include "platform/scene/component.h"
 
 namespace casino {
@@ -42,6 +44,49 @@ private:
     void stretch();
 
     Rect onStage_;
+};
+
+enum class ScreenSide { Left, Right };
+
+/// How far a screen wider than the stage moves what keeps to its `side`: 0 on a screen of the stage's shape.
+double edgeShift(const Engine& engine, ScreenSide side);
+
+/// On a screen wider than the stage, keeps its node as far from the screen's `side` as it stands from the stage's.
+/// The node's parent must cover the stage. A node its owner places again is taken at its new place on the stage.
+class KeepToSide : public Component {
+public:
+    KeepToSide(Node& node, ScreenSide side) : Component(node), side_(side) {}
+
+private:
+    void onEnable() override { follow(); }
+    void onUpdate(double) override { follow(); }
+    void follow();
+
+    ScreenSide side_;
+    double placedX_ = 0;
+    double shift_ = 0;
+};
+
+/// For a bar: keeps each child left of `split` (on the stage) to the screen's left edge, and each from `split` on to
+/// the right edge, as `KeepToSide` does. A child its owner places again is taken at its new place. Bubbles named
+/// "tooltip", which follow the pointer, are left alone.
+class KeepToSides : public Component {
+public:
+    KeepToSides(Node& node, double split) : Component(node), split_(split) {}
+
+private:
+    void onEnable() override { spread(); }
+    void onUpdate(double) override { spread(); }
+    void spread();
+
+    struct Placed {
+        const Node* child;
+        double x;  ///< where this left it
+        double shift;
+    };
+
+    double split_;
+    std::vector<Placed> placed_;
 };
 
 }  // namespace casino

@@ -31,6 +31,10 @@ inline constexpr TextStyle kHeading{.size = 20, .color = kGold};
 
 inline constexpr Rect kTopBar{0, 0, 800, 56};
 inline constexpr Rect kBottomBar{0, 568, 800, 68};
+/// Where the bars' right groups start: on a wide screen what lies left of these keeps to the screen's left edge, the
+/// rest to its right edge.
+inline constexpr double kTopBarRightGroup = 550;
+inline constexpr double kBottomBarRightGroup = 460;
 /// What the bars leave for the game.
 inline constexpr Rect kTableArea{0, 56, 800, 512};
 

@@ -3,6 +3,7 @@
 #include "platform/device/audio.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/node_tweens.h"
+#include "platform/widgets/layout.h"
 #include "session/network_manager.h"
 #include "shared/ui/controls.h"
 
@@ -23,6 +24,9 @@ public:
           panel_(addCard(root, "panel", Rect::around(kPanelStartPos, {172, 68}))),
           button_(addIconButton(root, "soundButton", kButtonCenter, Icon::SoundOn, ButtonLook::Bare)) {
         panelBg_.hide();
+        // The button stands in the top bar's right group, and its panel opens under it.
+        button_.node().attach<KeepToSide>(ScreenSide::Right);
+        panel_.attach<KeepToSide>(ScreenSide::Right);
         panel_.hide();
         panel_.setScale(0);
         listen(button_.clicked, [this] { OpenAndClosedPanel(); });

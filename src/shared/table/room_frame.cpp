@@ -35,6 +35,7 @@ RoomFrame buildRoomFrame(Node& root, Color felt) {
         .refreshButton = addRefreshButton(topBar),
     };
     frame.playerIDLabel.setText(NetworkManager::of(root.engine()).userID);
+    keepBarsToSides(topBar, frame.bottomBar);
     return frame;
 }
 

@@ -1,6 +1,7 @@
 #include "shared/table/slide_menu.h"
 
 #include "platform/scene/node_tweens.h"
+#include "platform/widgets/layout.h"
 #include "shared/ui/controls.h"
 
 namespace casino {
@@ -32,6 +33,7 @@ SlideMenu::SlideMenu(Node& node, const SlideMenuMotion& motion)
       raycastMenu_(node.add("raycastMenu", menuButton.node().rect)) {
     raycastMenu_.pointer();
     raycastMenu_.hide();
+    node.attach<KeepToSide>(ScreenSide::Right);
     listen(menuButton.clicked, [this] {
         if (togglesItself) OpenButtonTabsInMenu();
     });

@@ -139,6 +139,11 @@ Node& addBottomBar(Node& parent) {
     return addBar(parent, "bottomBar", kBottomBar, kBottomBar.y);
 }
 
+void keepBarsToSides(Node& topBar, Node& bottomBar) {
+    topBar.attach<KeepToSides>(kTopBarRightGroup);
+    bottomBar.attach<KeepToSides>(kBottomBarRightGroup);
+}
+
 namespace {
 
 Label& addStatLabels(Node& topBar, std::string name, const std::string& caption, double x, double width,

@@ -43,6 +43,9 @@ Node& addBackdrop(Node& parent, std::string name, Color color);
 /// Both give a node at the bar's place on the stage, for its content.
 Node& addTopBar(Node& parent);
 Node& addBottomBar(Node& parent);
+/// For a table's bars: on a wide screen, what lies left of `theme::kTopBarRightGroup` in the top bar and left of
+/// `theme::kBottomBarRightGroup` in the bottom bar keeps to the screen's left edge, the rest to its right edge.
+void keepBarsToSides(Node& topBar, Node& bottomBar);
 
 /// A caption with its value below, in the top bar.
 Label& addStat(Node& topBar, std::string name, const std::string& caption, double x, double width,

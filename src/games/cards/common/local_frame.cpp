@@ -16,6 +16,7 @@ LocalFrame addLocalFrame(Node& root, Color felt, std::string title) {
         if (NetworkManager* session = NetworkManager::find(engine)) session->LeaveRoom();
     });
     Node& bottomBar = addBottomBar(root);
+    keepBarsToSides(topBar, bottomBar);
     return {topBar, bottomBar, root.add("table")};
 }
 

@@ -3,6 +3,7 @@
 #include "games/roulette/scene/rules_text.h"
 #include "platform/core/numbers.h"
 #include "platform/scene/engine.h"
+#include "platform/widgets/layout.h"
 #include "shared/ui/controls.h"
 #include "shared/ui/tooltips.h"
 
@@ -13,6 +14,7 @@ Button* addBarButton(Node& parent, const std::string& name, int placesLeft, Icon
     Button& button =
         addIconButton(parent, "Button" + name, kMenuButtonCenter - Vec2{48.0 * placesLeft, 0}, icon, ButtonLook::Bare);
     button.node().attach<PointerTooltip>(*addTooltip(parent, {72, 26}, name).node().parent());
+    button.node().attach<KeepToSide>(ScreenSide::Right);
     return &button;
 }
 

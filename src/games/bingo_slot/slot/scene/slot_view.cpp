@@ -4,6 +4,7 @@
 
 #include "games/bingo_slot/slot/art/slot_art.h"
 #include "platform/scene/engine.h"
+#include "platform/widgets/layout.h"
 #include "shared/art/chips.h"
 #include "shared/cards/card_art.h"
 #include "shared/ui/controls.h"
@@ -140,7 +141,9 @@ SlotView::SlotView(Node& root)
       spinBtn(addButton(frame.bottomBar, "spinBtn", {648, 11, 136, 46}, "Spin", ButtonLook::Primary)),
       topButton([&]() -> Button& {
           // The coins lie under the top coin, in the overlay, so that they rise over the table.
+          // They stand with the stake field, which keeps to the left edge on a wide screen.
           Node& panel = frame.overlay.add("coins");
+          panel.attach<KeepToSide>(ScreenSide::Left);
           for (const int coin : kCoins) {
               Node& node = addImage(panel, std::to_string(coin),
                                     Rect::around({0, 0}, {2 * kCoinRadius, 2 * kCoinRadius}), chipSprite(coin))
@@ -149,6 +152,8 @@ SlotView::SlotView(Node& root)
           }
           return addImage(frame.overlay, "topButton", Rect::around({256, 602}, {2 * kCoinRadius, 2 * kCoinRadius}),
                           coinTopSprite())
+              .node()
+              .attach<KeepToSide>(ScreenSide::Left)
               .node()
               .attach<Button>();
       }()),
