@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "games/cards/blackjack/art/blackjack_art.h"
-#include "platform/scene/engine.h"
+#include "platform/widgets/layout.h"
 #include "shared/table/button_row.h"
 
 namespace casino::cards::blackjack {
@@ -44,7 +44,7 @@ PlaceLayout spreadLayout(int position, double spread) {
 
 /// As far past the stage's sides as the screen shows, so that the rail runs on to its edges and no further.
 double printBleed(const Engine& engine) {
-    return std::clamp(std::ceil((engine.visibleArea().w - kStage.w) / 2), 0.0, kMostPrintBleed);
+    return std::min(std::ceil(edgeShift(engine, ScreenSide::Right)), kMostPrintBleed);
 }
 
 Sprite printSprite(double spread, double bleed) {
