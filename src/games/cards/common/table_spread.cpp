@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/scene/engine.h"
+#include "platform/widgets/layout.h"
 
 namespace casino::cards {
 
 double tableSpread(const Engine& engine) {
-    return std::clamp(engine.visibleArea().w - kStage.w, 0.0, kMostSpread);
+    return std::min(edgeShift(engine, ScreenSide::Right) - edgeShift(engine, ScreenSide::Left), kMostSpread);
 }
 
 void TableSpread::follow(Node& node, double share) {
