@@ -68,6 +68,22 @@ TEST_F(Scenes, ACallbackMayDestroyItsOwnNode) {
     EXPECT_TRUE(stage.scene->children().empty());
 }
 
+TEST_F(Scenes, ANodeDoomedAfterOneAboveItGoesWithItOnce) {
+    // Moved under a parent that is already doomed, a node is doomed after it: it is deleted with the parent, never a
+    // second time on its own (AddressSanitizer sees a second).
+    Node& parent = stage.scene->add("parent");
+    Node& moved = stage.scene->add("moved");
+    Probe& probe = parent.add("child").attach<Probe>(journal);
+    probe.update = [&] {
+        if (parent.isDestroyed()) return;
+        parent.destroy();
+        moved.setParent(parent);
+    };
+    stage.frame();
+    EXPECT_TRUE(stage.scene->children().empty());
+    EXPECT_EQ(journal.back(), "destroy");
+}
+
 TEST_F(Scenes, ALoadFromACallbackReplacesEverythingButWhatIsKept) {
     stage.engine.addScene({"Room", [](Node& root) { root.add("table").tag = "Table"; }});
     stage.engine.addScene({"Panel", [](Node& root) { root.add("sound").tag = "Sound"; }});

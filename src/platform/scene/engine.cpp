@@ -1,5 +1,7 @@
 #include "platform/scene/engine.h"
 
+#include <unordered_set>
+
 namespace casino {
 namespace {
 
@@ -113,8 +115,19 @@ void Engine::deleteDoomed() {
             for (Component* component : going) guarded([&] { component->onDestroy(); });
         } while (!going.empty());
 
-        // A node is always doomed before those above it, so none of these has been deleted with its parent.
-        for (Node* node : std::exchange(doomed_, {})) node->detach();
+        // A node can be doomed after one above it (moved under a doomed parent, or doomed by an onDestroy): it goes
+        // with that parent, so only the highest doomed nodes are detached, each chosen before any is deleted.
+        const std::vector<Node*> doomed = std::exchange(doomed_, {});
+        const std::unordered_set<const Node*> doomedSet(doomed.begin(), doomed.end());
+        const auto goesWithOneAbove = [&](const Node* node) {
+            for (const Node* above = node->parent(); above; above = above->parent()) {
+                if (doomedSet.contains(above)) return true;
+            }
+            return false;
+        };
+        std::vector<Node*> highest;
+        std::ranges::copy_if(doomed, std::back_inserter(highest), [&](const Node* node) { return !goesWithOneAbove(node); });
+        for (Node* node : highest) node->detach();
     }
 }
 

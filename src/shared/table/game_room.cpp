@@ -1,26 +1,117 @@
 #include "shared/table/game_room.h"
 
+#include <algorithm>
+
 #include "platform/scene/engine.h"
 
 namespace casino {
+
+/// The replies a room awaits, each until its game-time deadline. A component of its own, so that a room that stops its
+/// routines or its updates never stops a wait.
+class ReplyWaits : public Component {
+public:
+    ReplyWaits(Node& node, GameRoom& room) : Component(node), room_(room) {}
+
+    void add(const AwaitedReply& awaited) {
+        waits_.push_back({awaited.cmds, engine().clock().gameTime + awaited.seconds, ++lastId_});
+    }
+    bool empty() const { return waits_.empty(); }
+    void clear() { waits_.clear(); }
+    /// The waits that `cmd` would end, as their ids: they are ended only once the reply has been read.
+    std::vector<int> matching(const std::string& cmd) const {
+        std::vector<int> ids;
+        for (const Wait& wait : waits_) {
+            if (std::ranges::find(wait.cmds, cmd) != wait.cmds.end()) ids.push_back(wait.id);
+        }
+        return ids;
+    }
+    void end(const std::vector<int>& ids) {
+        std::erase_if(waits_, [&](const Wait& wait) { return std::ranges::find(ids, wait.id) != ids.end(); });
+    }
+
+private:
+    struct Wait {
+        std::vector<std::string> cmds;
+        double deadline = 0;
+        int id = 0;
+    };
+
+    void onUpdate(double) override {
+        const double now = engine().clock().gameTime;
+        const auto late = std::ranges::find_if(waits_, [now](const Wait& wait) { return now >= wait.deadline; });
+        if (late == waits_.end()) return;
+        const std::string awaited = late->cmds.empty() ? std::string() : late->cmds.front();
+        waits_.clear();
+        room_.lapse(awaited);
+    }
+
+    GameRoom& room_;
+    std::vector<Wait> waits_;
+    int lastId_ = 0;
+};
 
 GameRoom::GameRoom(Node& node)
     : Component(node),
       session_(NetworkManager::of(engine())),
       server_(session_.sfxServer),
+      waits_(node.attach<ReplyWaits>(*this)),
       listener_(server_->commandResponse.connect([this](const CommandResponse& reply) { receive(reply); })) {
     engine().device().screen.enterFullScreen();
 }
 
 void GameRoom::receive(const CommandResponse& reply) {
+    const std::vector<int> matched = waits_.matching(reply.cmd);
+    unreadable_ = false;
+    dispatch(reply);
+    if (matched.empty() || unreadable_) return;
+    overdue_ = false;
+    waits_.end(matched);
+}
+
+void GameRoom::dispatch(const CommandResponse& reply) {
     if (reply.cmd == "refreshChips") {
-        if (const auto push = readChipTopUp(reply.params)) onChipTopUp(*push);
+        const auto push = readChipTopUp(reply.params);
+        push ? onChipTopUp(*push) : replyUnreadable();
     } else if (reply.cmd == "TIME") {
         const auto cycle = roundCycle();
-        if (const auto time = cycle ? readTimeReply(reply.params, *cycle) : std::nullopt) onRoundTime(*time);
+        const auto time = cycle ? readTimeReply(reply.params, *cycle) : std::nullopt;
+        time ? onRoundTime(*time) : replyUnreadable();
     } else {
         OnGameMoveResponse(reply);
     }
+}
+
+void GameRoom::send(std::string cmd, ParamObject params, const AwaitedReply& awaited) {
+    if (exited_) return;
+    await(awaited);
+    server_->sendToRoom(std::move(cmd), std::move(params));
+}
+
+void GameRoom::send(std::string cmd, ParamObject params) {
+    if (!exited_) server_->sendToRoom(std::move(cmd), std::move(params));
+}
+
+void GameRoom::await(const AwaitedReply& awaited) {
+    if (!exited_) waits_.add(awaited);
+}
+
+void GameRoom::stopAwaiting() { waits_.clear(); }
+
+bool GameRoom::awaiting() const { return !waits_.empty(); }
+
+void GameRoom::lapse(const std::string& awaited) {
+    if (exited_) return;
+    overdue_ = true;
+    logDebug("No reply to await of \"" + awaited + "\" came in time");
+    onReplyOverdue(awaited);
+}
+
+bool GameRoom::mayLeave() const { return !exited_ && (overdue_ || !leaveLocked()); }
+
+bool GameRoom::leave() {
+    if (!mayLeave()) return false;
+    onLeave();
+    return true;
 }
 
 void GameRoom::returnToLoginAfter(double seconds) {
@@ -29,6 +120,7 @@ void GameRoom::returnToLoginAfter(double seconds) {
 
 void GameRoom::exitRoom() {
     exited_ = true;
+    waits_.clear();
     listener_.reset();
     session_.LeaveRoom();
 }
