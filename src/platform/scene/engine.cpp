@@ -126,7 +126,8 @@ void Engine::deleteDoomed() {
             return false;
         };
         std::vector<Node*> highest;
-        std::ranges::copy_if(doomed, std::back_inserter(highest), [&](const Node* node) { return !goesWithOneAbove(node); });
+        std::ranges::copy_if(doomed, std::back_inserter(highest),
+                             [&](const Node* node) { return !goesWithOneAbove(node); });
         for (Node* node : highest) node->detach();
     }
 }

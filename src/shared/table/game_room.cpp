@@ -16,6 +16,10 @@ public:
         waits_.push_back({awaited.cmds, engine().clock().gameTime + awaited.seconds, ++lastId_});
     }
     bool empty() const { return waits_.empty(); }
+    std::optional<double> deadline() const {
+        if (waits_.empty()) return std::nullopt;
+        return std::ranges::min(waits_, {}, &Wait::deadline).deadline;
+    }
     void clear() { waits_.clear(); }
     /// The waits that `cmd` would end, as their ids: they are ended only once the reply has been read.
     std::vector<int> matching(const std::string& cmd) const {
@@ -95,9 +99,17 @@ void GameRoom::await(const AwaitedReply& awaited) {
     if (!exited_) waits_.add(awaited);
 }
 
-void GameRoom::stopAwaiting() { waits_.clear(); }
+void GameRoom::stopAwaiting() {
+    waits_.clear();
+}
 
-bool GameRoom::awaiting() const { return !waits_.empty(); }
+bool GameRoom::awaiting() const {
+    return !waits_.empty();
+}
+
+std::optional<double> GameRoom::deadline() const {
+    return waits_.deadline();
+}
 
 void GameRoom::lapse(const std::string& awaited) {
     if (exited_) return;
@@ -106,7 +118,9 @@ void GameRoom::lapse(const std::string& awaited) {
     onReplyOverdue(awaited);
 }
 
-bool GameRoom::mayLeave() const { return !exited_ && (overdue_ || !leaveLocked()); }
+bool GameRoom::mayLeave() const {
+    return !exited_ && (overdue_ || !leaveLocked());
+}
 
 bool GameRoom::leave() {
     if (!mayLeave()) return false;

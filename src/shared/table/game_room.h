@@ -52,6 +52,8 @@ public:
 
     /// Whether a reply is awaited, and whether one came too late (until a readable one comes).
     bool awaiting() const;
+    /// The game time by which the replies now awaited must have come, or nothing when none is awaited.
+    std::optional<double> deadline() const;
     bool overdue() const { return overdue_; }
 
     /// The room's rule video has come over the table, or has gone. A table may count it as an open window.
