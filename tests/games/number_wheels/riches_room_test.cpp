@@ -1,6 +1,8 @@
 // The wheel of riches played by clicks, against a server that says only what the test pushes.
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "drive/seated_player.h"
 #include "games/number_wheels/riches/wheel_of_riches.h"
 
@@ -52,6 +54,13 @@ public:
     }
     std::vector<std::vector<std::string>> history() { return view().history.rows(); }
     bool turns() { return view().wheel.spin.isTurning(); }
+    /// Until the replies awaited are due.
+    double secondsToLimit() { return room().deadline().value_or(0) - engine().clock().gameTime; }
+    void useMenu(std::string_view tab) {
+        click("menuButton");
+        wait(1.1);
+        click(tab);
+    }
 
 private:
     int handid_ = 4100;
@@ -95,28 +104,152 @@ TEST(WheelOfRiches, OnlyRebetWritesTheBalanceWithTwoWholeDigits) {
     EXPECT_EQ(seat.balance(), "15.00");
 }
 
-TEST(WheelOfRiches, AResultThatCannotBeReadTurnsNoWheelAndEndsAtTheLoginScreen) {
+/// A late reply, and whether the table has played it.
+struct LateReply {
+    std::function<void()> push;
+    std::function<bool()> played;
+};
+
+/// What a lost or unreadable reply leaves the player, in the frames before its limit and after, when a readable reply
+/// comes too late and plays nothing. The balance shown stays `balance`.
+void expectTheNetworkRoadAtTheLimit(RichesSeat& seat, const LateReply& late, std::string_view balance) {
+    seat.wait(seat.secondsToLimit() - 0.2);
+    EXPECT_EQ(seat.scene(), "WheelOfRiches");
+    EXPECT_NE(seat.alert(), "Please Wait Network is not Responding");
+    EXPECT_TRUE(seat.room().mayLeave());
+    EXPECT_TRUE(seat.isClickable(*seat.find("menuButton")));
+    seat.wait(0.4);
+    EXPECT_EQ(seat.alert(), "Please Wait Network is not Responding");
+    EXPECT_TRUE(seat.room().overdue());
+    EXPECT_TRUE(seat.room().mayLeave());
+    late.push();
+    seat.wait(2.5);
+    EXPECT_FALSE(late.played());
+    EXPECT_EQ(seat.text("resultsLabel"), "");
+    EXPECT_EQ(seat.balance(), balance);
+    seat.wait(1);
+    EXPECT_EQ(seat.scene(), "Login");
+}
+
+TEST(WheelOfRiches, AResultThatIsLostOrCannotBeReadTurnsNoWheelAndEndsAtItsLimitAtTheLoginScreen) {
     const struct {
         const char* what;
-        ParamObject changes;
-        bool drop = false;
+        std::optional<ParamObject> changes;  ///< none: no reply comes
+        const char* balance = "980.00";      ///< shown while the table waits: the server's, where the reply tells it
     } cases[] = {
-        {"off the wheel", {{"wheelresult", "40"}}},
-        {"no number", {{"wheelresult", "seventeen"}}},
-        {"free spins on a number", {{"freespin", true}, {"freespincount", 3}}},
-        {"the bonus without its value", {{"wheelresult", "37"}, {"bonus", true}}},
+        {"no reply", std::nullopt},
+        {"off the wheel", ParamObject{{"wheelresult", "40"}, {"realchips", "1340"}}, "1340.00"},
+        {"no number", ParamObject{{"wheelresult", "seventeen"}, {"realchips", "990"}}, "990.00"},
+        {"no balance", ParamObject{{"realchips", "lots"}}},
+        {"free spins on a number", ParamObject{{"freespin", true}, {"freespincount", 3}}},
+        {"the bonus without its value", ParamObject{{"wheelresult", "37"}, {"bonus", true}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         RichesSeat seat;
         seat.spinTwenty();
-        seat.pushResult("17", 0, 980, c.changes);
+        EXPECT_NEAR(seat.secondsToLimit(), kRichesReplies.round.seconds, 0.2);
+        if (c.changes) seat.pushResult("17", 0, 980, *c.changes);
         seat.wait(0.5);
         EXPECT_FALSE(seat.turns());
-        EXPECT_EQ(seat.alert(), "Please Wait Network is not Responding");
-        EXPECT_EQ(seat.text("resultsLabel"), "");
-        seat.wait(4);
-        EXPECT_EQ(seat.scene(), "Login");
+        EXPECT_EQ(seat.balance(), c.balance);
+        const LateReply late{[&] { seat.pushResult("17", 360, 1340); }, [&] { return seat.turns(); }};
+        expectTheNetworkRoadAtTheLimit(seat, late, c.balance);
+    }
+}
+
+TEST(WheelOfRiches, AReadableResultBeforeTheLimitIsPlayedAfterOneThatIsNot) {
+    RichesSeat seat;
+    seat.spinTwenty();
+    seat.pushResult("40", 0, 1340);
+    seat.wait(kRichesReplies.round.seconds / 2);
+    seat.pushResult("17", 360, 1340);
+    seat.awaitStop();
+    EXPECT_EQ(seat.audit().restingOn, "17");
+    EXPECT_EQ(seat.balance(), "1340.00");
+    EXPECT_FALSE(seat.room().awaiting());
+    seat.wait(kRichesReplies.round.seconds);
+    EXPECT_EQ(seat.scene(), "WheelOfRiches");
+    EXPECT_FALSE(seat.room().overdue());
+    EXPECT_THAT(seat.history(), ElementsAre(ElementsAre("1", "4102", "20", "360", "17")));
+}
+
+TEST(WheelOfRiches, AFreeSpinResultThatIsLostOrCannotBeReadEndsAtItsLimitAtTheLoginScreen) {
+    const struct {
+        const char* what;
+        std::optional<ParamObject> reply;
+        const char* balance = "980.00";
+    } cases[] = {
+        {"no reply", std::nullopt},
+        {"the bonus",
+         ParamObject{{"freespinresult", "37"}, {"freespinwin", "0"}, {"realchips", "980"}, {"remainingspins", 1}}},
+        {"more free spins",
+         ParamObject{{"freespinresult", "38"}, {"freespinwin", "0"}, {"realchips", "1010"}, {"remainingspins", 1}},
+         "1010.00"},
+        {"no count", ParamObject{{"freespinresult", "5"}, {"freespinwin", "0"}, {"realchips", "980"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RichesSeat seat;
+        seat.winFreeSpins(2);
+        ASSERT_TRUE(seat.waitUntil([&] { return seat.freeSpinRequests() == 1; }, 30));
+        EXPECT_NEAR(seat.secondsToLimit(), kRichesReplies.freeSpin.seconds, 0.2);
+        if (c.reply) seat.push("MRFS", *c.reply);
+        seat.wait(0.5);
+        EXPECT_EQ(seat.balance(), c.balance);
+        EXPECT_EQ(seat.text("widgetFreeSpinsRemaining"), "Free Spins Remaining: 2");
+        const LateReply late{[&] { seat.pushFreeSpin(17, 360, 1340, 1); },
+                             [&] { return seat.text("widgetFreeSpinsRemaining") != "Free Spins Remaining: 2"; }};
+        expectTheNetworkRoadAtTheLimit(seat, late, c.balance);
+    }
+}
+
+TEST(WheelOfRiches, TheMenuGoesOffOnlyWhileTheWheelMakesForTheResult) {
+    RichesSeat seat;
+    const auto menuOn = [&] { return seat.isClickable(*seat.find("menuButton")) && seat.room().mayLeave(); };
+    seat.spinTwenty();
+    seat.step();
+    EXPECT_TRUE(menuOn());
+    seat.pushResult("38", 0, 980, {{"freespin", true}, {"freespincount", 1}});
+    seat.step();
+    EXPECT_FALSE(menuOn());
+    EXPECT_FALSE(seat.room().leave());
+    ASSERT_TRUE(seat.waitUntil([&] { return seat.shows("btnFreeSpin"); }, 30));
+    seat.step();
+    EXPECT_TRUE(menuOn());
+    seat.click("btnFreeSpin");
+    ASSERT_TRUE(seat.waitUntil([&] { return seat.freeSpinRequests() == 1; }, 30));
+    EXPECT_TRUE(menuOn());  // the free spins put no lock on it
+    seat.pushFreeSpin(5, 20, 1000, 0);
+    seat.awaitStop();
+    EXPECT_TRUE(menuOn());
+    EXPECT_EQ(seat.scene(), "WheelOfRiches");
+}
+
+TEST(WheelOfRiches, LeaveGoesToTheLobbyWhileAReplyIsAwaitedOrAPanelWaits) {
+    const struct {
+        const char* what;
+        std::function<void(RichesSeat&)> setUp;
+    } cases[] = {
+        {"a result awaited", [](RichesSeat& seat) { seat.spinTwenty(); }},
+        {"a free spin awaited",
+         [](RichesSeat& seat) {
+             seat.winFreeSpins(3);
+             EXPECT_TRUE(seat.waitUntil([&] { return seat.freeSpinRequests() == 1; }, 30));
+         }},
+        {"the bonus panel",
+         [](RichesSeat& seat) {
+             seat.spinTwenty();
+             seat.pushResult("37", 200, 1180, {{"bonus", true}, {"bonusvalue", "10"}});
+             EXPECT_TRUE(seat.waitUntil([&] { return seat.shows("btnBonus"); }, 30));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RichesSeat seat;
+        c.setUp(seat);
+        seat.useMenu("closebtn");
+        EXPECT_TRUE(seat.waitUntil([&] { return seat.scene() == kLobbyScene; }, 5));
     }
 }
 
@@ -146,8 +279,8 @@ TEST(WheelOfRiches, PlaysTheFreeSpinsOneRequestAtATimeAndWaitsForEachResult) {
     EXPECT_TRUE(seat.waitUntil([&] { return seat.turns(); }, 5));
     EXPECT_EQ(seat.freeSpinRequests(), 1);
 
-    // However late the result, the wheel turns on, and asks no more.
-    seat.wait(40);
+    // Until the result's limit, the wheel turns on, and asks no more.
+    seat.wait(seat.secondsToLimit() - 0.5);
     EXPECT_TRUE(seat.turns());
     EXPECT_EQ(seat.freeSpinRequests(), 0);
     seat.pushFreeSpin(17, 360, 1340, 1);

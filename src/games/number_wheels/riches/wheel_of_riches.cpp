@@ -4,6 +4,7 @@
 #include "games/number_wheels/rules/messages.h"
 #include "platform/core/numbers.h"
 #include "platform/scene/engine.h"
+#include "session/money.h"
 #include "shared/art/atlas.h"
 #include "shared/sound/sounds.h"
 #include "shared/ui/win_label.h"
@@ -55,7 +56,7 @@ TableAudit WheelOfRichesLogic::audit() const {
 }
 
 void WheelOfRichesLogic::LevelSelect() {
-    if (!hasExited()) exitRoom();
+    leave();
 }
 
 void WheelOfRichesLogic::reLoadLoginScreen() {
@@ -148,9 +149,7 @@ void WheelOfRichesLogic::show() {
     view_.buttons.row.show({.staked = staked, .clear = staked, .doubling = staked, .rebet = rebet});
     view_.buttons.spinButton.node().setActive(!rebet);
     view_.buttons.spinButton.setInteractable(staked);
-    // No reply comes over a broken line, and the player must still find the way out.
-    const bool sent = phase() == SpunPhase::Sent && server().isConnected();
-    view_.menu.setInteractable(!table_.status.wheelTurns || (phase() == SpunPhase::Sent && !sent));
+    view_.menu.setInteractable(mayLeave());
 }
 
 void WheelOfRichesLogic::onPhysicsStep() {
@@ -185,7 +184,7 @@ bool WheelOfRichesLogic::sendStakes() {
     putAwayResult();
     if (!view_.menu.isMenuClosed()) view_.menu.close();
     table_.status.wheelTurns = table_.status.waitsForResponse = true;
-    server().sendToRoom("MD", encodeRichesBets(table_.handOver()));
+    send("MD", encodeRichesBets(table_.handOver()), kRichesReplies.round);
     return true;
 }
 
@@ -208,18 +207,19 @@ void WheelOfRichesLogic::OnGameMoveResponse(const CommandResponse& reply) {
     }
 }
 
+// Once a reply is overdue the table is on its way out, and a late one plays nothing.
+
 void WheelOfRichesLogic::onRoundResult(const ParamObject& params) {
-    if (phase() != SpunPhase::Sent) return;
+    if (phase() != SpunPhase::Sent || overdue()) return;
     const auto round = decodeRichesResult(params);
-    if (!round) return failNetwork();
+    if (!round) return onUnreadable(params);
     StartWheelRotation(*round);
 }
 
 void WheelOfRichesLogic::onFreeSpinResult(const ParamObject& params) {
-    if (freeSpinsRemaining_ <= 0) return;
-    // One that cannot be read is no result: the wheel turns on until one comes.
+    if (freeSpinsRemaining_ <= 0 || overdue()) return;
     const auto spin = decodeFreeSpinResult(params);
-    if (!spin) return;
+    if (!spin) return onUnreadable(params);
     view_.wheel.spin.setNumberToStop(spin->result);
     result_ = spin->result;
     winAmt_ = spin->winText;
@@ -229,6 +229,14 @@ void WheelOfRichesLogic::onFreeSpinResult(const ParamObject& params) {
     if (view_.widgetFreeSpinsRemaining.node().isActive())
         view_.widgetFreeSpinsRemaining.setText(remainingText(freeSpinsRemaining_));
     clr_ = false;
+}
+
+/// A result that cannot be read plays nothing, and the table waits on for a readable one until its limit. Nothing is
+/// handed back: the stakes are the server's, and so is the balance, where the reply tells it.
+void WheelOfRichesLogic::onUnreadable(const ParamObject& params) {
+    if (!awaiting()) return;
+    replyUnreadable();
+    if (const auto balance = findMoneyText(params, "realchips")) table_.ledger().takeBalance(*balance);
 }
 
 void WheelOfRichesLogic::failNetwork() {
@@ -249,7 +257,7 @@ void WheelOfRichesLogic::StartWheelRotation(const RichesResult& round) {
     view_.alerts.HideAlertBox();
     winDisplay_.stop();
     table_.status.waitsForResponse = false;
-    table_.status.wheelTurns = hasSpun_ = true;
+    table_.status.wheelTurns = hasSpun_ = resultTurns_ = true;
     playedStake_ = table_.totalBet();
     table_.play();
     handId_ = round.handId;
@@ -271,7 +279,7 @@ void WheelOfRichesLogic::StartWheelRotation(const RichesResult& round) {
 }
 
 void WheelOfRichesLogic::CheckIfWheelHasStop() {
-    table_.status.wheelTurns = false;
+    table_.status.wheelTurns = resultTurns_ = false;
     if (handId_ != kNoHand) view_.frame.handIdLabel.setText(handId_);
     if (extra_ == RichesExtra::None || extra_ == RichesExtra::FreeSpins) SetWinAmount();
     if (extra_ == RichesExtra::CountWheel) {
@@ -361,7 +369,7 @@ TimedRoutine WheelOfRichesLogic::FreeSpinsRotation() {
         co_await waitSeconds(kFreeSpinPause);
         putAwayResult();
         table_.status.wheelTurns = true;
-        server().sendToRoom("MD", encodeFreeSpinRequest());
+        send("MD", encodeFreeSpinRequest(), kRichesReplies.freeSpin);
         view_.wheel.spin.StartRotatingUntilTarget();
         co_await nextFrame();
     }

@@ -18,6 +18,14 @@ enum class RichesExtra {
     FreeSpins,   ///< the free spins, one after another
 };
 
+/// The replies the table awaits, and how long it waits for each: the house answers a spin and a free spin at once,
+/// so each limit is the margin alone.
+struct RichesReplies {
+    AwaitedReply round{{"MR"}, 10};
+    AwaitedReply freeSpin{{"MRFS"}, 10};
+};
+inline const RichesReplies kRichesReplies;
+
 class WheelOfRichesLogic final : public GameRoom, private SpunSeat {
 public:
     WheelOfRichesLogic(Node& node, RichesView& view);
@@ -46,6 +54,9 @@ private:
     void onPhysicsStep() override;
     void onChipTopUp(const ChipTopUp& push) override;
     void OnGameMoveResponse(const CommandResponse& reply) override;
+    void onReplyOverdue(const std::string& /*awaited*/) override { failNetwork(); }
+    /// The menu, and Leave with it, is off from the result until the wheel rests on it.
+    bool leaveLocked() const override { return resultTurns_; }
     bool sendStakes() override;
 
     void bindBoard();
@@ -56,6 +67,7 @@ private:
 
     void onRoundResult(const ParamObject& params);
     void onFreeSpinResult(const ParamObject& params);
+    void onUnreadable(const ParamObject& params);
     void StartWheelRotation(const RichesResult& round);
     void CheckIfWheelHasStop();
     void ShowNumber(int result);
@@ -79,6 +91,7 @@ private:
     AudioSource audioSrc_;
     RichesExtra extra_ = RichesExtra::None;
     bool hasSpun_ = false;
+    bool resultTurns_ = false;    ///< the wheel makes for the result of "MR"
     bool paddedBalance_ = false;  ///< Rebet writes the balance with two whole digits
     bool clr_ = false;            ///< the result column already holds this round's result
     std::string handId_ = "0";
