@@ -170,6 +170,10 @@ std::optional<BingoReply> readBingoReply(const ParamObject& params, int tableSta
     return reply;
 }
 
+std::optional<double> readReplyBalance(const ParamObject& params) {
+    return findMoney(params, "realchips");
+}
+
 std::string numbersText(const DrawnNumbers& numbers) {
     std::string text;
     for (const int number : numbers) {
