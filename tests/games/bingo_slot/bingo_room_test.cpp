@@ -243,6 +243,35 @@ TEST(BingoRequests, LeaveWaitsForTheReplyThatEndsTheRoundAndThenGoesToTheLobby) 
     }
 }
 
+/// Between rounds Leave goes, also while a draw without a win is shown; while a win waits for Take, Big or Small, the
+/// leave tab does nothing.
+TEST(BingoLeave, GoesBetweenRoundsAndWhileADrawWithoutAWinIsShownButNotWhileAWinWaits) {
+    struct Case {
+        const char* name;
+        std::optional<ParamObject> draw;
+        bool leaves;
+    };
+    const std::array cases{Case{"at rest", std::nullopt, true},
+                           Case{"a draw without a win", drawReply({{"gameover", true}, {"winamount", 0.0}}), true},
+                           Case{"a win waits", drawReply(), false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SeatedPlayer seat("Bingo", {}, {});
+        seat.wait(0.3);
+        if (c.draw) {
+            seat.click("tickets/1");
+            seat.click("startButton");
+            seat.push("MR", *c.draw);
+            // Leave goes while the draw is shown, or waits for the end of its round.
+            seat.wait(1);
+            EXPECT_EQ(roomOf(seat).mayLeave(), c.leaves);
+            seat.wait(2.5);
+        }
+        leaveByMenu(seat);
+        EXPECT_EQ(seat.scene(), c.leaves ? kLobbyScene : "Bingo");
+    }
+}
+
 /// A reply that never comes, or comes unreadable (with the server's balance in it or without), leaves the round
 /// waiting until its limit and no longer; then the network alert, Leave open, and the login 3 s later. Nothing is paid,
 /// handed back or lit meanwhile, and the server's balance stands where it was in the reply.

@@ -19,7 +19,7 @@ public:
     TableAudit audit() const override;
     const BingoTable& table() const { return table_; }
 
-    /// The leave button: Leave.
+    /// The leave button.
     void LevelSelect() { leave(); }
 
 private:
