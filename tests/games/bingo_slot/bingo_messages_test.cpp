@@ -108,6 +108,9 @@ TEST(BingoReply, ReadsADrawAndADoubleUpWhole) {
     // Over, the reply is read by the table's own state: a Take needs no draw keys.
     card.put("gameover", true);
     EXPECT_EQ(readBingoReply(card, 1).value().state, 1);
+    // Over, "prevstate" picks only the history row, and one of no request's writes none.
+    card.put("prevstate", 7);
+    EXPECT_EQ(readBingoReply(card, 1).value().state, 1);
 }
 
 TEST(BingoReply, AnythingUnreadableIsNoReplyAtAll) {
@@ -129,6 +132,10 @@ TEST(BingoReply, AnythingUnreadableIsNoReplyAtAll) {
         {"handid", 55},
         {"bonusimage", 1},
         {"jackpotwinamount", std::numeric_limits<double>::infinity()},
+        // Not over, it would become the table's state.
+        {"prevstate", 4},
+        {"prevstate", 10},
+        {"prevstate", -1},
     };
     for (const auto& [key, value] : bad) {
         ParamObject reply = draw();

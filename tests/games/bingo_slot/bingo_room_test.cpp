@@ -31,6 +31,18 @@ ParamObject drawReply(ParamObject changes = {}) {
     return reply;
 }
 
+BingoGameLogic& roomOf(SeatedPlayer& seat) {
+    return *seat.engine().root().findComponent<BingoGameLogic>();
+}
+
+/// Opens the menu and presses its leave tab; the lobby loads once the server has told the balance.
+void leaveByMenu(SeatedPlayer& seat) {
+    seat.click("menuButton");
+    seat.wait(1.1);
+    seat.click("closebtn");
+    seat.wait(0.5);
+}
+
 class BingoRoom : public testing::Test {
 protected:
     BingoRoom() : seat("Bingo", {}, {}) {
@@ -44,7 +56,7 @@ protected:
             static_cast<std::size_t>(ticket));
     }
 
-    BingoGameLogic& room() { return *seat.engine().root().findComponent<BingoGameLogic>(); }
+    BingoGameLogic& room() { return roomOf(seat); }
     BingoView& view() { return *seat.engine().root().findComponent<BingoView>(); }
     bool marked(int ticket, int cell) {
         return view().tickets.at(static_cast<std::size_t>(ticket)).cells.at(cell).mark->node().isActive();
@@ -166,6 +178,142 @@ TEST_F(BingoRoom, AReplyThatCannotBeReadIsDroppedWithNothingPaidOrLit) {
     EXPECT_FALSE(marked(0, 1));
     EXPECT_EQ(seat.balance(), "998.00");
     EXPECT_FALSE(seat.shows("takeButton"));
+    // It ends no wait: the round waits on for a reply it can read, and at its limit takes the network road.
+    EXPECT_TRUE(room().awaiting());
+    seat.wait(kMoveReply.seconds - 4);
+    EXPECT_EQ(seat.alert(), kNetworkAlert);
+    seat.wait(3);
+    EXPECT_EQ(seat.scene(), "Login");
+}
+
+/// Each of the four requests: up to the point where its "MR" is awaited.
+struct Request {
+    const char* name;
+    const char* button;  ///< pressed once a winning draw has been shown, or nothing for the draw itself
+    double jackpotWin = 0;
+    int state = 0;  ///< the request's own
+};
+
+constexpr std::array kRequests{Request{"Start", nullptr}, Request{"Take", "takeButton", 0, 1},
+                               Request{"Big", "bigButton", 0, 2}, Request{"Small", "smallButton", 0, 2},
+                               Request{"Take Jackpot", "jackpotButton", 50, 3}};
+
+/// Stakes on ticket 1 and starts, and for a request after the draw, plays a winning draw and presses its button.
+void sendRequest(SeatedPlayer& seat, const Request& request) {
+    seat.wait(0.3);
+    seat.click("tickets/1");
+    seat.click("startButton");
+    if (!request.button) return;
+    seat.push("MR", drawReply({{"jackpotwinamount", request.jackpotWin}}));
+    seat.wait(3.2);
+    seat.click(request.button);
+}
+
+/// Take, Big, Small and Take Jackpot lock Leave until their reply has ended the round; then it goes to the lobby.
+TEST(BingoRequests, LeaveWaitsForTheReplyThatEndsTheRoundAndThenGoesToTheLobby) {
+    for (const Request& request : kRequests) {
+        if (request.state == 0) continue;
+        SCOPED_TRACE(request.name);
+        SeatedPlayer seat("Bingo", {}, {});
+        sendRequest(seat, request);
+        EXPECT_FALSE(roomOf(seat).leave());
+        seat.click("menuButton");
+        seat.wait(1.1);
+        seat.click("closebtn");
+        EXPECT_EQ(seat.scene(), "Bingo");
+        seat.push("MR", {{"prevstate", request.state},
+                         {"jackpot", 2},
+                         {"gameover", true},
+                         {"winamount", 0.0},
+                         {"jackpotamt", 4.0},
+                         {"realchips", 1004.0},
+                         {"oncorners", "0"},
+                         {"handid", "55"},
+                         {"doubleupcard", "KH"},
+                         {"jackpotwinamount", 0.0}});
+        // The double-up card turns before its reply has been shown.
+        seat.wait(1);
+        EXPECT_TRUE(seat.shows("startButton"));
+        EXPECT_EQ(seat.balance(), "1004.00");
+        EXPECT_FALSE(roomOf(seat).awaiting());
+        ASSERT_TRUE(roomOf(seat).mayLeave());
+        seat.click("closebtn");
+        seat.wait(0.5);
+        EXPECT_EQ(seat.scene(), kLobbyScene);
+    }
+}
+
+/// Between rounds Leave goes, also while a draw without a win is shown; while a win waits for Take, Big or Small, the
+/// leave tab does nothing.
+TEST(BingoLeave, GoesBetweenRoundsAndWhileADrawWithoutAWinIsShownButNotWhileAWinWaits) {
+    struct Case {
+        const char* name;
+        std::optional<ParamObject> draw;
+        bool leaves;
+    };
+    const std::array cases{Case{"at rest", std::nullopt, true},
+                           Case{"a draw without a win", drawReply({{"gameover", true}, {"winamount", 0.0}}), true},
+                           Case{"a win waits", drawReply(), false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SeatedPlayer seat("Bingo", {}, {});
+        seat.wait(0.3);
+        if (c.draw) {
+            seat.click("tickets/1");
+            seat.click("startButton");
+            seat.push("MR", *c.draw);
+            // Leave goes while the draw is shown, or waits for the end of its round.
+            seat.wait(1);
+            EXPECT_EQ(roomOf(seat).mayLeave(), c.leaves);
+            seat.wait(2.5);
+        }
+        leaveByMenu(seat);
+        EXPECT_EQ(seat.scene(), c.leaves ? kLobbyScene : "Bingo");
+    }
+}
+
+/// A reply that never comes, or comes unreadable (with the server's balance in it or without), leaves the round
+/// waiting until its limit and no longer; then the network alert, Leave open, and the login 3 s later. Nothing is paid,
+/// handed back or lit meanwhile, and the server's balance stands where it was in the reply.
+TEST(BingoRequests, AReplyHeldBackOrUnreadableEndsAtItsLimitOnTheNetworkRoadWithLeaveOpen) {
+    struct Reply {
+        const char* name;
+        std::optional<ParamObject> params;
+        const char* balance;
+    };
+    const std::array replies{Reply{"held back", std::nullopt, "998.00"},
+                             Reply{"unreadable", ParamObject{{"prevstate", 0}, {"realchips", 1004.0}}, "1004.00"},
+                             Reply{"without its balance", ParamObject{{"gameover", "yes"}}, "998.00"}};
+    for (const Request& request : kRequests) {
+        for (const Reply& reply : replies) {
+            for (const bool leaves : {true, false}) {
+                SCOPED_TRACE(std::string(request.name) + ", " + reply.name + (leaves ? ", leaving" : ""));
+                SeatedPlayer seat("Bingo", {}, {});
+                sendRequest(seat, request);
+                seat.sent();
+                // Leave stays open while the draw is awaited, and waits for the end of a round with a win in it.
+                EXPECT_EQ(roomOf(seat).mayLeave(), request.state == 0);
+                if (reply.params) seat.push("MR", *reply.params);
+                seat.wait(kMoveReply.seconds - 0.5);
+                EXPECT_EQ(roomOf(seat).mayLeave(), request.state == 0);
+                EXPECT_TRUE(seat.audit().awaitsResult);
+                EXPECT_FALSE(seat.shows("startButton") || seat.shows("takeButton") || seat.shows("jackpotButton"));
+                EXPECT_NE(seat.alert(), kNetworkAlert);
+                EXPECT_EQ(seat.balance(), reply.balance);
+                seat.wait(0.6);
+                EXPECT_EQ(seat.alert(), kNetworkAlert);
+                EXPECT_TRUE(roomOf(seat).mayLeave());
+                EXPECT_THAT(seat.sent("MD"), testing::IsEmpty());
+                if (leaves) {
+                    leaveByMenu(seat);
+                    EXPECT_EQ(seat.scene(), kLobbyScene);
+                } else {
+                    seat.wait(3);
+                    EXPECT_EQ(seat.scene(), "Login");
+                }
+            }
+        }
+    }
 }
 
 TEST(BingoOpening, TakesTheSessionsBalanceAMomentAfterItOpensAndRefusesStakesTillThen) {

@@ -19,9 +19,17 @@ ParamObject result(const std::string& slots, double win, const std::string& high
     return {{"slots", slots}, {"handid", handId}, {"highlight", highlight}, {"winamt", win}};
 }
 
+/// The answer to the table's "PAYOUTDETAILS_REQ" at entry, which it awaits: a table of no hands.
+void answerPayouts(SeatedPlayer& seat) {
+    seat.push("PAYOUTDETAILS", {});
+}
+
 class SlotRoom : public testing::Test {
 protected:
-    explicit SlotRoom(double balance = 1000) : seat("ThreeReelSlots", {}, {{"realchips", balance}}) { seat.sent(); }
+    explicit SlotRoom(double balance = 1000) : seat("ThreeReelSlots", {}, {{"realchips", balance}}) {
+        answerPayouts(seat);
+        seat.sent();
+    }
 
     /// Types the step and presses + or - once.
     void press(const char* button, const std::string& step) {
@@ -34,6 +42,13 @@ protected:
         seat.push("MR", reply);
         seat.wait(seconds);
         seat.sent();
+    }
+    /// Opens the menu and presses its leave tab; the lobby loads once the server has told the balance.
+    void leaveByMenu() {
+        seat.click("menuButton");
+        seat.wait(1.1);
+        seat.click("closebtn");
+        seat.wait(0.5);
     }
     std::string step() { return seat.find("inputChipAmount")->component<TextInput>()->text(); }
     std::vector<double> spins() {
@@ -208,23 +223,77 @@ TEST_F(SlotRoom, ThePayoutPanelShowsTheServersValues) {
     EXPECT_EQ(seat.text("windowpayout3"), "-");
 }
 
-TEST_F(SlotRoom, AResultThatCannotBeReadPaysNothingAndLeavesForTheLogin) {
-    const ParamObject unreadable[] = {result("CA`D5", 50, "0-1"),
-                                      result("CA`D5`Z9", 50, "0-1"),
-                                      result("1S`D5`HT", 50, "0-1"),
-                                      {{"slots", "CA`D5`HT"}, {"handid", "1"}, {"highlight", "0-1"}, {"winamt", "50"}}};
-    for (const ParamObject& reply : unreadable) {
+/// Held back, or unreadable: the spin waits for a result it can read until its limit, then the network alert, and the
+/// login 1.5 s later; the stake stays paid, since the server has it.
+TEST_F(SlotRoom, AResultHeldBackOrThatCannotBeReadPaysNothingAndLeavesForTheLoginAtItsLimit) {
+    const std::optional<ParamObject> replies[] = {
+        std::nullopt, result("CA`D5", 50, "0-1"), result("CA`D5`Z9", 50, "0-1"), result("1S`D5`HT", 50, "0-1"),
+        ParamObject{{"slots", "CA`D5`HT"}, {"handid", "1"}, {"highlight", "0-1"}, {"winamt", "50"}}};
+    for (const std::optional<ParamObject>& reply : replies) {
+        SCOPED_TRACE(reply ? reply->getString("slots") : "held back");
         SeatedPlayer other("ThreeReelSlots", {}, {});
+        answerPayouts(other);
         other.type("inputChipAmount", "10");
         other.click("plusBtn");
         other.click("spinBtn");
         LogCapture log;
-        other.push("MR", reply);
-        other.wait(1);
+        if (reply) other.push("MR", *reply);
+        EXPECT_EQ(log.contains("cannot be read"), reply.has_value());
+        other.wait(kSpinReply.seconds - 0.5);
+        EXPECT_EQ(other.scene(), "ThreeReelSlots");
+        EXPECT_FALSE(other.shows("AlertBox"));
+        other.wait(0.6);
+        EXPECT_EQ(other.alert(), "Please Wait Network Is Not Responding");
         EXPECT_EQ(other.balance(), "990.00");
-        EXPECT_TRUE(log.contains("cannot be read"));
-        other.wait(1);
+        other.wait(1.5);
         EXPECT_EQ(other.scene(), "Login");
+    }
+}
+
+/// Leave is off only while a spin awaits its result or its win, and never once that result is overdue.
+TEST_F(SlotRoom, LeaveGoesToTheLobbyBetweenSpinsAndOnceASpinsResultIsOverdue) {
+    press("plusBtn", "10");
+    play(result("C2`H9`SK", 0));
+    EXPECT_TRUE(room().mayLeave());
+    seat.click("spinBtn");
+    EXPECT_FALSE(room().mayLeave());
+    EXPECT_FALSE(on("menuButton"));
+    EXPECT_FALSE(room().leave());
+    seat.wait(kSpinReply.seconds);
+    EXPECT_TRUE(room().mayLeave());
+    ASSERT_TRUE(on("menuButton"));
+    leaveByMenu();
+    EXPECT_EQ(seat.scene(), kLobbyScene);
+    seat.wait(2);
+    EXPECT_EQ(seat.scene(), kLobbyScene);
+}
+
+TEST_F(SlotRoom, LeaveAtRestGoesToTheLobby) {
+    leaveByMenu();
+    EXPECT_EQ(seat.scene(), kLobbyScene);
+}
+
+/// The payout table is awaited from entry: one that does not come takes the network road; one that comes, readable
+/// or not, ends the wait (an unreadable one is logged and shows nothing).
+TEST(SlotEntry, ThePayoutTableIsAwaitedUntilItsLimitAndOneThatComesEndsTheWaitReadableOrNot) {
+    struct Case {
+        std::optional<ParamObject> reply;
+        const char* scene;
+    };
+    ParamObject tooMany;
+    for (int key = 0; key <= 20; ++key) tooMany.put("hand" + std::to_string(key), 1);
+    for (const Case& c : {Case{std::nullopt, "Login"}, Case{ParamObject{{"Trio-ACES", 300}}, "ThreeReelSlots"},
+                          Case{tooMany, "ThreeReelSlots"}}) {
+        SCOPED_TRACE(c.scene);
+        SeatedPlayer seat("ThreeReelSlots", {}, {});
+        EXPECT_THAT(seat.sent("PAYOUTDETAILS_REQ"), testing::SizeIs(1));
+        if (c.reply) seat.push("PAYOUTDETAILS", *c.reply);
+        seat.wait(kPayoutReply.seconds - 0.5);
+        EXPECT_EQ(seat.scene(), "ThreeReelSlots");
+        seat.wait(0.6);
+        EXPECT_EQ(seat.alert() == "Please Wait Network Is Not Responding", !c.reply);
+        seat.wait(1.5);
+        EXPECT_EQ(seat.scene(), c.scene);
     }
 }
 

@@ -66,7 +66,7 @@ ThreeReelSlotManager::ThreeReelSlotManager(Node& node, SlotView& view)
 }
 
 void ThreeReelSlotManager::onStart() {
-    server().sendToRoom("PAYOUTDETAILS_REQ", {});
+    send("PAYOUTDETAILS_REQ", {}, kPayoutReply);
     view_.reels.Initialize();
     view_.inputChipAmount.field.setText("1");
     showBalance();
@@ -110,6 +110,12 @@ void ThreeReelSlotManager::leaveForLogin() {
     view_.alertBox.show(kNetworkDown);
     if (!leaving_) after(kAlertSeconds, [this] { CloseGame(true); });
     leaving_ = true;
+}
+
+void ThreeReelSlotManager::onReplyOverdue(const std::string& /*awaited*/) {
+    // Leave holds no more: the menu is there until the login.
+    view_.menu.menuButton.setInteractable(true);
+    leaveForLogin();
 }
 
 void ThreeReelSlotManager::showBalance() {
@@ -199,7 +205,7 @@ void ThreeReelSlotManager::SendBetDetails() {
     showBalance();
     const ParamObject spin = encodeSpin(*totalBet);
     logDebug(fmt::format("msdos : {{\"totalbet\": {}}}", formatPlain(*totalBet)));
-    server().sendToRoom("MD", spin);
+    send("MD", spin, kSpinReply);
     applySwitches({.plus = false, .minus = false, .spin = false, .clear = false});
     view_.menu.historybtn.setInteractable(false);
     view_.menu.rulesbtn.setInteractable(false);
@@ -228,9 +234,10 @@ void ThreeReelSlotManager::OnGameMoveResponse(const CommandResponse& reply) {
     }
     const auto result = readSlotResult(reply.params);
     if (!result) {
-        // The stake is with the server, which alone can say what became of it: its balance is the one to go on.
+        // The stake is with the server, which alone can say what became of it: the round waits on for a result it
+        // can read until its limit, and then leaves for the login, where the server's balance is the one to go on.
         logError("three reel slots: an \"MR\" that cannot be read");
-        return leaveForLogin();
+        return replyUnreadable();
     }
     onResult(*result);
 }
@@ -401,7 +408,7 @@ void ThreeReelSlotManager::CloseGame(bool noConnection) {
     if (hasExited()) return;
     click();
     if (noConnection) return returnToLogin();
-    exitRoom();
+    leave();
 }
 
 }  // namespace casino::bingo_slot::slot

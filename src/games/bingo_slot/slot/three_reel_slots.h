@@ -10,6 +10,11 @@
 
 namespace casino::bingo_slot::slot {
 
+/// The replies the table awaits, and how long each may take: the server answers each request at once, so each limit
+/// is the margin. The payout table comes once, at entry; each spin's result ends the reels' loop.
+inline const AwaitedReply kPayoutReply{.cmds = {"PAYOUTDETAILS"}, .seconds = 10};
+inline const AwaitedReply kSpinReply{.cmds = {"MR"}, .seconds = 10};
+
 class ThreeReelSlotManager : public GameRoom {
 public:
     ThreeReelSlotManager(Node& node, SlotView& view);
@@ -42,6 +47,9 @@ private:
     void onPhysicsStep() override;
     void onChipTopUp(const ChipTopUp& push) override;
     void OnGameMoveResponse(const CommandResponse& reply) override;
+    void onReplyOverdue(const std::string& /*awaited*/) override;
+    /// The menu, and Leave in it, are off from Spin until the win is in.
+    bool leaveLocked() const override { return stake_.isSent() || pending_.has_value(); }
 
     /// + or -, with the step of the stake input.
     void changeStake(StakeStep (SlotStake::*change)(double));

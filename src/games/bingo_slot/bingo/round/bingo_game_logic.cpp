@@ -86,11 +86,6 @@ void BingoGameLogic::openWindow(Node& window) {
     window.show();
 }
 
-void BingoGameLogic::LevelSelect() {
-    if (hasExited() || !table_.mayLeave()) return;
-    exitRoom();
-}
-
 void BingoGameLogic::onUpdate(double frameTime) {
     readKeys(frameTime);
     view_.present(table_.model());
@@ -161,7 +156,11 @@ void BingoGameLogic::readTouch(const Input& input, double frameTime) {
 }
 
 void BingoGameLogic::onPhysicsStep() {
-    if (lost_ || hasExited() || server().isConnected()) return;
+    if (!server().isConnected()) networkLost();
+}
+
+void BingoGameLogic::networkLost() {
+    if (lost_ || hasExited()) return;
     lost_ = true;
     view_.alerts.showLasting(kNetworkAlert);
     toLogin_ = startRoutine(reLoadLoginScreen());
@@ -177,8 +176,10 @@ void BingoGameLogic::OnGameMoveResponse(const CommandResponse& reply) {
     if (reply.cmd != "MR") return;
     const auto result = readBingoReply(reply.params, table_.model().state);
     if (!result) {
-        // Nothing is paid or lit from it; the table stays as it stood.
-        logError("bingo: an \"MR\" that cannot be read, dropped");
+        // Nothing is paid or lit from it, and the round waits on for a reply it can read until its limit.
+        logError("bingo: an \"MR\" that cannot be read");
+        table_.onUnreadableReply(readReplyBalance(reply.params));
+        replyUnreadable();
         return;
     }
     const int state = table_.onReply(*result);
@@ -250,7 +251,7 @@ void BingoGameLogic::alert(std::string_view text, AlertType type) {
 }
 
 void BingoGameLogic::send(const ParamObject& params) {
-    if (!hasExited()) server().sendToRoom("MD", params);
+    GameRoom::send("MD", params, kMoveReply);
 }
 
 void BingoGameLogic::staked() {

@@ -8,6 +8,10 @@
 
 namespace casino::bingo_slot::bingo {
 
+/// Every request's "MR", in each of its four forms. The player starts each step and the server answers at once, so
+/// the limit is the margin.
+inline const AwaitedReply kMoveReply{.cmds = {"MR"}, .seconds = 10};
+
 class BingoGameLogic : public GameRoom, private BingoEvents {
 public:
     BingoGameLogic(Node& node, BingoView& view);
@@ -15,14 +19,19 @@ public:
     TableAudit audit() const override;
     const BingoTable& table() const { return table_; }
 
-    /// The leave button: only between rounds, with nothing to take.
-    void LevelSelect();
+    /// The leave button.
+    void LevelSelect() { leave(); }
 
 private:
     void onStart() override;
     void onUpdate(double frameTime) override;
     void onPhysicsStep() override;
     void OnGameMoveResponse(const CommandResponse& reply) override;
+    /// Leave waits for the end of the round: between rounds, with nothing to take.
+    bool leaveLocked() const override { return !table_.mayLeave(); }
+    void onReplyOverdue(const std::string& /*awaited*/) override { networkLost(); }
+    /// The network alert, and the login 3 s later.
+    void networkLost();
     void onChipTopUp(const ChipTopUp& push) override { table_.onTopUp(push.refreshAmount); }
     void bindButtons();
     void readKeys(double frameTime);

@@ -344,6 +344,10 @@ int BingoTable::onReply(const BingoReply& reply) {
     return state;
 }
 
+void BingoTable::onUnreadableReply(std::optional<double> realchips) {
+    if (realchips) model_.dBalance = *realchips;
+}
+
 void BingoTable::applyBalance(double realchips) {
     model_.dBalance = realchips + acceptedSinceReply_;
     acceptedSinceReply_ = 0;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -99,10 +100,14 @@ public:
     void acceptTopUp();
     /// Refuses while a top-up waits, and says so.
     bool mayOpenWindow();
+    /// Leave: only between rounds, with nothing to take.
     bool mayLeave() const { return model_.state == 0 && model_.isgameover; }
 
     /// Step one of every "MR": returns the reply's state, by which its display goes on.
     int onReply(const BingoReply& reply);
+    /// An "MR" that cannot be read whole: nothing is paid, handed back or lit from it, and the round still awaits its
+    /// reply; only the server's balance, where it can be read, stands.
+    void onUnreadableReply(std::optional<double> realchips);
     /// The draw's fifth number has been marked.
     void drawEnded(const BingoReply& reply);
     void takeShown(const BingoReply& reply);

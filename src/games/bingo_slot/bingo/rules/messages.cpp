@@ -132,6 +132,8 @@ std::optional<BingoReply> readBingoReply(const ParamObject& params, int tableSta
         return std::nullopt;
     }
     if (*jackpot < 0 || *jackpot > 10) return std::nullopt;
+    // Not over, the reply sets the table's state: one that no request has would leave it with nothing to press.
+    if (!*gameover && (*prevstate < 0 || *prevstate > static_cast<int>(BingoState::Jackpot))) return std::nullopt;
     reply.prevstate = *prevstate;
     reply.jackpot = *jackpot;
     reply.gameover = *gameover;
@@ -168,6 +170,10 @@ std::optional<BingoReply> readBingoReply(const ParamObject& params, int tableSta
         reply.jackpotWin = *jackpotWin;
     }
     return reply;
+}
+
+std::optional<double> readReplyBalance(const ParamObject& params) {
+    return findMoney(params, "realchips");
 }
 
 std::string numbersText(const DrawnNumbers& numbers) {

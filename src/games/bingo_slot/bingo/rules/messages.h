@@ -78,8 +78,11 @@ struct BingoReply {
 };
 
 /// Nothing when a key is missing or of another type, an amount is not money, a number is out of 0 to 24, the
-/// star count out of 0 to 10, "winontickets" is malformed or the card names no face.
+/// star count out of 0 to 10, "prevstate" is no request's state (0 to 3) while "gameover" is false, "winontickets" is
+/// malformed or the card names no face.
 std::optional<BingoReply> readBingoReply(const ParamObject& params, int tableState);
+/// The server's balance in an "MR" that cannot be read whole, when its "realchips" is money.
+std::optional<double> readReplyBalance(const ParamObject& params);
 
 /// "1-2-0-22-9": the drawn numbers as the history writes them.
 std::string numbersText(const DrawnNumbers& numbers);
