@@ -25,6 +25,8 @@ inline constexpr std::size_t kLoginSceneIndex = 1;
 inline constexpr const char* kBootScene = "Loading";
 inline constexpr const char* kLobbyScene = "MainMenu";
 inline constexpr const char* kSoundPanelScene = "SFX";
+/// How long a room that has been left waits for the balance that loads the lobby.
+inline constexpr double kLeavePatience = 10;
 
 /// The preference that holds the lobby category shown last.
 inline constexpr const char* kCategoryPreference = "cat";
@@ -170,6 +172,7 @@ private:
     Stopwatch sinceConnectionLost_;  ///< Runs from a loss after login; a room that misses it is left after a while.
     Stopwatch st2_;
     RoutineHandle loginDeadline_;  ///< From the login's sending until the lobby loads.
+    RoutineHandle leaveDeadline_;  ///< From leaving a room until the balance that loads the lobby.
     Handle countdown_;
     Handle muteListener_;
 };

@@ -99,6 +99,7 @@ void NetworkManager::act(const CommandResponse& reply) {
         countdown_.reset();
         dRealChips = readBalance(params);
         loginDeadline_.stop();
+        leaveDeadline_.stop();
         engine().loadScene(kLobbyScene);
     } else if (cmd == "refreshChips") {
         dRealChips = readBalance(params);

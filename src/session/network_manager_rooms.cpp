@@ -45,6 +45,11 @@ void NetworkManager::LastJoinRoom() {
 void NetworkManager::LeaveRoom() {
     sfxServer->send(RoomLeaveRequest{});
     sfxServer->sendToZone("getchips");
+    // Only a readable balance loads the lobby: a server that gives none in time is taken as lost.
+    leaveDeadline_ = after(kLeavePatience, [this] {
+        logError("No readable \"chips\" came after leaving the room");
+        reLoadLoginScreen();
+    });
 }
 
 void NetworkManager::takeRoomState(const ParamObject& state) {

@@ -41,6 +41,33 @@ TEST_F(Session, TheJoinStateLoadsTheRoomAndLeavingLoadsTheLobby) {
     EXPECT_EQ(driver.text("realChips"), "1000");
 }
 
+TEST_F(Session, ARoomLeftWithoutAReadableBalanceInTimeEndsAtTheLoginScreen) {
+    for (const bool garbled : {false, true}) {
+        SCOPED_TRACE(garbled ? "garbled" : "lost");
+        if (driver.scene() != "MainMenu") driver.login();
+        NetworkManager& current = driver.session();
+        joinTimed("Room");
+        driver.wiretap().letThrough = [](const ParamObject& message) {
+            return message.findString("cmd") != std::optional<std::string>("chips");
+        };
+        current.LeaveRoom();
+        driver.wait(0.1);
+        driver.wiretap().letThrough = nullptr;
+        if (garbled) driver.push("chips", {{"realchips", ParamObject{}}});
+        driver.wait(kLeavePatience - 0.5);
+        EXPECT_EQ(driver.scene(), "Room");
+        driver.wait(1);
+        EXPECT_EQ(driver.text("errorLabel"), "Network is not Responded Properly..Please try to login Again");
+    }
+    // A balance in time loads the lobby, and nothing follows it.
+    driver.login();
+    joinTimed("Room");
+    driver.session().LeaveRoom();
+    driver.push("chips", {{"realchips", 20.0}});
+    driver.wait(kLeavePatience + 1);
+    EXPECT_EQ(driver.scene(), "MainMenu");
+}
+
 TEST_F(Session, ARoomThatMissesALostConnectionIsLeftForTheLoginScreen) {
     joinTimed("Room");
     driver.drop();
