@@ -198,7 +198,9 @@ TEST(BlackjackRoom, AReplyThatNeverComesOrCannotBeReadEndsTheRoundByItsLimitWith
         {"NOBJ never comes after a surrender",
          {reply("DEAL_RES", dealt({3}, play)), click("surrenderButton"), reply("SURRENDER_RES")}},
     };
+    bool leaves = false;  // every other case leaves by Leave, the others wait for the login screen
     for (const auto& [name, steps] : cases) {
+        leaves = !leaves;
         LogCapture log;
         SeatedPlayer table("Blackjack", {}, {});
         auto& logic = *table.engine().root().findComponent<cards::blackjack::BlackjackGameLogic>();
@@ -226,6 +228,15 @@ TEST(BlackjackRoom, AReplyThatNeverComesOrCannotBeReadEndsTheRoundByItsLimitWith
         EXPECT_EQ(table.alert(), kNetworkAlert) << name;
         EXPECT_TRUE(logic.mayLeave()) << name;
         EXPECT_EQ(table.balance(), "980.00") << name << ": no stake comes back, none is taken twice";
+        if (leaves) {
+            logic.LeaveTable();
+            EXPECT_TRUE(logic.hasExited()) << name;
+            const auto sent = table.sent();
+            EXPECT_EQ(std::ranges::count_if(sent, [](const ParamObject& m) { return m.findString("type") == "leave"; }),
+                      1)
+                << name;
+            continue;
+        }
         table.wait(3.1);
         EXPECT_EQ(table.scene(), "Login") << name;
     }
