@@ -318,6 +318,15 @@ TEST(AndarBaharTimer, AReplyThatNeverComesOrCannotBeReadEndsTheRoundByItsLimitWi
         seat.wait(1);
         EXPECT_EQ(seat.alert(), kNetworkAlert) << what;
         EXPECT_TRUE(room.mayLeave()) << what;
+        if (what == "MR never comes") {
+            // Through the menu, which the red zone had locked.
+            seat.click("menuButton");
+            seat.wait(0.6);
+            seat.click("closebtn");
+            seat.wait(0.3);
+            EXPECT_EQ(seat.scene(), "MainMenu");
+            continue;
+        }
         seat.wait(2);
         EXPECT_EQ(seat.scene(), "Login") << what;
     }

@@ -229,12 +229,16 @@ TEST(BlackjackRoom, AReplyThatNeverComesOrCannotBeReadEndsTheRoundByItsLimitWith
         EXPECT_TRUE(logic.mayLeave()) << name;
         EXPECT_EQ(table.balance(), "980.00") << name << ": no stake comes back, none is taken twice";
         if (leaves) {
-            logic.LeaveTable();
-            EXPECT_TRUE(logic.hasExited()) << name;
+            // Through the menu, which the round had locked.
+            table.click("menuButton");
+            table.wait(1);
+            table.click("closebtn");
             const auto sent = table.sent();
             EXPECT_EQ(std::ranges::count_if(sent, [](const ParamObject& m) { return m.findString("type") == "leave"; }),
                       1)
                 << name;
+            table.wait(0.5);
+            EXPECT_EQ(table.scene(), "MainMenu") << name;
             continue;
         }
         table.wait(3.1);
