@@ -183,7 +183,7 @@ private:
         account.send("MR", std::move(result));
     }
 
-    /// A move that the table cannot take. It tells no cards, which a client takes as unreadable.
+    /// A move that the table cannot take. It tells no cards and names hand "0", which a client takes as a refusal.
     static void refuse(const Account& account) {
         account.send("MR", {{"comment", "Invalid Bet"},
                             {"winamount", "0"},

@@ -147,9 +147,15 @@ TEST_F(WarRoom, ARefusedRebetSaysWhyAtOnceInPlaceOfTheRequestForIt) {
     EXPECT_EQ(seat.balance(), "200.00") << "the spots take chips again";
 }
 
-TEST_F(WarRoom, AResultThatCannotBeReadDealsNothingAndEndsAtTheLoginScreen) {
-    for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{
-             {"playerCards", "ZZ"}, {"dealerCards", "xx"}, {"winamount", "lots"}, {"tiewin", "-5"}, {"gameOver", ""}}) {
+// A result that cannot be read, or none at all, plays nothing and moves no money: the table waits for a readable one
+// until its limit, with Leave locked as for any hand, and then goes the way of a lost connection, Leave open.
+TEST_F(WarRoom, AResultThatCannotBeReadOrNeverComesDealsNothingAndEndsAtTheLoginScreenByTheLimit) {
+    for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{{"playerCards", "ZZ"},
+                                                                                     {"dealerCards", "xx"},
+                                                                                     {"winamount", "lots"},
+                                                                                     {"tiewin", "-5"},
+                                                                                     {"gameOver", ""},
+                                                                                     {"no reply", ""}}) {
         LogCapture log;
         SeatedPlayer player("CasinoWar", {}, {});
         player.push("betdetails", {{"maxbet", "10000"}, {"minbet", "10"}});
@@ -166,15 +172,72 @@ TEST_F(WarRoom, AResultThatCannotBeReadDealsNothingAndEndsAtTheLoginScreen) {
         } else {
             bad.put(key, value);
         }
-        player.push("MR", bad);
-        player.wait(1);
+        if (key != "no reply") player.push("MR", bad);
+        auto& room = *player.engine().root().findComponent<CasinoWarController>();
+        player.wait(kMoveAnswered.seconds - 1);
         int cards = 0;
         player.engine().root().visit([&](Node& node) { cards += node.component<CardView>() != nullptr; });
         EXPECT_EQ(cards, 0) << key;
+        EXPECT_EQ(player.balance(), "900.00") << key;
+        EXPECT_NE(player.alert(), kNetworkAlert) << key << ": the table waits for a readable one";
+        EXPECT_FALSE(room.mayLeave()) << key;
+        player.wait(1.1);
         EXPECT_EQ(player.alert(), kNetworkAlert) << key;
+        EXPECT_TRUE(room.mayLeave()) << key;
+        EXPECT_EQ(player.balance(), "900.00") << key;
+        if (key == "no reply") {
+            // Through the menu, which the hand had locked.
+            player.click("menuButton");
+            player.wait(1);
+            player.click("closebtn");
+            player.wait(0.5);
+            EXPECT_EQ(player.scene(), "MainMenu");
+            continue;
+        }
         player.wait(3);
         EXPECT_EQ(player.scene(), "Login") << key;
     }
+}
+
+// The house refuses a move with no cards and hand "0". The server took nothing, so the table stands as before the
+// move: the deal's stakes lie there paid, for Deal or Clear; a refused war's raise comes back and the choice is open.
+TEST_F(WarRoom, AMoveTheServerRefusesGivesTheMoveBackAndTheTableStaysUsable) {
+    const ParamObject refusal{{"comment", "Invalid Bet"}, {"winamount", "0"}, {"handid", "0"}, {"realchips", "1000"}};
+    seat.bet(100, {"0"});
+    seat.click("dealButton");
+    EXPECT_THAT(moves(), ElementsAre("0,0`100"));
+    seat.push("MR", refusal);
+    seat.wait(0.1);
+    EXPECT_THAT(seat.alert(), HasSubstr("Invalid Bet"));
+    EXPECT_EQ(seat.balance(), "900.00");
+    EXPECT_EQ(room().audit().unsentStakes, 100);
+    EXPECT_FALSE(room().audit().awaitsResult);
+    EXPECT_TRUE(room().mayLeave());
+    EXPECT_EQ(cards(), 0);
+    seat.wait(kMoveAnswered.seconds + 1);
+    EXPECT_EQ(seat.scene(), "CasinoWar") << "the refusal answered the deal";
+    seat.click("clearButton");
+    EXPECT_EQ(seat.balance(), "1000.00");
+    seat.bet(100, {"0"});
+    seat.click("dealButton");
+    EXPECT_THAT(moves(), ElementsAre("0,0`100"));
+    seat.push("MR", result("H9", "C9", "0", "0"));
+    seat.wait(3);
+    seat.click("warButton");
+    EXPECT_EQ(seat.balance(), "800.00");
+    seat.push("MR", refusal);
+    seat.wait(0.1);
+    EXPECT_EQ(seat.balance(), "900.00") << "the war's raise comes back";
+    EXPECT_EQ(seat.text("totalBetLabel"), "100");
+    EXPECT_FALSE(seat.shows("WarAnim"));
+    ASSERT_TRUE(seat.shows("foldButton"));
+    seat.click("foldButton");
+    EXPECT_THAT(moves(), ElementsAre("4,100", "3,100"));
+    seat.push("MR", result("H9", "C9", "1", "50"));
+    seat.wait(3);
+    EXPECT_EQ(seat.balance(), "950.00");
+    EXPECT_TRUE(seat.shows("rebetButton"));
+    EXPECT_EQ(seat.scene(), "CasinoWar");
 }
 
 /// By clicks, hand after hand against the practice house, through wars and folds; the table's balance is the house's

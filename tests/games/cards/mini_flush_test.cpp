@@ -232,6 +232,27 @@ TEST(MiniFlushTable, RepliesThatCannotBeReadChangeNothing) {
     EXPECT_THAT(seat.commands(), ElementsAre("VC"));
 }
 
+// The table waits for its seat and for the players it asked for, each until its limit: one that never comes, or comes
+// unreadable, ends the visit at the login screen; once both have come, it stays.
+TEST(MiniFlushTable, TheSeatAndThePlayersAskedForAreAwaitedUntilTheirLimit) {
+    const ParamObject seated{{"comment", "Seated"}, {"status", 100}, {"allotedseat", 4}, {"acs", ParamArray{1}}};
+    const std::pair<const char*, std::vector<std::pair<std::string, ParamObject>>> cases[] = {
+        {"no seat comes", {}},
+        {"no players come", {{"JOIN_RES", seated}}},
+        {"the players cannot be read", {{"JOIN_RES", seated}, {"TIR", {{"gamestarted", true}}}}},
+        {"both come", {{"JOIN_RES", seated}, {"TIR", {{"playersinfo", ParamArray{player("ravi", 1, 500)}}}}}},
+    };
+    for (const auto& [what, replies] : cases) {
+        LogCapture log;
+        FlushSeat seat("T1");
+        for (const auto& [cmd, params] : replies) seat.push(cmd, params);
+        seat.wait(kSeatAnswered.seconds - 0.5);
+        EXPECT_EQ(seat.scene(), kTableScene) << what;
+        seat.wait(1);
+        EXPECT_EQ(seat.scene(), std::string_view(what) == "both come" ? kTableScene : "Login") << what;
+    }
+}
+
 TEST(MiniFlushTable, AHandAgainstTheHouseEndsWithTheHousesBalance) {
     Driver driver;
     std::vector<house::Settlement> hands;

@@ -49,10 +49,26 @@ void CasinoWarController::openWindow(Node& window) {
 }
 
 void CasinoWarController::Close() {
-    if (hasExited()) return;
+    leave();
+}
+
+bool CasinoWarController::leaveLocked() const {
+    const CasinoWarPlayerModel& model = table_.model();
+    return table_.awaitsReply() || view_.dealing() || model.isGameOn || !model.canPlaceBet;
+}
+
+void CasinoWarController::onLeave() {
     play(WarSound::ButtonClick);
     exitRoom();
     table_.Close();
+}
+
+void CasinoWarController::onReplyOverdue(const std::string& /*awaited*/) {
+    // The stakes are with the server, whose balance the login screen takes: the way of a lost connection.
+    logError("casino war: no readable \"MR\" came in time");
+    view_.menu.setInteractable(true);
+    view_.alerts.showLast(kNetworkAlert);
+    returnToLoginAfter(3);
 }
 
 void CasinoWarController::OnGameMoveResponse(const CommandResponse& reply) {
@@ -68,10 +84,14 @@ void CasinoWarController::OnGameMoveResponse(const CommandResponse& reply) {
     }
     const auto result = readWarResult(reply.params);
     if (!result) {
-        // No hand can be dealt from it, and the stakes are with the server: the server's balance is the one to go on.
+        if (const auto refusal = readWarRefusal(reply.params)) {
+            table_.onRefused(*refusal);
+            return;
+        }
+        // No hand can be dealt from it, and the stakes are with the server: the table waits for a readable one until
+        // the limit, and then goes the way of a lost connection.
         logError("casino war: an \"MR\" that cannot be read");
-        view_.alerts.showLast(kNetworkAlert);
-        return returnToLoginAfter(3);
+        return replyUnreadable();
     }
     view_.frame.handIdLabel.setText(result->handId);
     table_.onResult(*result);
@@ -83,7 +103,7 @@ void CasinoWarController::play(WarSound sound) {
 }
 
 void CasinoWarController::sendMove(const std::string& move) {
-    if (!hasExited()) server().sendToRoom("MD", encodeMove(move));
+    send("MD", encodeMove(move), kMoveAnswered);
 }
 
 void CasinoWarController::distributionForCards(const std::string& player, const std::string& dealer, bool wentToWar,

@@ -7,6 +7,9 @@
 
 namespace casino::cards::casino_war {
 
+/// Every move waits for its "MR", which the house sends at once: the limit is the margin.
+inline const AwaitedReply kMoveAnswered{{"MR"}, 10};
+
 class CasinoWarController : public GameRoom, private WarEvents {
 public:
     CasinoWarController(Node& node, CasinoWarView& view);
@@ -16,6 +19,12 @@ public:
 
     /// The leave button of the menu.
     void Close();
+
+protected:
+    /// The menu, and Leave in it, is locked from Deal until the hand is over, unless its reply is overdue.
+    bool leaveLocked() const override;
+    void onLeave() override;
+    void onReplyOverdue(const std::string& awaited) override;
 
 private:
     void onStart() override;
@@ -38,6 +47,7 @@ private:
     void onWarOrFoldPressed() override { view_.ProcessWarSequence(table_.model().isAllowedToGoWar); }
     void onRebet(bool warInsufficiency) override { view_.RedisplayChips(warInsufficiency); }
     void HistoryContent() override { view_.HistoryContent(); }
+    void onRefused(bool choiceOpen, const std::string& comment) override { view_.RefusedMove(choiceOpen, comment); }
 
     CasinoWarView& view_;
     CasinoWarTable table_;

@@ -94,4 +94,10 @@ std::optional<WarResult> readWarResult(const ParamObject& params) {
                      .tieWinText = *tieWin};
 }
 
+std::optional<WarRefusal> readWarRefusal(const ParamObject& params) {
+    if (params.contains("playerCards") || params.contains("dealerCards")) return std::nullopt;
+    if (params.findString("handid") != "0") return std::nullopt;
+    return WarRefusal{params.findString("comment").value_or("")};
+}
+
 }  // namespace casino::cards::casino_war

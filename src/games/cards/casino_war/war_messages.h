@@ -60,4 +60,12 @@ struct WarResult {
 /// Nothing when a key is missing or no text, a card is none of the deck's, or either amount is not money.
 std::optional<WarResult> readWarResult(const ParamObject& params);
 
+/// An "MR" that plays no hand: it deals no card, names hand "0", and says why in "comment".
+struct WarRefusal {
+    std::string comment;
+};
+
+/// Nothing unless the reply is such a refusal: no "playerCards" or "dealerCards" key at all, and "handid" "0".
+std::optional<WarRefusal> readWarRefusal(const ParamObject& params);
+
 }  // namespace casino::cards::casino_war

@@ -171,6 +171,8 @@ void CasinoWarTable::WarPressed() {
         events_.ShowAlertBox(kInsufficientBalance, kNotEnoughBalance, 2, true);
         return;
     }
+    wentToWarBefore_ = model_.isAllowedToGoWar;
+    foldedBefore_ = model_.folded;
     model_.dbalance -= model_.selectedChipAmt;
     model_.totalBet += model_.selectedChipAmt;
     model_.isAllowedToGoWar = true;
@@ -182,6 +184,8 @@ void CasinoWarTable::WarPressed() {
 void CasinoWarTable::FoldPressed() {
     if (!model_.isGameOn || awaiting_) return;
     events_.play(WarSound::ButtonClick);
+    wentToWarBefore_ = model_.isAllowedToGoWar;
+    foldedBefore_ = model_.folded;
     model_.isAllowedToGoWar = false;
     send(encodeChoice(WarAction::Fold, model_.selectedChipAmt));
     model_.folded = true;
@@ -237,6 +241,29 @@ bool CasinoWarTable::onResult(const WarResult& result) {
     UpdatePlayerDetails(result);
     events_.distributionForCards(model_.playerCard, model_.dealerCard, model_.isAllowedToGoWar, model_.folded);
     Reset();
+    return true;
+}
+
+bool CasinoWarTable::onRefused(const WarRefusal& refusal) {
+    if (!awaiting_) {
+        logError("casino war: a refusal that no move asked for, dropped");
+        return false;
+    }
+    awaiting_ = false;
+    logError("casino war: the server refused the move: " + refusal.comment);
+    if (!model_.isGameOn) {
+        // The deal: its stakes were never the server's, so they lie on the table, paid, for Deal or Clear.
+        model_.canPlaceBet = true;
+    } else {
+        // War or fold: a war's raise comes back, and the choice is open again.
+        if (model_.isAllowedToGoWar && !model_.folded) {
+            model_.dbalance += model_.selectedChipAmt;
+            model_.totalBet -= model_.selectedChipAmt;
+        }
+        model_.isAllowedToGoWar = wentToWarBefore_;
+        model_.folded = foldedBefore_;
+    }
+    events_.onRefused(model_.isGameOn, refusal.comment);
     return true;
 }
 

@@ -75,6 +75,8 @@ public:
     virtual void onRebet(bool /*warInsufficiency*/) {}
     /// A hand is over: its row, from the model as it stands.
     virtual void HistoryContent() {}
+    /// The server played none of the last move: the deal's stakes lie on the table again, or the choice is open again.
+    virtual void onRefused(bool /*choiceOpen*/, const std::string& /*comment*/) {}
 };
 
 class CasinoWarTable {
@@ -100,6 +102,9 @@ public:
     void onBetLimits(const BetLimits& limits);
     /// An "MR" that came unasked is dropped, and says so.
     bool onResult(const WarResult& result);
+    /// The server refused the last move and took nothing for it: what the move paid comes back, and the table stands
+    /// as before it. One that came unasked is dropped.
+    bool onRefused(const WarRefusal& refusal);
 
     /// Paid for and not yet sent.
     double paidNotSent() const;
@@ -122,6 +127,9 @@ private:
     int selectedTieAmtcache_ = 0;  ///< the validated tie
     bool awaiting_ = false;
     bool kept_ = false;
+    /// `isAllowedToGoWar` and `folded` as they stood before the last choice, for a refusal of it.
+    bool wentToWarBefore_ = false;
+    bool foldedBefore_ = false;
 };
 
 }  // namespace casino::cards::casino_war

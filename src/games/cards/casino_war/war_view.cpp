@@ -311,6 +311,23 @@ void CasinoWarView::ClearChipsAndCardsFromTable() {
     cards_.clear();
 }
 
+void CasinoWarView::RefusedMove(bool choiceOpen, const std::string& comment) {
+    if (choiceOpen) {
+        warPulse_.kill();
+        warAnim_.hide();
+        if (!model_->isAllowedToGoWar) warStack_.setChips({});
+        warButton.node().show();
+        foldButton.node().show();
+    } else {
+        for (Button* button : {&dealButton, &buttons.doubleButton, &buttons.clearButton}) button->node().show();
+        menu.setInteractable(true);
+    }
+    showBalance();
+    showPlay();
+    HideALertBox();
+    ShowAlertBox(comment.empty() ? "Invalid Bet" : comment, "", 2, true);
+}
+
 void CasinoWarView::RedisplayChips(bool warInsufficiency) {
     showRaycasters(false);
     if (!model_->isAllowedToRebet) {

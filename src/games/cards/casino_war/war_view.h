@@ -55,6 +55,8 @@ public:
     void DistributeCard(const std::string& player, const std::string& dealer, bool wentToWar, bool folded);
     void ProcessWarSequence(bool wentToWar);
     void RedisplayChips(bool warInsufficiency);
+    /// The server played none of the last move: the table shows the stakes with Deal, or the choice, again.
+    void RefusedMove(bool choiceOpen, const std::string& comment);
     void ClearAll();
     void HistoryContent();
 

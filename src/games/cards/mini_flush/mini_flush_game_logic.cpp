@@ -65,15 +65,15 @@ void MiniFlushGameLogic::sendSitRequest() {
     }
     tableref_.selfPosition = kAskedSeat;
     showTurn();
-    server().sendToRoom("JOIN", sitRequest(*tid, kAskedSeat));
+    send("JOIN", sitRequest(*tid, kAskedSeat), kSeatAnswered);
 }
 
 void MiniFlushGameLogic::requestTableInfo() {
-    server().sendToRoom("TI");
+    send("TI", {}, kTableInfoAnswered);
 }
 
 void MiniFlushGameLogic::requestViewCards() {
-    server().sendToRoom(std::string(MiniFlushResponseConstants::VIEWCARDS));
+    send(std::string(MiniFlushResponseConstants::VIEWCARDS));
 }
 
 void MiniFlushGameLogic::OnGameMoveResponse(const CommandResponse& reply) {
@@ -145,7 +145,10 @@ void MiniFlushGameLogic::takeChipsTold(const SeatedPlayer& player) {
 
 void MiniFlushGameLogic::handleTableinfoResponse(const ParamObject& params) {
     const auto info = readTableInfo(params);
-    if (!info) return logDebug("*******Exception unreadable table info");
+    if (!info) {
+        replyUnreadable();
+        return logDebug("*******Exception unreadable table info");
+    }
     for (int skipped = 0; skipped < info->skipped; ++skipped) logDebug("*******Exception unreadable player");
     for (const SeatedPlayer& player : info->players) takeChipsTold(player);
 }
@@ -275,7 +278,7 @@ void MiniFlushGameLogic::sendRequest(int code) {
         obj_ = {{"bets", temparr_}};
     }
     logDebug(std::string(request->logLine));
-    server().sendToRoom(std::string(request->command), obj_);
+    send(std::string(request->command), obj_);
 }
 
 void MiniFlushGameLogic::Play() {

@@ -132,7 +132,7 @@ void buildScene(Node& root) {
 
     const auto actionButtons = scene.actionButtons;
     auto& logic = root.add("MiniFlushGameLogic").attach<MiniFlushGameLogic>(std::move(scene));
-    logic.listen(leave.clicked, [&logic] { logic.exitRoom(); });
+    logic.listen(leave.clicked, [&logic] { logic.leave(); });
     const std::array<void (MiniFlushGameLogic::*)(), 5> actions{
         &MiniFlushGameLogic::sendPlayRequest, &MiniFlushGameLogic::sendDealRequest,
         &MiniFlushGameLogic::sendFoldRequest, &MiniFlushGameLogic::sendDoubleRequest,

@@ -273,17 +273,83 @@ TEST(AndarBaharTimer, ATopUpDuringTheDealCountsTheWinOnce) {
     EXPECT_EQ(seat.balance(), "1150.00");
 }
 
-TEST(AndarBaharTimer, AnUnreadableResultIsDroppedAndTheRoundsGoOn) {
+// A result that cannot be read moves no money: the stake stays with the server, neither handed back nor lost, and
+// the table waits for a readable result until its limit. A readable one meanwhile still settles the round.
+TEST(AndarBaharTimer, AnUnreadableResultMovesNoMoneyAndAReadableOneStillSettlesTheRound) {
     TimedSeat seat(20);
     seat.bet(10, {"1/0"});
     ASSERT_TRUE(seat.awaitCommand("PLAY", 16));
-    seat.push("MR", {{"winamount", "20"}, {"result", "0"}});
+    seat.push("MR", {{"winamount", "20"}, {"result", "0"}, {"realchips", "1010"}});
     EXPECT_EQ(seat.scene(), kRoom);
-    ASSERT_TRUE(seat.awaitCommand("GET_TIME", kAndarBaharClock.waitAfterResult + 1));
+    EXPECT_EQ(seat.balance(), "990.00");
+    EXPECT_TRUE(seat.audit().awaitsResult);
+    EXPECT_EQ(seat.text("totalBetLabel"), "10");
+    seat.wait(2);
+    EXPECT_NE(seat.alert(), kNetworkAlert);
+    seat.settleAndStartNext("20", "4101");
+    EXPECT_FALSE(seat.audit().awaitsResult);
+    EXPECT_EQ(seat.balance(), "1010.00");
+    seat.click("rebetButton");
+    EXPECT_EQ(seat.balance(), "1000.00");
+    EXPECT_EQ(seat.scene(), kRoom);
+}
+
+// Whichever reply of a round never comes, or comes unreadable, the round ends by its limit: Leave, locked from the red
+// zone, opens, the network's alert shows, and the login screen follows.
+TEST(AndarBaharTimer, AReplyThatNeverComesOrCannotBeReadEndsTheRoundByItsLimitWithLeaveOpen) {
+    for (const std::string what : {"MR never comes", "MR cannot be read", "TIME never comes", "TIME cannot be read"}) {
+        TimedSeat seat(20);
+        seat.bet(10, {"1/0"});
+        ASSERT_TRUE(seat.awaitCommand("PLAY", 16)) << what;
+        if (what == "MR cannot be read") seat.push("MR", {{"winamount", "20"}});
+        if (what.starts_with("TIME")) {
+            seat.pushDeal("S3", "H5|C7");
+            seat.pushResult("0", "4101", "1");
+            ASSERT_TRUE(seat.awaitCommand("GET_TIME", 6)) << what;
+            if (what == "TIME cannot be read") seat.push("TIME", {{"game_name", kRoom}, {"timer", "soon"}});
+        }
+        AndharBaharGameManager& room = seat.room();
+        ASSERT_TRUE(room.deadline()) << what;
+        seat.waitUntil([&] { return *room.deadline() - seat.engine().clock().gameTime < 0.5; }, 20);
+        EXPECT_FALSE(room.mayLeave()) << what;
+        room.Close();
+        EXPECT_FALSE(room.hasExited()) << what << ": Leave waits for the round";
+        EXPECT_NE(seat.alert(), kNetworkAlert) << what;
+        seat.wait(1);
+        EXPECT_EQ(seat.alert(), kNetworkAlert) << what;
+        EXPECT_TRUE(room.mayLeave()) << what;
+        if (what == "MR never comes") {
+            // Through the menu, which the red zone had locked.
+            seat.click("menuButton");
+            seat.wait(0.6);
+            seat.click("closebtn");
+            seat.wait(0.3);
+            EXPECT_EQ(seat.scene(), "MainMenu");
+            continue;
+        }
+        seat.wait(2);
+        EXPECT_EQ(seat.scene(), "Login") << what;
+    }
+}
+
+// Away and back within a few seconds, the count-up starts again from the server's second: the one that ran before the
+// pause has stopped, so each red second ticks once.
+TEST(AndarBaharTimer, APauseAndAQuickReturnRunOneCountUp) {
+    TimedSeat seat(20);
+    seat.pushDeal("S3", "H5|C7");
+    seat.pushResult("-1", "0", "1");
+    ASSERT_TRUE(seat.awaitCommand("GET_TIME", 6));
     seat.push("TIME", {{"game_name", kRoom}, {"timer", 0}});
-    seat.wait(1);
-    seat.bet(10, {"1/1"});
-    EXPECT_EQ(seat.balance(), "980.00");
+    seat.wait(29);
+    seat.pause();
+    seat.wait(2);
+    seat.resume();
+    ASSERT_TRUE(seat.awaitCommand("GET_TIME", 1));
+    auto& played = seat.device().audio.played;
+    played.clear();
+    seat.push("TIME", {{"game_name", kRoom}, {"timer", 32}});
+    seat.wait(11);
+    EXPECT_EQ(std::ranges::count(played, "tick"), 4) << "seconds 37 to 40, once each";
 }
 
 TEST(AndarBaharTimer, ComingBackSoonAsksTheTimeAndLaterLeavesTheRoom) {

@@ -5,9 +5,17 @@
 #include "drive/seated_player.h"
 #include "games/cards/blackjack/round/blackjack_game_logic.h"
 #include "platform/core/numbers.h"
+#include "support/log_capture.h"
 
 namespace casino {
 namespace {
+
+using cards::blackjack::BJAction;
+using cards::blackjack::BJResult;
+using cards::blackjack::encodeActions;
+using cards::blackjack::encodeHand;
+using cards::blackjack::HandDeal;
+using cards::blackjack::kReplySeconds;
 
 class Blackjack : public SeatedPlayer {
 public:
@@ -138,6 +146,104 @@ TEST(BlackjackRoom, AHandsTotalAndItsResultBadgeLieClearOfEachOther) {
         }
     }
     EXPECT_GT(dealerBadges, 0);
+}
+
+/// A step of a round at a table whose server says only what the test pushes: a reply, or a click and a moment.
+struct RoundStep {
+    std::string push;  ///< a reply's name, or empty for a click
+    ParamObject params;
+    std::string click;
+};
+
+ParamObject dealt(const std::vector<int>& spots, std::vector<BJAction> actions) {
+    ParamArray hands;
+    for (const int spot : spots)
+        hands.push_back(encodeHand(HandDeal{spot, {"H5", "C7"}, actions, "12", BJResult::UNKNOWN}));
+    return {{"status", 100},      {"comment", ""},        {"handid", "77"},
+            {"dealerCard", "S9"}, {"dealercardsum", "9"}, {"decksdata", std::move(hands)},
+            {"insurance", false}};
+}
+
+RoundStep reply(std::string cmd, ParamObject params = {{"status", 100}, {"comment", ""}}) {
+    return {std::move(cmd), std::move(params), ""};
+}
+RoundStep click(std::string button) {
+    return {"", {}, std::move(button)};
+}
+
+// Whichever reply of a round never comes, or comes unreadable, the round ends by its limit: Leave, locked while the
+// round runs, opens, the network's alert shows, and the login screen follows, as after a lost connection.
+TEST(BlackjackRoom, AReplyThatNeverComesOrCannotBeReadEndsTheRoundByItsLimitWithLeaveOpen) {
+    const std::vector<BJAction> play{BJAction::HIT, BJAction::STAND, BJAction::SURRENDER};
+    const ParamObject full = dealt({3}, play);
+    ParamObject withoutHandId;
+    for (const ParamEntry& entry : full.entries()) {
+        if (entry.key != "handid") withoutHandId.put(entry.key, entry.value);
+    }
+    const ParamObject noRealCard{{"realchips", 990.0},
+                                 {"dealerCards", ParamArray{std::string("S9"), std::string("ZZ")}},
+                                 {"dealercardsum", "19"},
+                                 {"dealerresult", 5},
+                                 {"finalbetposinfo", ParamArray{}}};
+    const std::vector<std::pair<std::string, std::vector<RoundStep>>> cases{
+        {"DEAL_RES never comes", {}},
+        {"DEAL_RES without its hand id", {reply("DEAL_RES", withoutHandId)}},
+        {"FINAL never comes", {reply("DEAL_RES", dealt({3}, play)), click("standButton"), reply("STAND_RES")}},
+        {"FINAL names no card",
+         {reply("DEAL_RES", dealt({3}, play)), click("standButton"), reply("STAND_RES"), reply("FINAL", noRealCard)}},
+        {"GETACTIONS_RES never comes",
+         {reply("DEAL_RES", dealt({3, 9}, play)), click("standButton"), reply("STAND_RES")}},
+        {"GETACTIONS_RES without its actions",
+         {reply("DEAL_RES", dealt({3, 9}, play)), click("standButton"), reply("STAND_RES"), reply("GETACTIONS_RES")}},
+        {"NOBJ never comes after a surrender",
+         {reply("DEAL_RES", dealt({3}, play)), click("surrenderButton"), reply("SURRENDER_RES")}},
+    };
+    bool leaves = false;  // every other case leaves by Leave, the others wait for the login screen
+    for (const auto& [name, steps] : cases) {
+        leaves = !leaves;
+        LogCapture log;
+        SeatedPlayer table("Blackjack", {}, {});
+        auto& logic = *table.engine().root().findComponent<cards::blackjack::BlackjackGameLogic>();
+        table.click("chips/10");
+        table.click("spots/9");
+        table.click("chips/10");
+        table.click("dealButton");
+        for (const RoundStep& step : steps) {
+            if (step.push.empty()) {
+                ASSERT_TRUE(table.shows(step.click)) << name;
+                table.click(step.click);
+            } else {
+                table.push(step.push, step.params);
+            }
+            // The first cards of two hands are shown in about 5 s.
+            table.wait(step.push == "DEAL_RES" ? 6 : 0.5);
+        }
+        ASSERT_TRUE(logic.awaiting()) << name;
+        table.waitUntil([&] { return *logic.deadline() - table.engine().clock().gameTime < 0.5; }, kReplySeconds);
+        EXPECT_FALSE(logic.mayLeave()) << name;
+        logic.LeaveTable();
+        EXPECT_FALSE(logic.hasExited()) << name << ": Leave does nothing while the round runs";
+        EXPECT_NE(table.alert(), kNetworkAlert) << name;
+        table.wait(1);
+        EXPECT_EQ(table.alert(), kNetworkAlert) << name;
+        EXPECT_TRUE(logic.mayLeave()) << name;
+        EXPECT_EQ(table.balance(), "980.00") << name << ": no stake comes back, none is taken twice";
+        if (leaves) {
+            // Through the menu, which the round had locked.
+            table.click("menuButton");
+            table.wait(1);
+            table.click("closebtn");
+            const auto sent = table.sent();
+            EXPECT_EQ(std::ranges::count_if(sent, [](const ParamObject& m) { return m.findString("type") == "leave"; }),
+                      1)
+                << name;
+            table.wait(0.5);
+            EXPECT_EQ(table.scene(), "MainMenu") << name;
+            continue;
+        }
+        table.wait(3.1);
+        EXPECT_EQ(table.scene(), "Login") << name;
+    }
 }
 
 TEST(BlackjackRoom, AChipGoesOnTheSelectedSpotAndAHeldTouchOrClearTakesTheLastOneOff) {

@@ -87,18 +87,31 @@ TableAudit AndharBaharGameManager::audit() const {
 }
 
 void AndharBaharGameManager::Close() {
+    leave();
+}
+
+void AndharBaharGameManager::closeApp() {
     if (!hasExited()) exitRoom();
+}
+
+bool AndharBaharGameManager::leaveLocked() const {
+    return menuLocked_ && server().isConnected();
+}
+
+void AndharBaharGameManager::onReplyOverdue(const std::string& awaited) {
+    logError("AndarBaharTimer: no readable \"" + awaited + "\" came in time");
+    alerts_.ShowAlert(kNetworkAlert, AlertKind::Network);
 }
 
 // The round timer's
 
 void AndharBaharGameManager::requestTime() {
-    if (!hasExited()) server().sendToRoom("GET_TIME");
+    send("GET_TIME", {}, kTimeAnswered);
 }
 
 void AndharBaharGameManager::joinedUnreadable() {
     alerts_.showLast("SomeThing Went Wrong,Please Try Again!");
-    Close();
+    closeApp();
 }
 
 void AndharBaharGameManager::openBetting() {
@@ -121,7 +134,7 @@ void AndharBaharGameManager::closeBetting() {
 void AndharBaharGameManager::sendStakes() {
     // Both counts close betting; the stakes go out once a round.
     if (std::exchange(sentThisRound_, true) || hasExited()) return;
-    server().sendToRoom("PLAY", encodePlay(book_.send()));
+    send("PLAY", encodePlay(book_.send()), kRoundSettled);
     view_.closeMenu();
 }
 
@@ -149,7 +162,8 @@ void AndharBaharGameManager::checkIfActiveOrNot() {
 // The replies
 
 void AndharBaharGameManager::onRoundTime(const TimeReply& reply) {
-    if (!reply.names({kRoomName})) return;
+    // Another game's time is not the one asked for.
+    if (!reply.names({kRoomName})) return replyUnreadable();
     tot_ = reply.timer;
     canUpdateTimer_ = true;
     timing_.takeTime(reply.timer);
@@ -167,10 +181,11 @@ void AndharBaharGameManager::OnGameMoveResponse(const CommandResponse& reply) {
         onEarlyResult(reply.params);
     } else if (reply.cmd == "MR") {
         if (const auto round = readRoundResult(reply.params, kAndarBaharClock.cycle)) return onRoundResult(*round);
-        logError("AndarBaharTimer: an unreadable MR; the round counts as played, and the clock waits for the next");
-        book_.settle(0);
-        book_.clear();
-        timing_.waitForNextRound();
+        // The stakes stay with the server, which settles them. The table waits for a readable result until the
+        // limit, then goes the way of a lost connection to the login, which takes the server's balance. Its
+        // "realchips" is not taken meanwhile: the balance here adds each result's win, and would count it twice.
+        logError("AndarBaharTimer: an unreadable MR");
+        replyUnreadable();
     }
 }
 
@@ -189,7 +204,7 @@ void AndharBaharGameManager::onRoundResult(const RoundResult& round) {
     // A round still waiting for its deal is settled before the next one.
     settleShownRound();
     if (dealer_.IsDistributingDone() && !cardsDistributionDone_) cardsDistributionDone_ = true;
-    countUp_ = startRoutine(TimerStart(round.nextHandStart));
+    timerWait_ = startRoutine(TimerStart(round.nextHandStart));
     timing_.waitForNextRound(round.nextHandStart);
     unsettled_ = round;
     startRoutine(WinningDetails(round));
@@ -370,7 +385,7 @@ void AndharBaharGameManager::showTable() {
     view_.RaycastBlocker.setActive(blocked_);
     const Controls controls{.clear = canBet_ && book_.stakes() == Stakes::Paid && !book_.empty(),
                             .rebet = rebetShown_,
-                            .locked = menuLocked_ && server().isConnected() ? kLockAll : Locks{}};
+                            .locked = mayLeave() ? Locks{} : kLockAll};
     view_.buttons.show(controls);
     view_.menu.setInteractable(!controls.locked.leave);
 }
@@ -381,15 +396,18 @@ void AndharBaharGameManager::onPause(bool paused) {
     if (paused) {
         pausedAt_ = now;
         ++pauseCounter_;
+        // The count-up stops with its waits; the return starts it again from the server's second.
+        countUp_.stop();
+        timerWait_.stop();
         return;
     }
     const double away = std::round(now - pausedAt_);
-    if (pauseCounter_ == 2 && away <= 0) return Close();
+    if (pauseCounter_ == 2 && away <= 0) return closeApp();
     if (away > 1) pauseCounter_ = 0;
-    if (away >= kLongestAbsence) return Close();
+    if (away >= kLongestAbsence) return closeApp();
     canUpdateTimer_ = false;
     requestTime();
-    countUp_ = startRoutine(TimerResync());
+    timerWait_ = startRoutine(TimerResync());
 }
 
 TimedRoutine AndharBaharGameManager::TimerResync() {

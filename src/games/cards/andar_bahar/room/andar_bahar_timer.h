@@ -22,6 +22,11 @@ inline constexpr ZoneClock kAndarBaharClock{.cycle = 56,
                                             .sendDelay = 1.5,
                                             .promptDelay = 0.75};
 
+/// "GET_TIME" is answered at once, so its limit is the margin. "PLAY" goes out in the red zone, and the round's "MR"
+/// comes as the count ends: the red zone's length and the margin.
+inline const AwaitedReply kTimeAnswered{{"TIME"}, 10};
+inline const AwaitedReply kRoundSettled{{"MR"}, kAndarBaharClock.redAt + 10.0};
+
 class AndharBaharGameManager final : public GameRoom, private ZoneSeat {
 public:
     AndharBaharGameManager(Node& node, AndarBaharView& view);
@@ -34,20 +39,30 @@ public:
 
     /// The leave button.
     void Close();
+
     /// Counts the round up from `tot`, with betting closed from second 37 to 40. Nothing calls it: the count starts
     /// from the "TIME" that follows each result.
     void SetTimerValue(int tot);
 
+protected:
+    /// From the red zone until betting opens again, Leave with the menu, unless a reply is overdue or the connection
+    /// is gone.
+    bool leaveLocked() const override;
+    void onReplyOverdue(const std::string& awaited) override;
+
 private:
     // The round timer's
     void requestTime() override;
-    void joinedAtSecondOne() override { Close(); }
+    void joinedAtSecondOne() override { closeApp(); }
     void joinedUnreadable() override;
     void openBetting() override;
     void closeBetting() override;
     void sendStakes() override;
     void restartCount(bool late) override;
     void prompt() override;
+
+    /// The pause rule and the round timer leave, whatever locks Leave.
+    void closeApp();
 
     std::optional<int> roundCycle() const override { return kAndarBaharClock.cycle; }
     void onRoundTime(const TimeReply& reply) override;
@@ -102,6 +117,7 @@ private:
     int pauseCounter_ = 0;
     double pausedAt_ = 0;
     RoutineHandle countUp_;
+    RoutineHandle timerWait_;  ///< the count-up's wait for the next round, or for "TIME" after a pause
 };
 
 void buildScene(Node& root);

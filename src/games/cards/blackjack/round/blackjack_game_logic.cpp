@@ -62,7 +62,24 @@ void appendCardLines(std::vector<std::string>& lines, const std::vector<std::str
     }
 }
 
+/// A reply that the server writes in upper case may come in lower case too; the table reads it either way.
+AwaitedReply awaiting(std::string_view cmd) {
+    return {{std::string(cmd), toLower(cmd)}, kReplySeconds};
+}
+
 }  // namespace
+
+AwaitedReply awaitedAfter(const Request& request) {
+    if (request.cmd == command::kDeal) return awaiting(reply::kDeal);
+    if (request.cmd == command::kHit) return awaiting(reply::kHit);
+    if (request.cmd == command::kDouble) return awaiting(reply::kDouble);
+    if (request.cmd == command::kStand) return awaiting(reply::kStand);
+    if (request.cmd == command::kSplit) return awaiting(reply::kSplit);
+    if (request.cmd == command::kSurrender) return awaiting(reply::kSurrender);
+    if (request.cmd == command::kInsurance) return awaiting(reply::kInsurance);
+    if (request.params.findInt("betposition") == deck::kNone) return awaiting(reply::kFinal);
+    return awaiting(reply::kActions);
+}
 
 BlackjackGameLogic::BlackjackGameLogic(Node& node, BlackjackView& view)
     : GameRoom(node), view_(view), table_(session().player), audio_(engine().device().audio) {
@@ -158,7 +175,7 @@ void BlackjackGameLogic::RefreshChips() {
 }
 
 void BlackjackGameLogic::LeaveTable() {
-    if (!table_.gameInProgress()) exitRoom();
+    leave();
 }
 
 void BlackjackGameLogic::ShowHistory() {
@@ -188,17 +205,37 @@ void BlackjackGameLogic::onChipTopUp(const ChipTopUp& push) {
 
 void BlackjackGameLogic::send(const Request& request) {
     logDebug("Send Action - " + std::string(request.cmd) + " " + toJson(request.params));
-    server().sendToRoom(std::string(request.cmd), request.params);
+    GameRoom::send(std::string(request.cmd), request.params, awaitedAfter(request));
+}
+
+void BlackjackGameLogic::onReplyOverdue(const std::string& awaited) {
+    // The round cannot go on without the server, which holds its stakes and knows its balance: the session's road, as
+    // after a lost connection, and Leave is open meanwhile.
+    logError("No \"" + awaited + "\" came in time");
+    view_.showActions(false, false, false, false, false);
+    view_.showArrow(std::nullopt);
+    view_.insuranceWindow.node.hide();
+    view_.alerts.showLast(kNetworkAlert);
+    returnToLoginAfter(3);
 }
 
 void BlackjackGameLogic::OnGameMoveResponse(const CommandResponse& reply) {
     if (engine().activeScene() != kScene) return logError("Loaded level is not correct: " + reply.cmd);
     const auto read = readReply(reply.cmd, reply.params);
     if (!read) {
-        if (isTableReply(reply.cmd)) logError("Unreadable reply: " + reply.cmd);
+        // Not played: a wait for it goes on to its limit.
+        if (isTableReply(reply.cmd)) {
+            logError("Unreadable reply: " + reply.cmd);
+            replyUnreadable();
+        }
         return;
     }
+    const Phase before = table_.phase();
     const Step step = table_.apply(*read);
+    // A reply that the table dropped moved nothing on, so it answers no wait either.
+    if (!table_.dropped().empty() && table_.phase() == before && step.show == Step::Show::Nothing && !step.send) {
+        replyUnreadable();
+    }
     // What a reply took off (an insurance bought) shows before a "FINAL" that may follow in the same frame.
     showBalance();
     if (!table_.dropped().empty()) logError(toUpper(reply.cmd) + ": " + table_.dropped());
@@ -212,6 +249,15 @@ void BlackjackGameLogic::OnGameMoveResponse(const CommandResponse& reply) {
 
 void BlackjackGameLogic::follow(const Step& step) {
     if (step.send) send(*step.send);
+    // What the round waits for from the server that no request of this step asked for.
+    const Phase phase = table_.phase();
+    if (!step.send && phase != followed_) {
+        if (phase == Phase::AwaitingPlay) await(kPlayOrResult);
+        if (phase == Phase::AwaitingFinal) await(kResult);
+    }
+    followed_ = phase;
+    // The result is in: nothing else of the round is awaited.
+    if (phase == Phase::DealerDraws) stopAwaiting();
     switch (step.show) {
         case Step::Show::Deal: startRoutine(DealCards()); break;
         case Step::Show::Card: startRoutine(AddCard(step.position)); break;
@@ -251,7 +297,7 @@ void BlackjackGameLogic::onUpdate(double) {
     view_.clearButton.node().setActive(betting && table_.buttons().clear && !table_.betsPlaced().empty());
     view_.rebetButton.node().setActive(betting && table_.rebetWaits());
     view_.frame.refreshButton.node().setActive(table_.topUpWaits());
-    view_.menu.setInteractable(betting);
+    view_.menu.setInteractable(mayLeave());
     showBalance();
     view_.frame.totalBetLabel.setText(
         table_.totalBetPlaced() > 0 && !table_.rebetWaits() ? formatPlain(table_.totalBetPlaced()) : "");

@@ -10,6 +10,16 @@
 
 namespace casino::cards::blackjack {
 
+/// How long the table waits for each reply that a request or the round calls for. The house answers every request at
+/// once, and "NOBJ" or "FINAL" with the reply before them, so each limit is the margin alone.
+inline constexpr double kReplySeconds = 10;
+
+/// The reply that answers a request of the table: its "_RES", or "FINAL" once "GETACTIONS" names no hand.
+AwaitedReply awaitedAfter(const Request& request);
+/// What the round waits for after a surrender or the last insurance answer: the server plays on or settles.
+inline const AwaitedReply kPlayOrResult{{"NOBJ", "FINAL"}, kReplySeconds};
+inline const AwaitedReply kResult{{"FINAL"}, kReplySeconds};
+
 class BlackjackGameLogic : public GameRoom {
 public:
     static constexpr std::string_view kScene = "Blackjack";
@@ -32,6 +42,9 @@ public:
 protected:
     void onChipTopUp(const ChipTopUp& push) override;
     void OnGameMoveResponse(const CommandResponse& reply) override;
+    /// Leave does nothing while a round runs, unless a reply it waits for is overdue.
+    bool leaveLocked() const override { return table_.gameInProgress(); }
+    void onReplyOverdue(const std::string& awaited) override;
 
 private:
     void onUpdate(double frameTime) override;
@@ -60,7 +73,8 @@ private:
     AudioSource audio_;
     int handsCount_ = 0;
     double shownBalance_ = 0;
-    std::optional<int> dealerShown_;  ///< the running total on the dealer's panel
+    std::optional<int> dealerShown_;   ///< the running total on the dealer's panel
+    Phase followed_ = Phase::Betting;  ///< the phase that the last step left, so that a wait is armed once for each
 };
 
 /// The table of scenes' row.
