@@ -433,9 +433,16 @@ void BetRegionGameLogic::PlayGame() {
 
 void BetRegionGameLogic::SendBetDetails(bool bEmpty) {
     const std::span<const Stake<BetSpot>> records = bEmpty ? std::span<const Stake<BetSpot>>{} : ledger_.handOver();
-    link_.sendBets(encodeBets(records));
+    link_.sendBets(encodeBets(records), resultWait());
     if (rules_.sendLocks == SendLocks::MenuAndTabs) closeMenu();
     screen_.lockMenu(true, rules_.sendLocks == SendLocks::MenuAndTabs);
+    leaveLocked_ = true;
+}
+
+void BetRegionGameLogic::replyOverdue() {
+    messages_.networkLost();
+    screen_.lockMenu(false, true);
+    leaveLocked_ = false;
 }
 
 void BetRegionGameLogic::RoundRefused(std::string_view text) {
@@ -489,6 +496,7 @@ void BetRegionGameLogic::CheckOnStopRotation() {
     if (rules_.unlocksMenuAtStop) {
         menuClosed_ = true;
         screen_.lockMenu(false, true);
+        leaveLocked_ = false;
     }
 
     const std::string winText = formatAmount(winningAmount_);
@@ -531,6 +539,7 @@ void BetRegionGameLogic::EnableButtons() {
     if (!canAcceptBet_ || windowOpened_) return;
     // The menu and its tabs: a round refused after the send must not keep the player from leaving.
     screen_.lockMenu(false, true);
+    leaveLocked_ = false;
     if (!undoList_.empty()) screen_.enable(BoardButton::Undo, true);
     if (!redoList_.empty()) screen_.enable(BoardButton::Redo, true);
     if (CheckRebet()) {
