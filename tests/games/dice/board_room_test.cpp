@@ -185,6 +185,7 @@ TEST_F(TimedBoardRoom, PausedWithItsStakesOutItLeavesTheRoomAwaitingNothingAndJo
     EXPECT_THAT(wire, ElementsAre("sitidle", "leave", "sitactive", "join"));
     EXPECT_EQ(screen.alert, "Please wait\nrefreshing the screen");
     EXPECT_TRUE(room().mayLeave()) << "a table that waits for its join state holds no one";
+    EXPECT_FALSE(screen.menuLocked) << "and its menu leads out";
     driver.wait(30);
     EXPECT_EQ(driver.scene(), kRoom) << "and takes no network road";
 }

@@ -118,8 +118,7 @@ TEST(BoardRooms, AResultWhosePartsCannotBeReadIsPlayedAsTheyCameAndEndsTheWait) 
         {"DiceTwister", {{"MR", unreadable}}, 2.1, "990"},
         {"SicBo", {{"MR", unreadable}}, 2.1, "990"},
         {"DiceTwisterTimer", {{"PMR", unreadable}, {"MR", unreadable}}, 2.1, "990"},
-        // The sic bo board gives Leave back as the next round opens, 15 s after the result.
-        {"SicBoTimer", {{"MR", unreadable}}, 16, "990"},
+        {"SicBoTimer", {{"MR", unreadable}}, 2.1, "990"},
     };
     const std::vector<BoardRoom> rooms = boardRooms();
     for (const Garbled& row : rows) {

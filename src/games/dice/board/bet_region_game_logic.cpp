@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "games/dice/board/board_wire.h"
 #include "platform/core/numbers.h"
@@ -449,6 +450,7 @@ void BetRegionGameLogic::RoundRefused(std::string_view text) {
     ShowAlert(text);
     inProgress_ = false;
     ledger_.takeBack();
+    freeLeave();
     EnableButtons();
 }
 
@@ -527,6 +529,7 @@ void BetRegionGameLogic::CheckOnStopRotation() {
     playedTotal_ = 0;
     if (ZoomEffect_ && rules_.zoomInputSwitch) ZoomEffect_->iswheelstopped = true;
 
+    if (!inProgress_) freeLeave();
     if (!inProgress_ && !IsTimerGame()) EnableButtons();
     isMRCame = false;
 }
@@ -756,7 +759,14 @@ void BetRegionGameLogic::step(double frameTime) {
 
 void BetRegionGameLogic::winEnded() {
     inProgress_ = false;
+    freeLeave();
     EnableButtons();
+}
+
+void BetRegionGameLogic::freeLeave() {
+    // A timed table's buttons come back only as the next round opens; its menu, and Leave, once this one is over.
+    if (!std::exchange(leaveLocked_, false)) return;
+    screen_.lockMenu(false, true);
 }
 
 void BetRegionGameLogic::loserEnded() {

@@ -166,8 +166,9 @@ public:
     /// The server has not answered the stakes in time: the rules' network road, with the menu, and Leave, usable again.
     void replyOverdue();
     /// The server did not take the stakes that went out (they came too late): no round of this seat holds Leave.
-    void sendNotTaken() { leaveLocked_ = false; }
-    /// Leave is locked, with the menu, from the send until the round's dice rest or its buttons come back.
+    void sendNotTaken() { freeLeave(); }
+    /// Leave is locked, with the menu, from the send until the round is over: refused, or settled and its win screen
+    /// ended (the generic board's dice at rest already free it).
     bool leaveLocked() const { return leaveLocked_; }
     /// The server did not play the round: `text` shows, the stakes are the player's again, the buttons come back.
     void RoundRefused(std::string_view text);
@@ -250,8 +251,8 @@ protected:
     StakeLedger<BetSpot>& ledger() { return ledger_; }
     void setInProgress(bool inProgress) { inProgress_ = inProgress; }
     void setAcceptBet(bool accept) { canAcceptBet_ = accept; }
-    /// The round was left: nothing of it holds Leave any more.
-    void releaseLeave() { leaveLocked_ = false; }
+    /// The round is over, or was left: the menu that its send locked, and Leave with it, are usable again.
+    void freeLeave();
     /// A waiting top-up, offered or held, comes in now.
     void creditTopUp();
     /// Shows an alert through the message area.

@@ -181,7 +181,7 @@ void BetRegionGameLogicTimer::joinAgain(bool leaveFirst) {
     messages().HideAlertBox();  // "Please wait" of a resync gives way
     ShowAlert(kRefreshingScreen);
     setInProgress(false);
-    releaseLeave();
+    freeLeave();
     wasGameInProgress_ = false;
     // The join state that answers this loads the room anew.
     link().joinAgain(leaveFirst);
