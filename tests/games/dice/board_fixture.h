@@ -132,7 +132,19 @@ public:
 
 class RecordingLink : public BoardLink {
 public:
-    void sendBets(const ParamArray& records) override { sent.push_back(records); }
+    void sendBets(const ParamArray& records, double awaitSeconds) override {
+        sent.push_back(records);
+        waits.push_back(awaitSeconds);
+    }
+    void sendToZone(std::string_view cmd, ParamObject params) override {
+        out.emplace_back(cmd);
+        zone.push_back(std::move(params));
+    }
+    void leaveForNow() override { out.emplace_back("leave"); }
+    void joinAgain(bool leaveFirst) override {
+        if (leaveFirst) out.emplace_back("leave");
+        out.emplace_back("join");
+    }
     void LeaveRoom() override { ++leaves; }
     void returnToLogin(double seconds) override {
         if (!toLogin) toLogin = seconds;
@@ -140,6 +152,10 @@ public:
     ZoomLatest* mainCameraZoom() override { return zoom; }
 
     std::vector<ParamArray> sent;
+    std::vector<double> waits;  ///< how long each send's result is awaited
+    /// What went to the zone or the room besides stakes, in order: "sitidle", "sitactive", "leave", "join".
+    std::vector<std::string> out;
+    std::vector<ParamObject> zone;  ///< the zone commands' parameters
     int leaves = 0;
     std::optional<double> toLogin;
     ZoomLatest* zoom = nullptr;  ///< the scene's camera zoom, where a test gives one

@@ -168,5 +168,27 @@ TEST_F(TimedBoardRoom, TheAppComingBackWithoutAFocusEventResumesTheSeat) {
     EXPECT_THAT(commands(), ElementsAre()) << "focus after the resume resumes nothing twice";
 }
 
+TEST_F(TimedBoardRoom, PausedWithItsStakesOutItLeavesTheRoomAwaitingNothingAndJoinsItAgain) {
+    screen.input->chipPicked(10);
+    screen.input->spotClicked({1, 4}, false);
+    driver.wait(25.5);  // the close at 40 sends
+    ASSERT_EQ(driver.sent("MD").size(), 1U);
+    ASSERT_TRUE(room().awaiting());
+    EXPECT_FALSE(room().mayLeave());
+    driver.engine().setPaused(true);
+    EXPECT_FALSE(room().awaiting()) << "the room was left";
+    driver.engine().setPaused(false);
+    std::vector<std::string> wire;
+    for (const ParamObject& message : driver.sent()) {
+        wire.push_back(message.findString("cmd").value_or(message.getString("type")));
+    }
+    EXPECT_THAT(wire, ElementsAre("sitidle", "leave", "sitactive", "join"));
+    EXPECT_EQ(screen.alert, "Please wait\nrefreshing the screen");
+    EXPECT_TRUE(room().mayLeave()) << "a table that waits for its join state holds no one";
+    EXPECT_FALSE(screen.menuLocked) << "and its menu leads out";
+    driver.wait(30);
+    EXPECT_EQ(driver.scene(), kRoom) << "and takes no network road";
+}
+
 }  // namespace
 }  // namespace casino::dice

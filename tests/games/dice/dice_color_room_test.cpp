@@ -72,32 +72,75 @@ TEST(DiceColorRoom, ATopUpBeforeTheResultLeavesTheResultsBalanceAndOneDuringTheR
     EXPECT_FALSE(seat.shows("youWinSprite"));
 }
 
-TEST(DiceColorRoom, ALostLineOrAResultThatCannotBeReadGoesBackToLoginThreeSecondsLater) {
-    const std::vector<std::pair<const char*, void (*)(SeatedPlayer&)>> roads{
-        {"the line drops while betting", [](SeatedPlayer& seat) { seat.drop(); }},
+TEST(DiceColorRoom, ALostLineGoesBackToLoginThreeSecondsLaterAndAResultThatCannotBeReadAtItsLimit) {
+    struct Road {
+        const char* name;
+        void (*road)(SeatedPlayer&);
+        double alertAfter;  ///< from Spin
+    };
+    const std::vector<Road> roads{
+        {"the line drops while betting", [](SeatedPlayer& seat) { seat.drop(); }, 0},
+        {"a result held back",
+         [](SeatedPlayer& seat) {
+             seat.click("spinButton");
+             seat.wait(0.1);
+         },
+         kResultSeconds},
         {"a balance that is no number",
          [](SeatedPlayer& seat) {
              seat.click("spinButton");
              seat.push("MR", result("30", "lots"));
-         }},
+         },
+         kResultSeconds},
         {"a win that is no amount",
          [](SeatedPlayer& seat) {
              seat.click("spinButton");
              seat.push("MR", result("-30", "1020"));
-         }},
+         },
+         kResultSeconds},
     };
-    for (const auto& [name, road] : roads) {
+    for (const Road& road : roads) {
         SeatedPlayer seat("DiceColor", {}, {});
         seat.bet(10, {"1/1"});
-        road(seat);
+        road.road(seat);  // 0.2 s
+        if (road.alertAfter > 0) {
+            seat.wait(road.alertAfter - 0.7);
+            EXPECT_NE(seat.alert(), "Please Wait Network is not Responding") << road.name << ": within its limit";
+            EXPECT_TRUE(roomOf(seat).audit().awaitsResult) << road.name;
+            seat.wait(1);
+        } else {
+            seat.wait(0.5);
+        }
+        EXPECT_EQ(seat.alert(), "Please Wait Network is not Responding") << road.name;
+        EXPECT_FALSE(seat.shows("youWinSprite")) << road.name;
+        seat.wait(2.2);
+        EXPECT_EQ(seat.scene(), "DiceColor") << road.name;
         seat.wait(0.5);
-        EXPECT_EQ(seat.alert(), "Please Wait Network is not Responding") << name;
-        EXPECT_FALSE(seat.shows("youWinSprite")) << name;
-        seat.wait(2.3);
-        EXPECT_EQ(seat.scene(), "DiceColor") << name;
-        seat.wait(0.3);
-        EXPECT_EQ(seat.scene(), "Login") << name;
+        EXPECT_EQ(seat.scene(), "Login") << road.name;
     }
+}
+
+TEST(DiceColorRoom, AResultThatCannotBeReadLeavesTheStakesWithTheServerAtItsBalanceAndOneReadableInTimeIsPlayed) {
+    SeatedPlayer seat("DiceColor", {}, {});
+    seat.bet(10, {"1/1", "1/4"});
+    seat.click("spinButton");
+    seat.pushTopUp(500, 1480);  // held for the result, whose balance holds it
+    seat.push("MR", result("-30", "1480"));
+    EXPECT_EQ(seat.balance(), "1480.00") << "the server's balance stands";
+    TableAudit audit = roomOf(seat).audit();
+    EXPECT_TRUE(audit.awaitsResult);
+    EXPECT_EQ(audit.unsentStakes, 0) << "nothing is handed back";
+    EXPECT_EQ(audit.offeredCredit, 0);
+    EXPECT_FALSE(seat.shows("spinButton"));
+
+    seat.wait(kResultSeconds - 2);
+    seat.push("MR", result("30", "1510"));
+    seat.awaitStop();
+    EXPECT_EQ(seat.balance(), "1510.00");
+    EXPECT_EQ(seat.text("paidAmt"), "30");
+    seat.wait(kResultSeconds);
+    EXPECT_EQ(seat.scene(), "DiceColor") << "the wait ended with the readable one";
+    EXPECT_NE(seat.alert(), "Please Wait Network is not Responding");
 }
 
 TEST(DiceColorRoom, AFaceThatIsNoneOfTheSixRestsBlankAndWhiteAndLightsNothing) {
@@ -129,17 +172,29 @@ TEST(DiceColorRoom, AnAlertShowsOverTheLastAndTheFirstOnesTimeHidesTheBox) {
     EXPECT_FALSE(seat.shows("AlertMsg"));
 }
 
-TEST(DiceColorRoom, LeavingIsIgnoredWhileTheDiceRoll) {
+TEST(DiceColorRoom, LeavingIsIgnoredFromSpinUntilTheResultIsShownButNotPastTheResultsLimit) {
     SeatedPlayer seat("DiceColor", {}, {});
+    EXPECT_TRUE(roomOf(seat).mayLeave());
     seat.bet(10, {"1/3"});
     seat.click("spinButton");
+    roomOf(seat).LevelSelect();
+    EXPECT_FALSE(roomOf(seat).hasExited()) << "waiting for the result";
     seat.push("MR", result("0.0", "990"));
     seat.wait(0.3);
     roomOf(seat).LevelSelect();
-    EXPECT_FALSE(roomOf(seat).hasExited());
+    EXPECT_FALSE(roomOf(seat).hasExited()) << "while the dice roll";
     seat.awaitStop();
+    EXPECT_TRUE(roomOf(seat).mayLeave());
+
+    seat.click("spinButton");
+    seat.wait(kResultSeconds - 0.5);
+    EXPECT_FALSE(roomOf(seat).mayLeave());
+    seat.wait(1);
+    ASSERT_EQ(seat.alert(), "Please Wait Network is not Responding");
     roomOf(seat).LevelSelect();
-    EXPECT_TRUE(roomOf(seat).hasExited());
+    EXPECT_TRUE(roomOf(seat).hasExited()) << "the reply is overdue";
+    seat.wait(1);
+    EXPECT_EQ(seat.scene(), kLobbyScene);
 }
 
 TEST(DiceColorRoom, TheResultMarkersThatNoRoundUsesMarkTheSpotsAndClearAway) {

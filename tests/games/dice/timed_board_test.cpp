@@ -18,14 +18,6 @@ constexpr Color kGreen{0, 1, 0, 1};
 constexpr Color kYellow{1, 0.92156863, 0.015686275, 1};
 constexpr Color kRed{1, 0, 0, 1};
 
-std::vector<std::string> names(const std::vector<ParamObject>& messages) {
-    std::vector<std::string> names;
-    for (const ParamObject& message : messages) {
-        names.push_back(message.findString("cmd").value_or(message.getString("type")));
-    }
-    return names;
-}
-
 /// A timed board at a table of 1000, joined at a second of a room whose lengths the test gives.
 class TimedBoard : public BoardFixture {
 protected:
@@ -244,10 +236,8 @@ TEST_F(TimedBoard, PausedInBettingTimeKeepsTheSeatAndCatchesTheClockUp) {
     EXPECT_EQ(second(), 10) << "the round that came round while away";
     EXPECT_TRUE(board().canAcceptBet());
     EXPECT_EQ(board().messages().alert(), "Please wait");
-    const auto sent = driver.sent();
-    EXPECT_THAT(names(sent), ElementsAre("sitidle", "sitactive"));
-    EXPECT_EQ(sent[0].getObject("params").findInt("clockvalue"), 20);
-    EXPECT_EQ(sent[0].findString("room"), std::nullopt) << "to the zone";
+    EXPECT_THAT(link.out, ElementsAre("sitidle", "sitactive"));
+    EXPECT_EQ(link.zone[0].findInt("clockvalue"), 20);
 }
 
 TEST_F(TimedBoard, AResultHeldUpByThePauseSetsNoClockAndTheRoomIsJoinedAgain) {
@@ -256,13 +246,13 @@ TEST_F(TimedBoard, AResultHeldUpByThePauseSetsNoClockAndTheRoomIsJoinedAgain) {
     runTo(20);
     place(1, 2, 10);
     awayFor(100);
-    driver.sent();
+    link.out.clear();
     // The rounds that went by while away told their results; they come in with the first steps back.
     timed().SetCorrectTimer();
     driver.wait(0.5);
     EXPECT_EQ(second(), 0) << "the clock stands";
     EXPECT_EQ(board().messages().alert(), "Please wait\nrefreshing the screen");
-    EXPECT_THAT(names(driver.sent()), ElementsAre("leave", "join"));
+    EXPECT_THAT(link.out, ElementsAre("leave", "join"));
     EXPECT_THAT(link.sent, IsEmpty());
 }
 
@@ -288,7 +278,7 @@ TEST_F(TimedBoard, PausedWithARoundInPlayLeavesTheRoomAndJoinsItAgain) {
     board().onFocus();
     EXPECT_FALSE(board().IsGameInProgress());
     EXPECT_EQ(board().messages().alert(), "Please wait\nrefreshing the screen");
-    EXPECT_THAT(names(driver.sent()), ElementsAre("sitidle", "leave", "sitactive", "join"));
+    EXPECT_THAT(link.out, ElementsAre("sitidle", "leave", "sitactive", "join"));
 }
 
 TEST_F(TimedSicboBoard, ClosesAtFiftyWithTheRingAndWaitsThroughALateJoin) {

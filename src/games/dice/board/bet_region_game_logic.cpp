@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "games/dice/board/board_wire.h"
 #include "platform/core/numbers.h"
@@ -433,15 +434,23 @@ void BetRegionGameLogic::PlayGame() {
 
 void BetRegionGameLogic::SendBetDetails(bool bEmpty) {
     const std::span<const Stake<BetSpot>> records = bEmpty ? std::span<const Stake<BetSpot>>{} : ledger_.handOver();
-    link_.sendBets(encodeBets(records));
+    link_.sendBets(encodeBets(records), resultWait());
     if (rules_.sendLocks == SendLocks::MenuAndTabs) closeMenu();
     screen_.lockMenu(true, rules_.sendLocks == SendLocks::MenuAndTabs);
+    leaveLocked_ = true;
+}
+
+void BetRegionGameLogic::replyOverdue() {
+    messages_.networkLost();
+    screen_.lockMenu(false, true);
+    leaveLocked_ = false;
 }
 
 void BetRegionGameLogic::RoundRefused(std::string_view text) {
     ShowAlert(text);
     inProgress_ = false;
     ledger_.takeBack();
+    freeLeave();
     EnableButtons();
 }
 
@@ -489,6 +498,7 @@ void BetRegionGameLogic::CheckOnStopRotation() {
     if (rules_.unlocksMenuAtStop) {
         menuClosed_ = true;
         screen_.lockMenu(false, true);
+        leaveLocked_ = false;
     }
 
     const std::string winText = formatAmount(winningAmount_);
@@ -519,6 +529,7 @@ void BetRegionGameLogic::CheckOnStopRotation() {
     playedTotal_ = 0;
     if (ZoomEffect_ && rules_.zoomInputSwitch) ZoomEffect_->iswheelstopped = true;
 
+    if (!inProgress_) freeLeave();
     if (!inProgress_ && !IsTimerGame()) EnableButtons();
     isMRCame = false;
 }
@@ -531,6 +542,7 @@ void BetRegionGameLogic::EnableButtons() {
     if (!canAcceptBet_ || windowOpened_) return;
     // The menu and its tabs: a round refused after the send must not keep the player from leaving.
     screen_.lockMenu(false, true);
+    leaveLocked_ = false;
     if (!undoList_.empty()) screen_.enable(BoardButton::Undo, true);
     if (!redoList_.empty()) screen_.enable(BoardButton::Redo, true);
     if (CheckRebet()) {
@@ -747,7 +759,14 @@ void BetRegionGameLogic::step(double frameTime) {
 
 void BetRegionGameLogic::winEnded() {
     inProgress_ = false;
+    freeLeave();
     EnableButtons();
+}
+
+void BetRegionGameLogic::freeLeave() {
+    // A timed table's buttons come back only as the next round opens; its menu, and Leave, once this one is over.
+    if (!std::exchange(leaveLocked_, false)) return;
+    screen_.lockMenu(false, true);
 }
 
 void BetRegionGameLogic::loserEnded() {

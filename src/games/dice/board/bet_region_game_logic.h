@@ -158,8 +158,18 @@ public:
 
     /// Play: the order check, the table minimum, then the stakes go out and the buttons go off.
     virtual void PlayGame();
-    /// "MD" with the stakes of `betsPlaced` (Paid → Sent), or with none when `bEmpty`.
+    /// "MD" with the stakes of `betsPlaced` (Paid → Sent), or with none when `bEmpty`, awaiting the round's result for
+    /// `resultWait()`. The menu is locked, and with it Leave, until the round ends (`leaveLocked`).
     virtual void SendBetDetails(bool bEmpty);
+    /// How long the result of stakes sent now may take: the rules' margin, where the server answers at once.
+    virtual double resultWait() const { return rules_.replies.marginSeconds; }
+    /// The server has not answered the stakes in time: the rules' network road, with the menu, and Leave, usable again.
+    void replyOverdue();
+    /// The server did not take the stakes that went out (they came too late): no round of this seat holds Leave.
+    void sendNotTaken() { freeLeave(); }
+    /// Leave is locked, with the menu, from the send until the round is over: refused, or settled and its win screen
+    /// ended (the generic board's dice at rest already free it).
+    bool leaveLocked() const { return leaveLocked_; }
     /// The server did not play the round: `text` shows, the stakes are the player's again, the buttons come back.
     void RoundRefused(std::string_view text);
     /// The dice of the round start rolling (`Results`), with the spin sound.
@@ -241,6 +251,8 @@ protected:
     StakeLedger<BetSpot>& ledger() { return ledger_; }
     void setInProgress(bool inProgress) { inProgress_ = inProgress; }
     void setAcceptBet(bool accept) { canAcceptBet_ = accept; }
+    /// The round is over, or was left: the menu that its send locked, and Leave with it, are usable again.
+    void freeLeave();
     /// A waiting top-up, offered or held, comes in now.
     void creditTopUp();
     /// Shows an alert through the message area.
@@ -297,6 +309,7 @@ private:
     bool menuClosed_ = true;
     bool windowOpened_ = false;
     bool tooltipShown_ = false;
+    bool leaveLocked_ = false;  ///< by the send, until the round ends
     // The round.
     std::array<int, 3> results_{-1, -1, -1};
     std::vector<LitSpot> lit_;

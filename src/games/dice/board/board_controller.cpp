@@ -40,7 +40,8 @@ void BoardController::onStart() {
     board_->Init();
     screen_.setPlayerName(session().userID);
     // The limits first, then the payouts: without the limits every chip is refused.
-    session().OnPostInitGame();
+    send("BETDETAILS_REQ");
+    send("PAYOUTDETAILS_REQ");
     messages().HideAlertBox();
     screen_.hideWinScreen();
     screen_.hideLoserScreen();
@@ -154,12 +155,32 @@ void BoardController::diceRested() {
     board_->CheckOnStopRotation();
 }
 
-void BoardController::sendBets(const ParamArray& records) {
-    if (!hasExited()) session().SendBetDetails(records);
+void BoardController::onReplyOverdue(const std::string& /*awaited*/) {
+    board_->replyOverdue();
+}
+
+void BoardController::sendBets(const ParamArray& records, double awaitSeconds) {
+    send("MD", {{"MDOS", records}}, AwaitedReply{{std::string(rules_.replies.result)}, awaitSeconds});
+}
+
+void BoardController::sendToZone(std::string_view cmd, ParamObject params) {
+    if (!hasExited()) server().sendToZone(std::string(cmd), std::move(params));
+}
+
+void BoardController::leaveForNow() {
+    stopAwaiting();
+    if (!hasExited()) server().send(RoomLeaveRequest{});
+}
+
+void BoardController::joinAgain(bool leaveFirst) {
+    stopAwaiting();
+    if (hasExited()) return;
+    if (leaveFirst) server().send(RoomLeaveRequest{});
+    session().LastJoinRoom();
 }
 
 void BoardController::LeaveRoom() {
-    if (!hasExited()) exitRoom();
+    leave();
 }
 
 void BoardController::returnToLogin(double seconds) {

@@ -1,6 +1,8 @@
 // The one controller of the four board rooms: it joins the board (`BetRegionGameLogic`, or the timed board) to its
 // screen, its game and the server. It passes the screen's reports to the board, the replies to the game, and the
-// top-up to the board; it reads the keys, watches the connection, and gives the board its time.
+// top-up to the board; it reads the keys, watches the connection, and gives the board its time. What the board sends
+// goes out through the room, which awaits the round's result (the rules' `replies`) and takes the board's network road
+// when it does not come in time.
 //
 // A room assembles it: its scene builds the view (which implements `BoardScreen`), then
 //   root.add("GameController").attach<BoardController>(view, std::make_unique<ItsGame>(), kItsRules, maker);
@@ -55,9 +57,17 @@ private:
     void onFocus(bool focused) override;
     void onChipTopUp(const ChipTopUp& push) override;
     void OnGameMoveResponse(const CommandResponse& reply) override;
+    /// The board's network road, with Leave free.
+    void onReplyOverdue(const std::string& awaited) override;
+    /// From the send until the round ends.
+    bool leaveLocked() const override { return board_->leaveLocked(); }
 
     // BoardLink.
-    void sendBets(const ParamArray& records) override;
+    void sendBets(const ParamArray& records, double awaitSeconds) override;
+    void sendToZone(std::string_view cmd, ParamObject params) override;
+    void leaveForNow() override;
+    void joinAgain(bool leaveFirst) override;
+    /// The one Leave (`GameRoom::leave`).
     void LeaveRoom() override;
     void returnToLogin(double seconds) override;
     ZoomLatest* mainCameraZoom() override;

@@ -20,14 +20,22 @@ namespace casino::dice {
 class BetRegionGameLogic;
 class BoardController;
 
-/// The board's way out: the server and the session. The controller is one; a test fakes it.
+/// The board's way out: the server and the session, through the room. The controller is one; a test fakes it.
 class BoardLink {
 public:
     virtual ~BoardLink() = default;
 
-    /// The BetSubmission "MD" {"MDOS": records} to the room.
-    virtual void sendBets(const ParamArray& records) = 0;
-    /// RoomExit: the lobby follows.
+    /// The BetSubmission "MD" {"MDOS": records} to the room, whose result (the rules' `replies.result`) is awaited
+    /// for `awaitSeconds`; without it by then, the room takes its network road.
+    virtual void sendBets(const ParamArray& records, double awaitSeconds) = 0;
+    /// A command to the zone (the idle seat's "sitidle" and "sitactive").
+    virtual void sendToZone(std::string_view cmd, ParamObject params) = 0;
+    /// The room is left for a while (RoomLeaveRequest alone), to be joined again: nothing is awaited from it.
+    virtual void leaveForNow() = 0;
+    /// The room is joined again, after a RoomLeaveRequest first where `leaveFirst`: its join state loads it anew, so
+    /// nothing is awaited meanwhile.
+    virtual void joinAgain(bool leaveFirst) = 0;
+    /// Leave: out to the lobby, unless the round holds the player (`BetRegionGameLogic::leaveLocked`).
     virtual void LeaveRoom() = 0;
     /// To the login screen after `seconds`, counted from the first call: a watch may ask in every frame.
     virtual void returnToLogin(double seconds) = 0;

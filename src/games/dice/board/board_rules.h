@@ -71,6 +71,14 @@ struct MessageRules {
     double networkSeconds = 2;
 };
 
+/// What the board waits for once its stakes have gone out, and how long: the longest a sound server takes, plus a
+/// margin. A player-spun room's server answers at once; a timed room's gives it as the betting time (`gametime` of the
+/// join state) ends, so a timed board waits from its send second to then, plus the margin.
+struct ReplyRules {
+    std::string_view result = "MR";  ///< the reply that ends the wait
+    double marginSeconds = 10;
+};
+
 /// The history window and the past results, by room.
 struct HistoryRules {
     /// A round with hand id "0" (no stake) writes its row; or else only its past results, if any.
@@ -121,6 +129,7 @@ struct BoardRules {
     bool zoomInputSwitch = true;
     SlideMenuMotion menu{.direction = SlideMenuMotion::Direction::Left};
 
+    ReplyRules replies;
     MessageRules messages;
     HistoryRules history;
     TimedBoardRules timed;

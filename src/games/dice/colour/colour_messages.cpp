@@ -25,7 +25,7 @@ std::optional<ColourResult> readColourResult(const ParamObject& params) {
     }
     const auto winText = params.findString("winamount");
     const auto win = findMoneyText(params, "winamount");
-    const auto balance = findMoneyText(params, "realchips");
+    const auto balance = readColourBalance(params);
     if (!winText || !win || !balance) return std::nullopt;
     result.total = params.findString("dicestotal").value_or("");
     result.facesFlag = params.findString("facesflag").value_or(std::string(kNoFaces));
@@ -34,6 +34,10 @@ std::optional<ColourResult> readColourResult(const ParamObject& params) {
     result.balance = *balance;
     result.handId = params.findString("handid");
     return result;
+}
+
+std::optional<double> readColourBalance(const ParamObject& params) {
+    return findMoneyText(params, "realchips");
 }
 
 }  // namespace casino::dice::colour

@@ -45,5 +45,7 @@ struct ColourResult {
 
 /// Nothing when a face is no text, or "winamount" or "realchips" is not money: the round cannot be shown.
 std::optional<ColourResult> readColourResult(const ParamObject& params);
+/// The server's balance, "realchips", of an "MR" whatever else it holds; nothing when it is not money.
+std::optional<double> readColourBalance(const ParamObject& params);
 
 }  // namespace casino::dice::colour

@@ -227,6 +227,14 @@ bool DiceColorManager::OnGameMoveResponse(const ColourResult& result) {
     return true;
 }
 
+void DiceColorManager::takeServerBalance(double balance) {
+    if (phase_ != Phase::Waiting) return;
+    // As for a result: a top-up that came before it is in its balance.
+    ledger_.topUp.held.reset();
+    ledger_.takeBalance(balance);
+    showBalance();
+}
+
 ColourHistoryRow DiceColorManager::showDicesResult() {
     if (phase_ != Phase::Rolling) return {};
     paidText_ = result_.winText;

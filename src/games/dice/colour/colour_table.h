@@ -104,6 +104,8 @@ public:
 
     /// A readable "MR" starts the roll. False, and nothing changes, when no round awaits one.
     bool OnGameMoveResponse(const ColourResult& result);
+    /// An "MR" that cannot be shown told the server's balance: it stands, and the stakes stay with the server.
+    void takeServerBalance(double balance);
     /// The dice rest: the result is shown, the balance is the server's, and the stakes stay on the table carried
     /// over. Returns the round's history row.
     ColourHistoryRow showDicesResult();

@@ -74,8 +74,7 @@ void DiceColorLogic::ShowRules() {
     view_.rules.node.show();
 }
 
-void DiceColorLogic::LevelSelect() {
-    if (!table_.mayLeave() || hasExited()) return;
+void DiceColorLogic::onLeave() {
     play(Sound::Click);
     exitRoom();
 }
@@ -99,7 +98,7 @@ void DiceColorLogic::onPhysicsStep() {
 // The round
 
 void DiceColorLogic::sendBets(const ParamObject& bets) {
-    if (!hasExited()) server().sendToRoom("MD", bets);
+    send("MD", bets, AwaitedReply{{"MR"}, kResultSeconds});
 }
 
 void DiceColorLogic::OnGameMoveResponse(const CommandResponse& reply) {
@@ -110,9 +109,12 @@ void DiceColorLogic::OnGameMoveResponse(const CommandResponse& reply) {
     }
     const auto result = readColourResult(reply.params);
     if (!result) {
-        // Nothing can be shown of it, and the stakes are with the server: the road back is the network's.
+        // Nothing can be shown of it, and the stakes stay with the server. The table waits on for a readable one until
+        // its limit, then takes the network's road; where the reply tells the balance, that is the server's.
         logError("dice colour: an \"MR\" that cannot be read");
-        return networkLost();
+        replyUnreadable();
+        if (const auto balance = readColourBalance(reply.params)) table_.takeServerBalance(*balance);
+        return;
     }
     if (table_.OnGameMoveResponse(*result)) startRoll();
 }

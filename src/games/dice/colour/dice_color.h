@@ -8,6 +8,9 @@
 
 namespace casino::dice::colour {
 
+/// Spin's "MD" awaits its "MR" this long: the house answers at once, so this is the margin.
+inline constexpr double kResultSeconds = 10;
+
 class DiceColorLogic : public GameRoom, private ColourEvents {
 public:
     DiceColorLogic(Node& node, DiceColorView& view);
@@ -17,8 +20,8 @@ public:
 
     void ShowHistory();
     void ShowRules();
-    /// The leave button: ignored while the dice roll.
-    void LevelSelect();
+    /// The leave button: the one Leave (`GameRoom::leave`), locked from Spin until the result is shown.
+    void LevelSelect() { leave(); }
     /// An alert that hides after 2 s.
     void ShowTweenLabel(std::string_view label) { showAlertBox(label, AlertType::Brief); }
 
@@ -28,6 +31,9 @@ private:
     void onPhysicsStep() override;
     void OnGameMoveResponse(const CommandResponse& reply) override;
     void onChipTopUp(const ChipTopUp& push) override;
+    void onReplyOverdue(const std::string& /*awaited*/) override { networkLost(); }
+    bool leaveLocked() const override { return !table_.mayLeave(); }
+    void onLeave() override;
 
     void showAlertBox(std::string_view message, AlertType type) override;
     void playChip() override;

@@ -26,6 +26,8 @@ BoardRules twisterTimerRules() {
     rules.messages.typedAlerts = true;
     rules.messages.networkSeconds = 3;
     rules.history.rowForUnstakedHand = false;
+    // The dice come early, in "PMR"; an "MR" that has not come by the time they rest is the board's own check.
+    rules.replies.result = "PMR";
     return rules;
 }
 
@@ -91,6 +93,8 @@ void TwisterGame::take(BetRegionGameLogic& board, BoardScreen& screen, const Com
         startDice(board, readDiceResults(reply.params));
         board.SetCorrectTimer();
     } else if (cmd == "INVALID_BET" && round_ == Round::Timed && arrivedTooLate(reply.params)) {
+        // The server did not take the stakes, so no round of this seat holds Leave: the alert's way out is free.
+        board.sendNotTaken();
         board.messages().showAlertBox(kLateBetText, static_cast<int>(AlertType::Leave));
     }
 }

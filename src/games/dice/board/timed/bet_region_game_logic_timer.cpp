@@ -57,6 +57,10 @@ bool BetRegionGameLogicTimer::CheckRebet() {
     return false;
 }
 
+double BetRegionGameLogicTimer::resultWait() const {
+    return std::max(0, gametime_ - totalTimeElapsed_) + rules().replies.marginSeconds;
+}
+
 void BetRegionGameLogicTimer::SetCorrectTimer() {
     if (!clock_ || rejoining_) return;
     // A result that waited out a pause is of unknown age, and cannot set the clock: the room tells it anew.
@@ -140,25 +144,23 @@ void BetRegionGameLogicTimer::CloseTheGame() {
 
 void BetRegionGameLogicTimer::onPause() {
     if (!IsTimerGame() || isPaused_) return;
-    NetworkManager& room = *room_;
     isPaused_ = true;
-    room.sfxServer->sendToZone("sitidle", {{"clockvalue", totalTimeElapsed_}});
+    link().sendToZone("sitidle", {{"clockvalue", totalTimeElapsed_}});
     if (!IsGameInProgress() && totalTimeElapsed_ < gametime_) {
         pauseElapsed_ = ElapsedSeconds();
-        pausedFor_.emplace(room.engine().clock());
+        pausedFor_.emplace(room_->engine().clock());
         pausedFor_->start();
         DisableButtons();
     } else {
-        room.sfxServer->send(RoomLeaveRequest{});
+        link().leaveForNow();
         wasGameInProgress_ = true;
     }
 }
 
 void BetRegionGameLogicTimer::onFocus() {
     if (!isPaused_) return;
-    NetworkManager& room = *room_;
     isPaused_ = false;
-    room.sfxServer->sendToZone("sitactive");
+    link().sendToZone("sitactive", {});
     if (IsGameInProgress() || wasGameInProgress_) return joinAgain(false);
     if (!clock_ || !pausedFor_) return;
     bScreenRefreshing_ = true;
@@ -175,15 +177,14 @@ void BetRegionGameLogicTimer::onFocus() {
 }
 
 void BetRegionGameLogicTimer::joinAgain(bool leaveFirst) {
-    NetworkManager& room = *room_;
     rejoining_ = true;
     messages().HideAlertBox();  // "Please wait" of a resync gives way
     ShowAlert(kRefreshingScreen);
     setInProgress(false);
+    freeLeave();
     wasGameInProgress_ = false;
-    if (leaveFirst) room.sfxServer->send(RoomLeaveRequest{});
     // The join state that answers this loads the room anew.
-    room.LastJoinRoom();
+    link().joinAgain(leaveFirst);
     if (IsRebet()) ClearPreviousBets();
 }
 

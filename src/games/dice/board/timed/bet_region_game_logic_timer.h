@@ -48,6 +48,9 @@ public:
     bool IsTimerGame() const override { return gametime_ != -1; }
     /// The kept stakes are offered only while the balance covers them; otherwise they go, with the last result.
     bool CheckRebet() override;
+    /// Stakes sent at the close are answered as the betting time ends: from the second of the send to `gametime`,
+    /// plus the rules' margin.
+    double resultWait() const override;
     /// The round second is `gametime` from now: the result phase starts. A result that comes in with the replies
     /// held up by a pause is of unknown age: the room is left and joined again, for its state anew.
     void SetCorrectTimer() override;
