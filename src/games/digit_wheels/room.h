@@ -18,7 +18,8 @@
 
 namespace casino::digit_wheels {
 
-/// What a sound server adds to the longest it takes to answer: the house answers a player-spun room at once.
+/// What a reply's limit allows beyond the longest that a sound server takes to give it. The house answers a
+/// player-spun room at once, so there the margin is the limit.
 inline constexpr double kReplyMargin = 10;
 
 struct DigitRoom {

@@ -51,7 +51,7 @@ const DigitRoom& DCGameLogic::data() {
         .everyRingReports = true,
         .resultMarks = doubleChanceMarks,
         .historyResult = doubleChanceHistory,
-        // The rings start before the result and take some 11 s to come to rest without it; a result in that time
+        // The rings start before the result and turn for some 10.5 s before they wait for it; a result in that time
         // costs the player nothing, and the margin follows it.
         .result = {{"MR"}, kRingsWithoutResult + kReplyMargin},
     };
