@@ -10,12 +10,17 @@
 #include "games/digit_wheels/scene/board_view.h"
 #include "games/digit_wheels/scene/digit_wheel_set.h"
 #include "games/digit_wheels/scene/result_strip.h"
+#include "shared/table/game_room.h"
 #include "shared/table/slide_menu.h"
 #include "shared/table/spot_input.h"
 #include "shared/table/table_alerts.h"
 #include "shared/ui/modal_window.h"
 
 namespace casino::digit_wheels {
+
+/// What a reply's limit allows beyond the longest that a sound server takes to give it. The house answers a
+/// player-spun room at once, so there the margin is the limit.
+inline constexpr double kReplyMargin = 10;
 
 struct DigitRoom {
     std::string_view name;  ///< the server's, and the scene's
@@ -45,6 +50,10 @@ struct DigitRoom {
     std::vector<CellMark> (*resultMarks)(int number);
     /// The result as the history window writes it.
     std::string (*historyResult)(int number, int bonus);
+    /// "MR" after the table's "MD": how long it waits for one that it can read.
+    AwaitedReply result{{"MR"}, kReplyMargin};
+    /// "TIME" after "GET_TIME", where the round timer asks for the time.
+    AwaitedReply time{{"TIME"}, kReplyMargin};
 
     const DigitGame& game() const { return policy.game(); }
     const DigitLimits& limits() const { return policy.limits(); }

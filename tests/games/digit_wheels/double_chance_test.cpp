@@ -82,7 +82,11 @@ TEST(DoubleChance, ARebetBeyondTheBalanceClearsTheTableWithoutARefund) {
 TEST(DoubleChance, AResultSlowerThanTheRingsTurnsThemAgainAndOnlyItSettles) {
     DoubleChanceSeat seat;
     seat.betAndSpin();
-    seat.wait(25);
+    // Within the limit on the result, the rings come to rest without it.
+    const auto& wheels = seat.engine().root().findComponent<DigitTableView>()->wheels;
+    seat.wait(1);
+    ASSERT_TRUE(wheels.isTurning());
+    ASSERT_TRUE(seat.waitUntil([&] { return !wheels.isTurning(); }, 13));
     EXPECT_TRUE(seat.audit().awaitsResult) << "no result, no settlement";
     EXPECT_TRUE(seat.history().empty());
     EXPECT_EQ(seat.balance(), "890.00");

@@ -13,6 +13,8 @@ const DoubleChancePolicy kPolicy{kDoubleChanceLimits};
 
 constexpr Color kDigitMark = rgb(0xFF0000, 0.7);
 constexpr Color kNumberMark = rgb(0xFFFF00);
+/// From Spin until the rings, started 0.75 s after it, have come to rest on their last targets.
+constexpr double kRingsWithoutResult = 12;
 
 }  // namespace
 
@@ -49,6 +51,9 @@ const DigitRoom& DCGameLogic::data() {
         .everyRingReports = true,
         .resultMarks = doubleChanceMarks,
         .historyResult = doubleChanceHistory,
+        // The rings start before the result and turn for some 10.5 s before they wait for it; a result in that time
+        // costs the player nothing, and the margin follows it.
+        .result = {{"MR"}, kRingsWithoutResult + kReplyMargin},
     };
     return room;
 }

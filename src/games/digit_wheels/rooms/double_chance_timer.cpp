@@ -70,6 +70,8 @@ const DigitRoom& DCTimerGameLogic::data() {
         .unstakedRoundsUnwritten = true,
         .resultMarks = doubleChanceMarks,
         .historyResult = doubleChanceHistory,
+        // From the send to the wrap: a sound server's result comes within the round it was sent in.
+        .result = {{"MR"}, static_cast<double>(kDoubleChanceTimerClock.cycle - kDoubleChanceTimerClock.sendsAt)},
     };
     return room;
 }
@@ -184,6 +186,13 @@ void DCTimerGameLogic::onSettled() {
     settledSinceResult_ = true;
     panelHidden_ = false;
     if (const auto& round = result(); round && round->win > 0) alerts().showOn(winScreen_, view().winLabel.text());
+}
+
+/// A round whose result never came runs on: at second 68 its stakes stay as a played round's, and the table stays
+/// open. One whose result came and could not be read takes the network road.
+void DCTimerGameLogic::onReplyOverdue(const std::string& awaited) {
+    if (awaited == "MR" && !resultUnreadable()) return logDebug("No MR came this round");
+    DigitGameManager::onReplyOverdue(awaited);
 }
 
 // Top-ups

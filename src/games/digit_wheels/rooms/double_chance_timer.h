@@ -37,6 +37,7 @@ private:
     void joinUnreadable() override { failNetwork(); }
 
     void onRoundResult(DigitResult result) override;
+    void onReplyOverdue(const std::string& awaited) override;
     void onChipTopUp(const ChipTopUp& push) override;
     bool topUpTakesItselfIn() const override;
     void onSettled() override;

@@ -65,12 +65,14 @@ const DigitRoom& TripleWheelTimerLogic::data() {
         .doubleKeyAlone = true,
         .resultMarks = tripleWheelMarks,
         .historyResult = tripleWheelHistory,
+        // The stakes go out a moment after the red zone begins, and the result comes as the count ends.
+        .result = {{"MR"}, kTripleWheelTimerClock.redAt - kTripleWheelTimerClock.sendDelay + kReplyMargin},
     };
     return room;
 }
 
 void TripleWheelTimerLogic::requestTime() {
-    if (!hasExited()) server().sendToRoom("GET_TIME");
+    send("GET_TIME", {}, room().time);
 }
 
 void TripleWheelTimerLogic::joinedUnreadable() {
@@ -130,7 +132,8 @@ void TripleWheelTimerLogic::offerRebet() {
 }
 
 void TripleWheelTimerLogic::onRoundTime(const TimeReply& reply) {
-    if (!reply.names({kRoomName})) return;
+    // Another room's time is not the one awaited.
+    if (!reply.names({kRoomName})) return replyUnreadable();
     tot_ = reply.timer;
     timing_.takeTime(reply.timer);
 }
@@ -177,7 +180,7 @@ void TripleWheelTimerLogic::onSettled() {
 void TripleWheelTimerLogic::amendControls(Controls& controls) const {
     controls.rebet = table().status.rebetWaiting;
     controls.boardBlocked = boardCovered_;
-    if (menuLocked_ && server().isConnected()) controls.locked = kLockAll;
+    if (menuLocked_ && server().isConnected()) controls.locked = {.history = true, .rules = true};
 }
 
 bool TripleWheelTimerLogic::apply(const Verdict& verdict) {
@@ -191,9 +194,14 @@ bool TripleWheelTimerLogic::apply(const Verdict& verdict) {
     return done;
 }
 
-/// The count goes stale while the app is away: the player leaves.
+/// From the red zone until the next count opens, the menu and Leave with it are out of reach.
+bool TripleWheelTimerLogic::leaveLocked() const {
+    return menuLocked_ && server().isConnected();
+}
+
+/// The count goes stale while the app is away: the player leaves, whatever the round's phase.
 void TripleWheelTimerLogic::onPause(bool paused) {
-    if (paused) LevelSelect();
+    if (paused && !hasExited()) exitRoom();
 }
 
 }  // namespace casino::digit_wheels

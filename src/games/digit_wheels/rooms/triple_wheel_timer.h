@@ -49,6 +49,7 @@ private:
     void amendControls(Controls& controls) const override;
     bool apply(const Verdict& verdict) override;
     void onPause(bool paused) override;
+    bool leaveLocked() const override;
 
     bool topUpTakesItselfIn() const override;
     void offerRebet();

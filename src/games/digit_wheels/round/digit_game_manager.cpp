@@ -5,6 +5,7 @@
 #include "platform/core/numbers.h"
 #include "platform/core/text.h"
 #include "platform/scene/engine.h"
+#include "session/money.h"
 #include "shared/sound/sounds.h"
 
 namespace casino::digit_wheels {
@@ -33,10 +34,6 @@ TableAudit DigitGameManager::audit() const {
         audit.restingOn = std::to_string(numberOf(view_.wheels.digitsAtPointer()));
     }
     return audit;
-}
-
-void DigitGameManager::LevelSelect() {
-    if (!hasExited()) exitRoom();
 }
 
 void DigitGameManager::onUpdate(double) {
@@ -163,6 +160,8 @@ Controls DigitGameManager::controls() const {
                         !status.roundRunning() && !view_.IsWindowOpened();
     Controls controls{.staked = staked, .clear = staked, .doubling = staked, .doublePulses = staked && doublePulses_};
     amendControls(controls);
+    // The menu holds the way out: it is locked only while Leave is.
+    controls.locked.leave = !mayLeave();
     controls.rebet = controls.rebet && status.rebetWaiting && table_.rebetOffered() && !view_.IsWindowOpened();
     return controls;
 }
@@ -173,14 +172,32 @@ void DigitGameManager::SendBetDetails() {
     const std::vector<WireBet> bets = table_.send();
     playedStake_ = 0;
     for (const WireBet& bet : bets) playedStake_ += bet.amount;
-    if (!hasExited()) server().sendToRoom("MD", encodeBetSubmission(bets));
+    resultDue_ = true;
+    resultUnreadable_ = false;
+    send("MD", encodeBetSubmission(bets), room().result);
 }
 
 void DigitGameManager::OnGameMoveResponse(const CommandResponse& reply) {
     if (reply.cmd != "MR") return onReply(reply);
     auto result = decodeRoundResult(reply.params, game());
-    if (!result) return failNetwork();
+    if (!result) return takeUnreadableResult(reply.params);
+    resultDue_ = false;
     onRoundResult(std::move(*result));
+}
+
+/// The round waits on for a result that it can read, until its limit. Nothing of the stakes moves: they were sent,
+/// and only a result settles them. Where the reply's balance can be read, it is the server's, and it stands.
+void DigitGameManager::takeUnreadableResult(const ParamObject& params) {
+    replyUnreadable();
+    logDebug("An MR that cannot be read");
+    if (!resultDue_) return;
+    resultUnreadable_ = true;
+    if (const auto balance = findMoneyText(params, "realchips")) table_.settle(*balance);
+}
+
+void DigitGameManager::onReplyOverdue(const std::string& /*awaited*/) {
+    resultDue_ = false;
+    failNetwork();
 }
 
 void DigitGameManager::onChipTopUp(const ChipTopUp& push) {

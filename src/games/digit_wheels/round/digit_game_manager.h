@@ -19,8 +19,8 @@ class DigitGameManager : public GameRoom {
 public:
     TableAudit audit() const override;
 
-    /// The leave button.
-    void LevelSelect();
+    /// The leave button: the room's one way out, unless a live round locks it.
+    void LevelSelect() { leave(); }
 
 protected:
     DigitGameManager(Node& node, DigitTableView& view);
@@ -77,8 +77,12 @@ protected:
     void HideResult();
     /// Only its marks on the board go.
     void stopBlinkResult() { marks_.clear(); }
-    /// For a reply that the table cannot go on from.
+    /// For a reply that the table cannot go on from: the network alert, then the login screen.
     void failNetwork();
+    /// The awaited reply has not come, readable, in time: by default the network road.
+    void onReplyOverdue(const std::string& awaited) override;
+    /// Whether an "MR" that could not be read has come since the stakes last went out.
+    bool resultUnreadable() const { return resultUnreadable_; }
     /// Fills the strip from the room's past results.
     void pastResult();
     /// Whether a real hand id comes a second time; remembers it.
@@ -94,6 +98,7 @@ private:
     void onUpdate(double frameTime) override;
     void onPhysicsStep() override;
     void OnGameMoveResponse(const CommandResponse& reply) final;
+    void takeUnreadableResult(const ParamObject& params);
 
     void show();
     BoardShow boardShow() const;
@@ -130,6 +135,8 @@ private:
     bool stoppedEarly_ = false;
     bool settled_ = false;
     bool doublePulses_ = false;
+    bool resultDue_ = false;         ///< the stakes went out, and no readable "MR" has come since
+    bool resultUnreadable_ = false;  ///< and an "MR" came that could not be read
     AudioSource audioSrc_;
     RoutineHandle refreshBlink_;
 };
