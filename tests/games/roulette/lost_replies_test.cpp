@@ -61,6 +61,18 @@ TEST_P(PlayerSpun, LeaveWorksWhileTheResultIsAwaited) {
     EXPECT_EQ(table.scene(), "MainMenu");
 }
 
+TEST_P(PlayerSpun, LeaveWorksWhileTheWheelTurnsUnlessTheRoomLocksItThere) {
+    stakeAndSpin();
+    table.push("MR", table.result(7, 360, 1350));
+    table.wait(1);
+    ASSERT_TRUE(table.audit().awaitsResult);
+    const bool locks = room == "RouletteNeighbours";
+    ASSERT_EQ(leaveIsClickable(table), !locks);
+    if (locks) return;
+    clickLeave(table);
+    EXPECT_EQ(table.scene(), "MainMenu");
+}
+
 TEST_P(PlayerSpun, TheServersBalanceStandsAfterARefusal) {
     stakeAndSpin();
     table.push("MR", {{"comment", "1"}, {"realchips", "1200"}});
