@@ -33,7 +33,7 @@ TakeWin::TakeWin(const NetworkManager& session)
 
 void TakeWin::request(GameServerClient& server) {
     server.sendToRoom("REQ_TAKE");
-    waits_ = false;
+    requested();
 }
 
 bool TakeWin::receive(const WinTakeResult& take) {

@@ -1,4 +1,6 @@
 // The two neighbours tables whose rounds the server times.
+#include <gmock/gmock.h>
+
 #include "games/roulette/roulette_table.h"
 #include "house/table.h"
 #include "support/log_capture.h"
@@ -80,14 +82,19 @@ TEST_P(NeighboursTimed, ClosesSendsAndAsksTheTimeAtItsSeconds) {
 
 TEST_P(NeighboursTimed, AsksTheTimeAgainOnlyOnceItWasAnswered) {
     auto table = RouletteTable::scripted(room.name);
+    table.answersTime = false;
     table.sent();
-    table.wait(room.syncsAt[1]);
-    EXPECT_EQ(table.sent("GET_TIME").size(), 1u) << "the ask at the first second is still unanswered";
+    ASSERT_TRUE(table.waitUntil([&] { return table.sent("GET_TIME").size() == 1; }, room.syncsAt[0]));
+    // Under another room's name, a "TIME" ends the wait for one, but answers none of this room's asks.
+    table.push("TIME", {{"game_name", "SingleChanceTimer"}, {"timer", 3}});
+    table.wait(room.syncsAt[1] - room.syncsAt[0] + 1);
+    EXPECT_THAT(table.sent("GET_TIME"), testing::IsEmpty()) << "the ask at the first second is still unanswered";
 
     const std::string countdown = table.text("TimerLabel");
     table.pushTime(room.syncsAt[0]);
     EXPECT_EQ(table.text("TimerLabel"), countdown) << "an answer that repeats the second it was asked at is stale";
-    table.wait(room.cycle);
+    table.pushTime(room.syncsAt[1] - 2);
+    table.wait(3);
     EXPECT_EQ(table.sent("GET_TIME").size(), 1u);
 }
 
@@ -102,7 +109,11 @@ TEST_P(NeighboursTimed, SendsTheNextRoundAfterTheClockJumpedOverTheClosingSecond
     auto table = RouletteTable::scripted(room.name);
     table.pushTime(room.sendsAt + 2);
     table.pushTime(room.window + 5);
+    // A sound server plays out the round that the empty list went out for.
+    table.push("PMR", {{"result", "3"}});
+    table.push("MR", table.result(3, 0, 1000).put("handid", "0"));
     table.wait(room.cycle - room.window);
+    EXPECT_FALSE(table.audit().awaitsResult);
     table.bet(10, {"1/17"});
     table.wait(room.sendsAt);
     EXPECT_EQ(table.sentBets(), (std::vector<Bets>{{}, {"1/17:10"}}));

@@ -48,6 +48,7 @@ void ClockTimedRoulette::onReply(const CommandResponse& reply) {
     if (seat_ == Seat::Active) return onResultReply(reply.params);
     // A result of unknown age cannot set the clock, so the room is asked for its state anew.
     server().send(RoomLeaveRequest{});
+    stopAwaiting();
     if (std::exchange(seat_, Seat::Left) == Seat::Returning) rejoin();
 }
 
@@ -56,6 +57,7 @@ void ClockTimedRoulette::onResultReply(const ParamObject& params) {
     const auto result = readRoundResult(params, {.fallbackHandid = "0"});
     if (!pocket || !result) {
         logDebug("exception is: the round's result is unreadable");
+        replyUnreadable();
         return failNetwork();
     }
     if (result->played() && !checkNewHand(result->handid)) return;
@@ -73,6 +75,8 @@ void ClockTimedRoulette::onPause(bool paused) {
     table().status.bettingOpen = false;
     if (table().status.wheelTurns || tot() >= schedule().window) {
         server().send(RoomLeaveRequest{});
+        // Out of the room, no reply of its round comes: the join on the way back brings the state anew.
+        stopAwaiting();
         seat_ = Seat::Left;
     } else {
         pauseElaps_ = session().st.wholeSeconds();

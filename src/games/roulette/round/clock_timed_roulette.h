@@ -18,6 +18,8 @@ protected:
     void CheckIfWheelHasStop() override { settle(); }
     void beginCycle() override;
     void amendControls(Controls& controls) const override;
+    /// The bets wait for the result, which comes as the window ends.
+    AwaitedReply awaitedResult() const override { return {{"MR"}, secondsUntil(schedule().window)}; }
 
     /// Every step of second 0.
     void prompt() override;

@@ -19,7 +19,7 @@ RouletteGameManager::RouletteGameManager(Node& node, RouletteTableView& view)
       table_(*room().layout, room().limits, room().table, room().results),
       alerts_(view.alertBox, kAlertRules,
               {.toLogin = [this] { returnToLoginAfter(kFarewellSeconds); },
-               .toLobby = [this] { LevelSelect(); },
+               .toLobby = [this] { leaveGivenUpRound(); },
                .seconds = kFarewellSeconds}),
       wheelSound_(engine().device().audio),
       effects_(engine().device().audio) {
@@ -53,9 +53,9 @@ bool RouletteGameManager::apply(const ActionOutcome& outcome) {
     return outcome.done;
 }
 
-void RouletteGameManager::SendBetDetails() {
+void RouletteGameManager::SendBetDetails(const AwaitedReply& awaited) {
     if (hasExited()) return;
-    server().sendToRoom("MD", encodeBets(table_.handOver(), room().limits));
+    send("MD", encodeBets(table_.handOver(), room().limits), awaited);
     view_.menu.close();
     if (!room().furniture.locksZoom) return;
     view_.frame.zoom.iswheelstopped = false;
@@ -100,6 +100,11 @@ void RouletteGameManager::takeSettledBalance(const RouletteResult& result) {
 void RouletteGameManager::failNetwork() {
     view_.alertBox.show(kNetworkAlert);
     returnToLogin();
+}
+
+void RouletteGameManager::leaveGivenUpRound() {
+    givenUp_ = true;
+    LevelSelect();
 }
 
 bool RouletteGameManager::checkNewHand(const std::string& handid) {
@@ -202,8 +207,10 @@ bool RouletteGameManager::betsOpen() const {
 }
 
 void RouletteGameManager::show() {
-    const Controls now = controls();
+    Controls now = controls();
     if (!now.staked) doubled_ = false;
+    // A reply that is overdue ends every lock on Leave.
+    now.locked.leave = now.locked.leave && !mayLeave();
     view_.show(table_, now);
 }
 

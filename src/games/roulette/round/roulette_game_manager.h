@@ -19,7 +19,8 @@ public:
     TableAudit audit() const override;
     void onRuleVideo(bool shown) override { view_.menu.setVideoShown(shown); }
 
-    virtual void LevelSelect() { exitRoom(); }
+    /// The Leave button, and every other way out of the table.
+    void LevelSelect() { leave(); }
     void showAlertBox(std::string_view message, AlertKind kind = AlertKind::Prompt) {
         alerts_.ShowAlert(message, kind);
     }
@@ -71,7 +72,8 @@ protected:
     /// After each blink of the Refresh button.
     virtual void onRefreshBlinked() {}
 
-    void SendBetDetails();
+    /// Sends the paid bets, and waits for `awaited`.
+    void SendBetDetails(const AwaitedReply& awaited);
     /// The bets become the played round's, and the wheel makes for `pocket`.
     virtual void StartWheelRotation(int pocket);
     /// Shows the number, frees the table and settles the round.
@@ -87,6 +89,12 @@ protected:
 
     /// Says so and returns to the login screen at once.
     void failNetwork();
+    /// The road of a reply that has not come in time, as of a lost connection.
+    void onReplyOverdue(const std::string& /*awaited*/) override { failNetwork(); }
+    /// While a round is alive, Leave is locked as the menu is.
+    bool leaveLocked() const override { return !givenUp_ && controls().locked.leave; }
+    /// Leaves a round that the room has given up (a Leave alert, the app's return), which holds no lock.
+    void leaveGivenUpRound();
     /// A hand that was settled before means the server has lost track, and takes the same road.
     bool checkNewHand(const std::string& handid);
 
@@ -111,6 +119,7 @@ private:
     Played played_;
     std::set<std::string> handslist_;
     bool doubled_ = false;  ///< since the Double button last came up
+    bool givenUp_ = false;
     TableAlerts alerts_;
     RoutineHandle blinking_;
     std::vector<Handle> wheelListeners_;

@@ -2,6 +2,7 @@
 
 #include "platform/core/text.h"
 #include "platform/scene/engine.h"
+#include "session/money.h"
 
 namespace casino::roulette {
 namespace {
@@ -20,9 +21,9 @@ SpunRoulette::SpunRoulette(Node& node, RouletteTableView& view, const PlayerRule
         bindAutoplay(autoplay_.emplace(addAutoplayControls(view.sidePanel)));
 }
 
-void SpunRoulette::LevelSelect() {
+void SpunRoulette::onLeave() {
     // A room that does not watch the connection could otherwise never be left once it is lost.
-    if (checkNetWork()) RouletteGameManager::LevelSelect();
+    if (checkNetWork()) exitRoom();
 }
 
 bool SpunRoulette::checkNetWork() {
@@ -39,7 +40,7 @@ bool SpunRoulette::sendStakes() {
     table().results.wipe({.win = true, .marker = true, .toStrip = true});
     view().menu.closeWindows();
     table().status.wheelTurns = true;
-    SendBetDetails();
+    SendBetDetails({{"MR"}, rules_.resultSeconds});
     if (!autoplayIsOn()) return true;
     driver_.count().takeRound();
     isautoplay_ = true;
@@ -71,7 +72,7 @@ void SpunRoulette::onReply(const CommandResponse& reply) {
     if (comment_ == "0") {
         resultAction(reply.params);
     } else {
-        giveUpRound();
+        giveUpRound(reply.params);
     }
 }
 
@@ -79,6 +80,7 @@ void SpunRoulette::resultAction(const ParamObject& params) {
     const auto pocket = readPocket(params, "wheelresult", *room().layout);
     const auto result = readRoundResult(params, {.fallbackHandid = result_.handid, .anyWinText = rules_.anyWinText});
     if (!pocket || !result) {
+        replyUnreadable();
         const bool missing = !params.findString("wheelresult") || !params.findString("winamount");
         return missing && rules_.quitsOnMissingResult ? quitApplicationHere() : failNetwork();
     }
@@ -89,14 +91,19 @@ void SpunRoulette::resultAction(const ParamObject& params) {
     StartWheelRotation(*pocket);
 }
 
-void SpunRoulette::giveUpRound() {
+void SpunRoulette::giveUpRound(const ParamObject& params) {
     showAlertBox("Internal server problem occured please try again");
     driver_.reopen();
     isautoplay_ = false;
     table().status.wheelTurns = false;
     table().takeBack();
     table().ClearAllBetOnTable();
-    if (const auto held = table().topUp().held) table().takeBalance(held->realchips);
+    // The server did not take the stakes: its balance, where the refusal tells it, stands.
+    if (const auto balance = findMoneyText(params, "realchips")) {
+        table().takeBalance(*balance);
+    } else if (const auto held = table().topUp().held) {
+        table().takeBalance(held->realchips);
+    }
     view().frame.zoom.iswheelstopped = true;
 }
 

@@ -14,11 +14,11 @@ struct PlayerRules {
     bool quitsOnMissingResult = true;
     bool anyWinText = false;
     bool topUpReplacesInReplay = true;  ///< a second top-up replaces the first instead of adding to it
+    double resultSeconds = 10;          ///< the longest wait for "MR": the house answers at once, so the margin
 };
 
 class SpunRoulette : public RouletteGameManager, private SpunSeat {
 public:
-    void LevelSelect() override;
     void sendBetsInfo() { driver_.spin(); }
     void autoSpinPlus();
     void autoSpinMinus();
@@ -37,6 +37,8 @@ private:
     bool payForNextRound() override { return apply(table().Rebet()); }
     void spinNextRound() override { sendBetsInfo(); }
     void runBroken() override;
+    /// Only while the connection stands, so that a room that does not watch it can still be left.
+    void onLeave() override;
     void stepRound() override;
     void onReply(const CommandResponse& reply) override;
     void onTopUp(const ChipTopUp& push) override;
@@ -45,7 +47,7 @@ private:
     bool apply(const ActionOutcome& outcome) override;
 
     void resultAction(const ParamObject& params);
-    void giveUpRound();
+    void giveUpRound(const ParamObject& params);
 
     void bindAutoplay(const AutoplayPanel& panel);
     void showAutoplay(const AutoplayPanel& panel);

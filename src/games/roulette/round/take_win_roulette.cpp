@@ -20,7 +20,9 @@ void TakeWinRoulette::OnClickBet() {
 
 void TakeWinRoulette::OnWinTaken() {
     if (table().status.wheelTurns) return showAlertBox(kTakeWinLater);
-    win_.request(server());
+    win_.requested();
+    // The house answers at once, so the margin is the whole wait.
+    send("REQ_TAKE", {}, {{"TAKE"}, replyMargin()});
     table().offerReplay(Replay::Shown);
 }
 
@@ -61,7 +63,10 @@ void TakeWinRoulette::onReply(const CommandResponse& reply) {
     if (reply.cmd != "TAKE") return ClockTimedRoulette::onReply(reply);
     // Without a readable answer the win would never reach the balance on this visit.
     const auto take = readWinTakeResult(reply.params);
-    if (!take) return failNetwork();
+    if (!take) {
+        replyUnreadable();
+        return failNetwork();
+    }
     onWinTakeResult(*take);
 }
 

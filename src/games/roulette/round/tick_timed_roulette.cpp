@@ -14,12 +14,18 @@ TickTimedRoulette::TickTimedRoulette(Node& node, RouletteTableView& view, const 
     getTime();
 }
 
-void TickTimedRoulette::LevelSelect() {
+void TickTimedRoulette::onLeave() {
     if (rules_.testsConnectionOnLeave && !server().isConnected()) {
         showAlertBox(kDisconnectedAlert, AlertKind::Network);
     } else {
-        TimedRoulette::LevelSelect();
+        exitRoom();
     }
+}
+
+/// As an unreadable reply: the alert stays up until the login screen, three seconds on.
+void TickTimedRoulette::onReplyOverdue(const std::string&) {
+    isinvalidres_ = true;
+    showAlertBox(kNetworkAlert, AlertKind::Network);
 }
 
 void TickTimedRoulette::beforeDue() {
@@ -55,7 +61,7 @@ bool TickTimedRoulette::askForBets(AlertKind placeTheBetType) {
 }
 
 void TickTimedRoulette::onPause(bool paused) {
-    if (!paused && rules_.leavesOnResume) LevelSelect();
+    if (!paused && rules_.leavesOnResume) leaveGivenUpRound();
 }
 
 void TickTimedRoulette::onReply(const CommandResponse& reply) {
@@ -73,7 +79,7 @@ void TickTimedRoulette::timerStart() {
 }
 
 void TickTimedRoulette::getTime() {
-    if (!hasExited()) server().sendToRoom("GET_TIME");
+    send("GET_TIME", {}, {{"TIME"}, rules_.timeSeconds});
 }
 
 void TickTimedRoulette::onRoundTime(const TimeReply& reply) {
@@ -85,10 +91,11 @@ void TickTimedRoulette::wheelResults(const ParamObject& params) {
     const auto pocket = readPocket(params, "result", *room().layout);
     if (!pocket) {
         isinvalidres_ = true;
-        return;
+        return replyUnreadable();
     }
     timing_.counter().markSpun();
     launch(*pocket);
+    if (!holdsResult()) await({{"MR"}, secondsUntil(schedule().cycle)});
     getTime();
 }
 
@@ -97,16 +104,21 @@ void TickTimedRoulette::resultAction(const ParamObject& params) {
         holdResult(*result);
     } else {
         isinvalidres_ = true;
+        replyUnreadable();
     }
     if (arrivedTooLate(params) || trim(params.findString("comment").value_or("")) == "-1") leaveForLateBets();
 }
 
 void TickTimedRoulette::leaveForLateBets() {
+    // The server has refused the round: nothing more of it is awaited, and the Leave that follows is not locked.
+    stopAwaiting();
     showAlertBox("Play request did not reach the server in time,Play amount not deducted", AlertKind::Leave);
 }
 
 void TickTimedRoulette::CheckIfWheelHasStop() {
-    if (!settle()) showAlertBox("Network Is Unstable To Fetch Results", AlertKind::Leave);
+    if (settle()) return;
+    stopAwaiting();
+    showAlertBox("Network Is Unstable To Fetch Results", AlertKind::Leave);
 }
 
 }  // namespace casino::roulette

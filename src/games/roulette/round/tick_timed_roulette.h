@@ -14,12 +14,10 @@ struct TickRules {
     bool leavesOnResume = true;
     bool testsConnectionOnLeave = false;
     bool closeUpOnEarlyResult = false;  ///< the close-up comes on with the "PMR" itself, readable or not
+    double timeSeconds = 10;            ///< the longest wait for "TIME": the house answers at once, so the margin
 };
 
 class TickTimedRoulette : public TimedRoulette {
-public:
-    void LevelSelect() override;
-
 protected:
     TickTimedRoulette(Node& node, RouletteTableView& view, const TickRules& rules);
 
@@ -40,6 +38,10 @@ private:
     void onRefreshBlinked() override;
     void onPause(bool paused) override;
     void onReply(const CommandResponse& reply) override;
+    /// The bets wait for the early result, which comes before the cycle ends.
+    AwaitedReply awaitedResult() const override { return {{"PMR"}, secondsUntil(schedule().cycle)}; }
+    void onReplyOverdue(const std::string& awaited) override;
+    void onLeave() override;
 
     void timerStart();
     void getTime();

@@ -43,7 +43,7 @@ void TimedRoulette::showZone(Zone zone, std::optional<Zone> before) {
 
 void TimedRoulette::sendBets() {
     timing().markSent();
-    SendBetDetails();
+    SendBetDetails(awaitedResult());
     if (table().bets().empty() && rules_.emptySendTotal) table().setTotalBetLabel(*rules_.emptySendTotal);
 }
 
