@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/numbers.h"
+#include "session/money.h"
 
 namespace casino {
 namespace {
@@ -48,14 +49,16 @@ std::string describe(const TableAudit& audit) {
 
 }  // namespace
 
-Auditor::Auditor(Driver& driver, const RoomScene& scene)
-    : driver_(driver), room_(scene.room), schedule_(scene.table().schedule) {
+Auditor::Auditor(Driver& driver, const RoomScene& scene, Line line)
+    : driver_(driver), room_(scene.room), line_(line), schedule_(scene.table().schedule) {
     driver.afterStep = [this] { afterStep(); };
     driver.wiretap().onSend = [this](const ParamObject& message) { onSend(message); };
     driver.wiretap().letThrough = [this](const ParamObject& message) {
         onReply(message);
         return true;
     };
+    // A faulty line hands the replies on by pushing them.
+    driver.wiretap().onPush = [this](const ParamObject& message) { onReply(message); };
     settled_ =
         driver.house().floor().settled.connect([this](const std::string& room, const house::Settlement& settlement) {
             if (room == room_) onSettled(settlement);
@@ -69,6 +72,7 @@ Auditor::~Auditor() {
     driver_.afterStep = {};
     driver_.wiretap().onSend = {};
     driver_.wiretap().letThrough = {};
+    driver_.wiretap().onPush = {};
 }
 
 void Auditor::onSend(const ParamObject& message) {
@@ -86,10 +90,14 @@ void Auditor::onSend(const ParamObject& message) {
 void Auditor::onReply(const ParamObject& message) {
     const auto cmd = message.findString("cmd");
     if (!cmd) return;
-    const ParamObject& params = message.getObject("params");
-    if (cmd == "chips") lobbyBalance_ = params.getDouble("realchips");
-    if (cmd == "refreshChips") {
-        visit_.topUps.push_back(params.getDouble("refreshAmount"));
+    const ParamObject* found = message.findObject("params");
+    if (!found) return;
+    const ParamObject& params = *found;
+    // A faulty line's replies may hold anything: the lobby's balance is the house's only on an honest one.
+    if (cmd == "chips" && line_ == Line::Honest) lobbyBalance_ = params.getDouble("realchips");
+    const auto topUp = cmd == "refreshChips" ? findMoney(params, "refreshAmount") : std::nullopt;
+    if (topUp) {
+        visit_.topUps.push_back(*topUp);
         topUpsThisFrame_.push_back(visit_.topUps.back());
         visit_.lastTopUps.push_back(visit_.topUps.back());
         if (visit_.lastTopUps.size() > kTopUpsNetted) visit_.lastTopUps.pop_front();
@@ -99,7 +107,10 @@ void Auditor::onReply(const ParamObject& message) {
         visit_.topUpsInLastResult = visit_.topUps.size();
     }
     if (cmd == "MR") visit_.pausedThisRound = false;
-    if (params.findString("comment") == "Invalid Bet") doubt_ = {-kFarewellSeconds, "the house refused the stakes"};
+    // Replies held back or sent late may make even a sound table late with its stakes.
+    if (params.findString("comment") == "Invalid Bet" && line_ == Line::Honest) {
+        doubt_ = {-kFarewellSeconds, "the house refused the stakes"};
+    }
 }
 
 void Auditor::onSettled(const house::Settlement& settlement) {
@@ -109,7 +120,8 @@ void Auditor::onSettled(const house::Settlement& settlement) {
         return;
     }
     visit_.drawn.push_back(settlement.outcome.result);
-    if (schedule_ && !visit_.pausedThisRound && visit_.last.unsentStakes > 0) {
+    // Replies held back may keep a sound table from its send.
+    if (line_ == Line::Honest && schedule_ && !visit_.pausedThisRound && visit_.last.unsentStakes > 0) {
         doubt(fmt::format("{} were paid for, and neither sent nor refunded by the result", visit_.last.unsentStakes));
     }
 }
@@ -138,9 +150,13 @@ void Auditor::afterStep() {
     } else {
         checkStakesSent(audit);
         checkStakesReceived(audit);
-        checkBalance(audit);
-        checkWheel(audit);
-        checkProgress(audit);
+        if (line_ == Line::Honest) {
+            checkBalance(audit);
+            checkWheel(audit);
+            checkProgress(audit);
+        } else if (audit.balance < 0) {
+            throw Finding("the balance is below zero: " + describe(audit));
+        }
     }
     sentThisFrame_ = 0;
     receivedThisFrame_ = 0;

@@ -19,7 +19,12 @@ public:
 /// While it lives, the driver's steps throw what it finds.
 class Auditor {
 public:
-    Auditor(Driver& driver, const RoomScene& scene);
+    /// On a faulty line a bad server may tell any balance and any result, and hold back the end of a round. There the
+    /// auditor holds the table only to what no server excuses: what is sent was taken off the table once, the house
+    /// receives no more than the table took off, and the balance is never below zero.
+    enum class Line { Honest, Faulty };
+
+    Auditor(Driver& driver, const RoomScene& scene, Line line = Line::Honest);
     Auditor(const Auditor&) = delete;
     Auditor& operator=(const Auditor&) = delete;
     ~Auditor();
@@ -68,6 +73,7 @@ private:
 
     Driver& driver_;
     const std::string room_;
+    const Line line_;
     const std::optional<house::Schedule> schedule_;
     Handle settled_;
     Handle received_;

@@ -39,6 +39,7 @@ FaultyLine::FaultyLine(Driver& driver, RandomPlayer& player, std::uint64_t seed)
 }
 
 void FaultyLine::deliver() {
+    lostOne_ = false;
     if (random_.chance(0.002)) return player_.run("drop");
     if (!late_.empty() && random_.chance(0.05)) {
         push(late_.back());
@@ -46,7 +47,10 @@ void FaultyLine::deliver() {
     }
     for (const ParamObject& reply : std::exchange(driver_.wiretap().withheld, {})) {
         if (random_.chance(0.2)) late_.push_back(reply);
-        if (random_.chance(0.15)) continue;
+        if (random_.chance(0.15)) {
+            lostOne_ = true;
+            continue;
+        }
         push(random_.chance(0.35) ? garbled(reply) : reply);
         if (random_.chance(0.1)) push(reply);
     }

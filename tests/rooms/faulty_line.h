@@ -12,6 +12,8 @@ public:
 
     /// Passes on what the house has said since the last call. Now and then it cuts the connection instead.
     void deliver();
+    /// Whether the last `deliver` dropped or held back a reply.
+    bool lostOne() const { return lostOne_; }
 
 private:
     void push(const ParamObject& reply);
@@ -21,6 +23,7 @@ private:
     RandomPlayer& player_;  ///< Its script takes the pushes too.
     Random random_;
     std::vector<ParamObject> late_;
+    bool lostOne_ = false;
 };
 
 }  // namespace casino
