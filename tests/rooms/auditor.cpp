@@ -38,6 +38,12 @@ double takenOff(double drop, std::span<const double> topUps, double owed) {
     return std::abs(with - owed) < std::abs(without - owed) ? with : without;
 }
 
+/// A bad server may tell a balance so large that a double no longer holds it to the cent, and a stake taken off it
+/// cannot be seen.
+bool countable(const TableAudit& audit) {
+    return audit.balance < 1e12;
+}
+
 double worthOf(const TableAudit& audit) {
     return audit.balance + audit.unsentStakes + audit.offeredCredit - audit.unbooked;
 }
@@ -173,6 +179,8 @@ void Auditor::checkLobby() {
 
 void Auditor::checkStakesSent(const TableAudit& audit) {
     if (sentThisFrame_ == 0) return;
+    const bool unseen = !countable(visit_.last) || !countable(audit);
+    if (unseen && audit.unsentStakes == 0) return;
     const double debited = worthOf(visit_.last) - worthOf(audit);
     if (audit.unsentStakes > 0 || !someAddUpTo(visit_.topUps, sentThisFrame_ - debited)) {
         throw Finding(fmt::format("{} were sent, but {} debited (before: {}; after: {})", sentThisFrame_, debited,
@@ -183,6 +191,11 @@ void Auditor::checkStakesSent(const TableAudit& audit) {
 /// Whatever the kind of stake (chips, a hand of cards, a ticket, a spin), what the house takes has left the table: sent
 /// as it lay, or paid and sent at once, or taken off when the house's balance comes back (a double or split of a hand).
 void Auditor::checkStakesReceived(const TableAudit& audit) {
+    if (!countable(visit_.last) || !countable(audit)) {
+        receivedNotDebited_ = 0;
+        visit_.debitedSince = now();
+        return;
+    }
     const double sentUnpaid = std::max(0.0, audit.sentUnpaid - visit_.last.sentUnpaid);
     const double owed = receivedNotDebited_ + receivedThisFrame_ - sentUnpaid;
     receivedNotDebited_ = owed - takenOff(worthOf(visit_.last) - worthOf(audit), topUpsThisFrame_, owed);
@@ -190,8 +203,9 @@ void Auditor::checkStakesReceived(const TableAudit& audit) {
     if (receivedNotDebited_ < 0.011 || audit.awaitsResult || someAddUpTo(topUps, receivedNotDebited_)) {
         visit_.debitedSince = now();
     } else if (now() - visit_.debitedSince > kSettlingSeconds) {
-        doubt(fmt::format("the house received {} more than the table took off: {}", receivedNotDebited_,
-                          describe(audit)));
+        doubt(
+            fmt::format("the house received {} more than the table took off: {}", receivedNotDebited_, describe(audit)),
+            true);
     }
 }
 
@@ -235,9 +249,17 @@ void Auditor::checkProgress(const TableAudit& audit) {
     }
 }
 
-void Auditor::doubt(std::string what) {
-    if (!doubt_)
-        doubt_ = {now(), fmt::format("{}, at {:.2f} s on the house's clock", what, driver_.house().floor().now)};
+void Auditor::doubt(std::string what, bool ofReceipts) {
+    if (!doubt_) {
+        doubt_ = {now(), fmt::format("{}, at {:.2f} s on the house's clock", what, driver_.house().floor().now),
+                  ofReceipts};
+    }
+}
+
+void Auditor::replySpoiled() {
+    receivedNotDebited_ = std::min(receivedNotDebited_, 0.0);
+    visit_.debitedSince = now();
+    if (doubt_ && doubt_->ofReceipts) doubt_.reset();
 }
 
 }  // namespace casino

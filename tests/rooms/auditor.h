@@ -32,6 +32,10 @@ public:
     /// Those that the house has settled with stakes on them.
     int roundsPlayed() const { return roundsPlayed_; }
 
+    /// A faulty line has lost or spoiled a reply: a stake that the house takes on a move (a double, a split) leaves the
+    /// table only when the reply's balance comes, so what the house has received may rightly be unknown to the table.
+    void replySpoiled();
+
 private:
     /// What is known of one stay in the room.
     struct Visit {
@@ -55,6 +59,7 @@ private:
     struct Doubt {
         double since;
         std::string what;
+        bool ofReceipts = false;  ///< the house received more than the table took off
     };
 
     void onSend(const ParamObject& message);
@@ -68,7 +73,7 @@ private:
     void checkBalance(const TableAudit& audit);
     void checkWheel(const TableAudit& audit);
     void checkProgress(const TableAudit& audit);
-    void doubt(std::string what);
+    void doubt(std::string what, bool ofReceipts = false);
     double now() const { return driver_.engine().clock().gameTime; }
 
     Driver& driver_;

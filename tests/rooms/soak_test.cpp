@@ -24,9 +24,10 @@ constexpr double kRoadSeconds = 4;
 /// ...and the player's own way to the door: a window to close, the menu to open, Leave to press, and a room's word of
 /// farewell. See docs/soak.md.
 constexpr double kDoorSeconds = 10;
-/// Where a reply has come and the round's Leave lock holds, what the round still shows (a wheel that turns to its
-/// result, a hand that the player plays out) may take this long.
-constexpr double kLongestShowSeconds = 30;
+/// Where the round's Leave lock holds and no reply is awaited, the round may go on this long: what it still shows (a
+/// wheel that turns to its result, at most 30 s), or a move that it waits for (a hand to play out, a win to take),
+/// which a player who presses the table's buttons at random may take a minute or two to find.
+constexpr double kPlayingOnSeconds = 150;
 /// How often a player on a faulty line asks to leave: at any moment, and more often just after a reply has been lost.
 constexpr double kLeaveShare = 0.02;
 constexpr double kLeaveShareAfterALoss = 0.2;
@@ -75,13 +76,13 @@ public:
         reporting([&] {
             // A program without a rack shows only the money that the server tells it.
             std::optional<Auditor> auditor;
-            if (scene_.hasChipRack) auditor.emplace(driver_, scene_, Auditor::Line::Faulty);
+            if (scene_.hasChipRack) lineAuditor_ = &auditor.emplace(driver_, scene_, Auditor::Line::Faulty);
             player_.run("login ann secret");
             player_.run(fmt::format("wait {}", random_.below(cycleOf(scene_) + 1)));
             FaultyLine line(driver_, player_, random_.next());
             for (const double end = now() + 60 + 2 * cycleOf(scene_); now() < end && driver_.scene() != "Login";) {
                 if (driver_.scene() == kLobbyScene) player_.run(std::string("join ") + scene_.room);
-                line.deliver();
+                deliver(line);
                 if (!player_.inRoom()) {
                     player_.run("wait 0.5");
                 } else if (random_.chance(line.lostOne() ? kLeaveShareAfterALoss : kLeaveShare)) {
@@ -91,13 +92,19 @@ public:
                 }
             }
         });
+        lineAuditor_ = nullptr;
         return rounds;
     }
 
 private:
+    void deliver(FaultyLine& line) {
+        line.deliver();
+        if (line.spoiledOne() && lineAuditor_) lineAuditor_->replySpoiled();
+    }
+
     /// The player asks to leave, and asks again until out of the room, while the line goes on failing. The room may
-    /// hold the player only while it awaits a reply, until that reply's deadline and its network road, and, where a
-    /// reply has come and the round locks Leave, for what the round still shows.
+    /// hold the player only while it awaits a reply, until that reply's deadline and its network road, and, where its
+    /// round locks Leave awaiting no reply, for what the round still shows.
     void leaveDespite(FaultyLine& line) {
         const Ref<GameRoom> room = roomOf(driver_);
         if (!room || room->hasExited()) return;
@@ -115,11 +122,11 @@ private:
                     outBy = *deadline + kRoadSeconds + kDoorSeconds;
                     why = fmt::format("awaited a reply due at {:.2f} s", *deadline);
                 }
-            } else if (!room->mayLeave() && !room->overdue() && room->audit().awaitsResult) {
+            } else if (!room->mayLeave() && !room->overdue()) {
                 if (showing < 0) showing = gameTime();
-                if (showing + kLongestShowSeconds + kDoorSeconds > outBy) {
-                    outBy = showing + kLongestShowSeconds + kDoorSeconds;
-                    why = fmt::format("locked Leave for a round that was still shown at {:.2f} s", showing);
+                if (showing + kPlayingOnSeconds + kDoorSeconds > outBy) {
+                    outBy = showing + kPlayingOnSeconds + kDoorSeconds;
+                    why = fmt::format("locked Leave, awaiting no reply, from {:.2f} s", showing);
                 }
             } else {
                 showing = -1;
@@ -132,10 +139,10 @@ private:
                     room->mayLeave() ? "would go" : "is locked", room->audit().awaitsResult ? "alive" : "over",
                     usable(driver_, kLeaveButtons) ? "in reach" : "out of reach"));
             }
-            line.deliver();
+            deliver(line);
             player_.headForTheExit();
-            // A hand that the player must play out before the door opens.
-            if (!out() && !room->mayLeave()) act();
+            // A round that the player must finish before the door opens.
+            if (!out() && !room->mayLeave()) player_.playOn();
         }
     }
 
@@ -201,6 +208,7 @@ private:
     Driver driver_;
     RandomPlayer player_;
     std::string uncaught_;
+    Auditor* lineAuditor_ = nullptr;  ///< On a faulty line, where the room has a chip rack.
 };
 
 class Soak : public RoomTest {
