@@ -104,15 +104,14 @@ private:
 
     /// The player asks to leave, and asks again until out of the room, while the line goes on failing. The room may
     /// hold the player only while it awaits a reply, until that reply's deadline and its network road, and, where its
-    /// round locks Leave awaiting no reply, for what the round still shows.
+    /// round locks Leave awaiting no reply, while the round is shown or played out.
     void leaveDespite(FaultyLine& line) {
         const Ref<GameRoom> room = roomOf(driver_);
         if (!room || room->hasExited()) return;
         const double asked = gameTime();
         double outBy = asked + kDoorSeconds;
         std::string why = "asked to leave";
-        // Since when the room, awaiting no reply, has kept Leave locked for a round that is alive; below zero: it has
-        // not.
+        // Since when the room, awaiting no reply, has kept Leave locked; below zero: it has not.
         double showing = -1;
         const auto out = [&] { return !room || room->hasExited() || !player_.inRoom(); };
         for (const double giveUp = asked + kPatienceSeconds; !out();) {
