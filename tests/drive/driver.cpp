@@ -188,7 +188,9 @@ void Driver::resume() {
 }
 
 void Driver::push(const std::string& cmd, const ParamObject& params) {
-    wiretap_.push({{"type", "response"}, {"cmd", cmd}, {"params", params}});
+    const ParamObject message{{"type", "response"}, {"cmd", cmd}, {"params", params}};
+    if (wiretap_.onPush) wiretap_.onPush(message);
+    wiretap_.push(message);
     wait(kActionSeconds);
 }
 

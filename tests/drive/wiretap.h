@@ -26,6 +26,8 @@ public:
     std::function<void(const ParamObject&)> onSend;
     /// Sees each message of the server, and says whether the client gets it.
     std::function<bool(const ParamObject&)> letThrough;
+    /// Sees each response that a test pushes (`Driver::push`), as the client gets it.
+    std::function<void(const ParamObject&)> onPush;
 
     void push(const ParamObject& message);
     void drop() { dropped_ = true; }

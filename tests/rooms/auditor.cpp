@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/numbers.h"
+#include "session/money.h"
 
 namespace casino {
 namespace {
@@ -37,6 +38,12 @@ double takenOff(double drop, std::span<const double> topUps, double owed) {
     return std::abs(with - owed) < std::abs(without - owed) ? with : without;
 }
 
+/// A bad server may tell a balance so large that a double no longer holds it to the cent, and a stake taken off it
+/// cannot be seen.
+bool countable(const TableAudit& audit) {
+    return audit.balance < 1e12;
+}
+
 double worthOf(const TableAudit& audit) {
     return audit.balance + audit.unsentStakes + audit.offeredCredit - audit.unbooked;
 }
@@ -48,14 +55,16 @@ std::string describe(const TableAudit& audit) {
 
 }  // namespace
 
-Auditor::Auditor(Driver& driver, const RoomScene& scene)
-    : driver_(driver), room_(scene.room), schedule_(scene.table().schedule) {
+Auditor::Auditor(Driver& driver, const RoomScene& scene, Line line)
+    : driver_(driver), room_(scene.room), line_(line), schedule_(scene.table().schedule) {
     driver.afterStep = [this] { afterStep(); };
     driver.wiretap().onSend = [this](const ParamObject& message) { onSend(message); };
     driver.wiretap().letThrough = [this](const ParamObject& message) {
         onReply(message);
         return true;
     };
+    // A faulty line hands the replies on by pushing them.
+    driver.wiretap().onPush = [this](const ParamObject& message) { onReply(message); };
     settled_ =
         driver.house().floor().settled.connect([this](const std::string& room, const house::Settlement& settlement) {
             if (room == room_) onSettled(settlement);
@@ -69,6 +78,7 @@ Auditor::~Auditor() {
     driver_.afterStep = {};
     driver_.wiretap().onSend = {};
     driver_.wiretap().letThrough = {};
+    driver_.wiretap().onPush = {};
 }
 
 void Auditor::onSend(const ParamObject& message) {
@@ -86,10 +96,14 @@ void Auditor::onSend(const ParamObject& message) {
 void Auditor::onReply(const ParamObject& message) {
     const auto cmd = message.findString("cmd");
     if (!cmd) return;
-    const ParamObject& params = message.getObject("params");
-    if (cmd == "chips") lobbyBalance_ = params.getDouble("realchips");
-    if (cmd == "refreshChips") {
-        visit_.topUps.push_back(params.getDouble("refreshAmount"));
+    const ParamObject* found = message.findObject("params");
+    if (!found) return;
+    const ParamObject& params = *found;
+    // A faulty line's replies may hold anything: the lobby's balance is the house's only on an honest one.
+    if (cmd == "chips" && line_ == Line::Honest) lobbyBalance_ = params.getDouble("realchips");
+    const auto topUp = cmd == "refreshChips" ? findMoney(params, "refreshAmount") : std::nullopt;
+    if (topUp) {
+        visit_.topUps.push_back(*topUp);
         topUpsThisFrame_.push_back(visit_.topUps.back());
         visit_.lastTopUps.push_back(visit_.topUps.back());
         if (visit_.lastTopUps.size() > kTopUpsNetted) visit_.lastTopUps.pop_front();
@@ -99,7 +113,10 @@ void Auditor::onReply(const ParamObject& message) {
         visit_.topUpsInLastResult = visit_.topUps.size();
     }
     if (cmd == "MR") visit_.pausedThisRound = false;
-    if (params.findString("comment") == "Invalid Bet") doubt_ = {-kFarewellSeconds, "the house refused the stakes"};
+    // Replies held back or sent late may make even a sound table late with its stakes.
+    if (params.findString("comment") == "Invalid Bet" && line_ == Line::Honest) {
+        doubt_ = {-kFarewellSeconds, "the house refused the stakes"};
+    }
 }
 
 void Auditor::onSettled(const house::Settlement& settlement) {
@@ -109,7 +126,8 @@ void Auditor::onSettled(const house::Settlement& settlement) {
         return;
     }
     visit_.drawn.push_back(settlement.outcome.result);
-    if (schedule_ && !visit_.pausedThisRound && visit_.last.unsentStakes > 0) {
+    // Replies held back may keep a sound table from its send.
+    if (line_ == Line::Honest && schedule_ && !visit_.pausedThisRound && visit_.last.unsentStakes > 0) {
         doubt(fmt::format("{} were paid for, and neither sent nor refunded by the result", visit_.last.unsentStakes));
     }
 }
@@ -138,9 +156,13 @@ void Auditor::afterStep() {
     } else {
         checkStakesSent(audit);
         checkStakesReceived(audit);
-        checkBalance(audit);
-        checkWheel(audit);
-        checkProgress(audit);
+        if (line_ == Line::Honest) {
+            checkBalance(audit);
+            checkWheel(audit);
+            checkProgress(audit);
+        } else if (audit.balance < 0) {
+            throw Finding("the balance is below zero: " + describe(audit));
+        }
     }
     sentThisFrame_ = 0;
     receivedThisFrame_ = 0;
@@ -157,6 +179,8 @@ void Auditor::checkLobby() {
 
 void Auditor::checkStakesSent(const TableAudit& audit) {
     if (sentThisFrame_ == 0) return;
+    const bool unseen = !countable(visit_.last) || !countable(audit);
+    if (unseen && audit.unsentStakes == 0) return;
     const double debited = worthOf(visit_.last) - worthOf(audit);
     if (audit.unsentStakes > 0 || !someAddUpTo(visit_.topUps, sentThisFrame_ - debited)) {
         throw Finding(fmt::format("{} were sent, but {} debited (before: {}; after: {})", sentThisFrame_, debited,
@@ -167,6 +191,11 @@ void Auditor::checkStakesSent(const TableAudit& audit) {
 /// Whatever the kind of stake (chips, a hand of cards, a ticket, a spin), what the house takes has left the table: sent
 /// as it lay, or paid and sent at once, or taken off when the house's balance comes back (a double or split of a hand).
 void Auditor::checkStakesReceived(const TableAudit& audit) {
+    if (!countable(visit_.last) || !countable(audit)) {
+        receivedNotDebited_ = 0;
+        visit_.debitedSince = now();
+        return;
+    }
     const double sentUnpaid = std::max(0.0, audit.sentUnpaid - visit_.last.sentUnpaid);
     const double owed = receivedNotDebited_ + receivedThisFrame_ - sentUnpaid;
     receivedNotDebited_ = owed - takenOff(worthOf(visit_.last) - worthOf(audit), topUpsThisFrame_, owed);
@@ -174,8 +203,9 @@ void Auditor::checkStakesReceived(const TableAudit& audit) {
     if (receivedNotDebited_ < 0.011 || audit.awaitsResult || someAddUpTo(topUps, receivedNotDebited_)) {
         visit_.debitedSince = now();
     } else if (now() - visit_.debitedSince > kSettlingSeconds) {
-        doubt(fmt::format("the house received {} more than the table took off: {}", receivedNotDebited_,
-                          describe(audit)));
+        doubt(
+            fmt::format("the house received {} more than the table took off: {}", receivedNotDebited_, describe(audit)),
+            true);
     }
 }
 
@@ -219,9 +249,17 @@ void Auditor::checkProgress(const TableAudit& audit) {
     }
 }
 
-void Auditor::doubt(std::string what) {
-    if (!doubt_)
-        doubt_ = {now(), fmt::format("{}, at {:.2f} s on the house's clock", what, driver_.house().floor().now)};
+void Auditor::doubt(std::string what, bool ofReceipts) {
+    if (!doubt_) {
+        doubt_ = {now(), fmt::format("{}, at {:.2f} s on the house's clock", what, driver_.house().floor().now),
+                  ofReceipts};
+    }
+}
+
+void Auditor::replySpoiled() {
+    receivedNotDebited_ = std::min(receivedNotDebited_, 0.0);
+    visit_.debitedSince = now();
+    if (doubt_ && doubt_->ofReceipts) doubt_.reset();
 }
 
 }  // namespace casino

@@ -19,13 +19,22 @@ public:
 /// While it lives, the driver's steps throw what it finds.
 class Auditor {
 public:
-    Auditor(Driver& driver, const RoomScene& scene);
+    /// On a faulty line a bad server may tell any balance and any result, and hold back the end of a round. There the
+    /// auditor holds the table only to what no server excuses: what is sent was taken off the table once, the house
+    /// receives no more than the table took off, and the balance is never below zero.
+    enum class Line { Honest, Faulty };
+
+    Auditor(Driver& driver, const RoomScene& scene, Line line = Line::Honest);
     Auditor(const Auditor&) = delete;
     Auditor& operator=(const Auditor&) = delete;
     ~Auditor();
 
     /// Those that the house has settled with stakes on them.
     int roundsPlayed() const { return roundsPlayed_; }
+
+    /// A faulty line has lost or spoiled a reply: a stake that the house takes on a move (a double, a split) leaves the
+    /// table only when the reply's balance comes, so what the house has received may rightly be unknown to the table.
+    void replySpoiled();
 
 private:
     /// What is known of one stay in the room.
@@ -50,6 +59,7 @@ private:
     struct Doubt {
         double since;
         std::string what;
+        bool ofReceipts = false;  ///< the house received more than the table took off
     };
 
     void onSend(const ParamObject& message);
@@ -63,11 +73,12 @@ private:
     void checkBalance(const TableAudit& audit);
     void checkWheel(const TableAudit& audit);
     void checkProgress(const TableAudit& audit);
-    void doubt(std::string what);
+    void doubt(std::string what, bool ofReceipts = false);
     double now() const { return driver_.engine().clock().gameTime; }
 
     Driver& driver_;
     const std::string room_;
+    const Line line_;
     const std::optional<house::Schedule> schedule_;
     Handle settled_;
     Handle received_;

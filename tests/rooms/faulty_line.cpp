@@ -39,15 +39,22 @@ FaultyLine::FaultyLine(Driver& driver, RandomPlayer& player, std::uint64_t seed)
 }
 
 void FaultyLine::deliver() {
+    lostOne_ = spoiledOne_ = false;
     if (random_.chance(0.002)) return player_.run("drop");
     if (!late_.empty() && random_.chance(0.05)) {
+        spoiledOne_ = true;
         push(late_.back());
         late_.pop_back();
     }
     for (const ParamObject& reply : std::exchange(driver_.wiretap().withheld, {})) {
         if (random_.chance(0.2)) late_.push_back(reply);
-        if (random_.chance(0.15)) continue;
-        push(random_.chance(0.35) ? garbled(reply) : reply);
+        if (random_.chance(0.15)) {
+            lostOne_ = spoiledOne_ = true;
+            continue;
+        }
+        const bool garbles = random_.chance(0.35);
+        spoiledOne_ = spoiledOne_ || garbles;
+        push(garbles ? garbled(reply) : reply);
         if (random_.chance(0.1)) push(reply);
     }
 }

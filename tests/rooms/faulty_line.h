@@ -12,6 +12,10 @@ public:
 
     /// Passes on what the house has said since the last call. Now and then it cuts the connection instead.
     void deliver();
+    /// Whether the last `deliver` dropped a reply.
+    bool lostOne() const { return lostOne_; }
+    /// Whether it dropped, garbled or held back one.
+    bool spoiledOne() const { return spoiledOne_; }
 
 private:
     void push(const ParamObject& reply);
@@ -21,6 +25,8 @@ private:
     RandomPlayer& player_;  ///< Its script takes the pushes too.
     Random random_;
     std::vector<ParamObject> late_;
+    bool lostOne_ = false;
+    bool spoiledOne_ = false;
 };
 
 }  // namespace casino

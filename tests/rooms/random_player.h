@@ -19,6 +19,8 @@ public:
     void tryToBet();
     /// One step on the way out.
     void headForTheExit();
+    /// Presses one of the table's buttons, as a player does who must finish a round before leaving.
+    void playOn() { useButton(); }
 
     /// Carries out a line of the driver's language, and adds it to the script.
     void run(const std::string& line);

@@ -18,6 +18,20 @@ constexpr std::array kFrameRates{20, 60, 144};
 /// In which a willing player must get a round played, or get out.
 constexpr double kPatienceSeconds = 900;
 
+/// A player who asks to leave must be out by the later of the request and the deadline of the reply that the room
+/// awaits, plus these: the room's network road (its alert, then the screen it goes to)...
+constexpr double kRoadSeconds = 4;
+/// ...and the player's own way to the door: a window to close, the menu to open, Leave to press, and a room's word of
+/// farewell. See docs/soak.md.
+constexpr double kDoorSeconds = 10;
+/// Where the round's Leave lock holds and no reply is awaited, the round may go on this long: what it still shows (a
+/// wheel that turns to its result, at most 30 s), or a move that it waits for (a hand to play out, a win to take),
+/// which a player who presses the table's buttons at random may take a minute or two to find.
+constexpr double kPlayingOnSeconds = 150;
+/// How often a player on a faulty line asks to leave: at any moment, and more often just after a reply has been lost.
+constexpr double kLeaveShare = 0.02;
+constexpr double kLeaveShareAfterALoss = 0.2;
+
 int setting(const char* name, int otherwise) {
     const char* value = std::getenv(name);
     return value ? parseInt(value).value() : otherwise;
@@ -60,20 +74,77 @@ public:
                 if (room == scene_.room && settlement.staked > 0) ++rounds;
             });
         reporting([&] {
+            // A program without a rack shows only the money that the server tells it.
+            std::optional<Auditor> auditor;
+            if (scene_.hasChipRack) lineAuditor_ = &auditor.emplace(driver_, scene_, Auditor::Line::Faulty);
             player_.run("login ann secret");
             player_.run(fmt::format("wait {}", random_.below(cycleOf(scene_) + 1)));
             FaultyLine line(driver_, player_, random_.next());
             for (const double end = now() + 60 + 2 * cycleOf(scene_); now() < end && driver_.scene() != "Login";) {
                 if (driver_.scene() == kLobbyScene) player_.run(std::string("join ") + scene_.room);
-                line.deliver();
-                if (player_.inRoom()) act();
-                if (!player_.inRoom()) player_.run("wait 0.5");
+                deliver(line);
+                if (!player_.inRoom()) {
+                    player_.run("wait 0.5");
+                } else if (random_.chance(line.lostOne() ? kLeaveShareAfterALoss : kLeaveShare)) {
+                    leaveDespite(line);
+                } else {
+                    act();
+                }
             }
         });
+        lineAuditor_ = nullptr;
         return rounds;
     }
 
 private:
+    void deliver(FaultyLine& line) {
+        line.deliver();
+        if (line.spoiledOne() && lineAuditor_) lineAuditor_->replySpoiled();
+    }
+
+    /// The player asks to leave, and asks again until out of the room, while the line goes on failing. The room may
+    /// hold the player only while it awaits a reply, until that reply's deadline and its network road, and, where its
+    /// round locks Leave awaiting no reply, while the round is shown or played out.
+    void leaveDespite(FaultyLine& line) {
+        const Ref<GameRoom> room = roomOf(driver_);
+        if (!room || room->hasExited()) return;
+        const double asked = gameTime();
+        double outBy = asked + kDoorSeconds;
+        std::string why = "asked to leave";
+        // Since when the room, awaiting no reply, has kept Leave locked; below zero: it has not.
+        double showing = -1;
+        const auto out = [&] { return !room || room->hasExited() || !player_.inRoom(); };
+        for (const double giveUp = asked + kPatienceSeconds; !out();) {
+            if (const auto deadline = room->deadline()) {
+                showing = -1;
+                if (*deadline + kRoadSeconds + kDoorSeconds > outBy) {
+                    outBy = *deadline + kRoadSeconds + kDoorSeconds;
+                    why = fmt::format("awaited a reply due at {:.2f} s", *deadline);
+                }
+            } else if (!room->mayLeave() && !room->overdue()) {
+                if (showing < 0) showing = gameTime();
+                if (showing + kPlayingOnSeconds + kDoorSeconds > outBy) {
+                    outBy = showing + kPlayingOnSeconds + kDoorSeconds;
+                    why = fmt::format("locked Leave, awaiting no reply, from {:.2f} s", showing);
+                }
+            } else {
+                showing = -1;
+            }
+            if (gameTime() > std::min(outBy, giveUp)) {
+                throw Finding(fmt::format(
+                    "the player asked to leave at {:.2f} s of game time and is still in the room at {:.2f} s; it last "
+                    "{}{}. Leave {}, the round is {}, the Leave button is {}",
+                    asked, gameTime(), why, room->overdue() ? ", and that reply is overdue" : "",
+                    room->mayLeave() ? "would go" : "is locked", room->audit().awaitsResult ? "alive" : "over",
+                    usable(driver_, kLeaveButtons) ? "in reach" : "out of reach"));
+            }
+            deliver(line);
+            player_.headForTheExit();
+            // A round that the player must finish before the door opens.
+            if (!out() && !room->mayLeave()) player_.playOn();
+        }
+    }
+
     void visit(const Auditor& auditor, int untilRound) {
         const int pauses = player_.pauses();
         player_.join();
@@ -136,6 +207,7 @@ private:
     Driver driver_;
     RandomPlayer player_;
     std::string uncaught_;
+    Auditor* lineAuditor_ = nullptr;  ///< On a faulty line, where the room has a chip rack.
 };
 
 class Soak : public RoomTest {
