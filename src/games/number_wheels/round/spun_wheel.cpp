@@ -105,7 +105,7 @@ void SpunWheel::amendControls(Controls& controls) const {
     const bool alsoLocked = rules_.menuLock == FromResultUntilRebet
                                 ? phase() == SpunPhase::Showing
                                 : phase() == SpunPhase::Sent && server().isConnected();
-    if (phase() == SpunPhase::Spinning || alsoLocked) controls.locked = kLockAll;
+    if (phase() == SpunPhase::Spinning || alsoLocked) controls.locked = rules_.locks;
 }
 
 void SpunWheel::showOwnControls(const Controls& controls) {
