@@ -101,7 +101,13 @@ TEST(ReplyLimits, LeaveWorksAtAnyMomentOfTheRoundWhereTheRoomAllowsIt) {
             if (after > 0) seat.pushResult(4, 0, 990, kCricketKey);
             seat.wait(after);
             EXPECT_TRUE(seat.room().mayLeave());
-            seat.useMenu("closebtn");
+            seat.click("menuButton");
+            seat.wait(1.1);
+            // Betting is over: the windows wait for the next round.
+            if (after == 0 && std::string_view(room).ends_with("Timer")) {
+                EXPECT_FALSE(seat.isLit("historybtn"));
+            }
+            seat.click("closebtn");
             seat.wait(0.5);
             EXPECT_EQ(seat.scene(), kLobbyScene);
         }
