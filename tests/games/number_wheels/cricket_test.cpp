@@ -232,6 +232,21 @@ TEST(ZivraCricket, AMultiplierOffTheRingPlaysWithoutItsSoundAndOneOfNoneShowsThe
     }
 }
 
+TEST(ZivraCricket, LeaveIsLockedOnlyWhileTheWheelTurns) {
+    auto seat = spunSeat();
+    spin(seat);
+    EXPECT_TRUE(seat.room().mayLeave());
+    seat.pushRound(4, 2, 40, 1030);
+    seat.wait(0.5);
+    EXPECT_FALSE(seat.room().mayLeave());
+    seat.awaitStop();
+    EXPECT_TRUE(seat.room().mayLeave());
+    EXPECT_TRUE(seat.audit().restingOn.has_value());
+    seat.useMenu("closebtn");
+    seat.wait(0.5);
+    EXPECT_EQ(seat.scene(), kLobbyScene);
+}
+
 TEST(ZivraCricket, ARefusalReturnsToBettingWithTheStakes) {
     auto seat = spunSeat();
     spin(seat);

@@ -56,7 +56,11 @@ std::string CricketParts::resultText(Outcome outcome, std::string_view multiplie
 }
 
 ZCLogic::ZCLogic(Node& node, WheelTableView& view)
-    : AutoSpinWheel(node, view, {.rebetPrompt = kRebetPrompt, .rebetPromptOverWin = true},
+    : AutoSpinWheel(node, view,
+                    {.rebetPrompt = kRebetPrompt,
+                     // Leave is locked only while the wheel turns.
+                     .locksAtRest = Locks{.history = true, .rules = true},
+                     .rebetPromptOverWin = true},
                     {.waitSeconds = 1,
                      .shortOfBalance = "Not Enough Balance!",
                      .interference = AutoSpinRules::Interference::AnyTime,

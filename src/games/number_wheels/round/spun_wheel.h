@@ -19,6 +19,8 @@ struct PlayerStartedRules {
     MenuLock menuLock = MenuLock::FromResultUntilRebet;
     /// What that lock covers.
     Locks locks = kLockAll;
+    /// What it covers once the wheel is at rest, where that is less.
+    std::optional<Locks> locksAtRest;
     bool hidesChipsAtStop = true;  ///< or else with the rebet prompt
     bool greysChipsUntilRebet = false;
     /// The offer's prompt shows although the win display still holds the box, as it does a moment longer.
