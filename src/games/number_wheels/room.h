@@ -75,6 +75,9 @@ struct ConnectionRules {
     /// Seconds from losing the connection to the login screen. None: the room does not watch it.
     std::optional<double> watch;
     bool leaveNeedsConnection = false;
+    /// How much longer than a sound server the table waits for a reply it has asked for. The house answers at once,
+    /// so this is the whole wait of a player-spun room; a timed room adds what its clock leaves until the result.
+    double replyMargin = 10;
 };
 
 /// Short enough for the wheel to be at rest when the next round opens.

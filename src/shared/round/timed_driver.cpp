@@ -27,6 +27,8 @@ void TimedDriver::step(int second) {
 void ClockTimedDriver::step() {
     if (!joined()) return seat().joinUnreadable();
     if (second_.step()) newCycle();
+    // The second before the first round: nothing is due yet.
+    if (second_.tot() < 0) return;
     TimedDriver::step(second_.tot());
 }
 

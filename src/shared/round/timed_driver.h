@@ -48,6 +48,8 @@ struct TimedOptions {
 
     SendsAt sendsAt = SendsAt::TheSecond;
     bool zonesAnewEachCycle = false;
+    /// A clock-timed room whose join state may say -1: the second before 0, in which nothing is due.
+    bool joinsASecondEarly = false;
 };
 
 class TimedDriver {
@@ -84,7 +86,9 @@ class ClockTimedDriver : public TimedDriver {
 public:
     ClockTimedDriver(TimedSeat& seat, const RoundClock& clock, NetworkManager& session, int period,
                      TimedOptions rules = {})
-        : TimedDriver(seat, clock, rules), second_(session, period) {}
+        : TimedDriver(seat, clock, rules),
+          second_(rules.joinsASecondEarly ? SessionClock(session, period, SessionClock::SecondBeforeZero{})
+                                          : SessionClock(session, period)) {}
 
     /// The join state gave a second of the period. Without one the round never steps: the seat is told so instead.
     bool joined() const { return second_.joined(); }

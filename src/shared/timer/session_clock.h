@@ -14,6 +14,11 @@ public:
     /// `period` is the second that becomes 0.
     SessionClock(NetworkManager& session, int period) : SessionClock(session, period, joinSecond(session, period)) {}
 
+    /// A clock whose join second may be -1: the second before 0, which it counts as it comes.
+    struct SecondBeforeZero {};
+    SessionClock(NetworkManager& session, int period, SecondBeforeZero)
+        : SessionClock(session, period, session.timeValue == -1 ? std::optional(-1) : joinSecond(session, period)) {}
+
     /// A clock that counts from a copy of `timeValue` of its own, taken now: while the session's countdown raises
     /// `timeValue`, this one is not counted twice. Its wrap restarts the stopwatch and leaves `timeValue` alone.
     struct OwnOffset {};
@@ -23,7 +28,8 @@ public:
 
     /// Whether the join state gave a second to count from. Without one, the clock stands at 0.
     bool joined() const { return joined_; }
-    /// As of the last step. It is read after the wrap, so it never shows the period.
+    /// As of the last step. It is read after the wrap, so it never shows the period; it is -1 only in the second
+    /// before 0 of a clock that joined then.
     int tot() const { return tot_; }
 
     /// For every physics step. True when a new round has begun, however many seconds were skipped on the way.

@@ -83,16 +83,30 @@ TEST(CricketReply, ReadsTheRingsMultiplierAsItIs) {
     EXPECT_EQ(kCricket.describe({4, 6}), "5 (6X)");
 }
 
-// A result or a multiplier that the wheel and the ring cannot show is never shown as some other one.
-TEST(CricketReply, AResultOrMultiplierOutOfRangeOrMissingIsUnreadable) {
-    const ParamObject noResult = without(reply({}), "result");
-    EXPECT_TRUE(std::holds_alternative<Unreadable>(decodeRoundReply(noResult, kFormat, kCricket, 3)));
-    for (const ParamObject& changes :
-         {ParamObject{{"result", "11"}}, ParamObject{{"result", "-1"}}, ParamObject{{"result", "x"}},
-          ParamObject{{"bonus", "5"}}, ParamObject{{"bonus", "0"}}, ParamObject{{"bonus", "7"}},
-          ParamObject{{"bonus", "x"}}, ParamObject{{"bonus", 2}}}) {
-        EXPECT_TRUE(std::holds_alternative<Unreadable>(decodeRoundReply(reply(changes), kFormat, kCricket, 3)))
-            << changes.entries().front().key;
+// Any whole multiplier is played as it comes, and a missing result leaves the wheel where it was; a result that the
+// wheel cannot show, or a multiplier that is not a whole number, is never shown as some other one.
+TEST(CricketReply, PlaysAnyWholeMultiplierAndAMissingResultButNoResultOffTheWheel) {
+    const struct {
+        ParamObject params;
+        std::optional<Outcome> played;
+    } cases[] = {
+        {without(reply({}), "result"), Outcome{3, 2}}, {reply({{"bonus", "5"}}), Outcome{4, 5}},
+        {reply({{"bonus", "0"}}), Outcome{4, 0}},      {reply({{"bonus", "-2"}}), Outcome{4, -2}},
+        {reply({{"bonus", "7"}}), Outcome{4, 7}},      {reply({{"result", "11"}}), std::nullopt},
+        {reply({{"result", "-1"}}), std::nullopt},     {reply({{"result", "x"}}), std::nullopt},
+        {without(reply({}), "bonus"), std::nullopt},   {reply({{"bonus", "x"}}), std::nullopt},
+        {reply({{"bonus", 2}}), std::nullopt},
+    };
+    for (const auto& [params, played] : cases) {
+        SCOPED_TRACE(toJson(params));
+        const RoundReply decoded = decodeRoundReply(params, kFormat, kCricket, 3);
+        if (!played) {
+            EXPECT_TRUE(std::holds_alternative<Unreadable>(decoded));
+            continue;
+        }
+        ASSERT_TRUE(std::holds_alternative<WheelResult>(decoded));
+        EXPECT_EQ(std::get<WheelResult>(decoded).outcome, *played);
+        EXPECT_EQ(std::get<WheelResult>(decoded).balance, 1030);
     }
 }
 
@@ -174,17 +188,63 @@ TEST(ZivraCricket, SendsThePackedStringAndShowsTheRingsMultiplierWithTheTeamsPla
     EXPECT_EQ(seat.balance(), "985.00");
 }
 
-TEST(ZivraCricket, AnUnreadableMultiplierOrResultEndsAtTheLoginScreen) {
+TEST(ZivraCricket, AnUnreadableMultiplierOrResultWaitsUntilItsLimitThenEndsAtTheLoginScreen) {
     for (const char* key : {"bonus", "result"}) {
         SCOPED_TRACE(key);
         auto seat = spunSeat();
         spin(seat);
-        seat.push("MR", without(reply({{"winamount", "0"}, {"realchips", "990"}}), key));
-        EXPECT_EQ(seat.alert(), kNetworkAlert);
+        ParamObject garbled = without(reply({{"winamount", "0"}, {"realchips", "990"}}), key);
+        if (std::string_view(key) == "result") garbled.put("result", "x");
+        seat.push("MR", garbled);
         EXPECT_FALSE(seat.audit().restingOn.has_value());
-        seat.wait(3.5);
+        // The server's balance stands, and the stake is not handed back.
+        EXPECT_EQ(seat.balance(), "990.00");
+        EXPECT_FALSE(seat.shows("spinButton"));
+        seat.wait(seat.secondsToDeadline() - 0.1);
+        EXPECT_EQ(seat.scene(), "ZivraCricket");
+        seat.wait(0.2);
+        EXPECT_EQ(seat.alert(), kNetworkAlert);
+        EXPECT_TRUE(seat.room().mayLeave());
+        seat.wait(3.1);
         EXPECT_EQ(seat.scene(), "Login");
     }
+}
+
+TEST(ZivraCricket, AMultiplierOffTheRingPlaysWithoutItsSoundAndOneOfNoneShowsThePlainWinScreen) {
+    const struct {
+        int multiplier;
+        const char* screen;
+        bool sounds;
+    } cases[] = {
+        {5, "bonusWinScreen", false}, {0, "winScreen", false}, {-1, "winScreen", false}, {6, "bonusWinScreen", true}};
+    for (const auto& [multiplier, screen, sounds] : cases) {
+        SCOPED_TRACE(multiplier);
+        auto seat = spunSeat();
+        spin(seat);
+        seat.pushRound(3, multiplier, 60, 1050);
+        ASSERT_TRUE(seat.waitUntil([&] { return seat.shows(screen); }, 10));
+        seat.awaitStop();
+        EXPECT_EQ(seat.balance(), "1050.00");
+        EXPECT_EQ(seat.history().at(0).at(4), "60");
+        const auto& played = seat.device().audio.played;
+        EXPECT_EQ(std::ranges::count_if(played, [](const std::string& clip) { return clip.starts_with("win"); }),
+                  sounds ? 1 : 0);
+    }
+}
+
+TEST(ZivraCricket, LeaveIsLockedOnlyWhileTheWheelTurns) {
+    auto seat = spunSeat();
+    spin(seat);
+    EXPECT_TRUE(seat.room().mayLeave());
+    seat.pushRound(4, 2, 40, 1030);
+    seat.wait(0.5);
+    EXPECT_FALSE(seat.room().mayLeave());
+    seat.awaitStop();
+    EXPECT_TRUE(seat.room().mayLeave());
+    EXPECT_TRUE(seat.audit().restingOn.has_value());
+    seat.useMenu("closebtn");
+    seat.wait(0.5);
+    EXPECT_EQ(seat.scene(), kLobbyScene);
 }
 
 TEST(ZivraCricket, ARefusalReturnsToBettingWithTheStakes) {
@@ -430,10 +490,39 @@ TEST(ZivraCricketTimer, SendsOnceAtSecond36WheneverThePlayerJoined) {
         EXPECT_THAT(seat.sentPacked(), IsEmpty());
         runUntil(seat, "00:04");
         EXPECT_EQ(seat.sentPacked(), std::vector<std::string>{"0,0,"});
+        seat.pushRound(4, 1, 0, 1000, "0");
         runUntil(seat, "00:39");
         seat.bet(10, {"1/3"});
         runUntil(seat, "00:04");
         EXPECT_EQ(seat.sentPacked(), std::vector<std::string>{"0,1,1`3`10"});
+    }
+}
+
+TEST(ZivraCricketTimer, AJoinStateWithoutASecondStartsTheRoundASecondLater) {
+    auto seat = timedSeat(-1);
+    seat.wait(0.5);
+    EXPECT_EQ(seat.scene(), "ZivraCricketTimer");
+    seat.bet(10, {"1/3"});
+    EXPECT_FALSE(seat.shows("1/3/BetPos"));
+    seat.wait(0.6);
+    EXPECT_EQ(seat.text("TimerLabel"), "00:40");
+    seat.bet(10, {"1/3"});
+    EXPECT_EQ(seat.text("1/3/BetPos"), "10");
+    runUntil(seat, "00:04");
+    EXPECT_EQ(seat.sentPacked(), std::vector<std::string>{"0,1,1`3`10"});
+}
+
+TEST(ZivraCricketTimer, LeavesWhenTheAppComesBackFromAPauseWhateverTheRound) {
+    for (const int joinedAt : {10, 37}) {
+        SCOPED_TRACE(joinedAt);
+        auto seat = timedSeat(joinedAt);
+        seat.wait(1);
+        seat.pause();
+        seat.wait(2);
+        EXPECT_EQ(seat.scene(), "ZivraCricketTimer");
+        seat.resume();
+        seat.wait(0.5);
+        EXPECT_EQ(seat.scene(), kLobbyScene);
     }
 }
 

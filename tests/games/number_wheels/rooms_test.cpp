@@ -112,12 +112,21 @@ TEST_P(EveryWheel, ATopUpDuringTheSpinIsCountedOnce) {
     EXPECT_THAT(seat.device().audio.played, Contains("try"));
 }
 
-TEST_P(EveryWheel, AResultThatIsNotOnTheWheelLeadsBackToLogin) {
+// The stake stays with the server: neither handed back nor played here. The table waits for a readable reply until
+// its limit, and then takes the network road.
+TEST_P(EveryWheel, AResultThatIsNotOnTheWheelHandsNothingBackAndEndsAtLoginAfterItsLimit) {
     auto seat = WheelSeat::scripted(room.name);
-    seat.pushResult(room.results, 0, 1000);
-    seat.wait(2.7);
+    seat.bet(10, {"1/1"});
+    send(seat);
+    seat.pushResult(room.results, 0, 990);
+    EXPECT_EQ(seat.audit().balance, 990);
+    seat.wait(seat.secondsToDeadline() - 0.1);
+    EXPECT_EQ(seat.scene(), room.name);
+    EXPECT_FALSE(seat.audit().restingOn.has_value());
+    seat.wait(0.2);
     EXPECT_EQ(seat.alert(), kNetworkAlert);
-    seat.wait(1);
+    EXPECT_EQ(seat.audit().balance, 990);
+    seat.wait(3.1);
     EXPECT_EQ(seat.scene(), "Login");
 }
 

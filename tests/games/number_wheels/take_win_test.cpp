@@ -43,6 +43,7 @@ TEST(TakeWinWheel, EveryRoundSendsOnceAtSecond36WheneverThePlayerJoined) {
         auto seat = sitAt(joinedAt);
         runUntil(seat, "00:00");
         EXPECT_EQ(seat.sentBets(), Messages{kNoList});
+        seat.pushResult(4, 0, 1000, {{"handid", "0"}});
         runUntil(seat, "00:39");
         seat.bet(10, {"1/3"});
         runUntil(seat, "00:05");

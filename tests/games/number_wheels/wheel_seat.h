@@ -54,6 +54,13 @@ public:
     }
 
     WheelTableView& view() { return *engine().root().findComponent<WheelTableView>(); }
+    GameRoom& room() { return *engine().root().findComponent<GameRoom>(); }
+    /// Game seconds until the replies that the room awaits are overdue; none awaited fails.
+    double secondsToDeadline() {
+        const auto due = room().deadline();
+        EXPECT_TRUE(due.has_value()) << "no reply is awaited";
+        return due.value_or(0) - engine().clock().gameTime;
+    }
     Rows history() { return view().history.rows(); }
 
 private:

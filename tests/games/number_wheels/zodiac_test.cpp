@@ -9,6 +9,7 @@ namespace casino::number_wheels {
 namespace {
 
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 
 class ZodiacRooms : public testing::TestWithParam<const char*> {};
@@ -143,13 +144,45 @@ TEST(RezevOduza, KeysAndRightClicksWorkAgainWhicheverWayARunEnds) {
     }
 }
 
-TEST(RezevOduza, ARefusalOrAReplyWithoutAWholeRoundReturnsToBettingWithTheStakes) {
+TEST(RezevOduza, ARefusalReturnsToBettingWithTheStakes) {
+    auto seat = WheelSeat::scripted("RezevOduza");
+    spin(seat, 3);
+    seat.push("MR", {{"handid", "0"}, {"comment", "Invalid Bet"}});
+    EXPECT_EQ(seat.alert(), "ERROR - Server response: Invalid Bet");
+    seat.wait(8);
+    EXPECT_EQ(seat.scene(), "RezevOduza");
+    EXPECT_EQ(seat.balance(), "990.00");
+    EXPECT_EQ(seat.text("1/3/BetPos"), "10");
+    seat.click("spinButton");
+    EXPECT_EQ(seat.sentBets(), Messages{{"1/3:10"}});
+}
+
+TEST(RezevOduza, AReplyWithoutASignStopsWhereTheLastDidAndOneWithAnUnreadableMultiplierHasNone) {
+    for (const bool signed_ : {true, false}) {
+        SCOPED_TRACE(signed_);
+        auto seat = WheelSeat::scripted("RezevOduza");
+        spin(seat);
+        const std::string before = std::to_string(seat.view().wheel.spin.NumberToStop());
+        ParamObject reply{
+            {"handid", "101"}, {"comment", "0"}, {"bonus", "x"}, {"winamount", "0"}, {"realchips", "990"}};
+        if (signed_) reply.put("innerwheelresult", "3");
+        seat.push("MR", reply);
+        seat.awaitStop();
+        EXPECT_EQ(seat.audit().restingOn, signed_ ? "3" : before);
+        EXPECT_EQ(seat.text("txtBonus"), "N");
+        EXPECT_EQ(seat.balance(), "990.00");
+        EXPECT_EQ(seat.history().size(), 1u);
+        seat.wait(2.5);
+        EXPECT_TRUE(seat.isLit("rebetButton"));
+    }
+}
+
+// The server's balance stands, and the stake it shows the server kept is not handed back; the table waits for a
+// readable reply until its limit, and then takes the network road.
+TEST(RezevOduza, AnUnreadableResultHandsNothingBackAndEndsAtLoginAfterItsLimit) {
     const ParamObject replies[] = {
-        {{"handid", "0"}, {"comment", "Invalid Bet"}},
-        {{"handid", "101"}, {"comment", "0"}, {"winamount", "0"}, {"realchips", "990"}},
         {{"handid", "101"}, {"innerwheelresult", "12"}, {"winamount", "0"}, {"realchips", "990"}},
         {{"handid", "101"}, {"innerwheelresult", "3"}, {"bonus", "7"}, {"winamount", "0"}, {"realchips", "990"}},
-        {{"handid", "101"}, {"innerwheelresult", "3"}, {"bonus", "x"}, {"winamount", "0"}, {"realchips", "990"}},
         {{"handid", "101"}, {"innerwheelresult", "3"}, {"winamount", "0"}, {"realchips", "lots"}},
     };
     for (const ParamObject& reply : replies) {
@@ -157,13 +190,16 @@ TEST(RezevOduza, ARefusalOrAReplyWithoutAWholeRoundReturnsToBettingWithTheStakes
         auto seat = WheelSeat::scripted("RezevOduza");
         spin(seat, 3);
         seat.push("MR", reply);
-        EXPECT_THAT(seat.alert(), StartsWith("ERROR - Server response: "));
-        seat.wait(8);
-        EXPECT_EQ(seat.scene(), "RezevOduza");
+        EXPECT_THAT(seat.alert(), Not(StartsWith("ERROR")));
         EXPECT_EQ(seat.balance(), "990.00");
-        EXPECT_EQ(seat.text("1/3/BetPos"), "10");
-        seat.click("spinButton");
-        EXPECT_EQ(seat.sentBets(), Messages{{"1/3:10"}});
+        EXPECT_TRUE(seat.audit().awaitsResult);
+        seat.wait(seat.secondsToDeadline() - 0.1);
+        EXPECT_EQ(seat.scene(), "RezevOduza");
+        EXPECT_FALSE(seat.shows("clearButton"));
+        seat.wait(0.2);
+        EXPECT_EQ(seat.alert(), kNetworkAlert);
+        seat.wait(3.1);
+        EXPECT_EQ(seat.scene(), "Login");
     }
 }
 
@@ -233,22 +269,44 @@ void startNextRound(WheelSeat& seat, std::string_view name = " rezevOduzaTimer")
     seat.wait(1.5);
 }
 
-TEST(RezevOduzaTimer, ARefusedOrUnreadableResultStillEndsTheRoundAndLeavesTheStakeThePlayers) {
-    const ParamObject replies[] = {
-        {{"handid", "0"}, {"comment", "Closed"}},
-        {{"handid", "101"}, {"comment", "0"}, {"wheelresult", "-1"}, {"winamount", "0"}, {"realchips", "990"}},
-        {{"handid", "101"}, {"comment", "0"}, {"winamount", "0"}, {"realchips", "990"}},
-    };
-    for (const ParamObject& reply : replies) {
-        SCOPED_TRACE(toJson(reply));
+TEST(RezevOduzaTimer, ARefusedResultStillEndsTheRoundAndLeavesTheStakeThePlayers) {
+    auto seat = sitAtTimer(25);
+    stakeAndSend(seat);
+    seat.push("MR", {{"handid", "0"}, {"comment", "Closed"}});
+    EXPECT_EQ(seat.alert(), "ERROR - Server response: Closed");
+    startNextRound(seat);
+    EXPECT_EQ(seat.text("1/3/BetPos"), "10");
+    seat.click("clearButton");
+    EXPECT_EQ(seat.balance(), "1000.00");
+}
+
+// A reply without its sign is played where the wheel stands; one whose sign is off the wheel hands nothing back, and
+// the server's balance stands.
+TEST(RezevOduzaTimer, AResultWithoutItsSignIsPlayedAndOneOffTheWheelKeepsTheServersBalance) {
+    for (const bool hasSign : {false, true}) {
+        SCOPED_TRACE(hasSign);
         auto seat = sitAtTimer(25);
         stakeAndSend(seat);
+        ParamObject reply{{"handid", "101"}, {"comment", "0"}, {"winamount", "0"}, {"realchips", "990"}};
+        if (hasSign) reply.put("wheelresult", "-1");
         seat.push("MR", reply);
-        EXPECT_THAT(seat.alert(), StartsWith("ERROR - Server response: "));
-        startNextRound(seat);
-        EXPECT_EQ(seat.text("1/3/BetPos"), "10");
-        seat.click("clearButton");
-        EXPECT_EQ(seat.balance(), "1000.00");
+        EXPECT_THAT(seat.alert(), Not(StartsWith("ERROR")));
+        EXPECT_EQ(seat.balance(), "990.00");
+        if (!hasSign) {
+            seat.awaitStop();
+            EXPECT_EQ(seat.history().size(), 1u);
+            startNextRound(seat);
+            EXPECT_EQ(seat.alert(), "Please click on Rebet button");
+            seat.click("rebetButton");
+            EXPECT_EQ(seat.balance(), "980.00");
+            seat.click("clearButton");
+        } else {
+            seat.wait(seat.secondsToDeadline() + 0.1);
+            EXPECT_EQ(seat.alert(), kNetworkAlert);
+            EXPECT_FALSE(seat.shows("clearButton"));
+        }
+        EXPECT_EQ(seat.balance(), "990.00");
+        EXPECT_EQ(seat.audit().balance, 990);
     }
 }
 

@@ -56,7 +56,11 @@ std::string CricketParts::resultText(Outcome outcome, std::string_view multiplie
 }
 
 ZCLogic::ZCLogic(Node& node, WheelTableView& view)
-    : AutoSpinWheel(node, view, {.rebetPrompt = kRebetPrompt, .rebetPromptOverWin = true},
+    : AutoSpinWheel(node, view,
+                    {.rebetPrompt = kRebetPrompt,
+                     // Leave is locked only while the wheel turns.
+                     .locksAtRest = Locks{.history = true, .rules = true},
+                     .rebetPromptOverWin = true},
                     {.waitSeconds = 1,
                      .shortOfBalance = "Not Enough Balance!",
                      .interference = AutoSpinRules::Interference::AnyTime,
@@ -77,7 +81,7 @@ const WheelRoom& ZCLogic::data() {
         .format = {.resultKey = "result",
                    .refusedBy = RefusedBy::HandId,
                    .unknownPastBonus = UnknownBonus::Skip,
-                   .needsResult = true},
+                   .anyMultiplier = true},
         .wire = BetWire::Packed,
         .refusalTexts = kTexts,
         .spin = {.freeSpinTime = 3, .nearAngle = 3.5},
@@ -121,14 +125,19 @@ std::string ZCLogic::rebetPromptText() const {
 }
 
 ZCTimerLogic::ZCTimerLogic(Node& node, WheelTableView& view)
-    : ClockTimedWheel(
-          node, view,
-          {.cycle = NetworkManager::of(node.engine()).settings.m_zivraChanceTimerValue,
-           .window = 40,
-           .yellowAt = 25,
-           .closesAt = 35,
-           .sendsAt = 36},
-          {.confirmsEarly = false, .multiplierBall = false, .pastResultsSkipped = 7, .promptAfterWin = 0.5}),
+    : ClockTimedWheel(node, view,
+                      {.cycle = NetworkManager::of(node.engine()).settings.m_zivraChanceTimerValue,
+                       .window = 40,
+                       .yellowAt = 25,
+                       .closesAt = 35,
+                       .sendsAt = 36},
+                      {.confirmsEarly = false,
+                       .multiplierBall = false,
+                       .pastResultsSkipped = 7,
+                       .promptAfterWin = 0.5,
+                       .locks = {.history = true, .rules = true},
+                       .leavesOnResume = true,
+                       .joinsASecondEarly = true}),
       cricket_(
           *this, view, TeamDress::Everything, [this] { TeamSwitch(); }, [this] { return round().outcome.bonus; }) {
     // The newest of the join list is lit, as a result of the visit would be.

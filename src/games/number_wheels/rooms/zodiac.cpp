@@ -12,11 +12,13 @@ constexpr RefusalText kTexts[] = {
 };
 constexpr BlinkStep kResultBlink[] = {{rgb(0x00FF00), 0.3}, {kWhite, 0.3}};
 constexpr WheelFit kFits[] = {{1.5, 1.12}};
+/// Leave works at any moment, also during a round.
+constexpr Locks kWindowLocks{.history = true, .rules = true};
 
 }  // namespace
 
 RWLogic::RWLogic(Node& node, WheelTableView& view)
-    : AutoSpinWheel(node, view, {.rebetPrompt = "", .noRebetPrompt = "Please Place a Bet!"},
+    : AutoSpinWheel(node, view, {.rebetPrompt = "", .noRebetPrompt = "Please Place a Bet!", .locks = kWindowLocks},
                     {.waitSeconds = 1,
                      .shortOfBalance = "Not Enough Balance!",
                      .interference = AutoSpinRules::Interference::BetweenRounds,
@@ -31,7 +33,7 @@ const WheelRoom& RWLogic::data() {
             "After a round, Rebet puts your bets back; you can then change or clear them.",
         .art = &kZodiacArt,
         .limits = kZodiacLimits,
-        .format = {"innerwheelresult", RefusedBy::HandId, GarbledOutcome::Refuse},
+        .format = {"innerwheelresult", RefusedBy::HandId},
         .refusalTexts = kTexts,
         .spin = {.freeSpinTime = 3, .speedFloor = 5},
         .settlesWhenNear = true,
@@ -48,7 +50,8 @@ RWTimerLogic::RWTimerLogic(Node& node, WheelTableView& view)
                       .waitNotice = "Please Wait!!",
                       .waitNoticeAfter = 1.54,
                       .timeFrom = "RezevOduzaTimer",
-                      .blocksUntilFirstHand = true}) {}
+                      .blocksUntilFirstHand = true,
+                      .locks = kWindowLocks}) {}
 
 const WheelRoom& RWTimerLogic::data() {
     static const WheelRoom room = [] {
@@ -57,7 +60,7 @@ const WheelRoom& RWTimerLogic::data() {
         timed.howToPlay =
             "The wheel turns by the clock. Betting closes when the countdown turns red, and your bets go in by "
             "themselves. In the next round, Rebet puts them back; you can then change or clear them.";
-        timed.format = {"wheelresult", RefusedBy::Comment, GarbledOutcome::Refuse};
+        timed.format = {"wheelresult", RefusedBy::Comment};
         timed.refusalTexts = {};
         timed.spin = {.freeSpinTime = kTimedFreeSpin, .speedFloor = 2};
         timed.results.win = WinDisplay{.totalPrefix = "Total Win: ", .seconds = 1.5, .fadeSeconds = 0};

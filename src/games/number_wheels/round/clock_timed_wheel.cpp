@@ -40,10 +40,13 @@ MultiplierBall& addBall(Node& wheelPanel) {
 ClockTimedWheel::ClockTimedWheel(Node& node, WheelTableView& view, const RoundClock& schedule,
                                  const ClockTimedRules& rules)
     : NumberWheelGameManager(node, view),
-      timing_(*this, schedule, session(), schedule.cycle, {.zonesAnewEachCycle = true}),
+      timing_(*this, schedule, session(), schedule.cycle,
+              {.zonesAnewEachCycle = true, .joinsASecondEarly = rules.joinsASecondEarly}),
       countdown_(view.addCountdown(18)),
       timerBg_(addTimerBackground(countdown_)),
-      promptAfterWin_(rules.promptAfterWin) {
+      promptAfterWin_(rules.promptAfterWin),
+      locks_(rules.locks),
+      leavesOnResume_(rules.leavesOnResume) {
     pastResult(rules.pastResultsSkipped);
     if (rules.confirmsEarly) {
         betButton_ = &view.buttons.addLeadButton("betButton", "OK");
@@ -151,7 +154,15 @@ bool ClockTimedWheel::apply(const Verdict& verdict) {
 void ClockTimedWheel::amendControls(Controls& controls) const {
     controls.rebet = table().status.bettingOpen;
     controls.doubling = controls.doubling || (doubleAfterWindow_ && !view().IsWindowOpened());
-    if (menuLocked_ || table().status.wheelTurns) controls.locked = kLockAll;
+    if (menuLocked_ || table().status.wheelTurns) controls.locked = locks_;
+}
+
+double ClockTimedWheel::resultWait() const {
+    return std::max(timing_.clock().window - timing_.second(), 0) + room().connection.replyMargin;
+}
+
+void ClockTimedWheel::onPause(bool paused) {
+    if (!paused && leavesOnResume_) leaveAtOnce();
 }
 
 void ClockTimedWheel::showOwnControls(const Controls& controls) {

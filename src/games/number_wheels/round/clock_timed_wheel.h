@@ -15,6 +15,12 @@ struct ClockTimedRules {
     /// Where set, the prompt comes this long after the win screens have had their time, and second 0 only asks for a
     /// top-up to be accepted.
     std::optional<double> promptAfterWin;
+    /// What the menu's lock covers, from the red zone to the wheel's stop.
+    Locks locks = kLockAll;
+    /// Coming back from a pause leaves the room, as the count would be stale.
+    bool leavesOnResume = false;
+    /// A join state whose second is -1 is the second before 0: the round begins a second later.
+    bool joinsASecondEarly = false;
 };
 
 class ClockTimedWheel : public NumberWheelGameManager, private TimedSeat {
@@ -33,6 +39,8 @@ protected:
     void onSettled(const WheelResult& round) override;
     void amendControls(Controls& controls) const override;
     void showOwnControls(const Controls& controls) override;
+    /// The result comes as the countdown ends: the seconds from the send until then, and the margin.
+    double resultWait() const override;
 
 private:
     void stepRound() override { timing_.step(); }
@@ -51,6 +59,7 @@ private:
     void sendBets();
     void OnClickBet();
     void ShowAlertBox();
+    void onPause(bool paused) override;
 
     ClockTimedDriver timing_;
     CountdownRing countdown_;
@@ -58,6 +67,8 @@ private:
     MultiplierBall* ball_ = nullptr;
     Button* betButton_ = nullptr;
     std::optional<double> promptAfterWin_;
+    Locks locks_;
+    bool leavesOnResume_;
     RoutineHandle prompting_;
     bool menuLocked_ = false;
     bool doubleAfterWindow_ = false;  ///< closing a window brings Double up, stakes or not

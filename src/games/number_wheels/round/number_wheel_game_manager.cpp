@@ -4,6 +4,7 @@
 
 #include "games/number_wheels/rules/packed_bets.h"
 #include "platform/scene/engine.h"
+#include "session/money.h"
 #include "shared/sound/sounds.h"
 
 namespace casino::number_wheels {
@@ -30,10 +31,18 @@ TableAudit NumberWheelGameManager::audit() const {
     return audit;
 }
 
-void NumberWheelGameManager::LevelSelect() {
+void NumberWheelGameManager::onLeave() {
     if (room().connection.leaveNeedsConnection && !server().isConnected())
         return alerts().ShowAlert(kDisconnectedAlert);
-    if (!hasExited()) exitRoom();
+    exitRoom();
+}
+
+void NumberWheelGameManager::leaveAtOnce() {
+    if (!hasExited()) onLeave();
+}
+
+void NumberWheelGameManager::onReplyOverdue(const std::string&) {
+    failNetwork();
 }
 
 void NumberWheelGameManager::WaitAndClear() {
@@ -160,6 +169,12 @@ void NumberWheelGameManager::showAction(const Verdict& verdict) {
 }
 
 Controls NumberWheelGameManager::controls() const {
+    Controls controls = roundControls();
+    if (overdue()) controls.locked.leave = false;
+    return controls;
+}
+
+Controls NumberWheelGameManager::roundControls() const {
     const TableStatus& status = table_.status;
     const bool staked =
         table_.paidNotSent() > 0 && status.bettingOpen && !status.betsConfirmed && !view_.IsWindowOpened();
@@ -188,10 +203,9 @@ void NumberWheelGameManager::SendKeptBets() {
 }
 
 void NumberWheelGameManager::sendBets(std::span<const Bet> bets) {
-    if (hasExited()) return;
-    if (room().wire == BetWire::Packed)
-        return server().sendToRoom(std::string(kPackedBetsCommand), encodePackedBets(bets));
-    server().sendToRoom("MD", encodeBetSubmission(bets));
+    const AwaitedReply result{{"MR"}, resultWait()};
+    if (room().wire == BetWire::Packed) return send(std::string(kPackedBetsCommand), encodePackedBets(bets), result);
+    send("MD", encodeBetSubmission(bets), result);
 }
 
 void NumberWheelGameManager::OnGameMoveResponse(const CommandResponse& reply) {
@@ -203,10 +217,19 @@ void NumberWheelGameManager::onRoundReply(const ParamObject& params) {
     const RoundReply reply = decodeRoundReply(params, room().format, room().game(), round_.outcome.result);
     if (const auto* refusal = std::get_if<RoundRefused>(&reply)) return onRefused(*refusal);
     const auto* round = std::get_if<WheelResult>(&reply);
-    if (!round) return failNetwork();
+    if (!round) return onUnreadableRound(params);
     // Results pile up while the app is away. The one on the wheel is cut short, but its win still counts.
     stopRound();
     StartWheelRotation(*round);
+}
+
+/// The stakes stay with the server, neither handed back nor played here, and the table waits on for a readable reply
+/// until its limit.
+void NumberWheelGameManager::onUnreadableRound(const ParamObject& params) {
+    logDebug("a round's reply could not be read");
+    if (const auto balance = findMoneyText(params, "realchips"); balance && !table_.status.wheelTurns)
+        takeUnreadableBalance(*balance);
+    replyUnreadable();
 }
 
 void NumberWheelGameManager::onChipTopUp(const ChipTopUp& push) {

@@ -17,7 +17,8 @@ class NumberWheelGameManager : public GameRoom {
 public:
     TableAudit audit() const override;
 
-    void LevelSelect();
+    /// Leave, as the menu's button calls it.
+    void LevelSelect() { leave(); }
 
     // For a scene to bind; no room's own scene does.
     void WaitAndClear();
@@ -74,7 +75,14 @@ protected:
     void ClearAllBetOnTable();
     /// For a reply that the table cannot go on from.
     void failNetwork();
+    /// Leaves as Leave does, but past the menu's lock: for the room's own ways out, such as a stale count.
+    void leaveAtOnce();
+    /// How long the table waits for "MR" once its stakes have gone out.
+    virtual double resultWait() const { return room().connection.replyMargin; }
+    /// The balance of a result that cannot be read otherwise: the server's, which stands.
+    virtual void takeUnreadableBalance(double balance) { table_.SetBalanceAmout(balance, table_.paidNotSent()); }
     const WheelResult& round() const { return round_; }
+    /// What the player may do; once a reply is overdue, leaving is never locked.
     Controls controls() const;
 
 private:
@@ -82,6 +90,11 @@ private:
     void onUpdate(double frameTime) override;
     void onPhysicsStep() override;
     void OnGameMoveResponse(const CommandResponse& reply) final;
+    /// The menu's lock on Leave, while the round holds it.
+    bool leaveLocked() const override { return roundControls().locked.leave; }
+    void onLeave() override;
+    void onReplyOverdue(const std::string& awaited) override;
+    Controls roundControls() const;
 
     void show();
     void bindBoard();
@@ -94,6 +107,7 @@ private:
     void sendBets(std::span<const Bet> bets);
     void playResultSound();
     void onRoundReply(const ParamObject& params);
+    void onUnreadableRound(const ParamObject& params);
     void stopRound();
     TimedRoutine ResetWinScreen(WinDisplay display);
 

@@ -105,7 +105,11 @@ void SpunWheel::amendControls(Controls& controls) const {
     const bool alsoLocked = rules_.menuLock == FromResultUntilRebet
                                 ? phase() == SpunPhase::Showing
                                 : phase() == SpunPhase::Sent && server().isConnected();
-    if (phase() == SpunPhase::Spinning || alsoLocked) controls.locked = kLockAll;
+    if (phase() == SpunPhase::Spinning) {
+        controls.locked = rules_.locks;
+    } else if (alsoLocked) {
+        controls.locked = phase() == SpunPhase::Showing ? rules_.locksAtRest.value_or(rules_.locks) : rules_.locks;
+    }
 }
 
 void SpunWheel::showOwnControls(const Controls& controls) {

@@ -17,6 +17,10 @@ struct PlayerStartedRules {
     /// the bets lie kept on an open table, for the next chip to pay for again or to drop.
     std::string_view noRebetPrompt;
     MenuLock menuLock = MenuLock::FromResultUntilRebet;
+    /// What that lock covers.
+    Locks locks = kLockAll;
+    /// What it covers once the wheel is at rest, where that is less.
+    std::optional<Locks> locksAtRest;
     bool hidesChipsAtStop = true;  ///< or else with the rebet prompt
     bool greysChipsUntilRebet = false;
     /// The offer's prompt shows although the win display still holds the box, as it does a moment longer.

@@ -37,12 +37,13 @@ std::string_view TakeWinWheel::promptText() const {
 void TakeWinWheel::OnWinTaken() {
     if (table().status.wheelTurns) return alerts().ShowAlert(kTakeWinLater);
     win_.request(server());
+    await({{"TAKE"}, room().connection.replyMargin});
 }
 
 void TakeWinWheel::onReply(const CommandResponse& reply) {
     if (reply.cmd != "TAKE") return;
     const auto take = decodeWinTake(reply.params);
-    if (!take) return failNetwork();
+    if (!take) return replyUnreadable();
     UpdateWinAmount(*take);
 }
 

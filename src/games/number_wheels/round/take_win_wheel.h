@@ -16,6 +16,8 @@ private:
     void onChipTopUp(const ChipTopUp& push) override;
     void StartWheelRotation(WheelResult round) override;
     void takeSettledBalance(const WheelResult& round) override;
+    /// No result's balance is shown here, readable or not.
+    void takeUnreadableBalance(double /*balance*/) override {}
     void amendControls(Controls& controls) const override;
     void showOwnControls(const Controls& controls) override;
 

@@ -36,7 +36,7 @@ ZoneTimedWheel::ZoneTimedWheel(Node& node, WheelTableView& view, const ZoneTimed
 }
 
 void ZoneTimedWheel::requestTime() {
-    if (!hasExited()) server().sendToRoom("GET_TIME");
+    send("GET_TIME", {}, {{"TIME"}, room().connection.replyMargin});
 }
 
 void ZoneTimedWheel::joinedAtSecondOne() {
@@ -50,7 +50,7 @@ void ZoneTimedWheel::joinedUnreadable() {
 
 /// The count has gone stale while the app was away.
 void ZoneTimedWheel::onPause(bool paused) {
-    if (!paused) LevelSelect();
+    if (!paused) leaveAtOnce();
 }
 
 void ZoneTimedWheel::closeBetting() {
@@ -78,7 +78,8 @@ void ZoneTimedWheel::sendStakes() {
 }
 
 void ZoneTimedWheel::onRoundTime(const TimeReply& reply) {
-    if (!rules_.timeFrom.empty() && !reply.names({rules_.timeFrom})) return;
+    // Another room's time is not the one awaited.
+    if (!rules_.timeFrom.empty() && !reply.names({rules_.timeFrom})) return replyUnreadable();
     timing_.takeTime(reply.timer);
 }
 
@@ -131,7 +132,7 @@ void ZoneTimedWheel::amendControls(Controls& controls) const {
     controls.chips = !(rules_.greysChipsWhenClosed && timing_.closed());
     controls.spotKeys = rules_.spotKeysWhileTurning || !table().status.wheelTurns;
     controls.boardBlocked = rules_.blocksUntilFirstHand && timing_.awaitsFirstHand();
-    if (menuLocked_ && server().isConnected()) controls.locked = kLockAll;
+    if (menuLocked_ && server().isConnected()) controls.locked = rules_.locks;
 }
 
 }  // namespace casino::number_wheels

@@ -19,6 +19,8 @@ struct ZoneTimedRules {
     bool greysChipsWhenClosed = false;
     bool offersRebetAfterWin = false;  ///< without waiting for the next round's prompt
     bool spotKeysWhileTurning = true;
+    /// What the menu's lock covers, from the red zone until the next count begins.
+    Locks locks = kLockAll;
 };
 
 class ZoneTimedWheel : public NumberWheelGameManager, private ZoneSeat {
@@ -46,6 +48,8 @@ private:
     void onSettled(const WheelResult& round) override;
     void ActivateMainWindow() override;
     void amendControls(Controls& controls) const override;
+    /// The result comes as the countdown ends, at most the red zone's seconds after betting closes.
+    double resultWait() const override { return rules_.clock.redAt + room().connection.replyMargin; }
 
     ZoneTimedRules rules_;
     ZoneTimedDriver timing_;

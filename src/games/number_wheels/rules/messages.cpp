@@ -34,10 +34,10 @@ bool readOutcome(const ParamObject& params, std::string_view resultKey, WheelRes
     }
 }
 
-/// The result is there, and a multiplier, where there is one, is a whole number.
-bool tellsOutcome(const ParamObject& params, std::string_view resultKey) {
+/// The multiplier that the reply names, where it names a whole number.
+std::optional<int> namedMultiplier(const ParamObject& params) {
     const auto bonus = params.findString("bonus");
-    return params.contains(resultKey) && (!params.contains("bonus") || (bonus && parseInt(*bonus)));
+    return bonus ? parseInt(*bonus) : std::nullopt;
 }
 
 bool isRefusal(RefusedBy refusedBy, std::string_view handId, std::string_view comment) {
@@ -53,13 +53,14 @@ RoundReply decodeRoundReply(const ParamObject& params, const ResultFormat& forma
     WheelResult round{.handId = handId.value_or(std::string(kNoHand)), .outcome = {.result = lastResult}};
     if (isRefusal(format.refusedBy, round.handId, comment)) return RoundRefused{comment};
 
-    const RoundReply unreadable =
-        format.garbled == GarbledOutcome::Refuse ? RoundReply{RoundRefused{comment}} : RoundReply{Unreadable{}};
-    if (format.garbled == GarbledOutcome::Refuse && !tellsOutcome(params, format.resultKey)) return unreadable;
-    if (format.needsResult && !params.contains(format.resultKey)) return unreadable;
+    const RoundReply unreadable = Unreadable{};
+    const auto multiplier = namedMultiplier(params);
+    if (format.anyMultiplier && !multiplier) return unreadable;
     round.garbled = !readOutcome(params, format.resultKey, round);
     if (round.garbled && format.garbled != GarbledOutcome::WarnAndPlayOn) return unreadable;
-    if (!game.hasResult(round.outcome.result) || !game.isBonus(round.outcome.bonus)) return unreadable;
+    if (format.anyMultiplier) round.outcome.bonus = *multiplier;
+    if (!game.hasResult(round.outcome.result)) return unreadable;
+    if (!format.anyMultiplier && !game.isBonus(round.outcome.bonus)) return unreadable;
 
     const auto win = findMoneyText(params, "winamount");
     const auto balance = findMoneyText(params, "realchips");

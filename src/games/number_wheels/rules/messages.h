@@ -21,12 +21,7 @@ inline constexpr std::string_view kNoHand = "0";
 enum class RefusedBy { HandId, Comment, Nothing };
 
 /// What a room does with a result or a bonus that is not a number in a text.
-enum class GarbledOutcome {
-    GiveUp,
-    WarnAndPlayOn,
-    /// Takes any reply that does not tell a whole round, a missing result among them, as a refusal of it.
-    Refuse,
-};
+enum class GarbledOutcome { GiveUp, WarnAndPlayOn };
 
 /// What a past result's multiplier index means when it is none of the three.
 enum class UnknownBonus { ReadAsHighest, Skip };
@@ -36,8 +31,9 @@ struct ResultFormat {
     RefusedBy refusedBy;
     GarbledOutcome garbled = GarbledOutcome::GiveUp;
     UnknownBonus unknownPastBonus = UnknownBonus::ReadAsHighest;
-    /// Without the result key the reply is unreadable, rather than leaving the wheel where it was.
-    bool needsResult = false;
+    /// The multiplier is any whole number that the reply names, on the game's list or not; without one the reply is
+    /// unreadable.
+    bool anyMultiplier = false;
 };
 
 struct WheelResult {
@@ -59,7 +55,8 @@ struct Unreadable {};
 
 using RoundReply = std::variant<WheelResult, RoundRefused, Unreadable>;
 
-/// Decodes "MR". A reply that names no result leaves the wheel on `lastResult`.
+/// Decodes "MR". A reply that names no result leaves the wheel on `lastResult`. A refusal is only what the room's
+/// format says is one: any other reply that does not tell a whole round is unreadable.
 RoundReply decodeRoundReply(const ParamObject& params, const ResultFormat& format, const WheelGame& game,
                             int lastResult);
 

@@ -42,6 +42,11 @@ const WheelGame kCricket{.slotOrder = kCricketOrder,
                          .bonusNames = kRingNames,
                          .bonusIsFactor = true};
 
+std::string WheelGame::bonusText(int bonus) const {
+    if (isBonus(bonus)) return std::string(bonusNames[bonus]);
+    return bonusIsFactor && bonus > 0 ? fmt::format("{}X", bonus) : "";
+}
+
 std::string WheelGame::describe(Outcome outcome) const {
     return withBonus(*this, getResultName(outcome.result), outcome.bonus);
 }

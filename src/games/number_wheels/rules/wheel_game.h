@@ -37,7 +37,8 @@ struct WheelGame {
     int resultCount() const { return static_cast<int>(slotOrder.size()); }
     bool hasResult(int no) const { return no >= 0 && no < resultCount(); }
     bool isBonus(int bonus) const { return bonus >= 0 && bonus < std::ssize(bonusNames) && !bonusNames[bonus].empty(); }
-    std::string bonusText(int bonus) const { return std::string(bonusNames[bonus]); }
+    /// A multiplier off the list has no name, unless it is the win's factor itself.
+    std::string bonusText(int bonus) const;
     /// What a winning stake is multiplied by, beyond the game's return.
     int multiplierOf(int bonus) const { return bonusIsFactor ? bonus : bonus + 1; }
 
