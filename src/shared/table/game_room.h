@@ -50,7 +50,7 @@ public:
     /// Leaves the player time to read why. Counts from the first call, so a watch may repeat it in every step.
     void returnToLoginAfter(double seconds);
 
-    /// Whether a reply is awaited, and whether one came too late (until a readable one comes).
+    /// Whether a reply is awaited, and whether one came too late (until a later wait ends on a readable reply).
     bool awaiting() const;
     /// The game time by which the replies now awaited must have come, or nothing when none is awaited.
     std::optional<double> deadline() const;
