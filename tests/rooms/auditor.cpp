@@ -143,7 +143,12 @@ void Auditor::afterStep() {
     if (!visit_.room) {
         doubt_.reset();
         GameRoom* room = driver_.scene() == room_ ? roomOf(driver_) : nullptr;
-        if (!room) return;
+        if (!room) {
+            // A room may send in the frame whose end takes its scene away: those stakes were its own, and are not
+            // charged to the next visit, whose table never held them.
+            sentThisFrame_ = 0;
+            return;
+        }
         visit_ = {room, shown(driver_, kBalanceLabels)->findComponent<Label>(), room->audit(), now(), now(), now(),
                   now()};
         visit_.drawn = std::exchange(drawnBeforeVisit_, {});

@@ -67,5 +67,22 @@ TEST(Auditor, TakesAStakeSentInTheFrameOfATopUpAsTakenOffTheTable) {
     }
 }
 
+/// A "chips" that the server sends unasked takes the player to the lobby at the end of the frame, and the table may
+/// send its stakes in that very frame. They were that table's, paid for there: the table of the next visit, which
+/// joins with those stakes already with the house, sent none of them.
+TEST(Auditor, ChargesAStakeSentAsTheSceneGivesWayToTheTableThatSentIt) {
+    const int frames = framesToTheSend();
+    Driver driver;
+    const Auditor auditor(driver, scene(), Auditor::Line::Faulty);
+    stakeTen(driver);
+    for (int frame = 1; frame < frames; ++frame) driver.step();
+    driver.push("chips", ParamObject{}.put("realchips", driver.account().balance));
+    driver.step();
+    ASSERT_EQ(driver.sent("MD").size(), 1u);
+    ASSERT_EQ(driver.scene(), kLobbyScene);
+    driver.enter(std::string(kRoom));
+    EXPECT_NO_THROW(driver.wait(5));
+}
+
 }  // namespace
 }  // namespace casino
