@@ -129,6 +129,31 @@ TEST_F(BoardRoom, OnePressFoldsTheOpenMenuWhateverCameBetween) {
     }
 }
 
+TEST_F(BoardRoom, TheLeaveTabIsOnExactlyWhileLeavingWouldGo) {
+    driver.wait(0.1);
+    EXPECT_TRUE(screen.on(BoardButton::Leave));
+    screen.input->chipPicked(10);
+    screen.input->spotClicked({1, 4}, false);
+    screen.input->OnButtonClicked("Btn_PlayGame");
+    driver.wait(0.1);
+    ASSERT_FALSE(room().mayLeave());
+    EXPECT_FALSE(screen.on(BoardButton::Leave)) << "awaiting the result";
+    driver.push("MR", {{"comment", "0"}, {"handid", "77"}, {"winamount", 0.0}});
+    for (int die = 0; die < 3; ++die) screen.input->diceRested();
+    driver.wait(0.1);
+    ASSERT_TRUE(room().mayLeave());
+    EXPECT_TRUE(screen.on(BoardButton::Leave)) << "the round is over";
+
+    screen.input->OnButtonClicked("Btn_Rebet");
+    screen.input->OnButtonClicked("Btn_PlayGame");
+    ASSERT_EQ(driver.sent("MD").size(), 2U);
+    driver.wait(0.1);
+    EXPECT_FALSE(screen.on(BoardButton::Leave));
+    ASSERT_TRUE(driver.waitUntil([&] { return room().overdue(); }, 60));
+    driver.wait(0.1);
+    EXPECT_TRUE(screen.on(BoardButton::Leave)) << "the result is overdue";
+}
+
 TEST_F(BoardRoom, ALostConnectionEndsAtTheLoginScreen) {
     driver.drop();
     driver.wait(0.1);

@@ -197,6 +197,40 @@ TEST(DiceColorRoom, LeavingIsIgnoredFromSpinUntilTheResultIsShownButNotPastTheRe
     EXPECT_EQ(seat.scene(), kLobbyScene);
 }
 
+/// Whether the player can press Leave on the screen as it stands.
+bool leaveInReach(SeatedPlayer& seat) {
+    Node* leave = seat.find("closebtn");
+    return leave && Driver::isClickable(*leave) && seat.reach(*leave);
+}
+
+TEST(DiceColorRoom, TheLeaveTabIsInReachWheneverLeavingWouldGoAndShowsItselfLockedOtherwise) {
+    SeatedPlayer seat("DiceColor", {}, {});
+    seat.click("menuButton");
+    seat.wait(1);
+    ASSERT_TRUE(leaveInReach(seat));
+    // A window opened from the menu and closed again leaves the way out where it was.
+    for (const char* window : {"historybtn", "rulesbtn"}) {
+        seat.click(window);
+        seat.wait(1);
+        seat.click("closeButton");
+        seat.wait(1);
+        EXPECT_TRUE(leaveInReach(seat)) << "after " << window;
+    }
+
+    seat.bet(10, {"1/3"});
+    seat.click("spinButton");
+    seat.wait(0.5);
+    EXPECT_FALSE(roomOf(seat).mayLeave());
+    EXPECT_FALSE(leaveInReach(seat)) << "awaiting the result";
+    seat.push("MR", result("0.0", "990"));
+    seat.wait(0.3);
+    EXPECT_FALSE(leaveInReach(seat)) << "while the dice roll";
+    seat.awaitStop();
+    seat.wait(0.1);
+    ASSERT_TRUE(roomOf(seat).mayLeave());
+    EXPECT_TRUE(leaveInReach(seat));
+}
+
 TEST(DiceColorRoom, TheResultMarkersThatNoRoundUsesMarkTheSpotsAndClearAway) {
     SeatedPlayer seat("DiceColor", {}, {});
     ShowResults& results = *seat.engine().root().findComponent<ShowResults>();

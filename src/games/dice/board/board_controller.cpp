@@ -55,6 +55,8 @@ void BoardController::onUpdate(double frameTime) {
     if (hasExited()) return;
     readKeys();
     board_->step(frameTime);
+    // The Leave tab says what pressing it would do: nothing while the round holds the player.
+    if (!hasExited()) screen_.enable(BoardButton::Leave, mayLeave());
 }
 
 void BoardController::watchNetwork() {

@@ -62,7 +62,6 @@ void DiceColorLogic::ShowHistory() {
     if (const auto refusal = table_.windowRefusal()) return showAlertBox(*refusal, AlertType::Brief);
     play(Sound::Click);
     view_.closeWindows();
-    view_.menu.close();
     view_.historyWindow.window.node.show();
 }
 
@@ -70,7 +69,6 @@ void DiceColorLogic::ShowRules() {
     if (const auto refusal = table_.windowRefusal()) return showAlertBox(*refusal, AlertType::Brief);
     play(Sound::Click);
     view_.closeWindows();
-    view_.menu.close();
     view_.rules.node.show();
 }
 
@@ -87,6 +85,8 @@ void DiceColorLogic::onUpdate(double) {
     if (free && input.keyDown(Key::D) && table_.buttons().doubling) table_.DoubleBet();
     if (free && input.enterDown() && table_.buttons().spin) table_.StartDiceRotation();
     view_.show(table_);
+    // The Leave tab says what pressing it would do: nothing while the round holds the player.
+    view_.menu.closebtn.setInteractable(mayLeave());
 }
 
 void DiceColorLogic::onPhysicsStep() {
