@@ -87,6 +87,8 @@ void DiceColorLogic::onUpdate(double) {
     if (free && input.keyDown(Key::D) && table_.buttons().doubling) table_.DoubleBet();
     if (free && input.enterDown() && table_.buttons().spin) table_.StartDiceRotation();
     view_.show(table_);
+    // History and rules answer a press during the roll with a refusal; the leave button ignores it, so it looks off.
+    view_.menu.closebtn.setInteractable(mayLeave());
 }
 
 void DiceColorLogic::onPhysicsStep() {
