@@ -6,6 +6,7 @@
 
 #include "platform/widgets/text_input.h"
 #include "rooms/every_room.h"
+#include "shared/table/slide_menu.h"
 
 namespace casino {
 namespace {
@@ -117,6 +118,31 @@ bool leaveByHand(Driver& driver, const RoomScene& scene, double seconds) {
     }
     return true;
 }
+
+using TheLeaveButton = RoomTest;
+
+TEST_P(TheLeaveButton, LooksUsableOnlyWhileLeaveWorks) {
+    const RoomScene& scene = GetParam();
+    Driver driver({.fps = 20});
+    seat(driver, scene);
+    const Ref<GameRoom> room = roomOf(driver);
+    ASSERT_TRUE(room);
+    stakeAndPlay(driver);
+    // Through a whole round, at the house's pace, and on past it.
+    for (double elapsed = 0; elapsed < cycleOf(scene) + 20 && !room->hasExited(); elapsed += 0.25) {
+        // A closed menu tucks its leave button away: the player opens it wherever the menu button lets him.
+        const auto* menu = driver.engine().root().findComponent<SlideMenu>();
+        if (menu && menu->isMenuClosed() && usable(driver, "menuButton")) driver.click("menuButton");
+        // Tucked under the menu button, a tab cannot be seen.
+        const Node* button = menu && menu->isMenuClosed() ? nullptr : usable(driver, kLeaveButtons);
+        if (button) {
+            ASSERT_TRUE(room->mayLeave()) << button->name << " is lit but Leave is locked, " << elapsed << " s in";
+        }
+        driver.wait(0.25);
+    }
+}
+
+IN_EVERY_ROOM(TheLeaveButton);
 
 using ASilentRoom = RoomTest;
 

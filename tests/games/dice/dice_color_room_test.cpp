@@ -5,6 +5,7 @@
 #include "drive/seated_player.h"
 #include "games/dice/colour/dice_color.h"
 #include "games/dice/colour/show_results.h"
+#include "shared/table/slide_menu.h"
 
 namespace casino::dice::colour {
 namespace {
@@ -172,25 +173,36 @@ TEST(DiceColorRoom, AnAlertShowsOverTheLastAndTheFirstOnesTimeHidesTheBox) {
     EXPECT_FALSE(seat.shows("AlertMsg"));
 }
 
+/// Whether the leave button is lit, so that a player would take it to work.
+bool leaveLooksUsable(SeatedPlayer& seat) {
+    return seat.engine().root().findComponent<SlideMenu>()->closebtn.interactable();
+}
+
 TEST(DiceColorRoom, LeavingIsIgnoredFromSpinUntilTheResultIsShownButNotPastTheResultsLimit) {
     SeatedPlayer seat("DiceColor", {}, {});
     EXPECT_TRUE(roomOf(seat).mayLeave());
+    EXPECT_TRUE(leaveLooksUsable(seat));
     seat.bet(10, {"1/3"});
     seat.click("spinButton");
     roomOf(seat).LevelSelect();
     EXPECT_FALSE(roomOf(seat).hasExited()) << "waiting for the result";
+    EXPECT_FALSE(leaveLooksUsable(seat)) << "waiting for the result";
     seat.push("MR", result("0.0", "990"));
     seat.wait(0.3);
     roomOf(seat).LevelSelect();
     EXPECT_FALSE(roomOf(seat).hasExited()) << "while the dice roll";
+    EXPECT_FALSE(leaveLooksUsable(seat)) << "while the dice roll";
     seat.awaitStop();
     EXPECT_TRUE(roomOf(seat).mayLeave());
+    EXPECT_TRUE(leaveLooksUsable(seat)) << "after the result";
 
     seat.click("spinButton");
     seat.wait(kResultSeconds - 0.5);
     EXPECT_FALSE(roomOf(seat).mayLeave());
+    EXPECT_FALSE(leaveLooksUsable(seat));
     seat.wait(1);
     ASSERT_EQ(seat.alert(), "Please Wait Network is not Responding");
+    EXPECT_TRUE(leaveLooksUsable(seat)) << "the reply is overdue";
     roomOf(seat).LevelSelect();
     EXPECT_TRUE(roomOf(seat).hasExited()) << "the reply is overdue";
     seat.wait(1);

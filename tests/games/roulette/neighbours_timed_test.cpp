@@ -1,4 +1,5 @@
 // The two neighbours tables whose rounds the server times.
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "games/roulette/roulette_table.h"
@@ -147,6 +148,21 @@ TEST_P(NeighboursTimed, LeavesWhenTheWheelStopsWithoutAResult) {
     ASSERT_TRUE(awaitAlert(table, "Network Is Unstable To Fetch Results"));
     table.wait(3.3);
     EXPECT_EQ(table.scene(), "MainMenu");
+}
+
+TEST_P(NeighboursTimed, ShowsTheNetworkAlertOverTheMiddleOfTheTableOnANarrowAndAWideScreen) {
+    for (const auto& [width, height] : {std::pair{800, 636}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        RouletteTable table(room.name, {.width = width, .height = height, .fps = 20});
+        table.bet(10, {"0/1"});
+        table.wiretap().withholding = true;
+        ASSERT_TRUE(awaitAlert(table, "Please Wait Network is not Responding"));
+        // The wheel stands on the left, so an alert at its foot would lie off to the side, over the racetrack's end.
+        const Rect alert = table.pixelsOf(*table.find("AlertMsg"));
+        EXPECT_NEAR(alert.center().x, width / 2.0, width * 0.02);
+        EXPECT_GE(alert.x, 0);
+        EXPECT_LE(alert.right(), width);
+    }
 }
 
 TEST(NeighboursTimedRooms, OnlyTheMiniTimerLeavesOnResumeAndWatchesTheConnection) {

@@ -435,7 +435,9 @@ void BetRegionGameLogic::PlayGame() {
 void BetRegionGameLogic::SendBetDetails(bool bEmpty) {
     const std::span<const Stake<BetSpot>> records = bEmpty ? std::span<const Stake<BetSpot>>{} : ledger_.handOver();
     link_.sendBets(encodeBets(records), resultWait());
-    if (rules_.sendLocks == SendLocks::MenuAndTabs) closeMenu();
+    // Also at a timed send that locks only the menu button: an open menu would show a lit leave tab that the round
+    // holds until it ends.
+    closeMenu();
     screen_.lockMenu(true, rules_.sendLocks == SendLocks::MenuAndTabs);
     leaveLocked_ = true;
 }

@@ -85,6 +85,8 @@ FloorPlan floorPlan(const RouletteRoom& room, const ScreenFit& fit, double visib
     const double width = std::min(kBoard.w * fit.tableScale, visibleWidth - 2 * kMargin);
     FloorPlan plan{.wheelScale = std::min(fit.wheelScale, kLargestWheel / kWheelSize),
                    .board = Rect::around(kBoard.center(), {width, kBoard.h})};
+    // An alert stands at the foot of the wheel, or over the middle of the table where the wheel stands aside.
+    bool alertInTheMiddle = false;
     if (room.layout->streets <= kFewStreets) {
         planBesideWheel(plan);
     } else if (room.furniture.racetrack == Racetrack::None) {
@@ -92,8 +94,10 @@ FloorPlan floorPlan(const RouletteRoom& room, const ScreenFit& fit, double visib
     } else {
         planWithRacetrack(plan, room.furniture);
         plan.wheel.x += fit.wheelShift * kWheelSize / 2;
+        alertInTheMiddle = true;
     }
-    plan.alert = Rect::around({plan.wheel.center().x, plan.wheel.bottom() - 35}, {kWheelSize + 6, 72});
+    const double alertX = alertInTheMiddle ? plan.board.center().x : plan.wheel.center().x;
+    plan.alert = Rect::around({alertX, plan.wheel.bottom() - 35}, {kWheelSize + 6, 72});
     return plan;
 }
 

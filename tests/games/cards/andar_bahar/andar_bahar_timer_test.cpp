@@ -1,4 +1,5 @@
 // The room AndarBaharTimer against a server that says only what the test pushes, and against the house.
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "drive/seated_player.h"
@@ -362,6 +363,23 @@ TEST(AndarBaharTimer, ComingBackSoonAsksTheTimeAndLaterLeavesTheRoom) {
         seat.wait(0.5);
         EXPECT_EQ(seat.scene() == kRoom, stays) << away;
         EXPECT_EQ(!seat.sent("GET_TIME").empty(), stays) << away;
+    }
+}
+
+TEST(AndarBaharTimer, ShowsTheNetworkAlertOverTheMiddleOfTheTableOnANarrowAndAWideScreen) {
+    for (const auto& [width, height] : {std::pair{800, 636}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        SeatedPlayer seat(kRoom, {.width = width, .height = height, .fps = 20});
+        seat.waitUntil([&] { return houseSecond(seat, house::kAndarBaharTimed.cycle) == 3; },
+                       house::kAndarBaharTimed.cycle + 1);
+        seat.bet(10, {"1/0"});
+        seat.wiretap().withholding = true;
+        ASSERT_TRUE(seat.waitUntil([&] { return seat.alert() == kNetworkAlert; }, house::kAndarBaharTimed.cycle));
+        const Rect alert = seat.pixelsOf(*seat.find("AlertMsg"));
+        const Rect table = seat.pixelsOf(*seat.find("houseArea"));
+        EXPECT_NEAR(alert.center().x, table.center().x, 2);
+        EXPECT_GE(alert.x, table.x);
+        EXPECT_LE(alert.right(), table.right());
     }
 }
 

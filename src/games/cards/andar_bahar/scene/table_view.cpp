@@ -26,6 +26,11 @@ Rect houseArea(double spread) {
     return {kHouseArea.x - spread / 2, kHouseArea.y, kHouseArea.w + spread, kHouseArea.h};
 }
 
+/// The alert box keeps the size it was made with, so a wider table moves it to stay over the table's middle.
+Rect alertArea(const Rect& house) {
+    return Rect::around({house.center().x, 510}, {kHouseArea.w - 80, 60});
+}
+
 SideView addSide(Node& table, Node& spots, Side side, const Rect& rect) {
     Node& row = table.add(side == Side::Andar ? "andarRow" : "baharRow", rect);
     row.attach<Image>(sideRowSprite(rect.size(), side));
@@ -102,7 +107,7 @@ AndarBaharView::AndarBaharView(Node& root)
       buttons(frame.bottomBar, {.rebetBlinks = true}),
       menu(frame.overlay.add("slideMenu").attach<SlideMenu>(SlideMenuMotion{})),
       windows(frame.overlay, {"Result", "Play", "Won", "No", "HandID"}, andarBaharRules()),
-      alertBox(addAlertBox(frame.overlay, {kHouseArea.x + 40, 480, kHouseArea.w - 80, 60})) {
+      alertBox(addAlertBox(frame.overlay, alertArea(kHouseArea))) {
     windows.onClose(*this, [this] { closeWindows(); });
     for (const char* panel : {"strip", "clockPanel", "winPanel"}) spread_.follow(*frame.table.find(panel), 0.5);
     onUpdate(0);
@@ -131,7 +136,7 @@ void AndarBaharView::layOut(double spread) {
     }
     RaycastBlocker.rect.x = house.x;
     RaycastBlocker.rect.w = house.w;
-    alertBox.node().rect = {house.x + 40, 480, house.w - 80, 60};
+    alertBox.node().rect = alertArea(house);
 }
 
 void AndarBaharView::closeMenu() {
