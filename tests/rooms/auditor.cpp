@@ -10,7 +10,8 @@ namespace {
 
 /// For a reply to arrive and be acted on.
 constexpr double kSettlingSeconds = 0.25;
-/// A table may fill its balance a moment after it opens, while nothing lies on it.
+/// A table may fill its balance a moment after it opens, while nothing lies on it; a top-up that comes meanwhile is
+/// offered apart from it.
 constexpr double kLoadingSeconds = 0.5;
 /// Longer than any alert that ends in leaving the room.
 constexpr double kFarewellSeconds = 4;
@@ -223,7 +224,8 @@ void Auditor::checkBalance(const TableAudit& audit) {
     // A top-up's notice may show the house's own figure, stakes on the table included.
     const double shownValue = parseDouble(shown).value_or(-1);
     const bool agrees = someAddUpTo(excusable, missing) && (same(shownValue, audit.balance) || same(shownValue, books));
-    const bool loading = now() - visit_.since < kLoadingSeconds && same(worthOf(audit), 0) && same(shownValue, 0);
+    const bool loading =
+        now() - visit_.since < kLoadingSeconds && same(worthOf(audit) - audit.offeredCredit, 0) && same(shownValue, 0);
     if (agrees || audit.awaitsResult || loading) {
         visit_.restingSince = now();
     } else if (now() - visit_.restingSince > kSettlingSeconds) {

@@ -84,5 +84,29 @@ TEST(Auditor, ChargesAStakeSentAsTheSceneGivesWayToTheTableThatSentIt) {
     EXPECT_NO_THROW(driver.wait(5));
 }
 
+/// A table that takes its balance a moment after it opens shows nothing until then, and a top-up that comes meanwhile
+/// waits apart for Refresh: that is loading, not money astray.
+TEST(Auditor, LetsATableTakeItsBalanceAMomentAfterItOpensWithATopUpOfferedMeanwhile) {
+    const RoomScene& bingo = *std::ranges::find(roomScenes(), "Bingo", &RoomScene::room);
+    Driver driver;
+    const Auditor auditor(driver, bingo);
+    driver.login();
+    driver.wait(2);
+    // The top-up goes out in the room's first frame, and so reaches the table before it has taken its balance.
+    const auto audit = driver.afterStep;
+    bool toppedUp = false;
+    driver.afterStep = [&] {
+        audit();
+        if (toppedUp || driver.scene() != "Bingo") return;
+        toppedUp = true;
+        house::House::topUp(driver.account(), 3374);
+    };
+    driver.enter("Bingo");
+    EXPECT_NO_THROW(driver.wait(6));
+    driver.click("RefreshButton");
+    EXPECT_NO_THROW(driver.wait(6));
+    EXPECT_EQ(driver.text("balanceLabel"), "13374.00");
+}
+
 }  // namespace
 }  // namespace casino

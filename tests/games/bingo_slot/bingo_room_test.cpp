@@ -35,10 +35,21 @@ BingoGameLogic& roomOf(SeatedPlayer& seat) {
     return *seat.engine().root().findComponent<BingoGameLogic>();
 }
 
-/// Opens the menu and presses its leave tab; the lobby loads once the server has told the balance.
+BingoView& viewOf(SeatedPlayer& seat) {
+    return *seat.engine().root().findComponent<BingoView>();
+}
+
+bool leaveClickable(SeatedPlayer& seat) {
+    Node* tab = seat.find("closebtn");
+    return tab && Driver::isClickable(*tab);
+}
+
+/// Opens the menu and presses its leave tab, which takes a click only while the room lets the player go; the lobby
+/// loads once the server has told the balance.
 void leaveByMenu(SeatedPlayer& seat) {
     seat.click("menuButton");
     seat.wait(1.1);
+    EXPECT_EQ(leaveClickable(seat), roomOf(seat).mayLeave());
     seat.click("closebtn");
     seat.wait(0.5);
 }
@@ -186,6 +197,49 @@ TEST_F(BingoRoom, AReplyThatCannotBeReadIsDroppedWithNothingPaidOrLit) {
     EXPECT_EQ(seat.scene(), "Login");
 }
 
+/// A reply that comes again (readable or not), while its draw is shown or once the player has staked on: the copy
+/// plays nothing and sets no balance, and the next round awaits its own reply, whatever that turns out to be.
+TEST(BingoReplies, ACopyOfAReplyAlreadyPlayedIsDroppedAndTheNextRoundAwaitsItsOwn) {
+    struct Case {
+        const char* name;
+        double after;  ///< seconds from the reply to its copy
+        ParamObject copy;
+    };
+    const ParamObject draw = drawReply({{"gameover", true}, {"winamount", 0.0}, {"jackpot", 0}});
+    const std::array cases{
+        Case{"while its draw is shown", 1, draw}, Case{"once the player has staked on", 3.5, draw},
+        Case{"unreadable, once the player has staked on", 3.5, ParamObject{{"prevstate", 0}, {"realchips", 1500.0}}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SeatedPlayer seat("Bingo", {}, {});
+        seat.wait(0.3);
+        seat.click("tickets/1");
+        seat.click("startButton");
+        seat.push("MR", draw);
+        seat.wait(c.after);
+        if (c.after > 3) seat.click("tickets/2");
+        const std::string before = seat.balance();
+        seat.push("MR", c.copy);
+        EXPECT_EQ(seat.balance(), before);
+        seat.wait(3.5 - c.after);
+        ASSERT_TRUE(seat.shows("startButton"));
+        EXPECT_EQ(viewOf(seat).history.rows().size(), 1u);
+        seat.sent();
+        seat.click("startButton");
+        ASSERT_EQ(seat.sent("MD").size(), 1u);
+        // The next round's reply cannot be read: only its balance stands, and the tickets stay locked to its limit.
+        seat.push("MR", {{"prevstate", 0}, {"realchips", 990.0}});
+        seat.wait(kMoveReply.seconds - 1);
+        EXPECT_EQ(seat.balance(), "990.00");
+        EXPECT_FALSE(seat.shows("startButton") || roomOf(seat).table().model().ticketsEnabled);
+        EXPECT_TRUE(seat.audit().awaitsResult);
+        EXPECT_EQ(viewOf(seat).history.rows().size(), 1u);
+        seat.click("tickets/3");
+        seat.key("Return");
+        EXPECT_THAT(seat.sent("MD"), testing::IsEmpty());
+    }
+}
+
 /// Each of the four requests: up to the point where its "MR" is awaited.
 struct Request {
     const char* name;
@@ -219,6 +273,7 @@ TEST(BingoRequests, LeaveWaitsForTheReplyThatEndsTheRoundAndThenGoesToTheLobby) 
         EXPECT_FALSE(roomOf(seat).leave());
         seat.click("menuButton");
         seat.wait(1.1);
+        EXPECT_FALSE(leaveClickable(seat));
         seat.click("closebtn");
         EXPECT_EQ(seat.scene(), "Bingo");
         seat.push("MR", {{"prevstate", request.state},
@@ -237,6 +292,7 @@ TEST(BingoRequests, LeaveWaitsForTheReplyThatEndsTheRoundAndThenGoesToTheLobby) 
         EXPECT_EQ(seat.balance(), "1004.00");
         EXPECT_FALSE(roomOf(seat).awaiting());
         ASSERT_TRUE(roomOf(seat).mayLeave());
+        EXPECT_TRUE(leaveClickable(seat));
         seat.click("closebtn");
         seat.wait(0.5);
         EXPECT_EQ(seat.scene(), kLobbyScene);

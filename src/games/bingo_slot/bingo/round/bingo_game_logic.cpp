@@ -89,6 +89,7 @@ void BingoGameLogic::openWindow(Node& window) {
 void BingoGameLogic::onUpdate(double frameTime) {
     readKeys(frameTime);
     view_.present(table_.model());
+    view_.menu.closebtn.setInteractable(mayLeave());
 }
 
 void BingoGameLogic::readKeys(double frameTime) {
@@ -174,6 +175,12 @@ TimedRoutine BingoGameLogic::reLoadLoginScreen() {
 
 void BingoGameLogic::OnGameMoveResponse(const CommandResponse& reply) {
     if (reply.cmd != "MR") return;
+    if (!table_.awaitsReply()) {
+        // A copy of a reply already played, or one that no request asked for: neither its balance nor its draw is
+        // this table's any more.
+        logError("bingo: an \"MR\" that no request awaits");
+        return;
+    }
     const auto result = readBingoReply(reply.params, table_.model().state);
     if (!result) {
         // Nothing is paid or lit from it, and the round waits on for a reply it can read until its limit.
