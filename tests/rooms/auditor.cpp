@@ -102,6 +102,7 @@ void Auditor::onReply(const ParamObject& message) {
     const ParamObject& params = *found;
     // A faulty line's replies may hold anything: the lobby's balance is the house's only on an honest one.
     if (cmd == "chips" && line_ == Line::Honest) lobbyBalance_ = params.getDouble("realchips");
+    if (line_ == Line::Faulty && cmd != "refreshChips" && params.contains("realchips")) balanceToldThisFrame_ = true;
     const auto topUp = cmd == "refreshChips" ? findMoney(params, "refreshAmount") : std::nullopt;
     if (topUp) {
         visit_.topUps.push_back(*topUp);
@@ -148,6 +149,7 @@ void Auditor::afterStep() {
             // A room may send in the frame whose end takes its scene away: those stakes were its own, and are not
             // charged to the next visit, whose table never held them.
             sentThisFrame_ = 0;
+            balanceToldThisFrame_ = false;
             return;
         }
         visit_ = {room, shown(driver_, kBalanceLabels)->findComponent<Label>(), room->audit(), now(), now(), now(),
@@ -173,6 +175,7 @@ void Auditor::afterStep() {
     sentThisFrame_ = 0;
     receivedThisFrame_ = 0;
     topUpsThisFrame_.clear();
+    balanceToldThisFrame_ = false;
     visit_.last = audit;
 }
 
@@ -185,7 +188,7 @@ void Auditor::checkLobby() {
 
 void Auditor::checkStakesSent(const TableAudit& audit) {
     if (sentThisFrame_ == 0) return;
-    const bool unseen = !countable(visit_.last) || !countable(audit);
+    const bool unseen = !countable(visit_.last) || !countable(audit) || balanceToldThisFrame_;
     if (unseen && audit.unsentStakes == 0) return;
     const double debited = worthOf(visit_.last) - worthOf(audit);
     if (audit.unsentStakes > 0 || !someAddUpTo(visit_.topUps, sentThisFrame_ - debited)) {

@@ -94,6 +94,9 @@ private:
     double receivedNotDebited_ = 0;
     /// What "refreshChips" added in this frame: the table may take it into its money at once.
     std::vector<double> topUpsThisFrame_;
+    /// A faulty line's reply has told the table a balance in this frame: any balance, so that a send in it cannot be
+    /// read off the change of the table's money.
+    bool balanceToldThisFrame_ = false;
     int roundsPlayed_ = 0;
 };
 

@@ -9,25 +9,25 @@ namespace {
 
 constexpr std::string_view kRoom = "CardRouletteTimer";
 
-const RoomScene& scene() {
-    return *std::ranges::find(roomScenes(), kRoom, &RoomScene::room);
+const RoomScene& scene(std::string_view room = kRoom) {
+    return *std::ranges::find(roomScenes(), room, &RoomScene::room);
 }
 
 /// Until the round's send, with 10 on a spot.
-void stakeTen(Driver& driver) {
+void stakeTen(Driver& driver, std::string_view room = kRoom) {
     driver.login();
     driver.wait(2);
-    driver.enter(std::string(kRoom));
-    waitForBetting(driver, scene());
+    driver.enter(std::string(room));
+    waitForBetting(driver, scene(room));
     driver.click("chips/10");
     driver.click("spots/1/3");
     driver.sent();
 }
 
 /// The frames from `stakeTen` to the one that sends the stakes: the same in every run.
-int framesToTheSend() {
+int framesToTheSend(std::string_view room = kRoom) {
     Driver driver;
-    stakeTen(driver);
+    stakeTen(driver, room);
     for (int frames = 1;; ++frames) {
         driver.step();
         if (!driver.sent("MD").empty()) return frames;
@@ -106,6 +106,40 @@ TEST(Auditor, LetsATableTakeItsBalanceAMomentAfterItOpensWithATopUpOfferedMeanwh
     driver.click("RefreshButton");
     EXPECT_NO_THROW(driver.wait(6));
     EXPECT_EQ(driver.text("balanceLabel"), "13374.00");
+}
+
+/// A win's "TAKE" tells the table its balance, which it takes less the stakes that it has yet to send; here it comes in
+/// the frame that sends them. On a faulty line that balance may be any, so that the change of the table's money says
+/// nothing of what the send took off; on an honest one the books must still add up.
+TEST(Auditor, ReadsNoStakeOffATableThatTakesAFaultyLinesBalanceInTheFrameOfItsSend) {
+    constexpr std::string_view room = "KelTargetTimer";
+    const int frames = framesToTheSend(room);
+    for (const auto line : {Auditor::Line::Faulty, Auditor::Line::Honest}) {
+        SCOPED_TRACE(line == Auditor::Line::Faulty ? "faulty" : "honest");
+        Driver driver;
+        const Auditor auditor(driver, scene(room), line);
+        stakeTen(driver, room);
+        for (int frame = 1; frame < frames; ++frame) driver.step();
+        const double told = driver.account().balance - 4730;
+        bool found = false;
+        try {
+            // It reaches the table in the push's first frame.
+            driver.push("TAKE", ParamObject{}
+                                    .put("realchips", told)
+                                    .put("winamt", 0.0)
+                                    .put("betssent", "0")
+                                    .put("betamt", 0.0)
+                                    .put("bonus", 0)
+                                    .put("handid", 0));
+        } catch (const Finding& finding) {
+            found = true;
+            EXPECT_NE(std::string(finding.what()).find("10 were sent, but 4740 debited"), std::string::npos)
+                << finding.what();
+        }
+        ASSERT_EQ(driver.sent("MD").size(), 1u);
+        EXPECT_EQ(roomOf(driver)->audit().balance, told - 10);
+        EXPECT_EQ(found, line == Auditor::Line::Honest);
+    }
 }
 
 }  // namespace

@@ -187,7 +187,7 @@ TEST(WheelRooms, EachHasItsOwnRuleForCompetingAlerts) {
     }
 }
 
-TEST(WheelRooms, ALostConnectionLeadsToLoginOnlyWhereTheRoomWatchesIt) {
+TEST(WheelRooms, ALostConnectionLeadsToLoginAtOnceWhereTheRoomWatchesItAndElseAtLeave) {
     for (const auto& [room, seconds] :
          {std::pair{"CardRoulette", 3}, {"CardRouletteTimer", 3}, {"KelTargetTimer", 2}}) {
         auto seat = WheelSeat::scripted(room);
@@ -197,12 +197,19 @@ TEST(WheelRooms, ALostConnectionLeadsToLoginOnlyWhereTheRoomWatchesIt) {
         seat.wait(0.8);
         EXPECT_EQ(seat.scene(), "Login") << room;
     }
-    for (const char* room : {"SingleChance", "SingleChanceTimer"}) {
+    // The others notice it only at Leave, which says so and then lets the player go, to the login screen.
+    for (const char* room : {"SingleChance", "SingleChanceTimer", "RezevOduza", "RezevOduzaTimer"}) {
         auto seat = WheelSeat::scripted(room);
         seat.drop();
         seat.wait(5);
+        EXPECT_EQ(seat.scene(), room);
         seat.useMenu("closebtn");
         EXPECT_EQ(seat.alert(), "Server Disconnected, please close the game !") << room;
+        seat.wait(2.5);
+        EXPECT_EQ(seat.alert(), "Server Disconnected, please close the game !") << room;
+        EXPECT_EQ(seat.scene(), room);
+        seat.wait(0.8);
+        EXPECT_EQ(seat.scene(), "Login") << room;
     }
 }
 

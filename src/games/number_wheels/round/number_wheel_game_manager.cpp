@@ -31,9 +31,13 @@ TableAudit NumberWheelGameManager::audit() const {
     return audit;
 }
 
+/// Without the connection there is no way out by the server: the player reads why, then goes to the login screen
+/// rather than stay in a room that can no longer play or let go.
 void NumberWheelGameManager::onLeave() {
-    if (room().connection.leaveNeedsConnection && !server().isConnected())
-        return alerts().ShowAlert(kDisconnectedAlert);
+    if (room().connection.leaveNeedsConnection && !server().isConnected()) {
+        alerts().showLast(kDisconnectedAlert);
+        return returnToLoginAfter(kFarewellSeconds);
+    }
     exitRoom();
 }
 
