@@ -145,5 +145,26 @@ TEST_F(BingoHouse, ABonusDrawThatWinsPaysTheStarsAsTheJackpotAndTheWinStillWaits
     EXPECT_EQ(seat.account.balance, before + 60.0 * stars * bg::kJackpotPerStar + win);
 }
 
+TEST_F(BingoHouse, AJackpotPaidByTakeOrByLeavingPutsItsStarsOut) {
+    for (const bool byLeaving : {false, true}) {
+        SCOPED_TRACE(byLeaving ? "leaving" : "Take");
+        const ParamObject reply = drawUntilAWin(true);
+        const double jackpot = reply.getDouble("jackpotwinamount");
+        const double before = books();
+        if (byLeaving) {
+            seat.table->leave(seat.account);
+        } else {
+            EXPECT_EQ(request({bg::stateElement(1)}).getInt("jackpot"), 0);
+        }
+        EXPECT_EQ(books(), before);
+        EXPECT_EQ(seat.account.inPlay, 0);
+        // The next draw starts from no stars: a bonus lights one, or none stays lit.
+        const ParamObject next = draw({{0, 10}});
+        EXPECT_EQ(next.getInt("jackpot"), next.getBool("bonusimage") ? 1 : 0)
+            << "the jackpot of " << jackpot << " left its stars lit";
+        if (!next.getBool("gameover")) request({bg::stateElement(1)});
+    }
+}
+
 }  // namespace
 }  // namespace casino::house

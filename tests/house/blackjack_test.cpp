@@ -81,6 +81,9 @@ protected:
 };
 
 TEST_F(BlackjackHouse, PlaysRoundAfterRoundAndTheTableAgreesWithTheHousesBalance) {
+    // Stakes that wait for a round at another table stay in play through every hand here.
+    constexpr double kWaitingElsewhere = 500;
+    account.inPlay = kWaitingElsewhere;
     double paidOut = 0;
     Handle books =
         floor.settled.connect([&](const std::string&, const Settlement& settled) { paidOut += settled.win; });
@@ -97,6 +100,7 @@ TEST_F(BlackjackHouse, PlaysRoundAfterRoundAndTheTableAgreesWithTheHousesBalance
         if (HasFatalFailure()) return;
         EXPECT_TRUE(replies.empty()) << replies.front().first;
         EXPECT_EQ(seat.balance(), account.balance) << "round " << round;
+        EXPECT_NEAR(account.inPlay, kWaitingElsewhere, 1e-6) << "round " << round;
         seat.dealerShown();
         seat.finishRound();
         seat.rebet();

@@ -83,6 +83,7 @@ public:
         // A win walked away from is taken.
         Seat& seat = seats_[&account];
         payOut(account, seat.win + seat.jackpot);
+        putOutStarsIfJackpotPaid(seat);
         seat.win = seat.jackpot = 0;
     }
 
@@ -163,6 +164,7 @@ private:
     void hold(Account& account, Seat& seat, double win, double jackpot) {
         if (win + jackpot < 1) {
             payOut(account, win + jackpot, false);
+            if (jackpot > 0) seat.stars = 0;
             return;
         }
         seat.win = win;
@@ -173,6 +175,7 @@ private:
     void take(Account& account, Seat& seat) {
         if (seat.win + seat.jackpot <= 0) return refuse(account, seat, 1);
         payOut(account, seat.win + seat.jackpot);
+        putOutStarsIfJackpotPaid(seat);
         seat.win = seat.jackpot = 0;
         account.send("MR", base(account, seat, 1, 0));
     }
@@ -205,6 +208,11 @@ private:
             seat.win = 0;
         }
         account.send("MR", base(account, seat, 3, win < 1 ? 0 : win));
+    }
+
+    /// However a jackpot is paid (Take Jackpot, Take, or leaving), its stars go out with it.
+    static void putOutStarsIfJackpotPaid(Seat& seat) {
+        if (seat.jackpot > 0) seat.stars = 0;
     }
 
     /// Into the balance; out of what is in play unless it never went there.

@@ -317,7 +317,8 @@ private:
                 {"deckposition", hand.position}, {"winamount", hand.win}, {"result", static_cast<int>(hand.result)}});
         }
         account.balance += settlement.win;
-        account.inPlay = 0;
+        // Only what this hand put in play: the stakes that wait at another table stay in play.
+        account.inPlay -= settlement.staked;
         floor.settled.emit(room, settlement);
         if (!answers) return;
         const int dealerPoints = handPoints(seat.dealer);
