@@ -87,7 +87,7 @@ TEST(Auditor, ChargesAStakeSentAsTheSceneGivesWayToTheTableThatSentIt) {
 /// A table that takes its balance a moment after it opens shows nothing until then, and a top-up that comes meanwhile
 /// waits apart for Refresh: that is loading, not money astray.
 TEST(Auditor, LetsATableTakeItsBalanceAMomentAfterItOpensWithATopUpOfferedMeanwhile) {
-    const RoomScene& bingo = *std::ranges::find(roomScenes(), "Bingo", &RoomScene::room);
+    const RoomScene& bingo = scene("Bingo");
     Driver driver;
     const Auditor auditor(driver, bingo);
     driver.login();
