@@ -1,6 +1,7 @@
 // The cricket tables' packed bet string, as the house reads it from "R1", and their "MR", as both rooms read it. A text
 // that is read holds as many records as it says, each with a finite amount above 0, and writes back the same records;
-// a result is one of the eleven players with one of the ring's multipliers, and its amounts are finite and not
+// a result is one of the eleven players (the wheel's last target where the reply names none) with whatever whole
+// multiplier it tells, which names itself without reading past the ring's names, and its amounts are finite and not
 // negative.
 #include <cmath>
 
@@ -38,9 +39,12 @@ void roundReply(const ParamObject& params, const WheelRoom& room, int lastResult
     const RoundReply reply = decodeRoundReply(params, room.format, room.game(), lastResult);
     const auto* round = std::get_if<WheelResult>(&reply);
     if (!round) return;
-    FUZZ_CHECK(params.contains(room.format.resultKey));
-    checkRound(*round, room);
-    FUZZ_CHECK(round->outcome.bonus >= 1 && round->outcome.bonus <= 6 && round->outcome.bonus != 5);
+    FUZZ_CHECK(params.contains(room.format.resultKey) || round->outcome.result == lastResult);
+    FUZZ_CHECK(room.game().hasResult(round->outcome.result));
+    FUZZ_CHECK(isAmount(round->win) && isAmount(round->balance) && round->bonusWin >= 0);
+    FUZZ_CHECK(!round->totalBet || isAmount(*round->totalBet));
+    const std::string named = room.game().bonusText(round->outcome.bonus);
+    FUZZ_CHECK(round->outcome.bonus <= 0 || !named.empty());
 }
 
 }  // namespace
