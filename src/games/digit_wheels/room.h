@@ -18,10 +18,6 @@
 
 namespace casino::digit_wheels {
 
-/// What a reply's limit allows beyond the longest that a sound server takes to give it. The house answers a
-/// player-spun room at once, so there the margin is the limit.
-inline constexpr double kReplyMargin = 10;
-
 struct DigitRoom {
     std::string_view name;  ///< the server's, and the scene's
     std::string_view title;

@@ -8,6 +8,7 @@
 #include "games/number_wheels/rules/messages.h"
 #include "shared/number_wheel/number_wheel_spin.h"
 #include "shared/table/button_row.h"
+#include "shared/table/game_room.h"
 #include "shared/table/slide_menu.h"
 #include "shared/table/spot_input.h"
 #include "shared/table/table_alerts.h"
@@ -78,7 +79,7 @@ struct ConnectionRules {
     bool leaveNeedsConnection = false;
     /// How much longer than a sound server the table waits for a reply it has asked for. The house answers at once,
     /// so this is the whole wait of a player-spun room; a timed room adds what its clock leaves until the result.
-    double replyMargin = 10;
+    double replyMargin = kReplyMargin;
 };
 
 /// Short enough for the wheel to be at rest when the next round opens.

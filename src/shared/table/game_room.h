@@ -18,9 +18,12 @@ inline constexpr std::string_view kDisconnectedAlert = "Server Disconnected, ple
 
 /// A reply that a table waits for after a send, and the longest it waits for one that it can read: the longest that a
 /// sound server takes to give it, plus a margin. A row of the room's data.
+/// How much later than a sound server a reply may come: the whole wait for one that the server gives at once.
+inline constexpr double kReplyMargin = 10;
+
 struct AwaitedReply {
     std::vector<std::string> cmds;  ///< any of these ends the wait
-    double seconds = 10;
+    double seconds = kReplyMargin;
 };
 
 class ReplyWaits;

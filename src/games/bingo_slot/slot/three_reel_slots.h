@@ -12,8 +12,8 @@ namespace casino::bingo_slot::slot {
 
 /// The replies the table awaits, and how long each may take: the server answers each request at once, so each limit
 /// is the margin. The payout table comes once, at entry; each spin's result ends the reels' loop.
-inline const AwaitedReply kPayoutReply{.cmds = {"PAYOUTDETAILS"}, .seconds = 10};
-inline const AwaitedReply kSpinReply{.cmds = {"MR"}, .seconds = 10};
+inline const AwaitedReply kPayoutReply{.cmds = {"PAYOUTDETAILS"}, .seconds = kReplyMargin};
+inline const AwaitedReply kSpinReply{.cmds = {"MR"}, .seconds = kReplyMargin};
 
 class ThreeReelSlotManager : public GameRoom {
 public:

@@ -8,7 +8,7 @@
 namespace casino::cards::casino_war {
 
 /// Every move waits for its "MR", which the house sends at once: the limit is the margin.
-inline const AwaitedReply kMoveAnswered{{"MR"}, 10};
+inline const AwaitedReply kMoveAnswered{{"MR"}, kReplyMargin};
 
 class CasinoWarController : public GameRoom, private WarEvents {
 public:

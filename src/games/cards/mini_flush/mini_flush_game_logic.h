@@ -19,8 +19,8 @@ inline constexpr std::string_view kDealerSeatName = "delear";
 
 /// The replies that the table waits for: a seat for its "JOIN", the players for its "TI". The server answers both at
 /// once, so each limit is the margin. "VC" and the moves are answered by no reply of their own: the turn moves on.
-inline const AwaitedReply kSeatAnswered{{std::string(MiniFlushResponseConstants::JOIN)}, 10};
-inline const AwaitedReply kTableInfoAnswered{{std::string(MiniFlushResponseConstants::TABLEINFO)}, 10};
+inline const AwaitedReply kSeatAnswered{{std::string(MiniFlushResponseConstants::JOIN)}, kReplyMargin};
+inline const AwaitedReply kTableInfoAnswered{{std::string(MiniFlushResponseConstants::TABLEINFO)}, kReplyMargin};
 
 /// What the scene gives the table.
 struct TableScene {

@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "shared/table/game_room.h"
 #include "shared/table/slide_menu.h"
 
 namespace casino::dice {
@@ -76,7 +77,7 @@ struct MessageRules {
 /// join state) ends, so a timed board waits from its send second to then, plus the margin.
 struct ReplyRules {
     std::string_view result = "MR";  ///< the reply that ends the wait
-    double marginSeconds = 10;
+    double marginSeconds = kReplyMargin;
 };
 
 /// The history window and the past results, by room.

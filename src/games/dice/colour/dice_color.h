@@ -9,7 +9,7 @@
 namespace casino::dice::colour {
 
 /// Spin's "MD" awaits its "MR" this long: the house answers at once, so this is the margin.
-inline constexpr double kResultSeconds = 10;
+inline constexpr double kResultSeconds = kReplyMargin;
 
 class DiceColorLogic : public GameRoom, private ColourEvents {
 public:

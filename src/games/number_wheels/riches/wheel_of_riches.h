@@ -21,8 +21,8 @@ enum class RichesExtra {
 /// The replies the table awaits, and how long it waits for each: the house answers a spin and a free spin at once,
 /// so each limit is the margin alone.
 struct RichesReplies {
-    AwaitedReply round{{"MR"}, 10};
-    AwaitedReply freeSpin{{"MRFS"}, 10};
+    AwaitedReply round{{"MR"}, kReplyMargin};
+    AwaitedReply freeSpin{{"MRFS"}, kReplyMargin};
 };
 inline const RichesReplies kRichesReplies;
 

@@ -13,8 +13,8 @@ struct PlayerRules {
     bool watchesConnection = true;
     bool quitsOnMissingResult = true;
     bool anyWinText = false;
-    bool topUpReplacesInReplay = true;  ///< a second top-up replaces the first instead of adding to it
-    double resultSeconds = 10;          ///< the longest wait for "MR": the house answers at once, so the margin
+    bool topUpReplacesInReplay = true;    ///< a second top-up replaces the first instead of adding to it
+    double resultSeconds = kReplyMargin;  ///< the longest wait for "MR": the house answers at once, so the margin
 };
 
 class SpunRoulette : public RouletteGameManager, private SpunSeat {

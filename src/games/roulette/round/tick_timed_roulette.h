@@ -14,7 +14,7 @@ struct TickRules {
     bool leavesOnResume = true;
     bool testsConnectionOnLeave = false;
     bool closeUpOnEarlyResult = false;  ///< the close-up comes on with the "PMR" itself, readable or not
-    double timeSeconds = 10;            ///< the longest wait for "TIME": the house answers at once, so the margin
+    double timeSeconds = kReplyMargin;  ///< the longest wait for "TIME": the house answers at once, so the margin
 };
 
 class TickTimedRoulette : public TimedRoulette {

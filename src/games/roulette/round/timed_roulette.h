@@ -17,7 +17,8 @@ struct TimedRules {
     double countdownSize = 14;
     bool showsZeroLeft = false;                            ///< or is blank in the window's last second
     std::optional<std::string_view> emptySendTotal = "0";  ///< the total's label after a round without bets
-    double replyMargin = 10;  ///< a sound server's reply may be this late past the second that the clock gives it
+    double replyMargin =
+        kReplyMargin;  ///< a sound server's reply may be this late past the second that the clock gives it
 };
 
 class TimedRoulette : public RouletteGameManager, protected TimedSeat {

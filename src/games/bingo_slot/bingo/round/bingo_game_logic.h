@@ -10,7 +10,7 @@ namespace casino::bingo_slot::bingo {
 
 /// Every request's "MR", in each of its four forms. The player starts each step and the server answers at once, so
 /// the limit is the margin.
-inline const AwaitedReply kMoveReply{.cmds = {"MR"}, .seconds = 10};
+inline const AwaitedReply kMoveReply{.cmds = {"MR"}, .seconds = kReplyMargin};
 
 class BingoGameLogic : public GameRoom, private BingoEvents {
 public:

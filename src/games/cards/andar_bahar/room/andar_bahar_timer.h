@@ -24,7 +24,7 @@ inline constexpr ZoneClock kAndarBaharClock{.cycle = 56,
 
 /// "GET_TIME" is answered at once, so its limit is the margin. "PLAY" goes out in the red zone, and the round's "MR"
 /// comes as the count ends: the red zone's length and the margin.
-inline const AwaitedReply kTimeAnswered{{"TIME"}, 10};
+inline const AwaitedReply kTimeAnswered{{"TIME"}, kReplyMargin};
 inline const AwaitedReply kRoundSettled{{"MR"}, kAndarBaharClock.redAt + 10.0};
 
 class AndharBaharGameManager final : public GameRoom, private ZoneSeat {

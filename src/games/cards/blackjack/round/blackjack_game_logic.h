@@ -12,7 +12,7 @@ namespace casino::cards::blackjack {
 
 /// How long the table waits for each reply that a request or the round calls for. The house answers every request at
 /// once, and "NOBJ" or "FINAL" with the reply before them, so each limit is the margin alone.
-inline constexpr double kReplySeconds = 10;
+inline constexpr double kReplySeconds = kReplyMargin;
 
 /// The reply that answers a request of the table: its "_RES", or "FINAL" once "GETACTIONS" names no hand.
 AwaitedReply awaitedAfter(const Request& request);
