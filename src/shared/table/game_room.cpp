@@ -128,6 +128,10 @@ bool GameRoom::leave() {
     return true;
 }
 
+void GameRoom::leaveNow() {
+    if (!exited_) onLeave();
+}
+
 void GameRoom::returnToLoginAfter(double seconds) {
     if (!toLogin_.running()) toLogin_ = after(seconds, [this] { returnToLogin(); });
 }

@@ -45,6 +45,9 @@ public:
     bool leave();
     /// Whether `leave` would go now: for a room's Leave button.
     bool mayLeave() const;
+    /// The room's own ways out (after a pause, a round given up, a join it cannot take), which no round's lock holds:
+    /// what `leave` does, unless the room has been left already.
+    void leaveNow();
 
     /// RoomExit: leaves the room and stops listening; the reply "chips" loads the lobby. Ends every wait.
     void exitRoom();

@@ -201,7 +201,7 @@ bool TripleWheelTimerLogic::leaveLocked() const {
 
 /// The count goes stale while the app is away: the player leaves, whatever the round's phase.
 void TripleWheelTimerLogic::onPause(bool paused) {
-    if (paused && !hasExited()) exitRoom();
+    if (paused) leaveNow();
 }
 
 }  // namespace casino::digit_wheels

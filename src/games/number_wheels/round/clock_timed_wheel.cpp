@@ -162,7 +162,7 @@ double ClockTimedWheel::resultWait() const {
 }
 
 void ClockTimedWheel::onPause(bool paused) {
-    if (!paused && leavesOnResume_) leaveAtOnce();
+    if (!paused && leavesOnResume_) leaveNow();
 }
 
 void ClockTimedWheel::showOwnControls(const Controls& controls) {

@@ -41,10 +41,6 @@ void NumberWheelGameManager::onLeave() {
     exitRoom();
 }
 
-void NumberWheelGameManager::leaveAtOnce() {
-    if (!hasExited()) onLeave();
-}
-
 void NumberWheelGameManager::onReplyOverdue(const std::string&) {
     failNetwork();
 }

@@ -75,8 +75,6 @@ protected:
     void ClearAllBetOnTable();
     /// For a reply that the table cannot go on from.
     void failNetwork();
-    /// Leaves as Leave does, but past the menu's lock: for the room's own ways out, such as a stale count.
-    void leaveAtOnce();
     /// How long the table waits for "MR" once its stakes have gone out.
     virtual double resultWait() const { return room().connection.replyMargin; }
     /// The balance of a result that cannot be read otherwise: the server's, which stands.

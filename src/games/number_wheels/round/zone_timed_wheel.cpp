@@ -50,7 +50,7 @@ void ZoneTimedWheel::joinedUnreadable() {
 
 /// The count has gone stale while the app was away.
 void ZoneTimedWheel::onPause(bool paused) {
-    if (!paused) leaveAtOnce();
+    if (!paused) leaveNow();
 }
 
 void ZoneTimedWheel::closeBetting() {

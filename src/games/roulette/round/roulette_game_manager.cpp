@@ -104,7 +104,7 @@ void RouletteGameManager::failNetwork() {
 
 void RouletteGameManager::leaveGivenUpRound() {
     givenUp_ = true;
-    LevelSelect();
+    leaveNow();
 }
 
 bool RouletteGameManager::checkNewHand(const std::string& handid) {

@@ -90,10 +90,6 @@ void AndharBaharGameManager::Close() {
     leave();
 }
 
-void AndharBaharGameManager::closeApp() {
-    if (!hasExited()) exitRoom();
-}
-
 bool AndharBaharGameManager::leaveLocked() const {
     return menuLocked_ && server().isConnected();
 }
@@ -111,7 +107,7 @@ void AndharBaharGameManager::requestTime() {
 
 void AndharBaharGameManager::joinedUnreadable() {
     alerts_.showLast("SomeThing Went Wrong,Please Try Again!");
-    closeApp();
+    leaveNow();
 }
 
 void AndharBaharGameManager::openBetting() {
@@ -402,9 +398,9 @@ void AndharBaharGameManager::onPause(bool paused) {
         return;
     }
     const double away = std::round(now - pausedAt_);
-    if (pauseCounter_ == 2 && away <= 0) return closeApp();
+    if (pauseCounter_ == 2 && away <= 0) return leaveNow();
     if (away > 1) pauseCounter_ = 0;
-    if (away >= kLongestAbsence) return closeApp();
+    if (away >= kLongestAbsence) return leaveNow();
     canUpdateTimer_ = false;
     requestTime();
     timerWait_ = startRoutine(TimerResync());

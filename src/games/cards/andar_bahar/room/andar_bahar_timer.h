@@ -53,16 +53,13 @@ protected:
 private:
     // The round timer's
     void requestTime() override;
-    void joinedAtSecondOne() override { closeApp(); }
+    void joinedAtSecondOne() override { leaveNow(); }
     void joinedUnreadable() override;
     void openBetting() override;
     void closeBetting() override;
     void sendStakes() override;
     void restartCount(bool late) override;
     void prompt() override;
-
-    /// The pause rule and the round timer leave, whatever locks Leave.
-    void closeApp();
 
     std::optional<int> roundCycle() const override { return kAndarBaharClock.cycle; }
     void onRoundTime(const TimeReply& reply) override;
