@@ -207,9 +207,8 @@ void WheelOfRichesLogic::OnGameMoveResponse(const CommandResponse& reply) {
     }
 }
 
-// Once a reply is overdue the table is on its way out, and a late one plays nothing.
-
 void WheelOfRichesLogic::onRoundResult(const ParamObject& params) {
+    // Once a reply is overdue the table is on its way out, and a late one plays nothing.
     if (phase() != SpunPhase::Sent || overdue()) return;
     const auto round = decodeRichesResult(params);
     if (!round) return onUnreadable(params);
