@@ -106,13 +106,15 @@ RulesWindow addRulesWindow(Node& parent, const Rules& rules) {
     constexpr double kTallest = kStage.h - 2 * kPadding;
     constexpr double kAroundBody = kTitleHeight + 16 + kPadding;
     const double textWidth = kTableWindow.w - 2 * kPadding - kPayoutsWidth - 12 - kScrollLane;
-    const double textHeight = paragraphsHeight(parent.engine(), rules.paragraphs, textWidth);
+    std::vector<std::string> paragraphs = rules.paragraphs;
+    if (rules.practiceReturn) paragraphs.push_back(practiceReturnText(*rules.practiceReturn));
+    const double textHeight = paragraphsHeight(parent.engine(), paragraphs, textWidth);
     const double height = std::clamp(textHeight + kAroundBody, kTableWindow.h, kTallest);
     const Rect place = height > kTableWindow.h ? Rect::around(kStage.center(), {kTableWindow.w, height}) : kTableWindow;
     const ModalWindow window = addModalWindowAt(parent, "RulesWindow", rules.title, place);
     window.body.parent()->add("videoSlot", {522, 10, 128, 44}).tag = kRuleVideoSlotTag;
     const Rect area = window.body.bounds();
-    addParagraphs(window.body, {0, 0, area.w - kPayoutsWidth - 12, area.h}, rules.paragraphs);
+    addParagraphs(window.body, {0, 0, area.w - kPayoutsWidth - 12, area.h}, paragraphs);
     return {window, addPayouts(window.body, {area.w - kPayoutsWidth, 0, kPayoutsWidth, area.h}, rules)};
 }
 

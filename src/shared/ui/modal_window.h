@@ -1,12 +1,14 @@
 // A titled window over a dimmed screen, and the rules window built on it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
 #include "shared/art/theme.h"
+#include "shared/seat/practice_return.h"
 
 namespace casino {
 
@@ -35,6 +37,8 @@ struct Rules {
     std::vector<std::string> paragraphs;
     std::vector<Payout> payouts;  ///< The practice server's.
     std::string payoutsCaption = "PRACTICE PAYOUTS, STAKE INCLUDED";
+    /// Said after the paragraphs, where the room plays at the practice house.
+    std::optional<PracticeReturn> practiceReturn;
 };
 
 struct RulesWindow : ModalWindow {
