@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "house/account.h"
+#include "platform/core/numbers.h"
 #include "platform/core/random.h"
 
 namespace casino::house {
@@ -60,8 +61,17 @@ class Game {
 public:
     virtual ~Game() = default;
 
-    /// Whether the board has every spot, and takes all of these together: a round's stakes, from all its "MD"s. They
-    /// are summed by spot, whatever the text of its "betpos", and by table, against the room's own limits.
+    /// How many spots the board has: no message carries more records than that.
+    virtual std::size_t spots() const = 0;
+    /// The spot that a record stakes on, its "betpos" written as the board writes it, so that records of one spot add
+    /// up however they write it ("07", "7"); none for a record that no reading of the board takes.
+    virtual std::optional<Stake> onSpot(const Stake& record) const {
+        const auto position = parseInt(record.position);
+        if (!position) return std::nullopt;
+        return Stake{record.type, std::to_string(*position), record.amount};
+    }
+    /// Whether the board has every spot, and takes all of these together: a round's stakes, from all its "MD"s, one
+    /// for each spot, against the room's own limits for a spot and for the table.
     virtual bool accepts(std::span<const Stake> stakes) const = 0;
     virtual Outcome draw(Random& random) const = 0;
     /// What an accepted stake returns, itself included.

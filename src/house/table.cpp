@@ -1,5 +1,6 @@
 #include "house/table.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "house/timed_table.h"
@@ -14,7 +15,7 @@ std::optional<Stake> readStake(const ParamValue& value) {
     const auto type = record->findInt("bettype");
     const auto position = record->findString("betpos");
     const auto amount = record->findDouble("betamount");
-    if (!type || !position || !amount || *amount <= 0) return std::nullopt;
+    if (!type || !position || !amount || !isStakeMoney(*amount)) return std::nullopt;
     return Stake{*type, *position, *amount};
 }
 
@@ -59,27 +60,33 @@ ParamObject Table::joinState(const Account& account) const {
 }
 
 std::optional<std::vector<Stake>> Table::takeStakes(Account& account, const ParamObject& params,
-                                                    std::span<const Stake> before) const {
-    std::vector<Stake> stakes;
-    if (!params.contains("MDOS")) return stakes;
+                                                    const RoundStakes& before) const {
+    if (!params.contains("MDOS")) return std::vector<Stake>{};
     const ParamArray* records = params.findArray("MDOS");
-    if (!records) return std::nullopt;
-    std::vector<Stake> round(before.begin(), before.end());
-    double total = 0;
+    if (!records || records->size() > game->spots()) return std::nullopt;
+    RoundStakes brought;
     for (const ParamValue& record : *records) {
         const auto stake = readStake(record);
-        if (!stake) return std::nullopt;
-        stakes.push_back(*stake);
-        round.push_back(*stake);
-        total += stake->amount;
+        const auto spot = stake ? game->onSpot(*stake) : std::nullopt;
+        if (!spot) return std::nullopt;
+        brought.add(std::span(&*spot, 1));
     }
-    if (total > account.balance || !game->accepts(round)) return std::nullopt;
-    charge(account, total);
-    return stakes;
+    // The round as it would stand: as large as the board, however many messages it took.
+    RoundStakes round = before;
+    round.add(brought.bySpot());
+    if (brought.total() > account.balance || !game->accepts(round.bySpot())) return std::nullopt;
+    charge(account, brought.total());
+    return brought.take();
+}
+
+bool Table::takes(std::span<const Stake> stakes) const {
+    return std::ranges::all_of(stakes, [](const Stake& stake) { return isStakeMoney(stake.amount); }) &&
+           game->accepts(stakes);
 }
 
 void Table::charge(Account& account, double amount) const {
-    account.balance -= amount;
+    // Both are whole cents; so stays the balance, however many small stakes it pays.
+    account.balance = roundHalfToEven(account.balance - amount, 2);
     floor.received.emit(room, amount);
 }
 
@@ -89,7 +96,7 @@ Settlement Table::settle(std::vector<Stake> stakes, const Outcome& outcome) {
         settlement.staked += stake.amount;
         settlement.win += game->payout(stake, outcome);
     }
-    settlement.win = roundHalfToEven(settlement.win, 2);
+    settlement.win = centsDown(settlement.win);
     if (!settlement.stakes.empty()) settlement.handId = ++floor.lastHandId;
     floor.settled.emit(room, settlement);
     return settlement;

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "house/game.h"
+#include "house/round_stakes.h"
 #include "platform/core/signal.h"
 
 namespace casino::house {
@@ -42,10 +43,13 @@ public:
 protected:
     virtual ParamObject joinState(const Account& account) const;
 
-    /// Takes the stakes of an "MD" off the balance. Nothing, and no change, if any is malformed, if they exceed the
-    /// balance, or if with the round's stakes that came `before` they pass a limit of the room.
+    /// Takes the stakes of an "MD" off the balance, one for each spot they stake. Nothing, and no change, if any is
+    /// malformed or not money (`isStakeMoney`), if there are more records than the board has spots, if they exceed
+    /// the balance, or if with the round's stakes that came `before` they pass a limit of the room.
     std::optional<std::vector<Stake>> takeStakes(Account& account, const ParamObject& params,
-                                                 std::span<const Stake> before = {}) const;
+                                                 const RoundStakes& before = {}) const;
+    /// Whether the game takes these stakes, each of them money: for a table that reads stakes of its own.
+    bool takes(std::span<const Stake> stakes) const;
     /// Takes a stake off the balance, and tells the floor.
     void charge(Account& account, double amount) const;
     Settlement settle(std::vector<Stake> stakes, const Outcome& outcome);

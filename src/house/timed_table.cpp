@@ -79,8 +79,8 @@ void TimedTable::stake(Seat& seat, const ParamObject& params) {
         const ParamArray* records = submission->findArray("MDOS");
         if (records && !records->empty()) refuse("Request Arrived At Invalid Time");
     } else if (const auto stakes = submission ? takeStakes(account, *submission, seat.stakes) : std::nullopt) {
-        account.inPlay += totalOf(*stakes);
-        seat.stakes.insert(seat.stakes.end(), stakes->begin(), stakes->end());
+        account.inPlay = roundHalfToEven(account.inPlay + totalOf(*stakes), 2);
+        seat.stakes.add(*stakes);
     } else {
         refuse("Invalid Bet");
     }
@@ -139,8 +139,8 @@ void TimedTable::advance() {
 
 void TimedTable::settleSeat(Seat& seat) {
     Account& account = *seat.account;
-    const Settlement settlement = settle(std::exchange(seat.stakes, {}), outcome_);
-    account.inPlay -= settlement.staked;
+    const Settlement settlement = settle(seat.stakes.take(), outcome_);
+    account.inPlay = roundHalfToEven(account.inPlay - settlement.staked, 2);
     if (!schedule_.holdsWins) {
         account.balance += settlement.win;
     } else if (settlement.win > 0) {

@@ -23,7 +23,7 @@ private:
     struct Seat {
         Account* account;
         bool present = false;
-        std::vector<Stake> stakes;
+        RoundStakes stakes;
         double heldWin = 0;
         Settlement lastWin;
     };

@@ -23,6 +23,8 @@ using testing::ElementsAre;
 
 /// A coin that always falls on heads, and returns twice the stake.
 struct Coin final : Game {
+    std::size_t spots() const override { return 2; }
+    std::optional<Stake> onSpot(const Stake& record) const override { return record; }
     bool accepts(std::span<const Stake> stakes) const override {
         return std::ranges::all_of(
             stakes, [](const Stake& stake) { return stake.position == "heads" || stake.position == "tails"; });

@@ -12,6 +12,7 @@ using testing::ElementsAre;
 
 /// Three dice that fall 2, 5 and 6 in every round; a stake on "6" returns twice itself.
 struct ThreeDice final : Game {
+    std::size_t spots() const override { return 6; }
     bool accepts(std::span<const Stake> stakes) const override {
         return std::ranges::all_of(stakes, [](const Stake& stake) { return stake.type == 1; });
     }

@@ -72,6 +72,9 @@ public:
         return params;
     }
 
+    /// Andar and Bahar.
+    std::size_t spots() const override { return 2; }
+
     bool accepts(std::span<const Stake> stakes) const override {
         double total = 0;
         for (const Stake& stake : stakes) {
@@ -140,7 +143,7 @@ private:
     struct Seat {
         Account* account;
         bool present = false;
-        std::vector<Stake> stakes;
+        RoundStakes stakes;
     };
 
     ParamObject joinState(const Account& account) const override {
@@ -171,7 +174,7 @@ private:
             if (!submission->getArray("MDOS").empty()) refuse("Request Arrived At Invalid Time");
         } else if (const auto stakes = submission ? takeStakes(account, *submission, seat.stakes) : std::nullopt) {
             for (const Stake& stake : *stakes) account.inPlay += stake.amount;
-            seat.stakes.insert(seat.stakes.end(), stakes->begin(), stakes->end());
+            seat.stakes.add(*stakes);
         } else {
             refuse("Invalid Bet");
         }
@@ -193,7 +196,7 @@ private:
 
     void settleSeat(Seat& seat, const Outcome& outcome) {
         Account& account = *seat.account;
-        const Settlement settlement = settle(std::exchange(seat.stakes, {}), outcome);
+        const Settlement settlement = settle(seat.stakes.take(), outcome);
         account.inPlay -= settlement.staked;
         account.balance += settlement.win;
         if (!seat.present) return;

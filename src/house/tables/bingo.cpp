@@ -31,6 +31,8 @@ Draw drawOf(const Outcome& outcome) {
 /// The draw and each ticket's pay; the waiting win, the double-up and the jackpot are the table's.
 class BingoGame final : public Game {
 public:
+    std::size_t spots() const override { return bg::kTickets; }
+
     bool accepts(std::span<const Stake> stakes) const override {
         double total = 0;
         for (const Stake& stake : stakes) {
@@ -109,7 +111,7 @@ private:
             stakes.push_back({0, std::to_string(ticket), amount});
             total += amount;
         }
-        if (seat.win > 0 || seat.jackpot > 0 || total > account.balance || !game->accepts(stakes)) {
+        if (seat.win > 0 || seat.jackpot > 0 || total > account.balance || !takes(stakes)) {
             return refuse(account, seat, 0);
         }
         charge(account, total);

@@ -34,6 +34,9 @@ constexpr double kSurrenderReturns = 0.5;
 
 class BlackjackGame final : public Game {
 public:
+    /// The two live spots.
+    std::size_t spots() const override { return 2; }
+
     bool accepts(std::span<const Stake> stakes) const override {
         std::map<std::string, double> onSpot;
         for (const Stake& stake : stakes) onSpot[stake.position] += stake.amount;
@@ -164,7 +167,7 @@ private:
             stakes.push_back({0, std::to_string(bet.position), bet.amount});
             total += bet.amount;
         }
-        if (seat.running || !bets || bets->empty() || total > account.balance || !game->accepts(stakes)) {
+        if (seat.running || !bets || bets->empty() || total > account.balance || !takes(stakes)) {
             return account.send(reply::kDeal, {{"status", 101}, {"comment", "Invalid Bet"}});
         }
         charge(account, total);
@@ -205,7 +208,7 @@ private:
     void insure(Account& account, Seat& seat, Hand& hand, bool insured) {
         if (!hand.insurancePending) return refuse(account, std::string(command::kInsurance));
         hand.insurancePending = false;
-        const double amount = hand.stake / 2;
+        const double amount = centsDown(hand.stake / 2);
         if (insured && amount <= account.balance) {
             hand.insurance = amount;
             charge(account, amount);
@@ -308,7 +311,7 @@ private:
                            ? hand.stake * kSurrenderReturns
                            : game->payout({0, "", hand.stake}, {std::to_string(static_cast<int>(hand.result))});
             if (dealerNatural) hand.win += hand.insurance * kInsuranceReturns;
-            hand.win = roundHalfToEven(hand.win, 2);
+            hand.win = centsDown(hand.win);
             if (hand.surrendered) hand.result = BJResult::LOOSE;
             settlement.stakes.push_back({0, std::to_string(hand.position), hand.stake + hand.insurance});
             settlement.staked += hand.stake + hand.insurance;

@@ -22,6 +22,8 @@ slot::Deal dealOf(const Outcome& outcome) {
 
 class SlotGame final : public Game {
 public:
+    std::size_t spots() const override { return 1; }
+
     bool accepts(std::span<const Stake> stakes) const override {
         double total = 0;
         for (const Stake& stake : stakes) {
@@ -71,7 +73,7 @@ public:
         if (cmd != "MD") return;
         const auto stake = slot::decodeSpin(params);
         const std::vector<Stake> stakes{{0, std::string(kStake), stake.value_or(0)}};
-        if (!stake || *stake > account.balance || !game->accepts(stakes)) {
+        if (!stake || *stake > account.balance || !takes(stakes)) {
             // It tells no cards, which the client cannot read as a round.
             account.send("MR", {{"comment", "Invalid Bet"}, {"handid", "0"}, {"winamt", 0.0}});
             return;

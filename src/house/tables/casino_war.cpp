@@ -41,6 +41,9 @@ int compare(const Outcome& outcome) {
 /// One deal: the play wins on the higher card, the tie bet on equal ones. War and fold are the table's.
 class WarGame final : public Game {
 public:
+    /// The play and the tie.
+    std::size_t spots() const override { return 2; }
+
     bool accepts(std::span<const Stake> stakes) const override {
         double play = 0;
         double tie = 0;
@@ -54,7 +57,7 @@ public:
                 return false;
             }
         }
-        return play > 0 && tie <= war::kTieMaximum && play + tie <= war::kPracticeMaxBet;
+        return play >= war::kPracticeMinBet && tie <= war::kTieMaximum && play + tie <= war::kPracticeMaxBet;
     }
 
     /// "HK`S7": the player's card, then the dealer's.
@@ -118,7 +121,7 @@ private:
         if (move.tie && *move.tie > 0) stakes.push_back({0, std::string(kTie), static_cast<double>(*move.tie)});
         double staked = 0;
         for (const Stake& stake : stakes) staked += stake.amount;
-        if (staked > account.balance || !game->accepts(stakes)) return refuse(account);
+        if (staked > account.balance || !takes(stakes)) return refuse(account);
         charge(account, staked);
 
         Hand hand{.handId = ++floor.lastHandId, .play = move.play, .outcome = game->draw(floor.random)};
@@ -167,7 +170,7 @@ private:
     void settle(const Hand& hand) {
         Settlement settlement{hand.outcome, hand.stakes};
         for (const Stake& stake : hand.stakes) settlement.staked += stake.amount;
-        settlement.win = roundHalfToEven(hand.win, 2);
+        settlement.win = centsDown(hand.win);
         settlement.handId = hand.handId;
         floor.settled.emit(room, settlement);
     }

@@ -42,6 +42,8 @@ public:
         return ParamObject{{"MDOS", std::move(records)}};
     }
 
+    std::size_t spots() const override { return static_cast<std::size_t>(kCricket.resultCount()); }
+
     bool accepts(std::span<const Stake> stakes) const override {
         std::vector<casino::Stake<int>> onPlayers;
         for (const Stake& stake : stakes) {

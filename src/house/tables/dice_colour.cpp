@@ -32,6 +32,8 @@ std::optional<int> colourOf(const Stake& stake) {
 
 class DiceColourGame final : public Game {
 public:
+    std::size_t spots() const override { return colour::kSpotPositions.size(); }
+
     bool accepts(std::span<const Stake> stakes) const override {
         std::array<double, 7> onColour{};
         double total = 0;
@@ -41,7 +43,8 @@ public:
             onColour[static_cast<std::size_t>(*face)] += stake.amount;
             total += stake.amount;
         }
-        const bool withinSpots = std::ranges::all_of(onColour, [](double on) { return on <= colour::kSpotMaximum; });
+        const bool withinSpots = std::ranges::all_of(
+            onColour, [](double on) { return on == 0 || (on >= colour::kSpotMinimum && on <= colour::kSpotMaximum); });
         return withinSpots && total <= colour::kMaxTotalBetLimit;
     }
 

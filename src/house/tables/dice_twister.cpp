@@ -80,8 +80,12 @@ public:
         return params;
     }
 
-    /// The limits the room is told: a spot and the table up to the maximum (a total spot within it too), and faces
-    /// on at most three spots. The timed room sends below the table's minimum, so only the maximums are held to.
+    /// Faces, high-mid-low, even-odd-mix, and the totals.
+    std::size_t spots() const override { return kFaces + 3 + 3 + kTotals; }
+
+    /// The limits the room is told: each spot from the minimum, a spot and the table up to the maximum (a total spot
+    /// within it too), and faces on at most three spots. The board takes no first chip on a spot below the minimum,
+    /// so a spot holds at least that; the timed room sends its round whatever the total, which then holds it too.
     bool accepts(std::span<const Stake> stakes) const override {
         std::map<std::pair<int, int>, double> bySpot;
         double table = 0;
@@ -93,7 +97,8 @@ public:
         }
         const auto faces = std::ranges::count_if(
             bySpot, [](const auto& entry) { return entry.first.first == static_cast<int>(BetType::STRAIGHT); });
-        return table <= kMaxBet && faces <= kMaxStraightPlays;
+        const bool fromMinimum = std::ranges::all_of(bySpot, [](const auto& entry) { return entry.second >= kMinBet; });
+        return fromMinimum && table <= kMaxBet && faces <= kMaxStraightPlays;
     }
 
     Outcome draw(Random& random) const override {

@@ -36,6 +36,12 @@ public:
         return params;
     }
 
+    /// Double chance: its hundred numbers and each ring's ten digits. The triple wheel: its thousand numbers, the
+    /// hundred pairs of last digits, and the ten units.
+    std::size_t spots() const override {
+        return game_.game == digit_wheels::Game::DoubleChance ? 100 + 10 + 10 : 1000 + 100 + 10;
+    }
+
     bool accepts(std::span<const Stake> stakes) const override {
         const std::vector<WireBet> bets = wireBetsOf(stakes);
         return digit_wheels::decodeBetSubmission(digit_wheels::encodeBetSubmission(bets), game_) &&

@@ -45,6 +45,9 @@ bool isHouseSeat(int seat) {
 /// Each seat's three cards against the dealer's: a better hand returns its stakes twice, an equal one gives them back.
 class MiniFlushGame final : public Game {
 public:
+    /// The boot, the blind and the call.
+    std::size_t spots() const override { return 3; }
+
     bool accepts(std::span<const Stake> stakes) const override {
         return std::ranges::all_of(stakes, [](const Stake& stake) {
             const auto seat = parseInt(stake.position);

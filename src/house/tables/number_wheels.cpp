@@ -21,6 +21,8 @@ public:
 
     explicit NumberWheel(const Options& options) : options_(options) {}
 
+    std::size_t spots() const override { return static_cast<std::size_t>(options_.game.resultCount()); }
+
     bool accepts(std::span<const Stake> stakes) const override {
         std::vector<casino::Stake<int>> onResults;
         for (const Stake& stake : stakes) {

@@ -22,6 +22,8 @@ public:
 
     explicit Roulette(const Options& options) : options_(options) {}
 
+    std::size_t spots() const override { return options_.layout.coverage.size(); }
+
     bool accepts(std::span<const Stake> stakes) const override {
         std::vector<BetRecord> records;
         for (const Stake& stake : stakes) {

@@ -49,6 +49,12 @@ public:
         return params;
     }
 
+    std::size_t spots() const override { return dice::sicbo::allSpots().size(); }
+    /// Only as the board writes it.
+    std::optional<Stake> onSpot(const Stake& record) const override {
+        return spotOf(record) ? std::optional(record) : std::nullopt;
+    }
+
     bool accepts(std::span<const Stake> stakes) const override {
         const auto& limits = dice::sicbo::practiceLimits();
         std::vector<std::pair<Spot, double>> bySpot;  // summed, whatever the records' number

@@ -29,6 +29,8 @@ constexpr std::array<int, riches::kBonusValues.size()> kBonusOdds{400, 250, 150,
 
 class RichesGame final : public Game {
 public:
+    std::size_t spots() const override { return riches::richesBoard().coverage.size(); }
+
     bool accepts(std::span<const Stake> stakes) const override {
         std::vector<casino::Stake<Spot>> onSpots;
         for (const Stake& stake : stakes) {
@@ -173,7 +175,7 @@ private:
         const Outcome outcome{std::to_string(floor.random.below(kBonus)), 0};
         Settlement settlement{outcome, seat.stakes};
         for (const Stake& stake : seat.stakes) settlement.win += game->payout(stake, outcome);
-        settlement.win = roundHalfToEven(settlement.win, 2);
+        settlement.win = centsDown(settlement.win);
         floor.settled.emit(room, settlement);
         account.balance += settlement.win;
         --seat.freeSpins;

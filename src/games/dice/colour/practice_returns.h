@@ -14,7 +14,8 @@ inline constexpr int kBetType = 1;
 inline constexpr double kMaxTotalBetLimit = 10000;
 /// Spots that may hold stakes at once.
 inline constexpr int kMaxStraightBets = 6;
-/// The most one colour takes.
+/// The least and the most one colour takes: the least is the smallest chip.
+inline constexpr int kSpotMinimum = 1;
 inline constexpr int kSpotMaximum = 2000;
 inline constexpr std::array<double, 8> kChipValues{1, 5, 10, 25, 100, 500, 1000, 3000};
 
