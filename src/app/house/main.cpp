@@ -11,6 +11,10 @@
 namespace casino {
 namespace {
 
+/// The streams do not tell when bytes arrive, so the house looks this often: a request waits up to this long before it
+/// is read, which is most of a quiet house's reply time, and a look at every table and connection costs far less.
+constexpr auto kPollEvery = std::chrono::milliseconds(1);
+
 int run(int argc, const char* const* argv) {
     int port = SessionSettings().serverPort;
     std::uint64_t seed = 0;
@@ -28,7 +32,7 @@ int run(int argc, const char* const* argv) {
     for (const auto opened = std::chrono::steady_clock::now();;) {
         while (auto stream = listener->accept()) house.accept(std::move(stream));
         house.update(std::chrono::duration<double>(std::chrono::steady_clock::now() - opened).count());
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::this_thread::sleep_for(kPollEvery);
     }
 }
 
