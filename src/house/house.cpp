@@ -87,9 +87,11 @@ bool House::serve(Connection& connection) {
     if (!connection.since) connection.since = floor_.now;
     const auto [bytes, state] = connection.stream->poll();
     connection.reader.append(bytes);
-    while (!connection.closing && !connection.overflows()) {
+    std::size_t turn = 0;
+    while (!connection.closing && !connection.overflows() && turn < kTurnBytes) {
         const auto message = connection.reader.next();
         if (!message) break;
+        turn += connection.reader.lastFrameBytes();
         handle(connection, *message);
     }
 
@@ -136,7 +138,7 @@ void House::login(Connection& connection, const ParamObject& request) {
     if (account.line) return refuse(kAlreadyLoggedIn);
     account.line = [&connection](const ParamObject& message) { connection.send(message); };
     connection.account = &account;
-    connection.reader.setMaxFrameBytes(kMaxFrameBytes);
+    connection.reader.setMaxFrameBytes(kMaxPlayerFrameBytes);
     connection.lastHeartbeat = connection.lastSolvent = floor_.now;
     connection.send({{"type", "login"}});
 }

@@ -24,6 +24,12 @@ public:
     static constexpr std::size_t kMaxUnsentBytes = std::size_t{4} << 20;
     /// A guest's frames are logins, well below this; a longer one ends the connection.
     static constexpr std::size_t kMaxGuestFrameBytes = 8192;
+    /// A player's longest message, a whole board of the triple wheel's stakes, is some 50 kB; a longer frame ends the
+    /// connection before it is read.
+    static constexpr std::size_t kMaxPlayerFrameBytes = std::size_t{128} << 10;
+    /// A connection's turn in an update ends once it has sent this much (and at least one message): the rest waits
+    /// for the next update, so that one player's flood holds the others up by one message at most.
+    static constexpr std::size_t kTurnBytes = std::size_t{64} << 10;
     /// Generous for a person; a longer name or password is refused.
     static constexpr std::size_t kMaxNameBytes = 64;
     static constexpr std::size_t kMaxPasswordBytes = 128;

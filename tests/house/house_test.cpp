@@ -285,6 +285,24 @@ TEST(HouseGuests, HaveTheirSecondsToLogInAndWaitOnlySoManyAtOnce) {
     guests[0].command("getchips", {{"padding", large}});
     EXPECT_FALSE(guests[0].closed);
     EXPECT_EQ(guests[0].last.getDouble("realchips"), House::kStartingBalance);
+    // But not past what any table takes.
+    guests[0].command("getchips", {{"padding", std::string(House::kMaxPlayerFrameBytes, 'x')}});
+    EXPECT_TRUE(guests[0].closed);
+}
+
+TEST_F(TheHouse, ServesEachPlayerInTurnWhileOneFloods) {
+    Visitor bob(house);
+    bob.send(loginAs("bob", "pw", 79));
+    // Four large messages from ann, each of them more than a turn's share, then a small one from bob.
+    const ParamObject large{{"padding", std::string(House::kTurnBytes, 'x')}};
+    for (int message = 0; message < 4; ++message) {
+        ann.stream->send(encodeFrame({{"type", "command"}, {"cmd", "getchips"}, {"params", large}}));
+    }
+    bob.stream->send(encodeFrame({{"type", "command"}, {"cmd", "getchips"}, {"params", ParamObject{}}}));
+    EXPECT_THAT(bob.at(house.floor().now), ElementsAre("chips"));
+    EXPECT_THAT(ann.at(house.floor().now), ElementsAre("chips", "chips"));
+    EXPECT_THAT(ann.at(house.floor().now), ElementsAre("chips"));
+    EXPECT_THAT(ann.at(house.floor().now), ElementsAre("chips"));
 }
 
 /// A player on a real socket, which reads only when asked to.

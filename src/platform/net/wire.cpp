@@ -30,6 +30,7 @@ std::optional<ParamObject> FrameReader::next() {
     if (broken_ || unread.size() < kHeaderBytes + length) return std::nullopt;
 
     read_ += kHeaderBytes + length;
+    lastFrameBytes_ = kHeaderBytes + length;
     const auto json = parseJson(unread.substr(kHeaderBytes, length));
     if (json && json->as<ParamObject>()) return json->object();
     broken_ = true;

@@ -27,11 +27,14 @@ public:
 
     /// A frame was too long, too deep or no JSON object. Nothing after it is read.
     bool broken() const { return broken_; }
+    /// The length of the last frame that `next` read.
+    std::size_t lastFrameBytes() const { return lastFrameBytes_; }
 
 private:
     std::size_t maxFrameBytes_ = kMaxFrameBytes;
     std::string buffer_;
     std::size_t read_ = 0;
+    std::size_t lastFrameBytes_ = 0;
     bool broken_ = false;
 };
 
