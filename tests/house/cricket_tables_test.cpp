@@ -39,11 +39,11 @@ TEST(CricketTables, HoldARoundToElevenPlayersAndTheRoomsLimits) {
     EXPECT_EQ(zivraCricketTimer().schedule->resultAt, 40);
 }
 
-TEST(CricketTables, ReturnElevenTimesTheStakeTimesTheRingsMultiplier) {
+TEST(CricketTables, ReturnNineTimesTheStakeTimesTheRingsMultiplier) {
     const TablePlan plan = zivraCricket();
     const Stake stake{1, "4", 10};
     for (const int multiplier : {1, 2, 3, 4, 6})
-        EXPECT_EQ(plan.game->payout(stake, {"4", multiplier}), 110 * multiplier);
+        EXPECT_EQ(plan.game->payout(stake, {"4", multiplier}), 90 * multiplier);
     EXPECT_EQ(plan.game->payout(stake, {"5", 6}), 0);
 
     Random random(3);
@@ -58,10 +58,10 @@ TEST(CricketTables, ReturnElevenTimesTheStakeTimesTheRingsMultiplier) {
                                                   testing::Key(6)));
 
     ParamObject result;
-    plan.game->describe({.outcome = {"4", 3}, .win = 330}, result);
+    plan.game->describe({.outcome = {"4", 3}, .win = 270}, result);
     EXPECT_EQ(result.getString("result"), "4");
     EXPECT_EQ(result.getString("bonus"), "3");
-    EXPECT_EQ(result.getString("bonusamount"), "220");
+    EXPECT_EQ(result.getString("bonusamount"), "180");
     EXPECT_EQ(plan.game->pastResult({"4", 3}), "4-3");
 }
 

@@ -22,15 +22,15 @@ protected:
         table->join(account);
     }
 
-    /// Plays rounds of 10 on 17 until one wins free spins.
+    /// Plays rounds of 10 on 17 until one wins free spins, which come once in 742 rounds.
     void playUntilFreeSpins() {
-        for (int round = 0; round < 2000; ++round) {
+        for (int round = 0; round < 20000; ++round) {
             sent.clear();
             table->command(account, "MD",
                            {{"MDOS", ParamArray{ParamObject{{"bettype", 1}, {"betpos", "17"}, {"betamount", 10.0}}}}});
             if (sent.back().params.findBool("freespin") == true) return;
         }
-        FAIL() << "no free spins in 2000 rounds";
+        FAIL() << "no free spins in 20000 rounds";
     }
 
     Floor floor{Random(7)};

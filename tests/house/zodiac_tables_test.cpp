@@ -25,8 +25,8 @@ TEST(ZodiacTables, TakeOnlyTheTwelveSignsWithinTheRoomsLimits) {
     }
 }
 
-TEST(ZodiacTables, ASignReturnsTwelveTimesItsStakeTimesTheMultiplierAndEveryKeyIsAText) {
-    for (const auto& [bonus, returned] : {std::pair{0, 120}, {1, 240}, {2, 360}}) {
+TEST(ZodiacTables, ASignReturnsElevenTimesItsStakeTimesTheMultiplierAndEveryKeyIsAText) {
+    for (const auto& [bonus, returned] : {std::pair{0, 110}, {1, 220}, {2, 330}}) {
         const TablePlan plan = zodiacWheelTimer();
         const Stake stake{1, "8", 10};
         const Outcome leo{"8", bonus};

@@ -5,6 +5,7 @@
 #include "games/number_wheels/rules/limits.h"
 #include "games/number_wheels/rules/packed_bets.h"
 #include "games/number_wheels/rules/wheel_game.h"
+#include "house/tables/practice_odds.h"
 #include "platform/core/numbers.h"
 
 namespace casino::house {
@@ -12,8 +13,11 @@ namespace {
 
 using number_wheels::kCricket;
 
-/// The ring's multipliers, with the rounds in a hundred that draw each: rare enough above 1 to keep play going.
-constexpr Weighted kRing[] = {{1, 84}, {2, 9}, {3, 4}, {4, 2}, {6, 1}};
+/// The ring's multipliers, with the rounds in a hundred that draw each: rare enough above 1 to leave the house its
+/// edge.
+constexpr Weighted kRing[] = {{1, 89}, {2, 6}, {3, 3}, {4, 1}, {6, 1}};
+static_assert(agrees(meanOf(kRing, 1, [](int multiplier) { return multiplier; }),
+                     number_wheels::kCricketPracticeMultiplier));
 
 constexpr Schedule kCricketTimed{.cycle = 49, .resultAt = 40};
 
@@ -61,7 +65,7 @@ public:
 
     double payout(const Stake& stake, const Outcome& outcome) const override {
         const bool wins = parseInt(stake.position) == parseInt(outcome.result);
-        return wins ? stake.amount * kCricket.practiceReturn * outcome.bonus : 0;
+        return wins ? stake.amount * kCricket.practicePay * outcome.bonus : 0;
     }
 
     void describe(const Settlement& settlement, ParamObject& result) const override {

@@ -5,6 +5,7 @@
 #include "games/digit_wheels/rules/limits.h"
 #include "games/digit_wheels/rules/messages.h"
 #include "games/digit_wheels/rules/practice_returns.h"
+#include "house/tables/practice_odds.h"
 #include "platform/core/numbers.h"
 
 namespace casino::house {
@@ -18,6 +19,9 @@ using digit_wheels::WireBet;
 /// its edge.
 constexpr std::array kDoubleChanceBonuses{Weighted{2, 2}, Weighted{1, 4}};
 constexpr std::array kTripleWheelBonuses{Weighted{1, 5}};
+static_assert(agrees(meanOf(kDoubleChanceBonuses, 0, digit_wheels::multiplierOf),
+                     digit_wheels::kDoubleChanceMultiplier));
+static_assert(agrees(meanOf(kTripleWheelBonuses, 0, digit_wheels::multiplierOf), digit_wheels::kTripleWheelMultiplier));
 
 std::vector<WireBet> wireBetsOf(std::span<const Stake> stakes) {
     std::vector<WireBet> bets;

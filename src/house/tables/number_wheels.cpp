@@ -1,9 +1,11 @@
 #include "house/tables/number_wheels.h"
 
+#include <array>
 #include <cmath>
 
 #include "games/number_wheels/rules/limits.h"
 #include "games/number_wheels/rules/wheel_game.h"
+#include "house/tables/practice_odds.h"
 #include "platform/core/numbers.h"
 
 namespace casino::house {
@@ -14,6 +16,11 @@ using number_wheels::kDigitLimits;
 using number_wheels::kJQK;
 using number_wheels::kSingleChance;
 using number_wheels::kTargetLimits;
+
+/// The round's bonus, 2X (1) and 3X (2), with the rounds in a hundred that draw each: rare enough to leave the house
+/// its edge.
+constexpr std::array kBonuses{Weighted{1, 4}, Weighted{2, 1}};
+static_assert(agrees(meanOf(kBonuses, 0, [](int bonus) { return bonus + 1; }), number_wheels::kPracticeMultiplier));
 
 class NumberWheel final : public Game {
 public:
@@ -35,14 +42,12 @@ public:
 
     Outcome draw(Random& random) const override {
         const int result = random.below(options_.game.resultCount());
-        // 2X in 4 rounds of a hundred and 3X in 2: rare enough to leave the house its edge.
-        const int roll = random.below(100);
-        return {std::to_string(result), roll < 2 ? 2 : roll < 6 ? 1 : 0};
+        return {std::to_string(result), drawWeighted(random, kBonuses, 0)};
     }
 
     double payout(const Stake& stake, const Outcome& outcome) const override {
         const bool wins = parseInt(stake.position) == parseInt(outcome.result);
-        return wins ? stake.amount * options_.game.practiceReturn * (outcome.bonus + 1) : 0;
+        return wins ? stake.amount * options_.game.practicePay * options_.game.multiplierOf(outcome.bonus) : 0;
     }
 
     void describe(const Settlement& settlement, ParamObject& result) const override {

@@ -4,6 +4,7 @@
 
 #include "games/number_wheels/riches/riches_messages.h"
 #include "games/number_wheels/riches/riches_table.h"
+#include "house/tables/practice_odds.h"
 #include "platform/core/numbers.h"
 
 namespace casino::house {
@@ -27,6 +28,33 @@ std::optional<Spot> spotOf(const Stake& stake) {
 /// Weights of the multipliers, in the order of `kBonusValues`; out of a thousand.
 constexpr std::array<int, riches::kBonusValues.size()> kBonusOdds{400, 250, 150, 100, 50, 30, 15, 5};
 
+/// The slots' weights, of `kSlotWeights`: the bonus and the free spins pay on every stake of the round, and are drawn
+/// rarely enough to leave the house its edge.
+constexpr int kNumbers = kBonus;
+constexpr int kNumberWeight = 20;
+constexpr int kBonusWeight = 1;
+constexpr int kFreeSpinsWeight = 1;
+constexpr int kSlotWeights = kNumbers * kNumberWeight + kBonusWeight + kFreeSpinsWeight;
+
+/// The multiplier that a "bonusvalue" names.
+constexpr int wholeOf(std::string_view digits) {
+    int whole = 0;
+    for (const char digit : digits) whole = 10 * whole + (digit - '0');
+    return whole;
+}
+
+/// What a spot returns over many rounds, from the odds that the house draws by: the grid's numbers paid on each it
+/// covers, the bonus's multiplier, and the free spins', each a draw of the numbers alone.
+constexpr double paysBack() {
+    double bonus = 0;
+    for (std::size_t index = 0; index < kBonusOdds.size(); ++index)
+        bonus += kBonusOdds.at(index) * wholeOf(riches::kBonusValues.at(index)) / 1000.0;
+    const double freeSpins = (riches::kFewestFreeSpins + riches::kMostFreeSpins) / 2.0;
+    const double spin = 36.0 / kNumbers;
+    return (36.0 * kNumberWeight + kBonusWeight * bonus + kFreeSpinsWeight * freeSpins * spin) / kSlotWeights;
+}
+static_assert(agrees(paysBack(), riches::kRichesReturn.most));
+
 class RichesGame final : public Game {
 public:
     std::size_t spots() const override { return riches::richesBoard().coverage.size(); }
@@ -43,13 +71,16 @@ public:
 
     /// The bonus carries its multiplier's index, the free spins their count.
     Outcome draw(Random& random) const override {
-        const int result = random.below(riches::kResultCount);
-        if (result == kFreeSpins) return {std::to_string(result), riches::kFewestFreeSpins + random.below(4)};
-        if (result != kBonus) return {std::to_string(result), 0};
+        const int slot = random.below(kSlotWeights);
+        if (slot < kNumbers * kNumberWeight) return {std::to_string(slot / kNumberWeight), 0};
+        if (slot >= kNumbers * kNumberWeight + kBonusWeight) {
+            const int counts = riches::kMostFreeSpins - riches::kFewestFreeSpins + 1;
+            return {std::to_string(kFreeSpins), riches::kFewestFreeSpins + random.below(counts)};
+        }
         int roll = random.below(1000);
         int index = 0;
         while ((roll -= kBonusOdds.at(static_cast<std::size_t>(index))) >= 0) ++index;
-        return {std::to_string(result), index};
+        return {std::to_string(kBonus), index};
     }
 
     double payout(const Stake& stake, const Outcome& outcome) const override {
@@ -157,7 +188,7 @@ private:
 
     /// A refused round still turns the wheel, for no hand and no win.
     void refuse(Account& account) {
-        const Outcome outcome{std::to_string(floor.random.below(kBonus)), 0};
+        const Outcome outcome{std::to_string(floor.random.below(kNumbers)), 0};
         settle({}, outcome);
         account.send("MR", {{"comment", "Invalid Bet"},
                             {"handid", "0"},
@@ -172,7 +203,7 @@ private:
     void playFreeSpin(Account& account, bool answers) {
         Seat& seat = seats_[&account];
         if (seat.freeSpins <= 0) return;
-        const Outcome outcome{std::to_string(floor.random.below(kBonus)), 0};
+        const Outcome outcome{std::to_string(floor.random.below(kNumbers)), 0};
         Settlement settlement{outcome, seat.stakes};
         for (const Stake& stake : seat.stakes) settlement.win += game->payout(stake, outcome);
         settlement.win = centsDown(settlement.win);

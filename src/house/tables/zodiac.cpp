@@ -5,7 +5,7 @@
 
 namespace casino::house {
 
-// A sign returns twelve times its stake, times the round's multiplier.
+// A sign returns eleven times its stake, times the round's multiplier.
 TablePlan zodiacWheel() {
     return numberWheelTable({number_wheels::kZodiac, number_wheels::kZodiacLimits, "innerwheelresult"});
 }

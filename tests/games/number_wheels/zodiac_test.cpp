@@ -27,7 +27,7 @@ TEST_P(ZodiacRooms, PlayRoundAfterRoundAtTheHousesBalance) {
         EXPECT_EQ(seat.sentBets().at(0).size(), 12u);
         seat.awaitStop();
         const house::Settlement& played = rounds.at(round);
-        EXPECT_EQ(played.win, 10 * 12 * (played.outcome.bonus + 1));
+        EXPECT_EQ(played.win, 10 * 11 * (played.outcome.bonus + 1));
         EXPECT_EQ(seat.audit().restingOn, played.outcome.result);
         EXPECT_EQ(seat.text("lastWin"), formatPlain(played.win));
         ASSERT_TRUE(seat.waitUntil([&] { return seat.shows("rebetButton"); }, 15));

@@ -49,6 +49,22 @@ TEST(Layout, CoversTheNumbersThatTheServerPaysOn) {
     EXPECT_EQ(SingleZero().coverage.size(), 157u);
 }
 
+TEST(Layout, EverySpotPaysBackWithinWhatTheRulesWindowSays) {
+    for (const Layout* layout : {&SingleZero(), &DoubleZero(), &TwelveNumber()}) {
+        const double pockets = static_cast<double>(layout->pockets.size());
+        double least = 1;
+        double most = 0;
+        for (const auto& [spot, numbers] : layout->coverage) {
+            const double returns = layout->practiceReturn(spot) * static_cast<double>(numbers.size()) / pockets;
+            least = std::min(least, returns);
+            most = std::max(most, returns);
+        }
+        EXPECT_DOUBLE_EQ(least, layout->paysBack.least) << pockets;
+        EXPECT_DOUBLE_EQ(most, layout->paysBack.most) << pockets;
+        EXPECT_TRUE(keepsAnEdge(layout->paysBack)) << pockets;
+    }
+}
+
 TEST(Layout, WheelsHoldEachNumberOnceAndAlternateTheirColours) {
     for (const Layout* layout : {&SingleZero(), &DoubleZero(), &TwelveNumber()}) {
         const Numbers& pockets = layout->pockets;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "games/digit_wheels/rules/digit_game.h"
+#include "shared/seat/practice_return.h"
 
 namespace casino::digit_wheels {
 
@@ -23,5 +24,15 @@ constexpr int digitsNamed(const DigitGame& game, int wireType) {
 constexpr int multiplierOf(int bonusIndex) {
     return bonusIndex + 1;
 }
+
+/// What a win is multiplied by over many rounds at the practice house: double chance draws 2X in 4 rounds of a hundred
+/// and 3X in 2, the triple wheel 2X in 5.
+inline constexpr double kDoubleChanceMultiplier = 1 + 0.04 * 1 + 0.02 * 2;
+inline constexpr double kTripleWheelMultiplier = 1 + 0.05 * 1;
+
+/// A bet on d digits wins once in 10^d rounds and returns 9 x 10^(d - 1), so that every bet comes back over many
+/// rounds as 0.9 of its stake, times the multiplier.
+inline constexpr PracticeReturn kDoubleChanceReturn{0.9 * kDoubleChanceMultiplier, 0.9 * kDoubleChanceMultiplier};
+inline constexpr PracticeReturn kTripleWheelReturn{0.9 * kTripleWheelMultiplier, 0.9 * kTripleWheelMultiplier};
 
 }  // namespace casino::digit_wheels

@@ -76,27 +76,31 @@ std::string tripleWheelLimits(const DigitLimits& limits) {
 Rules doubleChanceRules() {
     return {.title = "Double Chance",
             .paragraphs = {kDoubleChanceGame, kDoubleChanceBoard, kPlayerSpun, doubleChanceLimits(kDoubleChanceLimits)},
-            .payouts = payoutsOf(kDoubleChance, {{"Digit", 1}, {"Number", 2}})};
+            .payouts = payoutsOf(kDoubleChance, {{"Digit", 1}, {"Number", 2}}),
+            .practiceReturn = kDoubleChanceReturn};
 }
 
 Rules doubleChanceTimerRules() {
     return {.title = "Double Chance Timer",
             .paragraphs = {kDoubleChanceGame, kDoubleChanceBoard, timedRound(69, 10),
                            doubleChanceLimits(kDoubleChanceTimerLimits)},
-            .payouts = payoutsOf(kDoubleChance, {{"Digit", 1}, {"Number", 2}})};
+            .payouts = payoutsOf(kDoubleChance, {{"Digit", 1}, {"Number", 2}}),
+            .practiceReturn = kDoubleChanceReturn};
 }
 
 Rules tripleWheelRules() {
     return {.title = "Triple Wheel",
             .paragraphs = {kTripleWheelGame, kTripleWheelBoard, kPlayerSpun, tripleWheelLimits(kTripleWheelLimits)},
-            .payouts = payoutsOf(kTripleWheel, {{"Units digit", 1}, {"Pair", 2}, {"Triple", 3}})};
+            .payouts = payoutsOf(kTripleWheel, {{"Units digit", 1}, {"Pair", 2}, {"Triple", 3}}),
+            .practiceReturn = kTripleWheelReturn};
 }
 
 Rules tripleWheelTimerRules() {
     return {.title = "Triple Wheel Timer",
             .paragraphs = {kTripleWheelGame, kTripleWheelBoard, timedRound(90, 10),
                            tripleWheelLimits(kTripleWheelTimerLimits)},
-            .payouts = payoutsOf(kTripleWheel, {{"Units digit", 1}, {"Pair", 2}, {"Triple", 3}})};
+            .payouts = payoutsOf(kTripleWheel, {{"Units digit", 1}, {"Pair", 2}, {"Triple", 3}}),
+            .practiceReturn = kTripleWheelReturn};
 }
 
 }  // namespace casino::digit_wheels

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "shared/board/number_grid.h"
+#include "shared/seat/practice_return.h"
 
 namespace casino::number_wheels::riches {
 
@@ -30,6 +31,13 @@ inline constexpr std::array<double, 7> kChips{2, 5, 10, 25, 50, 100, 500};
 inline constexpr std::array<std::string_view, 8> kBonusValues{"2", "3", "5", "10", "15", "20", "25", "50"};
 inline constexpr int kFewestFreeSpins = 2;
 inline constexpr int kMostFreeSpins = 5;
+
+/// What the practice house pays back over many rounds, on every spot alike. It draws each number 20 times in 742, and
+/// the bonus and the free spins once each: a spot of n numbers wins in 20 n rounds of 742 and returns 36 / n; the
+/// bonus returns 5.275 on the average of its multipliers' odds; the free spins, 3.5 of them on the average, each a
+/// draw of the numbers alone, return 36 / 37 each.
+inline constexpr double kRichesShare = (36.0 * 20 + 5.275 + 3.5 * 36 / 37) / 742;
+inline constexpr PracticeReturn kRichesReturn{kRichesShare, kRichesShare};
 
 /// The board: every spot, and what it covers.
 const NumberGrid& richesBoard();

@@ -55,7 +55,7 @@ RichesPlan richesPlan(double visibleWidth) {
 const NumberWheelSpinSettings kSpin{.freeSpinTime = 4, .deceleration = 2, .stopAngle = 0.05};
 
 Rules richesRules() {
-    Rules rules{.title = "Wheel of Riches"};
+    Rules rules{.title = "Wheel of Riches", .practiceReturn = kRichesReturn};
     rules.paragraphs = {
         "The wheel holds the numbers 0 to 36 in four colours, a bonus slot (B) and a free-spins slot (S). Bet on "
         "numbers, on the lines and corners between them, on dozens and columns, or on a colour, even or odd, and "

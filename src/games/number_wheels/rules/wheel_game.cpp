@@ -31,16 +31,19 @@ constexpr std::array<std::string_view, 7> kRingNames{"", "1X", "2X", "3X", "4X",
 
 }  // namespace
 
-const WheelGame kJQK{.slotOrder = kCardOrder, .otherBetType = 4, .practiceReturn = 12, .getResultName = cardName};
+// A win pays one result fewer than the wheel holds; the cricket wheel's two fewer, for its ring lights more
+// multipliers.
+const WheelGame kJQK{.slotOrder = kCardOrder, .otherBetType = 4, .practicePay = 12, .getResultName = cardName};
 const WheelGame kSingleChance{
-    .slotOrder = kDigitOrder, .otherBetType = 2, .practiceReturn = 9, .getResultName = digitName};
+    .slotOrder = kDigitOrder, .otherBetType = 2, .practicePay = 9, .getResultName = digitName};
 
 const WheelGame kCricket{.slotOrder = kCricketOrder,
                          .otherBetType = 2,
-                         .practiceReturn = kCricketPlayers,
+                         .practicePay = kCricketPlayers - 2,
                          .getResultName = shirtNumber,
                          .bonusNames = kRingNames,
-                         .bonusIsFactor = true};
+                         .bonusIsFactor = true,
+                         .practiceMultiplier = kCricketPracticeMultiplier};
 
 std::string WheelGame::bonusText(int bonus) const {
     if (isBonus(bonus)) return std::string(bonusNames[bonus]);

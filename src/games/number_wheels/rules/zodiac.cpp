@@ -14,6 +14,7 @@ std::string signName(int no) {
 
 }  // namespace
 
-const WheelGame kZodiac{.slotOrder = kSignOrder, .otherBetType = 2, .practiceReturn = 12, .getResultName = signName};
+/// Eleven for a sign of twelve, as the other number wheels pay one result fewer than they hold.
+const WheelGame kZodiac{.slotOrder = kSignOrder, .otherBetType = 2, .practicePay = 11, .getResultName = signName};
 
 }  // namespace casino::number_wheels

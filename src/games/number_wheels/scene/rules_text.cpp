@@ -7,7 +7,8 @@
 namespace casino::number_wheels {
 
 Rules rulesOf(const WheelRoom& room) {
-    Rules rules{.title = std::string(room.title)};
+    const WheelGame& game = room.game();
+    Rules rules{.title = std::string(room.title), .practiceReturn = game.paysBack()};
     rules.paragraphs = {
         fmt::format("{} {}", room.art->introduction, room.art->multiplierRule),
         "Pick a chip and tap a spot; tap again to add a chip. ODD and EVEN each put a chip on every second spot. Hold "
@@ -16,11 +17,10 @@ Rules rulesOf(const WheelRoom& room) {
         fmt::format("A spot takes {} to {}, and the table {}.", room.limits.minBetLimit(), room.limits.maxBetLimit,
                     formatPlain(room.limits.maxTotalBetLimit)),
     };
-    const WheelGame& game = room.game();
     for (int bonus = 0; bonus < std::ssize(game.bonusNames); ++bonus) {
         if (!game.isBonus(bonus)) continue;
         rules.payouts.push_back({bonus == 0 ? "Winning spot" : "Winning spot with " + game.bonusText(bonus),
-                                 fmt::format("{} x", game.practiceReturn * game.multiplierOf(bonus))});
+                                 fmt::format("{} x", game.practicePay * game.multiplierOf(bonus))});
     }
     return rules;
 }

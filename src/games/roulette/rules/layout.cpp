@@ -10,9 +10,11 @@ namespace {
 using enum BetType;
 
 /// The spots that every table has, for a grid of any length.
-Layout grid(Numbers pockets, int streets, const Numbers& red, const std::map<int, Numbers>& zeroBets) {
+Layout grid(Numbers pockets, int streets, const Numbers& red, const std::map<int, Numbers>& zeroBets,
+            PracticeReturn paysBack) {
     Layout layout;
     layout.pockets = std::move(pockets);
+    layout.paysBack = paysBack;
     layout.streets = streets;
     const int last = 3 * streets;
     addGridSpots(layout, layout.pockets);
@@ -27,9 +29,9 @@ Layout grid(Numbers pockets, int streets, const Numbers& red, const std::map<int
     return layout;
 }
 
-Layout thirtySixNumbers(Numbers pockets, const std::map<int, Numbers>& zeroBets) {
+Layout thirtySixNumbers(Numbers pockets, const std::map<int, Numbers>& zeroBets, PracticeReturn paysBack) {
     const Numbers red{1, 3, 5, 7, 9, 12, 14, 16, 18, 19, 21, 23, 25, 27, 30, 32, 34, 36};
-    Layout layout = grid(std::move(pockets), 12, red, zeroBets);
+    Layout layout = grid(std::move(pockets), 12, red, zeroBets, paysBack);
     addLinesAndDozens(layout);
     layout.coverage[{OTHER, kOnLow}] = numberRun(1, 18);
     layout.coverage[{OTHER, kOnHigh}] = numberRun(19, 36);
@@ -61,7 +63,7 @@ const Layout& SingleZero() {
     static const Layout layout =
         thirtySixNumbers({0, 32, 15, 19, 4, 21, 2,  25, 17, 34, 6,  27, 13, 36, 11, 30, 8, 23, 10,
                           5, 24, 16, 33, 1, 20, 14, 31, 9,  22, 18, 29, 7,  28, 12, 35, 3, 26},
-                         singleZeroBets());
+                         singleZeroBets(), kSingleZeroReturn);
     return layout;
 }
 
@@ -77,13 +79,15 @@ const Layout& DoubleZero() {
                           {6, {0, 1, 2}},
                           {7, {0, 37, 2}},
                           {8, {2, 37, 3}},
-                          {9, {0, 37, 1, 2, 3}}});
+                          {9, {0, 37, 1, 2, 3}}},
+                         kDoubleZeroReturn);
     return layout;
 }
 
 const Layout& TwelveNumber() {
     static const Layout layout = [] {
-        Layout twelve = grid({0, 5, 12, 3, 10, 1, 8, 9, 2, 7, 6, 11, 4}, 4, numberRun(1, 11, 2), singleZeroBets());
+        Layout twelve = grid({0, 5, 12, 3, 10, 1, 8, 9, 2, 7, 6, 11, 4}, 4, numberRun(1, 11, 2), singleZeroBets(),
+                             kTwelveNumberReturn);
         for (int n : {1, 4, 7}) appendSpot(twelve, DOZEN, numberRun(n, n + 5));
         twelve.outsideRow = {kOnEven, kOnRed, kOnBlack, kOnOdd};
         twelve.barsSixAndNine = true;

@@ -51,9 +51,11 @@ std::vector<Rules::Payout> serverPayouts(const Layout& layout, const WheelGamesP
 
 Rules rulesOf(const RouletteRoom& room) {
     const Layout& layout = *room.layout;
-    Rules rules{.title = std::string(room.title), .payouts = payoutRows(layout, [&](const BetKind& kind) {
-                                                      return fmt::format("{} x", layout.practiceReturn(kind.example));
-                                                  })};
+    Rules rules{
+        .title = std::string(room.title),
+        .payouts = payoutRows(
+            layout, [&](const BetKind& kind) { return fmt::format("{} x", layout.practiceReturn(kind.example)); }),
+        .practiceReturn = layout.paysBack};
     if (room.furniture.payoutsFromServer) rules.payoutsCaption = "PAYOUTS, TIMES THE STAKE";
 
     rules.paragraphs = {
