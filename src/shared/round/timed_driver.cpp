@@ -24,6 +24,12 @@ void TimedDriver::step(int second) {
     seat_.afterStep();
 }
 
+SessionClock ClockTimedDriver::sessionClock(NetworkManager& session, int period, const TimedOptions& rules) {
+    if (rules.ownOffset) return {session, period, SessionClock::OwnOffset{}};
+    if (rules.joinsASecondEarly) return {session, period, SessionClock::SecondBeforeZero{}};
+    return {session, period};
+}
+
 void ClockTimedDriver::step() {
     if (!joined()) return seat().joinUnreadable();
     if (second_.step()) newCycle();

@@ -50,6 +50,8 @@ struct TimedOptions {
     bool zonesAnewEachCycle = false;
     /// A clock-timed room whose join state may say -1: the second before 0, in which nothing is due.
     bool joinsASecondEarly = false;
+    /// A clock-timed room that counts from a copy of the join state's second of its own (`SessionClock::OwnOffset`).
+    bool ownOffset = false;
 };
 
 class TimedDriver {
@@ -86,9 +88,7 @@ class ClockTimedDriver : public TimedDriver {
 public:
     ClockTimedDriver(TimedSeat& seat, const RoundClock& clock, NetworkManager& session, int period,
                      TimedOptions rules = {})
-        : TimedDriver(seat, clock, rules),
-          second_(rules.joinsASecondEarly ? SessionClock(session, period, SessionClock::SecondBeforeZero{})
-                                          : SessionClock(session, period)) {}
+        : TimedDriver(seat, clock, rules), second_(sessionClock(session, period, rules)) {}
 
     /// The join state gave a second of the period. Without one the round never steps: the seat is told so instead.
     bool joined() const { return second_.joined(); }
@@ -97,8 +97,12 @@ public:
     void step();
     /// Back from a pause of `elapsed` seconds: a cycle that has come round meanwhile begins, and nothing else.
     void catchUp(int elapsed);
+    /// The second is `second` from now on, as a reply that starts the round's end says; it counts from the next step.
+    void correct(int second) { second_.correct(second); }
 
 private:
+    static SessionClock sessionClock(NetworkManager& session, int period, const TimedOptions& rules);
+
     SessionClock second_;
 };
 

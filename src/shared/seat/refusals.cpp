@@ -23,26 +23,60 @@ std::optional<std::string> wordRefusal(std::span<const std::span<const RefusalTe
     return std::nullopt;
 }
 
+namespace {
+
+/// `SpotMinimum::OfTheChipBelowMaxima`: a chip of 1 that raises a stake, within the balance and below both maxima.
+bool raisesByOne(double onSpot, double chip, double total, double balance, const StakeLimits& limits,
+                 const ChipRules& rules) {
+    return rules.minimum == SpotMinimum::OfTheChipBelowMaxima && chip == 1 && total != 0 && onSpot != 0 &&
+           chip <= balance && total < limits.tableMaximum && onSpot < limits.spotMaximum;
+}
+
+std::optional<Refusal> belowMinimum(double onSpot, double chip, double total, double balance, const StakeLimits& limits,
+                                    SpotMinimum minimum) {
+    switch (minimum) {
+        case SpotMinimum::OfTheStake:
+            if (onSpot + chip >= limits.spotMinimum) return std::nullopt;
+            if (limits.spotMinimum > balance) return Refusal{Reason::ChipAboveBalance};
+            break;
+        case SpotMinimum::OfTheChip:
+            if (chip >= limits.spotMinimum) return std::nullopt;
+            break;
+        case SpotMinimum::OfTheChipBelowMaxima:
+            if (chip >= limits.spotMinimum || total >= limits.tableMaximum || onSpot >= limits.spotMaximum)
+                return std::nullopt;
+            if (total != 0 && chip > balance) return Refusal{Reason::ChipAboveBalance};
+            break;
+    }
+    return Refusal{Reason::BelowSpotMinimum, limits.spotMinimum};
+}
+
+}  // namespace
+
 Refusals chipChecks(double onSpot, double chip, double total, double balance, const StakeLimits& limits,
                     const ChipRules& rules) {
+    const bool raisedByOne = raisesByOne(onSpot, chip, total, balance, limits, rules);
+    const double counted = rules.maximaCountTheChip ? chip : 0;
     Refusals refusals;
     for (const Reason check : rules.order) {
         switch (check) {
             case Reason::TableFull:
-                if (total >= limits.tableMaximum) refusals.push_back({Reason::TableFull});
+                if (rules.maximaCountTheChip ? total + counted > limits.tableMaximum : total >= limits.tableMaximum)
+                    refusals.push_back({Reason::TableFull});
                 break;
             case Reason::ChipAboveBalance:
-                if (chip > balance) refusals.push_back({Reason::ChipAboveBalance});
+                if (rules.placesPartially ? balance <= 0 : chip > balance)
+                    refusals.push_back({Reason::ChipAboveBalance});
                 break;
             case Reason::BelowSpotMinimum:
-                if (onSpot + chip < limits.spotMinimum) {
-                    refusals.push_back(limits.spotMinimum > balance
-                                           ? Refusal{Reason::ChipAboveBalance}
-                                           : Refusal{Reason::BelowSpotMinimum, limits.spotMinimum});
-                }
+                if (raisedByOne) break;
+                if (const auto refusal = belowMinimum(onSpot, chip, total, balance, limits, rules.minimum))
+                    refusals.push_back(*refusal);
                 break;
             case Reason::AboveSpotMaximum:
-                if (onSpot >= limits.spotMaximum) refusals.push_back({Reason::AboveSpotMaximum, limits.spotMaximum});
+                if (raisedByOne) break;
+                if (rules.maximaCountTheChip ? onSpot + counted > limits.spotMaximum : onSpot >= limits.spotMaximum)
+                    refusals.push_back({Reason::AboveSpotMaximum, limits.spotMaximum});
                 break;
             default: break;
         }
@@ -56,8 +90,15 @@ ChipVerdict checkChip(double onSpot, double chip, double total, double balance, 
     ChipVerdict verdict{.refusals = chipChecks(onSpot, chip, total, balance, limits, rules)};
     if (!verdict.refusals.empty()) return verdict;
 
+    // Of a chip that goes down whatever its spot's limits, or one cut to what its spot has left, only the table's
+    // maximum is asked.
+    const bool spotHeld = !rules.placesPartially && !raisesByOne(onSpot, chip, total, balance, limits, rules);
     double staked = chip;
-    if (chip > limits.spotMaximum) {
+    if (rules.placesPartially) {
+        staked = std::min(staked, balance);
+        if (staked + onSpot > limits.spotMaximum) staked = limits.spotMaximum - onSpot;
+        if (!(staked > 0)) return {};
+    } else if (spotHeld && chip > limits.spotMaximum) {
         if (!rules.cutsToSpotMaximum) return {.refusals = {{Reason::AboveSpotMaximum, limits.spotMaximum}}};
         staked = limits.spotMaximum;
         verdict.refusals.push_back({Reason::CutToSpotMaximum, limits.spotMaximum});
@@ -68,7 +109,7 @@ ChipVerdict checkChip(double onSpot, double chip, double total, double balance, 
         const double raisedTo = onSpot + staked;
         if (total + (rules.raiseCountsSpotTwice ? raisedTo : staked) > limits.tableMaximum)
             return {.refusals = {{Reason::RaisePassesTableMaximum}}};
-        if (raisedTo > limits.spotMaximum) return {.refusals = {{Reason::RaisePassesSpotMaximum}}};
+        if (spotHeld && raisedTo > limits.spotMaximum) return {.refusals = {{Reason::RaisePassesSpotMaximum}}};
     }
     verdict.staked = staked;
     return verdict;

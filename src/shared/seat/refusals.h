@@ -108,6 +108,18 @@ struct StakeLimits {
     double tableMinimum = 0;  ///< of a round that has stakes
 };
 
+/// What a spot's minimum is asked of.
+enum class SpotMinimum {
+    /// The spot's stake with the chip; a minimum beyond the balance is told as the balance's.
+    OfTheStake,
+    /// The chip alone.
+    OfTheChip,
+    /// The chip alone, and only while the table and the spot are below their maxima; a chip beyond the balance on a
+    /// table with stakes is told as the balance's. A chip of 1 that raises a stake, within the balance and below both
+    /// maxima, is held to no limit of its spot: only the table's maximum is asked of it.
+    OfTheChipBelowMaxima,
+};
+
 /// Where the families' tables differ on a chip.
 struct ChipRules {
     /// The four checks of a chip, in the order that the table looks at them: `TableFull`, `ChipAboveBalance`,
@@ -117,6 +129,14 @@ struct ChipRules {
     bool cutsToBalance = false;         ///< a chip above the balance is cut to it before the checks, or else is refused
     bool cutsToSpotMaximum = false;     ///< a chip above a spot's maximum goes down cut to it, or else is refused
     bool raiseCountsSpotTwice = false;  ///< against the table's maximum, a raise counts its spot's stake twice
+    SpotMinimum minimum = SpotMinimum::OfTheStake;
+    /// `TableFull` and `AboveSpotMaximum` count the chip: the table or the spot is full for a chip that would pass its
+    /// maximum. Otherwise each is full once it holds its maximum, and a chip that passes is then cut or refused.
+    bool maximaCountTheChip = false;
+    /// The checks ask only whether some of the chip fits: `ChipAboveBalance` once the balance is spent, the maxima as
+    /// they stand. What passes goes down cut to the balance and to what its spot has left, and the table's maximum is
+    /// then asked of that.
+    bool placesPartially = false;
 };
 
 /// What a chip comes to: the amount that may go down, and every check that failed, in the rules' order.

@@ -22,18 +22,28 @@ void TableAlerts::showFor(AlertBox& display, std::string_view message, AlertKind
     alertBoxHiding_ = display.hideAfter(seconds, [this] { release(); });
 }
 
+TableAlerts::~TableAlerts() {
+    alertBoxHiding_.stop();
+    toLobby_.stop();
+}
+
 void TableAlerts::showWithOwnTime(std::string_view message, AlertKind kind) {
+    if (kind == AlertKind::Leave) return showLeaving(message);
     // A prompt that the clock repeats in every step is timed from its first showing.
     const bool repeated = box_.message() == message && alertBoxHiding_.running();
     box_.show(message);
     kind_ = kind;
     if (kind == AlertKind::Network) {
         if (exits_.toLogin) exits_.toLogin();
-    } else if (kind == AlertKind::Leave) {
-        if (!toLobby_.running()) toLobby_ = box_.hideAfter(exits_.seconds, exits_.toLobby);
     } else if (!repeated) {
         alertBoxHiding_ = box_.hideAfter(rules_.seconds);
     }
+}
+
+void TableAlerts::showLeaving(std::string_view message) {
+    box_.show(message);
+    kind_ = AlertKind::Leave;
+    if (!toLobby_.running()) toLobby_ = box_.hideAfter(exits_.seconds, exits_.toLobby);
 }
 
 void TableAlerts::showLasting(std::string_view message) {

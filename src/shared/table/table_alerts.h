@@ -34,6 +34,8 @@ public:
         : box_(box), rules_(rules), exits_(std::move(exits)) {}
     TableAlerts(const TableAlerts&) = delete;
     TableAlerts& operator=(const TableAlerts&) = delete;
+    /// The times it has set running on the box end with it.
+    ~TableAlerts();
 
     const AlertRules& rules() const { return rules_; }
     AlertBox& box() const { return box_; }
@@ -50,6 +52,9 @@ public:
     void showLasting(std::string_view message);
     /// Nothing replaces or hides it: the room is about to close.
     void showLast(std::string_view message);
+    /// Shown whoever has the turn, and leaving it as it was; the lobby comes `AlertExits::seconds` later, once however
+    /// often it is shown.
+    void showLeaving(std::string_view message);
     /// Also stops the time that would have hidden it.
     void HideAlertBox();
 
@@ -57,6 +62,10 @@ public:
     void makeWayForChip();
     /// Until `release`, a win screen counts as the message that came first.
     void makeWayForWin();
+    /// Until `release`, a display of the room's own that is no `AlertBox`, such as its own win screen, holds the turn.
+    void hold() { bMsgDirty_ = true; }
+    /// A message, or a display that `hold` gave the turn, holds it.
+    bool isDirty() const { return bMsgDirty_; }
     /// The next message replaces whatever is shown.
     void release() { bMsgDirty_ = false; }
 

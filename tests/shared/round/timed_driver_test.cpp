@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "drive/driver.h"
+
 namespace casino {
 namespace {
 
@@ -53,6 +55,32 @@ TEST(TimedDriver, AConfirmationSendsAtOnceAndARefusalRearms) {
     EXPECT_EQ(run(driver, seat, {2}), "s|");
     // A new cycle starts its zones anew, even in the zone it left.
     EXPECT_EQ(run(driver, seat, {0}), "cpz0s|");
+}
+
+TEST(ClockTimedDriver, OfItsOwnCountsFromACopyOfTheJoinSecondAndTakesACorrection) {
+    Driver app({.server = "silent"});
+    app.login();
+    NetworkManager& session = app.session();
+    session.timeValue = 10;
+    session.ResetStopwatch();
+    Seat seat;
+    ClockTimedDriver driver(seat, {.cycle = 60, .window = 44, .yellowAt = 30, .closesAt = 40, .sendsAt = 40}, session,
+                            60, {.ownOffset = true});
+    session.timeValue += 3;  // the session's own countdown raises it after the join
+    app.wait(2);
+    driver.step();
+    EXPECT_EQ(driver.second(), 12);
+    driver.correct(58);
+    EXPECT_EQ(driver.second(), 12) << "told at the next step";
+    driver.step();
+    EXPECT_EQ(driver.second(), 58);
+    seat.calls.clear();
+    app.wait(2);
+    driver.step();
+    EXPECT_EQ(driver.second(), 0);
+    EXPECT_EQ(seat.calls.front(), 'c') << "the wrap begins a cycle";
+    EXPECT_EQ(session.st.wholeSeconds(), 0) << "and restarts the stopwatch";
+    EXPECT_EQ(session.timeValue, 13) << "which is the session's own to count";
 }
 
 }  // namespace

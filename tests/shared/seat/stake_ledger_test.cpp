@@ -150,6 +150,55 @@ TEST(ChipChecks, TheRulesSetTheOrderTheCutsAndHowARaiseCounts) {
     }
 }
 
+TEST(ChipChecks, AskTheMinimumAndTheMaximaOfTheChipOrOnlyWhetherSomeOfItFits) {
+    using enum Reason;
+    const StakeLimits limits{.spotMinimum = 5, .spotMaximum = 100, .tableMaximum = 1000};
+    const std::vector<Reason> order{BelowSpotMinimum, ChipAboveBalance, TableFull, AboveSpotMaximum};
+    const ChipRules ofTheChip{.order = order, .minimum = SpotMinimum::OfTheChip, .maximaCountTheChip = true};
+    const ChipRules belowMaxima{
+        .order = order, .minimum = SpotMinimum::OfTheChipBelowMaxima, .maximaCountTheChip = true};
+    const ChipRules partly{.order = order, .minimum = SpotMinimum::OfTheChipBelowMaxima, .placesPartially = true};
+    const struct {
+        ChipRules rules;
+        double onSpot, chip, total, balance;
+        ChipVerdict expected;
+    } cases[] = {
+        // The minimum is the chip's, whatever the spot holds; every check that fails is told.
+        {ofTheChip, 20, 2, 20, 500, {0, {{BelowSpotMinimum, 5}}}},
+        {ofTheChip,
+         99.5,
+         1,
+         999.5,
+         0,
+         {0, {{BelowSpotMinimum, 5}, {ChipAboveBalance}, {TableFull}, {AboveSpotMaximum, 100}}}},
+        // The maxima count the chip.
+        {ofTheChip, 0, 50, 980, 500, {0, {{TableFull}}}},
+        {ofTheChip, 95, 10, 95, 500, {0, {{AboveSpotMaximum, 100}}}},
+        {ofTheChip, 90, 10, 990, 500, {10, {}}},
+        // Below the maxima only; short of balance on a table with stakes; a chip of 1 raising a stake goes down.
+        {belowMaxima, 100, 2, 100, 500, {0, {{AboveSpotMaximum, 100}}}},
+        {belowMaxima, 0, 2, 20, 1, {0, {{ChipAboveBalance}, {ChipAboveBalance}}}},
+        {belowMaxima, 0, 2, 0, 1, {0, {{BelowSpotMinimum, 5}, {ChipAboveBalance}}}},
+        {belowMaxima, 20, 1, 20, 500, {1, {}}},
+        {belowMaxima, 0, 1, 20, 500, {0, {{BelowSpotMinimum, 5}}}},
+        // Held to no limit of its spot, not even past its maximum, but to the table's.
+        {belowMaxima, 99.5, 1, 99.5, 500, {1, {}}},
+        {belowMaxima, 20, 1, 999.5, 500, {0, {{TableFull}}}},
+        // Partly: what fits goes down; the table's maximum is asked of it.
+        {partly, 60, 100, 60, 500, {40, {}}},
+        {partly, 0, 100, 0, 30, {30, {}}},
+        {partly, 100, 10, 100, 500, {0, {{AboveSpotMaximum, 100}}}},
+        {partly, 0, 10, 0, 0, {0, {{ChipAboveBalance}}}},
+        {partly, 0, 100, 950, 500, {0, {{NewBetPassesTableMaximum}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        const ChipVerdict verdict = checkChip(c.onSpot, c.chip, c.total, c.balance, limits, c.rules);
+        EXPECT_EQ(verdict.staked, c.expected.staked);
+        EXPECT_EQ(verdict.refusals, c.expected.refusals);
+    }
+}
+
 TEST(RoundChecks, SumEachSpotAndTheTableAndTellEveryLimitOnce) {
     using enum Reason;
     const StakeLimits limits{.spotMinimum = 5, .spotMaximum = 40, .tableMaximum = 100, .tableMinimum = 10};
