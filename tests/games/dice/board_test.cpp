@@ -44,17 +44,25 @@ TEST(BoardChip, ChecksInTheColumnsOrder) {
         {kSicbo, false, 10, 0, 95, 500, 5, 100, Refusal{Reason::AboveSpotMaximum, 100}},
     };
     for (const ChipCase& c : cases) {
-        const SBetInfo spot{.minRegionLimit = c.min, .maxRegionLimit = c.max};
-        EXPECT_EQ(checkBoardChip(c.order, c.partially, c.chip, c.table, c.onSpot, c.balance, 1000, spot), c.expected)
+        BoardRules rules;
+        rules.checks = c.order;
+        rules.placeBetPartially = c.partially;
+        const ChipVerdict verdict =
+            checkChip(c.onSpot, c.chip, c.table, c.balance,
+                      {.spotMinimum = c.min, .spotMaximum = c.max, .tableMaximum = 1000}, chipRules(rules));
+        EXPECT_EQ(shownRefusal(verdict, 1000), c.expected)
             << "chip " << c.chip << " table " << c.table << " spot " << c.onSpot << " balance " << c.balance;
     }
 }
 
 TEST(BoardChip, TextsNameTheSpotAndThePlainNumber) {
-    EXPECT_EQ(chipRefusalText({Reason::BelowSpotMinimum, 2.5}, "SUM"), "The minimum allowed bet for SUM is 2.5.");
-    EXPECT_EQ(chipRefusalText({Reason::AboveSpotMaximum, 0}, "STRAIGHT"), "The maximum allowed bet for STRAIGHT is 0.");
-    EXPECT_EQ(chipRefusalText({Reason::TableFull, 1000}, "SUM"), "The maximum allowed bet is 1000.");
-    EXPECT_EQ(chipRefusalText({Reason::ChipAboveBalance}, "SUM"), "Insufficient Balance To Place Bet!");
+    const auto text = [](Refusal refusal, std::string_view spot) {
+        return refusalText(kGenericBoard, Action::Place, refusal, spot);
+    };
+    EXPECT_EQ(text({Reason::BelowSpotMinimum, 2.5}, "SUM"), "The minimum allowed bet for SUM is 2.5.");
+    EXPECT_EQ(text({Reason::AboveSpotMaximum, 0}, "STRAIGHT"), "The maximum allowed bet for STRAIGHT is 0.");
+    EXPECT_EQ(text({Reason::TableFull, 1000}, "SUM"), "The maximum allowed bet is 1000.");
+    EXPECT_EQ(text({Reason::ChipAboveBalance}, "SUM"), "Insufficient Balance To Place Bet!");
 }
 
 TEST(BoardWire, TheSubmissionHasOneRecordASpotInOrder) {

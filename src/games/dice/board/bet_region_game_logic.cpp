@@ -21,52 +21,6 @@ constexpr std::size_t kPastDepth = 8;
 
 }  // namespace
 
-std::optional<Refusal> checkBoardChip(CheckOrder order, bool partially, double chip, double table, double onSpot,
-                                      double balance, double tableMaximum, const SBetInfo& spot) {
-    const double minimum = spot.minRegionLimit;
-    const double maximum = spot.maxRegionLimit;
-    if (order == CheckOrder::MinimumWhileBelowMaxima) {
-        const bool belowMaxima = table < tableMaximum && onSpot < maximum;
-        // A chip of 1 onto a spot that holds a stake goes down whatever the minimum.
-        if (table != 0 && chip == 1 && onSpot != 0 && chip <= balance && belowMaxima) return std::nullopt;
-        if (chip < minimum && belowMaxima) {
-            if (table != 0 && chip > balance) return Refusal{Reason::ChipAboveBalance};
-            return Refusal{Reason::BelowSpotMinimum, minimum};
-        }
-    } else if (minimum > chip) {
-        return Refusal{Reason::BelowSpotMinimum, minimum};
-    }
-    if (partially) {
-        if (balance <= 0) return Refusal{Reason::ChipAboveBalance};
-        if (table >= tableMaximum) return Refusal{Reason::TableFull, tableMaximum};
-        if (onSpot < maximum) return std::nullopt;
-        return Refusal{Reason::AboveSpotMaximum, maximum};
-    }
-    if (chip > balance) return Refusal{Reason::ChipAboveBalance};
-    if (chip + table > tableMaximum) return Refusal{Reason::TableFull, tableMaximum};
-    if (chip + onSpot <= maximum) return std::nullopt;
-    return Refusal{Reason::AboveSpotMaximum, maximum};
-}
-
-std::string chipRefusalText(const Refusal& refusal, std::string_view betName) {
-    switch (refusal.reason) {
-        case Reason::BelowSpotMinimum:
-            return fmt::format("The minimum allowed bet for {} is {}.", betName, formatPlain(refusal.limit));
-        case Reason::TableFull: return fmt::format("The maximum allowed bet is {}.", formatPlain(refusal.limit));
-        case Reason::AboveSpotMaximum:
-            return fmt::format("The maximum allowed bet for {} is {}.", betName, formatPlain(refusal.limit));
-        default: return std::string(kShortToPlace);
-    }
-}
-
-Gates orderGates(const BoardRules& rules) {
-    return {{Reason::RoundRunning, kPleaseWait},
-            {Reason::TopUpWaits, kAcceptRefresh},
-            {Reason::BettingClosed, kNoMorePlay},
-            {Reason::RebetOffered, rules.rebetPending},
-            {Reason::NoChip, rules.noChip}};
-}
-
 BetRegionGameLogic::BetRegionGameLogic(const BoardParts& parts)
     : screen_(parts.screen),
       game_(parts.game),
@@ -144,32 +98,30 @@ bool BetRegionGameLogic::IsAbleToPlaceOrder() {
     return true;
 }
 
+ChipVerdict BetRegionGameLogic::chipVerdict(const BetRegion& region) const {
+    const StakeLimits limits{.spotMinimum = region.betInfo.minRegionLimit,
+                             .spotMaximum = region.betInfo.maxRegionLimit,
+                             .tableMaximum = maxBetLimit_};
+    return checkChip(onSpot(region.spot), BetAmount(), totalBetPlaced(), ledger_.balance().dBalance, limits,
+                     chipRules(rules_));
+}
+
 bool BetRegionGameLogic::IsBetValid(const BetRegion& region) {
     if (const auto text = game_.refuseChip(*this, region)) {
         ShowAlert(*text);
         return false;
     }
-    const auto refusal = checkBoardChip(rules_.checks, rules_.placeBetPartially, BetAmount(), totalBetPlaced(),
-                                        onSpot(region.spot), ledger_.balance().dBalance, maxBetLimit_, region.betInfo);
+    const auto refusal = shownRefusal(chipVerdict(region), maxBetLimit_);
     if (!refusal) return true;
-    ShowAlert(chipRefusalText(*refusal, region.betInfo.betName));
+    ShowAlert(refusalText(rules_, Action::Place, *refusal, region.betInfo.betName));
     return false;
 }
 
 void BetRegionGameLogic::PlaceBet(const BetSpot& spot) {
     const BetRegion* placed = region(spot);
     if (!placed || !IsAbleToPlaceOrder() || !IsBetValid(*placed)) return;
-    double amount = BetAmount();
-    if (rules_.placeBetPartially) {
-        amount = std::min(amount, ledger_.balance().dBalance);
-        if (amount + onSpot(spot) > placed->betInfo.maxRegionLimit)
-            amount = placed->betInfo.maxRegionLimit - onSpot(spot);
-    }
+    const double amount = chipVerdict(*placed).staked;
     if (amount <= 0) return;
-    if (amount + totalBetPlaced() > maxBetLimit_) {
-        ShowAlert(chipRefusalText({Reason::TableFull, maxBetLimit_}, placed->betInfo.betName));
-        return;
-    }
     screen_.play(BoardSound::Click);
     AddBet_Private(spot, amount);
     pushUndo({{spot, amount}});
@@ -186,13 +138,20 @@ void BetRegionGameLogic::RemoveBet(const BetSpot& spot) {
 void BetRegionGameLogic::DoubleBet() {
     if (!IsAbleToPlaceOrder() || !screen_.isInteractable(BoardButton::Double)) return;
     const double table = totalBetPlaced();
-    if (2 * table > maxBetLimit_) return ShowAlert(rules_.doubleOverTable);
-    const bool spotOver = std::ranges::any_of(betsPlaced(), [&](const Stake<BetSpot>& stake) {
-        const BetRegion* doubled = region(stake.spot);
-        return doubled && doubled->betInfo.maxRegionLimit < 2 * stake.amount;
-    });
-    if (spotOver) return ShowAlert(kDoubleOverSpot);
-    if (table > ledger_.balance().dBalance) return ShowAlert(kShortToDouble);
+    const double balance = ledger_.balance().dBalance;
+    const auto runsInto = [&](Reason reason) {
+        if (reason != Reason::PassesSpotMaximum)
+            return doubleRunsInto(reason, table, 0, balance, {.tableMaximum = maxBetLimit_});
+        // Each spot has a maximum of its own.
+        return std::ranges::any_of(betsPlaced(), [&](const Stake<BetSpot>& stake) {
+            const BetRegion* doubled = region(stake.spot);
+            return doubled && doubleRunsInto(reason, table, stake.amount, balance,
+                                             {.spotMaximum = doubled->betInfo.maxRegionLimit});
+        });
+    };
+    for (const Reason reason : {Reason::PassesTableMaximum, Reason::PassesSpotMaximum, Reason::ShortOfBalance}) {
+        if (runsInto(reason)) return ShowAlert(refusalText(rules_, Action::Double, {reason}));
+    }
     // Doubling nothing adds nothing, and leaves no step to undo.
     if (ledger_.empty()) return;
     const UndoEntry added(betsPlaced().begin(), betsPlaced().end());
@@ -208,7 +167,7 @@ void BetRegionGameLogic::Rebet() {
     if (IsRebet()) {
         const UndoEntry kept(ledger_.records().begin(), ledger_.records().end());
         if (PrevBetsPlaced() > ledger_.balance().dBalance) {
-            ShowAlert(kShortToRebet);
+            ShowAlert(refusalText(rules_, Action::Rebet, {Reason::ShortOfRebet}));
             if (rules_.shortRebetDisablesPlay) screen_.enable(BoardButton::Play, false);
             ClearPreviousBets();
         } else {
@@ -422,7 +381,7 @@ double BetRegionGameLogic::RefreshAmt() const {
 void BetRegionGameLogic::PlayGame() {
     if (!IsAbleToPlaceOrder()) return;
     if (minBetLimit_ > totalBetPlaced()) {
-        return ShowAlert(fmt::format("The Minimum allowed bet is {}. Place more bets.", formatPlain(minBetLimit_)));
+        return ShowAlert(refusalText(rules_, Action::Spin, {Reason::BelowMinimumTotal, minBetLimit_}));
     }
     inProgress_ = true;
     if (messages_.isDirty()) messages_.stopAlertForPlay();

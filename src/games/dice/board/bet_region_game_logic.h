@@ -19,6 +19,7 @@
 
 #include "games/dice/board/bet_region.h"
 #include "games/dice/board/board_game.h"
+#include "games/dice/board/board_refusals.h"
 #include "games/dice/board/board_rules.h"
 #include "games/dice/board/board_screen.h"
 #include "games/dice/board/message_area.h"
@@ -33,29 +34,11 @@ class ZoomLatest;
 
 namespace casino::dice {
 
-// The texts every board shows alike (the ones that differ are the rules').
-inline constexpr std::string_view kPleaseWait = "Please wait";
-inline constexpr std::string_view kAcceptRefresh = "Accept Refresh Amount";
-inline constexpr std::string_view kNoMorePlay = "No more play Please";
-inline constexpr std::string_view kShortToPlace = "Insufficient Balance To Place Bet!";
-inline constexpr std::string_view kDoubleOverSpot = "Some bets will reach max limit, while doubling.";
-inline constexpr std::string_view kShortToDouble = "Insufficient Balance!";
-inline constexpr std::string_view kShortToRebet = "Insufficient Balance";
 inline constexpr std::string_view kUnstableResult = "Network Is Unstable To Fetch Results";
 inline constexpr std::string_view kUnstakedHand = "-----";
 
 /// One undo entry: each spot with the stake the action added to it (positive) or took off (negative).
 using UndoEntry = std::vector<Stake<BetSpot>>;
-
-/// The checks of a chip as the rules order them, without the table: the first that fails, with the limit it names
-/// (`ChipAboveBalance`, `BelowSpotMinimum`, `TableFull` for the table's maximum, `AboveSpotMaximum`), or none.
-/// `table`: all stakes of the round; `onSpot`: the spot's.
-std::optional<Refusal> checkBoardChip(CheckOrder order, bool partially, double chip, double table, double onSpot,
-                                      double balance, double tableMaximum, const SBetInfo& spot);
-/// The text of such a refusal: "The minimum allowed bet for STRAIGHT is 5." and the like.
-std::string chipRefusalText(const Refusal& refusal, std::string_view betName);
-/// The order check as a table of gates: `RoundRunning`, `TopUpWaits`, `BettingClosed`, `RebetOffered`, `NoChip`.
-Gates orderGates(const BoardRules& rules);
 
 /// What a round's result tells the board beyond its dice: the game has read it whole.
 struct RoundOutcome {
@@ -102,8 +85,8 @@ public:
     double BetAmount() const;
     /// The order check; a refusal shows its text.
     bool IsAbleToPlaceOrder();
-    /// The game's check, then the board's in the rules' order; a refusal shows its text.
-    virtual bool IsBetValid(const BetRegion& region);
+    /// The game's check, then the board's in the column's order (`chipRules`); a refusal shows its text.
+    bool IsBetValid(const BetRegion& region);
     void PlaceBet(const BetSpot& spot);
     virtual void RemoveBet(const BetSpot& spot);
     virtual void DoubleBet();
@@ -264,6 +247,8 @@ protected:
 private:
     BetRegion* region(const BetSpot& spot);
     const BetRegion* region(const BetSpot& spot) const;
+    /// What the chosen chip comes to on the spot.
+    ChipVerdict chipVerdict(const BetRegion& region) const;
     void AddBet_Private(const BetSpot& spot, double amount);
     void RemoveBet_Private(const BetSpot& spot, double amount);
     void pushUndo(UndoEntry entry);
