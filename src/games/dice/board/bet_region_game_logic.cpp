@@ -155,7 +155,8 @@ void BetRegionGameLogic::DoubleBet() {
     // Doubling nothing adds nothing, and leaves no step to undo.
     if (ledger_.empty()) return;
     const UndoEntry added(betsPlaced().begin(), betsPlaced().end());
-    for (const Stake<BetSpot>& stake : added) AddBet_Private(stake.spot, stake.amount);
+    ledger_.doubleAll(table);
+    stakesPaid(added, false);
     screen_.play(BoardSound::Click);
     pushUndo(added);
 }
@@ -166,15 +167,13 @@ void BetRegionGameLogic::Rebet() {
     ResetHandDetailsLabels();
     if (IsRebet()) {
         const UndoEntry kept(ledger_.records().begin(), ledger_.records().end());
-        if (PrevBetsPlaced() > ledger_.balance().dBalance) {
+        if (ledger_.rebet()) {
+            stakesPaid(kept, true);
+            pushUndo(kept);
+        } else {
             ShowAlert(refusalText(rules_, Action::Rebet, {Reason::ShortOfRebet}));
             if (rules_.shortRebetDisablesPlay) screen_.enable(BoardButton::Play, false);
             ClearPreviousBets();
-        } else {
-            // The kept records are paid for again, each once, in their order.
-            ClearPreviousBets();
-            for (const Stake<BetSpot>& stake : kept) AddBet_Private(stake.spot, stake.amount);
-            pushUndo(kept);
         }
     }
     screen_.blink(BoardBlink::Rebet, false);
@@ -215,10 +214,17 @@ void BetRegionGameLogic::ClearPreviousBets() {
 
 void BetRegionGameLogic::AddBet_Private(const BetSpot& spot, double amount) {
     const bool wasEmpty = totalBetPlaced() <= 0;
-    if (!ledger_.pay(spot, amount)) return;
+    if (ledger_.pay(spot, amount)) stakesPaid(UndoEntry{{spot, amount}}, wasEmpty);
+}
+
+void BetRegionGameLogic::RemoveBet_Private(const BetSpot& spot, double amount) {
+    if (ledger_.takeOff(spot, amount)) stakesTakenOff(UndoEntry{{spot, -amount}});
+}
+
+void BetRegionGameLogic::stakesPaid(std::span<const Stake<BetSpot>> paid, bool wasEmpty) {
     screen_.SetTotalBetLabel(totalBetPlaced());
     showBalance();
-    drawStake(spot);
+    for (const Stake<BetSpot>& stake : paid) drawStake(stake.spot);
     if (wasEmpty) {
         screen_.enable(BoardButton::Play, true);
         screen_.enable(BoardButton::Clear, true);
@@ -228,11 +234,10 @@ void BetRegionGameLogic::AddBet_Private(const BetSpot& spot, double amount) {
     if (rules_.resetResultAfterBet) ResetResult();
 }
 
-void BetRegionGameLogic::RemoveBet_Private(const BetSpot& spot, double amount) {
-    if (!ledger_.takeOff(spot, amount)) return;
+void BetRegionGameLogic::stakesTakenOff(std::span<const Stake<BetSpot>> taken) {
     screen_.SetTotalBetLabel(totalBetPlaced());
     showBalance();
-    drawStake(spot);
+    for (const Stake<BetSpot>& stake : taken) drawStake(stake.spot);
     if (totalBetPlaced() <= 0) tableEmptied();
 }
 
@@ -268,12 +273,12 @@ void BetRegionGameLogic::clearStack(std::vector<UndoEntry>& stack, BoardButton b
 }
 
 void BetRegionGameLogic::ClearAllBetsOnTable() {
-    if (ledger_.empty()) return;
+    // Only paid stakes are the player's to take back.
+    if (ledger_.empty() || ledger_.stakes() != Stakes::Paid) return;
     UndoEntry taken;
-    for (const Stake<BetSpot>& stake : UndoEntry(betsPlaced().begin(), betsPlaced().end())) {
-        RemoveBet_Private(stake.spot, stake.amount);
-        taken.push_back({stake.spot, -stake.amount});
-    }
+    for (const Stake<BetSpot>& stake : ledger_.records()) taken.push_back({stake.spot, -stake.amount});
+    ledger_.clear();
+    stakesTakenOff(taken);
     pushUndo(std::move(taken));
 }
 

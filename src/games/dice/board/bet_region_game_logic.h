@@ -251,6 +251,10 @@ private:
     ChipVerdict chipVerdict(const BetRegion& region) const;
     void AddBet_Private(const BetSpot& spot, double amount);
     void RemoveBet_Private(const BetSpot& spot, double amount);
+    /// The screen after stakes were paid onto these spots; `wasEmpty`: the table held none before.
+    void stakesPaid(std::span<const Stake<BetSpot>> paid, bool wasEmpty);
+    /// The screen after stakes came off these spots.
+    void stakesTakenOff(std::span<const Stake<BetSpot>> taken);
     void pushUndo(UndoEntry entry);
     void ClearUndo();
     void ClearRedo();
