@@ -132,8 +132,8 @@ public:
 
 class RecordingLink : public BoardLink {
 public:
-    void sendBets(const ParamArray& records, double awaitSeconds) override {
-        sent.push_back(records);
+    void sendBets(const ParamObject& submission, double awaitSeconds) override {
+        sent.push_back(submission.getArray("MDOS"));
         waits.push_back(awaitSeconds);
     }
     void sendToZone(std::string_view cmd, ParamObject params) override {
@@ -151,8 +151,8 @@ public:
     }
     ZoomLatest* mainCameraZoom() override { return zoom; }
 
-    std::vector<ParamArray> sent;
-    std::vector<double> waits;  ///< how long each send's result is awaited
+    std::vector<ParamArray> sent;  ///< the records of each "MD"
+    std::vector<double> waits;     ///< how long each send's result is awaited
     /// What went to the zone or the room besides stakes, in order: "sitidle", "sitactive", "leave", "join".
     std::vector<std::string> out;
     std::vector<ParamObject> zone;  ///< the zone commands' parameters

@@ -398,7 +398,7 @@ void BetRegionGameLogic::PlayGame() {
 
 void BetRegionGameLogic::SendBetDetails(bool bEmpty) {
     const std::span<const Stake<BetSpot>> records = bEmpty ? std::span<const Stake<BetSpot>>{} : ledger_.handOver();
-    link_.sendBets(encodeBets(records), resultWait());
+    link_.sendBets(encodeBetSubmission(records), resultWait());
     // Also at a timed send that locks only the menu button: an open menu would show a lit leave tab that the round
     // holds until it ends.
     closeMenu();

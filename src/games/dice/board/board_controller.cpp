@@ -161,8 +161,8 @@ void BoardController::onReplyOverdue(const std::string& /*awaited*/) {
     board_->replyOverdue();
 }
 
-void BoardController::sendBets(const ParamArray& records, double awaitSeconds) {
-    send("MD", {{"MDOS", records}}, AwaitedReply{{std::string(rules_.replies.result)}, awaitSeconds});
+void BoardController::sendBets(const ParamObject& submission, double awaitSeconds) {
+    send("MD", submission, AwaitedReply{{std::string(rules_.replies.result)}, awaitSeconds});
 }
 
 void BoardController::sendToZone(std::string_view cmd, ParamObject params) {

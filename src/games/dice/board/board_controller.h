@@ -63,7 +63,7 @@ private:
     bool leaveLocked() const override { return board_->leaveLocked(); }
 
     // BoardLink.
-    void sendBets(const ParamArray& records, double awaitSeconds) override;
+    void sendBets(const ParamObject& submission, double awaitSeconds) override;
     void sendToZone(std::string_view cmd, ParamObject params) override;
     void leaveForNow() override;
     void joinAgain(bool leaveFirst) override;

@@ -25,9 +25,9 @@ class BoardLink {
 public:
     virtual ~BoardLink() = default;
 
-    /// The BetSubmission "MD" {"MDOS": records} to the room, whose result (the rules' `replies.result`) is awaited
-    /// for `awaitSeconds`; without it by then, the room takes its network road.
-    virtual void sendBets(const ParamArray& records, double awaitSeconds) = 0;
+    /// The BetSubmission "MD" (`encodeBetSubmission`) to the room, whose result (the rules' `replies.result`) is
+    /// awaited for `awaitSeconds`; without it by then, the room takes its network road.
+    virtual void sendBets(const ParamObject& submission, double awaitSeconds) = 0;
     /// A command to the zone (the idle seat's "sitidle" and "sitactive").
     virtual void sendToZone(std::string_view cmd, ParamObject params) = 0;
     /// The room is left for a while (RoomLeaveRequest alone), to be joined again: nothing is awaited from it.

@@ -7,18 +7,14 @@
 
 namespace casino::dice {
 
-ParamArray encodeBets(std::span<const Stake<BetSpot>> stakes) {
+ParamObject encodeBetSubmission(std::span<const Stake<BetSpot>> stakes) {
     ParamArray records;
     for (const Stake<BetSpot>& stake : stakes) {
         records.emplace_back(ParamObject{{"bettype", stake.spot.betType},
                                          {"betpos", std::to_string(stake.spot.betPos)},
                                          {"betamount", stake.amount}});
     }
-    return records;
-}
-
-ParamObject encodeBetSubmission(std::span<const Stake<BetSpot>> stakes) {
-    return {{"MDOS", encodeBets(stakes)}};
+    return {{"MDOS", std::move(records)}};
 }
 
 std::optional<std::vector<Stake<BetSpot>>> decodeBetSubmission(const ParamObject& params) {

@@ -12,9 +12,7 @@
 
 namespace casino::dice {
 
-/// The records, in order; an empty list for a round without stakes.
-ParamArray encodeBets(std::span<const Stake<BetSpot>> stakes);
-/// {"MDOS": records}.
+/// {"MDOS": records}, in order; an empty list for a round without stakes.
 ParamObject encodeBetSubmission(std::span<const Stake<BetSpot>> stakes);
 /// What a house reads: nothing unless "MDOS" is a list of such records, each with a whole-number "betpos" and an
 /// amount of money above 0.
