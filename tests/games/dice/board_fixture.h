@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -16,9 +17,29 @@
 
 namespace casino::dice {
 
+/// The alerts go to a real box, on a stage of its own whose frames `frame` runs, so that the table's `TableAlerts`
+/// time them; every message it has shown is noted in `alerts()`.
 class RecordingScreen : public BoardScreen {
 public:
     void bind(BoardInput& input) override { this->input = &input; }
+    AlertBox& messageBox() override { return stage_->box; }
+
+    /// The alert shown now, or none.
+    std::optional<std::string> alert() const {
+        note();
+        return stage_->last;
+    }
+    /// Every alert shown so far, in order, as far as it stood at a frame's start or end or when one was asked for.
+    const std::vector<std::string>& alerts() const {
+        note();
+        return stage_->seen;
+    }
+    /// One frame of the box's time: what an app's frame would give it after the board's step.
+    void frame() {
+        note();
+        stage_->stage.frame();
+        note();
+    }
     std::vector<double> chipValues() const override { return chips; }
     void setPlayerName(std::string_view name) override { playerName = name; }
     void SetBalanceText(std::string_view text) override { balance = text; }
@@ -52,11 +73,6 @@ public:
     void addHistoryRow(const std::vector<std::string>& row) override { history.push_back(row); }
     void showPastResults(const std::array<std::vector<std::string>, 4>& columns) override { past = columns; }
     void showPayouts(const std::vector<double>& list) override { rulesPayouts = list; }
-    void showAlert(std::string_view text) override {
-        alert = text;
-        alerts.emplace_back(text);
-    }
-    void hideAlert() override { alert.reset(); }
     void showWinScreen(std::string_view text) override { winScreen = text; }
     void hideWinScreen() override { winScreen.reset(); }
     void showLoserScreen(std::string_view text) override { loserScreen = text; }
@@ -104,12 +120,35 @@ public:
     std::vector<std::vector<std::string>> history;
     std::array<std::vector<std::string>, 4> past;
     std::vector<double> rulesPayouts;
-    std::optional<std::string> alert;
-    std::vector<std::string> alerts;
     std::optional<std::string> winScreen;
     std::optional<std::string> loserScreen;
     std::vector<std::optional<BoardSound>> sounds;  ///< none: the sound was stopped
+
+private:
+    struct Stage {
+        TestStage stage;
+        AlertBox& box = addAlertBox(*stage.scene, {250, 260, 300, 80});
+        std::vector<std::string> seen;
+        std::optional<std::string> last;  ///< at the last note
+    };
+
+    void note() const {
+        const AlertBox& box = stage_->box;
+        std::optional<std::string> shown = box.isShown() ? std::optional(box.message()) : std::nullopt;
+        if (shown && shown != stage_->last) stage_->seen.push_back(*shown);
+        stage_->last = std::move(shown);
+    }
+
+    std::shared_ptr<Stage> stage_ = std::make_shared<Stage>();
 };
+
+/// `seconds` of frames for a board and its screen: the board's step, then the box's frame, as in an app's frame.
+inline void passTime(BetRegionGameLogic& board, RecordingScreen& screen, double seconds) {
+    for (long frames = std::lround(seconds * 60); frames > 0; --frames) {
+        board.step(1.0 / 60);
+        screen.frame();
+    }
+}
 
 /// Spots of types 1 and 2 at 0 to 6, named by type; an optional refusal of the game's own.
 class PlainGame : public BoardGame {
@@ -213,9 +252,7 @@ protected:
     void restDice() {
         for (int die = 0; die < 3; ++die) board().CheckOnStopRotation();
     }
-    void wait(double seconds) {
-        for (double left = seconds; left > 1e-9; left -= 0.05) board().step(std::min(0.05, left));
-    }
+    void wait(double seconds) { passTime(board(), screen, seconds); }
 
     BoardRules rules_;
     double balance_;

@@ -42,6 +42,7 @@ protected:
         : driver({.server = "silent"}) {
         driver.login();
         driver.sent();
+        driver.afterStep = [this] { screen.frame(); };
         driver.engine().addScene({kRoom, [this, maker](Node& root) {
                                       root.add("GameController")
                                           .attach<BoardController>(screen, std::make_unique<ScriptedGame>(),
@@ -100,7 +101,7 @@ TEST_F(BoardRoom, ARefusedRoundLeavesTheStakesOnTheTable) {
     screen.input->spotClicked({1, 4}, false);
     screen.input->OnButtonClicked("Btn_PlayGame");
     driver.push("MR", {{"comment", "Try later"}});
-    EXPECT_EQ(screen.alert, "Try later");
+    EXPECT_EQ(screen.alert(), "Try later");
     EXPECT_EQ(room().audit().unsentStakes, 10);
     EXPECT_EQ(screen.balance, "990");
 }
@@ -157,7 +158,7 @@ TEST_F(BoardRoom, TheLeaveTabIsOnExactlyWhileLeavingWouldGo) {
 TEST_F(BoardRoom, ALostConnectionEndsAtTheLoginScreen) {
     driver.drop();
     driver.wait(0.1);
-    EXPECT_EQ(screen.alert, "Please Wait Network is not Responding");
+    EXPECT_EQ(screen.alert(), "Please Wait Network is not Responding");
     driver.wait(2.1);
     EXPECT_NE(driver.scene(), kRoom);
 }
@@ -208,7 +209,7 @@ TEST_F(TimedBoardRoom, PausedWithItsStakesOutItLeavesTheRoomAwaitingNothingAndJo
         wire.push_back(message.findString("cmd").value_or(message.getString("type")));
     }
     EXPECT_THAT(wire, ElementsAre("sitidle", "leave", "sitactive", "join"));
-    EXPECT_EQ(screen.alert, "Please wait\nrefreshing the screen");
+    EXPECT_EQ(screen.alert(), "Please wait\nrefreshing the screen");
     EXPECT_TRUE(room().mayLeave()) << "a table that waits for its join state holds no one";
     EXPECT_FALSE(screen.menuLocked) << "and its menu leads out";
     driver.wait(30);

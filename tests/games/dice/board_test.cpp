@@ -98,7 +98,7 @@ TEST_F(Board, PlacesThroughTheOrderCheckAndSendsWhatWasPlaced) {
     EXPECT_TRUE(screen.menuLocked && screen.tabsLocked);
     EXPECT_FALSE(screen.on(BoardButton::Play));
     place(1, 4, 10);
-    EXPECT_EQ(screen.alert, "Please wait");
+    EXPECT_EQ(screen.alert(), "Please wait");
     EXPECT_EQ(board().GetBalance(), 965);
 }
 
@@ -124,13 +124,13 @@ TEST_F(Board, APartlyPlacedChipIsCutToWhatTheSpotAndTheBalanceTake) {
 TEST_F(Board, PlayWantsAChipAndTheTableMinimum) {
     make(1000, false);
     board().RemoveBet({1, 1});
-    EXPECT_EQ(screen.alert, std::nullopt);  // nothing on it: silent
+    EXPECT_EQ(screen.alert(), std::nullopt);  // nothing on it: silent
     board().PlayGame();
-    EXPECT_EQ(screen.alert, "Please place the bets");
+    EXPECT_EQ(screen.alert(), "Please place the bets");
     wait(1.5);
     board().SelectChip(10);
     board().PlayGame();
-    EXPECT_EQ(screen.alert, "The Minimum allowed bet is 1. Place more bets.");
+    EXPECT_EQ(screen.alert(), "The Minimum allowed bet is 1. Place more bets.");
     EXPECT_THAT(link.sent, IsEmpty());
 }
 
@@ -138,7 +138,7 @@ TEST_F(Board, WithoutTheLimitsEveryChipIsRefused) {
     make(1000);
     for (int type = 1; type <= 2; ++type) board().SetBetDetails(type, 0, 0);
     place(1, 1, 10);
-    EXPECT_EQ(screen.alert, "The maximum allowed bet for STRAIGHT is 0.");
+    EXPECT_EQ(screen.alert(), "The maximum allowed bet for STRAIGHT is 0.");
     EXPECT_EQ(board().totalBetPlaced(), 0);
 }
 
@@ -184,7 +184,7 @@ TEST_F(Board, DoubleIsRefusedInItsOrder) {
         }
         wait(2);
         board().DoubleBet();
-        EXPECT_EQ(screen.alert, text);
+        EXPECT_EQ(screen.alert(), text);
     }
     make(50);
     place(1, 1, 10);
@@ -192,7 +192,7 @@ TEST_F(Board, DoubleIsRefusedInItsOrder) {
     place(1, 3, 10);
     wait(2);
     board().DoubleBet();
-    EXPECT_EQ(screen.alert, "Insufficient Balance!");
+    EXPECT_EQ(screen.alert(), "Insufficient Balance!");
     EXPECT_EQ(board().totalBetPlaced(), 30);
 }
 
@@ -216,7 +216,7 @@ TEST_F(Board, AWinIsCreditedAndHoldsTheRoundUntilItsScreenEnds) {
     EXPECT_THAT(screen.history, ElementsAre(ElementsAre("1", "4101", "2     5     6", "10", "12.5")));
     wait(0.1);
     place(1, 2, 10);
-    EXPECT_EQ(screen.alert, "Please click on Replay button");
+    EXPECT_EQ(screen.alert(), "Please click on Replay button");
 }
 
 TEST_F(Board, AWindowOpenWhenTheWinScreenEndsGivesTheButtonsBackAsItCloses) {
@@ -252,7 +252,7 @@ TEST_F(Board, ALossOffersTheRebetAtOnceAndItsScreenNeverFreesTheNextRound) {
     wait(1.6);  // the loser screen ends: the new round goes on
     EXPECT_TRUE(board().IsGameInProgress());
     board().ClearBet();
-    EXPECT_EQ(screen.alert, "Please wait");
+    EXPECT_EQ(screen.alert(), "Please wait");
     EXPECT_EQ(board().GetBalance(), 980);
 }
 
@@ -266,7 +266,7 @@ TEST_F(Board, ARebetShortOfBalanceShowsWhyPlacesNothingAndEndsTheOffer) {
     ASSERT_EQ(board().GetBalance(), 100);
     wait(1.6);  // after the loser screen
     board().Rebet();
-    EXPECT_EQ(screen.alert, "Insufficient Balance");
+    EXPECT_EQ(screen.alert(), "Insufficient Balance");
     EXPECT_FALSE(screen.on(BoardButton::Play));
     EXPECT_FALSE(board().IsRebet());
     EXPECT_EQ(board().totalBetPlaced(), 0);
@@ -280,7 +280,7 @@ TEST_F(Board, ARefusedRoundGivesTheStakesBackToThePlayer) {
     place(1, 1, 10);
     board().PlayGame();
     board().RoundRefused("Bad hand");
-    EXPECT_EQ(screen.alert, "Bad hand");
+    EXPECT_EQ(screen.alert(), "Bad hand");
     EXPECT_FALSE(board().IsGameInProgress());
     EXPECT_EQ(board().GetBalance(), 990);
     EXPECT_TRUE(screen.on(BoardButton::Play));
@@ -295,7 +295,7 @@ TEST_F(Board, TopUpsWaitForRefreshOrForTheSettlement) {
     board().OnReceivedRefreshChips(0, 30);
     EXPECT_TRUE(screen.blinks(BoardBlink::Refresh));
     place(1, 1, 10);
-    EXPECT_EQ(screen.alert, "Accept Refresh Amount");
+    EXPECT_EQ(screen.alert(), "Accept Refresh Amount");
     board().RefreshButtonClicked();
     EXPECT_EQ(board().GetBalance(), 1050);
     EXPECT_FALSE(screen.blinks(BoardBlink::Refresh));
@@ -338,23 +338,26 @@ TEST_F(Board, PastResultsKeepEightOfEachColumnAndSkipWhatIsNoRoll) {
     EXPECT_EQ(screen.past[3], std::vector<std::string>(8, "9"));
 }
 
-TEST_F(Board, MessagesTakeTurnsOnTheArea) {
-    MessageArea& area = board().messages();
-    area.ShowAlert("first", false);
-    area.ShowAlert("second", false);
-    EXPECT_EQ(screen.alert, "first");
+TEST_F(Board, MessagesTakeTurnsWithTheWinScreen) {
+    board().ShowAlert("first");
+    board().ShowAlert("second");
+    EXPECT_EQ(screen.alert(), "first");
     wait(1.5);
-    EXPECT_EQ(screen.alert, std::nullopt);
-    area.ShowAlert("third", false);
-    area.ShowWinningScreen("5");
-    EXPECT_EQ(screen.alert, std::nullopt);
-    area.ShowAlert("dropped", false);
+    EXPECT_EQ(screen.alert(), std::nullopt);
+    place(1, 1, 10);
+    board().PlayGame();
+    board().ShowAlert("third");
+    EXPECT_EQ(screen.alert(), "third");
+    result({.handId = "4101", .win = 5});
+    EXPECT_EQ(screen.winScreen, "5");
+    EXPECT_EQ(screen.alert(), std::nullopt);
+    board().ShowAlert("dropped");
     wait(1.5);
     EXPECT_EQ(screen.winScreen, std::nullopt);
-    area.ShowAlert("dropped too", false);  // the area is free 0.1 s after the screen
+    board().ShowAlert("dropped too");  // the turn is free 0.1 s after the screen
     wait(0.1);
-    area.ShowAlert("fourth", false);
-    EXPECT_THAT(screen.alerts, ElementsAre("first", "third", "fourth"));
+    board().ShowAlert("fourth");
+    EXPECT_THAT(screen.alerts(), ElementsAre("first", "third", "fourth"));
 }
 
 TEST_F(Board, TheSettlementTurnsZoomInputOnAgainWhereTheColumnSwitchesIt) {
@@ -395,7 +398,7 @@ TEST_F(SicboBoard, SaysRebetAndSelectAndStartsWithoutPlay) {
     EXPECT_FALSE(screen.on(BoardButton::Play));
     make(1000, false);
     board().PlaceBet({1, 1});
-    EXPECT_EQ(screen.alert, "Please select a chip before placing bets!");
+    EXPECT_EQ(screen.alert(), "Please select a chip before placing bets!");
     board().SelectChip(10);
     board().PlaceBet({1, 1});
     EXPECT_TRUE(screen.on(BoardButton::Play));
@@ -404,13 +407,13 @@ TEST_F(SicboBoard, SaysRebetAndSelectAndStartsWithoutPlay) {
     EXPECT_EQ(screen.loserScreen, std::nullopt);
     wait(2);
     board().PlaceBet({1, 1});
-    EXPECT_EQ(screen.alert, "Please click on Rebet button");
+    EXPECT_EQ(screen.alert(), "Please click on Rebet button");
 }
 
 TEST_F(SicboBoard, AnUnstakedHandShowsDashesWritesNoRowAndIsSilent) {
     board().SetPayoutDetails(1, 5);
     board().PlayGame();  // the table minimum is 2
-    EXPECT_EQ(screen.alert, "The Minimum allowed bet is 2. Place more bets.");
+    EXPECT_EQ(screen.alert(), "The Minimum allowed bet is 2. Place more bets.");
     board().SendBetDetails(true);
     screen.sounds.clear();
     result({.lit = {{{1, 2}, SpotLight::Yellow}}, .handId = "0"});
@@ -464,7 +467,7 @@ TEST_F(BoardWithoutResult, DiceRestingBeforeTheResultEnterTheRollOnceAndLeaveOnc
     board().SendBetDetails(false);
     board().StartDice({2, 5, 6});
     restDice();
-    EXPECT_EQ(screen.alert, "Network Is Unstable To Fetch Results");
+    EXPECT_EQ(screen.alert(), "Network Is Unstable To Fetch Results");
     EXPECT_THAT(screen.past[0], ElementsAre("2"));
     EXPECT_THAT(screen.past[3], ElementsAre("13"));
     EXPECT_THAT(screen.history, IsEmpty());

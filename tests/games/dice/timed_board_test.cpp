@@ -25,7 +25,9 @@ protected:
         driver.login();
         driver.sent();
         driver.afterStep = [this] {
-            if (board_ && !paused) board().step(1.0 / 60);
+            if (!board_ || paused) return;
+            board().step(1.0 / 60);
+            screen.frame();
         };
     }
 
@@ -101,7 +103,7 @@ TEST_F(TimedBoard, CountsTheRoundSecondBySecondAndSendsOnceAtTheClose) {
     // The session's countdown raises its `timeValue` after the join; the board counts from its own copy.
     driver.session().timeValue += 3;
     place(1, 3, 10);
-    EXPECT_THAT(screen.alerts, IsEmpty()) << "the round joined has no opening prompt";
+    EXPECT_THAT(screen.alerts(), IsEmpty()) << "the round joined has no opening prompt";
     for (const Moment& m : std::vector<Moment>{{11, "34", kGreen, true, 0},
                                                {35, "10", kYellow, true, 0},
                                                {39, "06", kYellow, true, 0},
@@ -122,7 +124,7 @@ TEST_F(TimedBoard, CountsTheRoundSecondBySecondAndSendsOnceAtTheClose) {
     }
     EXPECT_THAT(sentBets(), ElementsAre(ElementsAre("1/3:10")));
     // The wrap opened the next round with its prompt: the lost round's stakes are offered again.
-    EXPECT_EQ(screen.alerts.back(), "Please click on Replay button");
+    EXPECT_EQ(screen.alerts().back(), "Please click on Replay button");
     EXPECT_TRUE(board().IsRebet());
 }
 
@@ -155,7 +157,7 @@ TEST_F(TimedBoard, ATableOpenedLateClosesAtOnceAndSendsOnlyBelowTheBettingTime) 
         if (c.sendsEmpty) {
             EXPECT_TRUE(link.sent[0].empty());
         }
-        EXPECT_EQ(board().messages().alert(), c.alert) << c.second;
+        EXPECT_EQ(screen.alert(), c.alert) << c.second;
         EXPECT_TRUE(screen.menuLocked) << c.second << ": by the send, or by the closed table";
         // Betting opens at the wrap, and the menu comes back.
         runTo(0);
@@ -176,7 +178,7 @@ TEST_F(TimedBoard, AJoinStateWithoutARoundOrASecondOfItTakesTheRoomToLogin) {
         driver.wait(0.1);
         EXPECT_FALSE(timed().IsTimerGame()) << c.second << " " << c.gametime;
         EXPECT_EQ(link.toLogin, 2) << c.second << " " << c.gametime;
-        EXPECT_EQ(board().messages().alert(), "Please Wait Network is not Responding");
+        EXPECT_EQ(screen.alert(), "Please Wait Network is not Responding");
         EXPECT_THAT(link.sent, IsEmpty());
     }
 }
@@ -187,7 +189,7 @@ TEST_F(TimedBoard, WithThirtySecondsBettingStaysOpenPastTheClockAndTheCloseSends
     runTo(30);
     EXPECT_EQ(timed().timer().face().text, "");
     EXPECT_TRUE(board().canAcceptBet());
-    EXPECT_EQ(board().messages().alert(), std::nullopt) << "the table opened in time stays open";
+    EXPECT_EQ(screen.alert(), std::nullopt) << "the table opened in time stays open";
     runTo(40);
     EXPECT_FALSE(board().canAcceptBet());
     EXPECT_THAT(link.sent, IsEmpty());
@@ -224,7 +226,7 @@ TEST_F(TimedBoard, KeptStakesTheBalanceCannotCoverAreDroppedAsBettingOpens) {
     EXPECT_FALSE(board().IsRebet());
     EXPECT_FALSE(screen.on(BoardButton::Rebet));
     EXPECT_FALSE(screen.blinks(BoardBlink::Rebet));
-    EXPECT_EQ(screen.alerts.back(), "Please Place The Bet");
+    EXPECT_EQ(screen.alerts().back(), "Please Place The Bet");
     place(1, 1, 100);
     EXPECT_EQ(board().totalBetPlaced(), 100) << "the table takes new stakes";
 }
@@ -235,7 +237,7 @@ TEST_F(TimedBoard, PausedInBettingTimeKeepsTheSeatAndCatchesTheClockUp) {
     awayFor(50);
     EXPECT_EQ(second(), 10) << "the round that came round while away";
     EXPECT_TRUE(board().canAcceptBet());
-    EXPECT_EQ(board().messages().alert(), "Please wait");
+    EXPECT_EQ(screen.alert(), "Please wait");
     EXPECT_THAT(link.out, ElementsAre("sitidle", "sitactive"));
     EXPECT_EQ(link.zone[0].findInt("clockvalue"), 20);
 }
@@ -251,7 +253,7 @@ TEST_F(TimedBoard, AResultHeldUpByThePauseSetsNoClockAndTheRoomIsJoinedAgain) {
     timed().SetCorrectTimer();
     driver.wait(0.5);
     EXPECT_EQ(second(), 0) << "the clock stands";
-    EXPECT_EQ(board().messages().alert(), "Please wait\nrefreshing the screen");
+    EXPECT_EQ(screen.alert(), "Please wait\nrefreshing the screen");
     EXPECT_THAT(link.out, ElementsAre("leave", "join"));
     EXPECT_THAT(link.sent, IsEmpty());
 }
@@ -277,7 +279,7 @@ TEST_F(TimedBoard, PausedWithARoundInPlayLeavesTheRoomAndJoinsItAgain) {
     EXPECT_TRUE(timed().wasGameInProgress());
     board().onFocus();
     EXPECT_FALSE(board().IsGameInProgress());
-    EXPECT_EQ(board().messages().alert(), "Please wait\nrefreshing the screen");
+    EXPECT_EQ(screen.alert(), "Please wait\nrefreshing the screen");
     EXPECT_THAT(link.out, ElementsAre("sitidle", "leave", "sitactive", "join"));
 }
 
@@ -285,10 +287,10 @@ TEST_F(TimedSicboBoard, ClosesAtFiftyWithTheRingAndWaitsThroughALateJoin) {
     sitAt(65, 60, 15);
     driver.wait(0.1);
     EXPECT_EQ(timed().timer().face().text, "00");
-    EXPECT_EQ(board().messages().alert(), std::nullopt) << "no table-closing alert";
+    EXPECT_EQ(screen.alert(), std::nullopt) << "no table-closing alert";
     EXPECT_THAT(link.sent, IsEmpty());
     runTo(0);
-    EXPECT_EQ(screen.alerts, std::vector<std::string>{"Please Place The Bet"});
+    EXPECT_EQ(screen.alerts(), std::vector<std::string>{"Please Place The Bet"});
     place(2, 3, 10);
     runTo(49);
     EXPECT_TRUE(board().canAcceptBet());

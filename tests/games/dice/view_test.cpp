@@ -219,9 +219,9 @@ TEST_F(DiceView, PayoutLabelsTakeThePayoutsInTheOrderOfTheirNamesAsText) {
 }
 
 TEST_F(DiceView, MessagesAndScreensShowWhatTheyAreGiven) {
-    view->showAlert("Please place the bets");
+    view->messageBox().show("Please place the bets");
     EXPECT_EQ(driver.text("Lbl_AlertMsg"), "Please place the bets");
-    view->hideAlert();
+    view->messageBox().hide();
     EXPECT_FALSE(driver.shows("AlertBox"));
     view->showWinScreen("12.50");
     EXPECT_EQ(driver.text("Lbl_WinMsg"), "12.50");

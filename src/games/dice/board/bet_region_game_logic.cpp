@@ -1,7 +1,5 @@
 #include "games/dice/board/bet_region_game_logic.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <utility>
 
@@ -9,15 +7,19 @@
 #include "platform/core/numbers.h"
 #include "shared/camera/zoom.h"
 #include "shared/seat/table_status.h"
+#include "shared/table/game_room.h"
 
 namespace casino::dice {
 namespace {
 
-bool isFace(int die) {
-    return die >= 1 && die <= 6;
+/// Counts `left` down by `seconds`; true once, as it runs out.
+bool runsOut(std::optional<double>& left, double seconds) {
+    if (!left) return false;
+    *left -= seconds;
+    if (*left > 1e-9) return false;
+    left.reset();
+    return true;
 }
-
-constexpr std::size_t kPastDepth = 8;
 
 }  // namespace
 
@@ -27,23 +29,14 @@ BetRegionGameLogic::BetRegionGameLogic(const BoardParts& parts)
       link_(parts.link),
       rules_(parts.rules),
       session_(parts.session),
-      messages_(
-          parts.screen, parts.link, parts.rules.messages, [this] { winEnded(); }, [this] { loserEnded(); }),
-      ledger_(parts.balance),
-      minBetLimit_(parts.rules.minBetLimit),
-      maxBetLimit_(parts.rules.maxBetLimit) {}
+      alerts_(parts.screen.messageBox(), parts.rules.messages.alerts,
+              {.toLobby = [this] { link_.LeaveRoom(); }, .seconds = parts.rules.messages.leaveSeconds}),
+      seat_(parts.rules, parts.balance),
+      undo_(parts.screen),
+      results_(
+          parts.screen, alerts_, parts.rules, [this] { winEnded(); }, [this] { loserEnded(); }) {}
 
 // Set-up.
-
-void BetRegionGameLogic::OnBetRegionCreated(BetRegion region) {
-    regions_.push_back(std::move(region));
-}
-
-void BetRegionGameLogic::setChips(std::vector<double> values) {
-    std::ranges::sort(values);
-    betChips_ = std::move(values);
-    iChipSelected_ = -1;
-}
 
 void BetRegionGameLogic::Init() {
     canAcceptBet_ = true;
@@ -70,15 +63,6 @@ void BetRegionGameLogic::OnPostInit() {
 
 // The table.
 
-void BetRegionGameLogic::SelectChip(double chipvalue) {
-    const auto chip = std::ranges::find(betChips_, chipvalue);
-    if (chip != betChips_.end()) iChipSelected_ = static_cast<int>(chip - betChips_.begin());
-}
-
-double BetRegionGameLogic::BetAmount() const {
-    return iChipSelected_ >= 0 ? betChips_[iChipSelected_] : 0;
-}
-
 bool BetRegionGameLogic::IsAbleToPlaceOrder() {
     const auto holds = [&](Reason reason) {
         switch (reason) {
@@ -86,7 +70,7 @@ bool BetRegionGameLogic::IsAbleToPlaceOrder() {
             case Reason::TopUpWaits: return RefreshAmt() > 0 && screen_.isInteractable(BoardButton::Refresh);
             case Reason::BettingClosed: return !canAcceptBet_;
             case Reason::RebetOffered: return IsRebet();
-            case Reason::NoChip: return iChipSelected_ < 0;
+            case Reason::NoChip: return !seat_.chipChosen();
             default: return false;
         }
     };
@@ -98,33 +82,25 @@ bool BetRegionGameLogic::IsAbleToPlaceOrder() {
     return true;
 }
 
-ChipVerdict BetRegionGameLogic::chipVerdict(const BetRegion& region) const {
-    const StakeLimits limits{.spotMinimum = region.betInfo.minRegionLimit,
-                             .spotMaximum = region.betInfo.maxRegionLimit,
-                             .tableMaximum = maxBetLimit_};
-    return checkChip(onSpot(region.spot), BetAmount(), totalBetPlaced(), ledger_.balance().dBalance, limits,
-                     chipRules(rules_));
-}
-
 bool BetRegionGameLogic::IsBetValid(const BetRegion& region) {
     if (const auto text = game_.refuseChip(*this, region)) {
         ShowAlert(*text);
         return false;
     }
-    const auto refusal = shownRefusal(chipVerdict(region), maxBetLimit_);
+    const auto refusal = shownRefusal(seat_.chipVerdict(region), MaxBetLimit());
     if (!refusal) return true;
     ShowAlert(refusalText(rules_, Action::Place, *refusal, region.betInfo.betName));
     return false;
 }
 
 void BetRegionGameLogic::PlaceBet(const BetSpot& spot) {
-    const BetRegion* placed = region(spot);
+    const BetRegion* placed = seat_.region(spot);
     if (!placed || !IsAbleToPlaceOrder() || !IsBetValid(*placed)) return;
-    const double amount = chipVerdict(*placed).staked;
+    const double amount = seat_.chipVerdict(*placed).staked;
     if (amount <= 0) return;
     screen_.play(BoardSound::Click);
     AddBet_Private(spot, amount);
-    pushUndo({{spot, amount}});
+    undo_.push({{spot, amount}});
 }
 
 void BetRegionGameLogic::RemoveBet(const BetSpot& spot) {
@@ -132,33 +108,19 @@ void BetRegionGameLogic::RemoveBet(const BetSpot& spot) {
     if (stake <= 0 || !IsAbleToPlaceOrder()) return;
     const double amount = rules_.removeBetPartially ? std::min(BetAmount(), stake) : stake;
     RemoveBet_Private(spot, amount);
-    pushUndo({{spot, -amount}});
+    undo_.push({{spot, -amount}});
 }
 
 void BetRegionGameLogic::DoubleBet() {
     if (!IsAbleToPlaceOrder() || !screen_.isInteractable(BoardButton::Double)) return;
-    const double table = totalBetPlaced();
-    const double balance = ledger_.balance().dBalance;
-    const auto runsInto = [&](Reason reason) {
-        if (reason != Reason::PassesSpotMaximum)
-            return doubleRunsInto(reason, table, 0, balance, {.tableMaximum = maxBetLimit_});
-        // Each spot has a maximum of its own.
-        return std::ranges::any_of(betsPlaced(), [&](const Stake<BetSpot>& stake) {
-            const BetRegion* doubled = region(stake.spot);
-            return doubled && doubleRunsInto(reason, table, stake.amount, balance,
-                                             {.spotMaximum = doubled->betInfo.maxRegionLimit});
-        });
-    };
-    for (const Reason reason : {Reason::PassesTableMaximum, Reason::PassesSpotMaximum, Reason::ShortOfBalance}) {
-        if (runsInto(reason)) return ShowAlert(refusalText(rules_, Action::Double, {reason}));
-    }
+    if (const auto reason = seat_.doubleRefusal()) return ShowAlert(refusalText(rules_, Action::Double, {*reason}));
     // Doubling nothing adds nothing, and leaves no step to undo.
-    if (ledger_.empty()) return;
+    if (seat_.ledger().empty()) return;
     const UndoEntry added(betsPlaced().begin(), betsPlaced().end());
-    ledger_.doubleAll(table);
+    seat_.ledger().doubleAll(totalBetPlaced());
     stakesPaid(added, false);
     screen_.play(BoardSound::Click);
-    pushUndo(added);
+    undo_.push(added);
 }
 
 void BetRegionGameLogic::Rebet() {
@@ -166,10 +128,10 @@ void BetRegionGameLogic::Rebet() {
     ResetResult();
     ResetHandDetailsLabels();
     if (IsRebet()) {
-        const UndoEntry kept(ledger_.records().begin(), ledger_.records().end());
-        if (ledger_.rebet()) {
+        const UndoEntry kept(ledger().records().begin(), ledger().records().end());
+        if (seat_.ledger().rebet()) {
             stakesPaid(kept, true);
-            pushUndo(kept);
+            undo_.push(kept);
         } else {
             ShowAlert(refusalText(rules_, Action::Rebet, {Reason::ShortOfRebet}));
             if (rules_.shortRebetDisablesPlay) screen_.enable(BoardButton::Play, false);
@@ -187,38 +149,30 @@ void BetRegionGameLogic::ClearBet() {
 }
 
 void BetRegionGameLogic::UndoBet() {
-    replay(undoList_, BoardButton::Undo, redoList_, BoardButton::Redo, true);
+    replay(&UndoStack::undo);
 }
 
 void BetRegionGameLogic::RedoBet() {
-    replay(redoList_, BoardButton::Redo, undoList_, BoardButton::Undo, false);
+    replay(&UndoStack::redo);
 }
 
-void BetRegionGameLogic::replay(std::vector<UndoEntry>& from, BoardButton fromButton, std::vector<UndoEntry>& to,
-                                BoardButton toButton, bool backwards) {
+void BetRegionGameLogic::replay(void (UndoStack::*step)(const UndoStack::Apply&)) {
     if (RefreshAmt() > 0) return ShowAlert(kAcceptRefresh);
-    if (from.empty() || bUndoRedo_ || ledger_.stakes() != Stakes::Paid) return;
-    bUndoRedo_ = true;
-    const UndoEntry entry = std::move(from.back());
-    from.pop_back();
-    if (from.empty()) screen_.enable(fromButton, false);
-    apply(entry, backwards);
-    if (to.empty()) screen_.enable(toButton, true);
-    to.push_back(entry);
-    bUndoRedo_ = false;
+    if (ledger().stakes() != Stakes::Paid) return;
+    (undo_.*step)([this](const UndoEntry& entry, bool backwards) { apply(entry, backwards); });
 }
 
 void BetRegionGameLogic::ClearPreviousBets() {
-    if (IsRebet()) ledger_.clear();  // kept stakes are unpaid: nothing comes back
+    if (IsRebet()) seat_.ledger().clear();  // kept stakes are unpaid: nothing comes back
 }
 
 void BetRegionGameLogic::AddBet_Private(const BetSpot& spot, double amount) {
     const bool wasEmpty = totalBetPlaced() <= 0;
-    if (ledger_.pay(spot, amount)) stakesPaid(UndoEntry{{spot, amount}}, wasEmpty);
+    if (seat_.ledger().pay(spot, amount)) stakesPaid(UndoEntry{{spot, amount}}, wasEmpty);
 }
 
 void BetRegionGameLogic::RemoveBet_Private(const BetSpot& spot, double amount) {
-    if (ledger_.takeOff(spot, amount)) stakesTakenOff(UndoEntry{{spot, -amount}});
+    if (seat_.ledger().takeOff(spot, amount)) stakesTakenOff(UndoEntry{{spot, -amount}});
 }
 
 void BetRegionGameLogic::stakesPaid(std::span<const Stake<BetSpot>> paid, bool wasEmpty) {
@@ -252,34 +206,14 @@ void BetRegionGameLogic::drawStake(const BetSpot& spot) {
     screen_.showStake(spot, onSpot(spot));
 }
 
-void BetRegionGameLogic::pushUndo(UndoEntry entry) {
-    if (undoList_.empty()) screen_.enable(BoardButton::Undo, true);
-    undoList_.push_back(std::move(entry));
-    ClearRedo();
-}
-
-void BetRegionGameLogic::ClearUndo() {
-    clearStack(undoList_, BoardButton::Undo);
-}
-
-void BetRegionGameLogic::ClearRedo() {
-    clearStack(redoList_, BoardButton::Redo);
-}
-
-void BetRegionGameLogic::clearStack(std::vector<UndoEntry>& stack, BoardButton button) {
-    if (stack.empty()) return;
-    stack.clear();
-    screen_.enable(button, false);
-}
-
 void BetRegionGameLogic::ClearAllBetsOnTable() {
     // Only paid stakes are the player's to take back.
-    if (ledger_.empty() || ledger_.stakes() != Stakes::Paid) return;
+    if (ledger().empty() || ledger().stakes() != Stakes::Paid) return;
     UndoEntry taken;
-    for (const Stake<BetSpot>& stake : ledger_.records()) taken.push_back({stake.spot, -stake.amount});
-    ledger_.clear();
+    for (const Stake<BetSpot>& stake : ledger().records()) taken.push_back({stake.spot, -stake.amount});
+    seat_.ledger().clear();
     stakesTakenOff(taken);
-    pushUndo(std::move(taken));
+    undo_.push(std::move(taken));
 }
 
 void BetRegionGameLogic::apply(const UndoEntry& entry, bool backwards) {
@@ -293,15 +227,17 @@ void BetRegionGameLogic::apply(const UndoEntry& entry, bool backwards) {
     }
 }
 
-// Limits and payouts.
-
-void BetRegionGameLogic::setTableLimits(double minBetLimit, double maxBetLimit) {
-    minBetLimit_ = minBetLimit;
-    maxBetLimit_ = maxBetLimit;
+bool BetRegionGameLogic::IsAnyBetReachedMaxLimit() const {
+    return std::ranges::any_of(betsPlaced(), [&](const Stake<BetSpot>& stake) {
+        const BetRegion* staked = seat_.region(stake.spot);
+        return staked && stake.amount >= staked->betInfo.maxRegionLimit;
+    });
 }
 
+// Limits and payouts.
+
 void BetRegionGameLogic::SetBetDetails(int bettype, double minlimit, double maxlimit) {
-    for (BetRegion& each : regions_) {
+    for (BetRegion& each : seat_.spots()) {
         if (each.spot.betType != bettype) continue;
         each.betInfo.minRegionLimit = minlimit;
         each.betInfo.maxRegionLimit = maxlimit;
@@ -310,7 +246,7 @@ void BetRegionGameLogic::SetBetDetails(int bettype, double minlimit, double maxl
 
 void BetRegionGameLogic::SetBetDetails(int bettype, std::span<const double> minlimits,
                                        std::span<const double> maxlimits) {
-    for (BetRegion& each : regions_) {
+    for (BetRegion& each : seat_.spots()) {
         const auto position = static_cast<std::size_t>(each.spot.betPos);
         if (each.spot.betType != bettype || each.spot.betPos < 0 || position >= minlimits.size() ||
             position >= maxlimits.size())
@@ -321,7 +257,7 @@ void BetRegionGameLogic::SetBetDetails(int bettype, std::span<const double> minl
 }
 
 void BetRegionGameLogic::SetPayoutDetails(int bettype, double payout) {
-    for (BetRegion& each : regions_) {
+    for (BetRegion& each : seat_.spots()) {
         if (each.spot.betType != bettype) continue;
         each.betInfo.payout = payout;
         screen_.showSpotPayout(each.spot, payout);
@@ -329,7 +265,7 @@ void BetRegionGameLogic::SetPayoutDetails(int bettype, double payout) {
 }
 
 void BetRegionGameLogic::SetPayoutDetails(int bettype, std::span<const double> payouts) {
-    for (BetRegion& each : regions_) {
+    for (BetRegion& each : seat_.spots()) {
         const auto position = static_cast<std::size_t>(each.spot.betPos);
         if (each.spot.betType != bettype || each.spot.betPos < 0 || position >= payouts.size()) continue;
         each.betInfo.payout = payouts[position];
@@ -337,59 +273,15 @@ void BetRegionGameLogic::SetPayoutDetails(int bettype, std::span<const double> p
     }
 }
 
-const BetRegion* BetRegionGameLogic::GetBetRegion(int bettype, int betpos) const {
-    return region({bettype, betpos});
-}
-
-BetRegion* BetRegionGameLogic::region(const BetSpot& spot) {
-    const auto found = std::ranges::find(regions_, spot, &BetRegion::spot);
-    return found == regions_.end() ? nullptr : &*found;
-}
-
-const BetRegion* BetRegionGameLogic::region(const BetSpot& spot) const {
-    const auto found = std::ranges::find(regions_, spot, &BetRegion::spot);
-    return found == regions_.end() ? nullptr : &*found;
-}
-
-// What the table holds.
-
-double BetRegionGameLogic::onSpot(const BetSpot& spot) const {
-    return IsRebet() ? 0 : ledger_.on(spot);
-}
-
-std::span<const Stake<BetSpot>> BetRegionGameLogic::betsPlaced() const {
-    if (IsRebet()) return {};
-    return ledger_.records();
-}
-
-double BetRegionGameLogic::totalBetPlaced() const {
-    return IsRebet() ? 0 : ledger_.total();
-}
-
-double BetRegionGameLogic::PrevBetsPlaced() const {
-    return IsRebet() ? ledger_.total() : 0;
-}
-
-bool BetRegionGameLogic::IsAnyBetReachedMaxLimit() const {
-    return std::ranges::any_of(betsPlaced(), [&](const Stake<BetSpot>& stake) {
-        const BetRegion* staked = region(stake.spot);
-        return staked && stake.amount >= staked->betInfo.maxRegionLimit;
-    });
-}
-
-double BetRegionGameLogic::RefreshAmt() const {
-    return ledger_.topUp.offered.value_or(0) + ledger_.topUp.heldAmount();
-}
-
 // The round.
 
 void BetRegionGameLogic::PlayGame() {
     if (!IsAbleToPlaceOrder()) return;
-    if (minBetLimit_ > totalBetPlaced()) {
-        return ShowAlert(refusalText(rules_, Action::Spin, {Reason::BelowMinimumTotal, minBetLimit_}));
+    if (MinBetLimit() > totalBetPlaced()) {
+        return ShowAlert(refusalText(rules_, Action::Spin, {Reason::BelowMinimumTotal, MinBetLimit()}));
     }
     inProgress_ = true;
-    if (messages_.isDirty()) messages_.stopAlertForPlay();
+    if (alerts_.isDirty()) alerts_.HideAlertBox();
     if (rules_.sendLocks == SendLocks::MenuButtonOnly) closeMenu();
     SendBetDetails(false);
     closeMenu();
@@ -397,7 +289,8 @@ void BetRegionGameLogic::PlayGame() {
 }
 
 void BetRegionGameLogic::SendBetDetails(bool bEmpty) {
-    const std::span<const Stake<BetSpot>> records = bEmpty ? std::span<const Stake<BetSpot>>{} : ledger_.handOver();
+    const std::span<const Stake<BetSpot>> records =
+        bEmpty ? std::span<const Stake<BetSpot>>{} : seat_.ledger().handOver();
     link_.sendBets(encodeBetSubmission(records), resultWait());
     // Also at a timed send that locks only the menu button: an open menu would show a lit leave tab that the round
     // holds until it ends.
@@ -407,7 +300,7 @@ void BetRegionGameLogic::SendBetDetails(bool bEmpty) {
 }
 
 void BetRegionGameLogic::replyOverdue() {
-    messages_.networkLost();
+    networkLost();
     screen_.lockMenu(false, true);
     leaveLocked_ = false;
 }
@@ -415,15 +308,13 @@ void BetRegionGameLogic::replyOverdue() {
 void BetRegionGameLogic::RoundRefused(std::string_view text) {
     ShowAlert(text);
     inProgress_ = false;
-    ledger_.takeBack();
+    seat_.ledger().takeBack();
     freeLeave();
     EnableButtons();
 }
 
 void BetRegionGameLogic::StartDice(const std::array<int, 3>& faces) {
-    if (!lit_.empty()) screen_.clearLights();
-    lit_.clear();
-    results_ = faces;
+    results_.roll(faces);
     nStopped_ = 0;
     rolling_ = true;
     unstableShown_ = false;
@@ -434,9 +325,7 @@ void BetRegionGameLogic::StartDice(const std::array<int, 3>& faces) {
 void BetRegionGameLogic::TakeResult(RoundOutcome outcome) {
     // A result that comes once its round is settled belongs to no round here.
     if (!inProgress_) return;
-    lit_ = std::move(outcome.lit);
-    handId_ = std::move(outcome.handId);
-    winningAmount_ = outcome.win;
+    results_.take(std::move(outcome));
     isMRCame = true;
 }
 
@@ -445,53 +334,53 @@ void BetRegionGameLogic::CheckOnStopRotation() {
     // Without its result the round is told once, whatever the number of dice, and written once, below.
     if (IsTimerGame() && !isMRCame && rules_.unstableWithoutResult && !unstableShown_) {
         unstableShown_ = true;
-        messages_.showAlertBox(kUnstableResult, static_cast<int>(AlertType::Leave));
+        showAlertBox(kUnstableResult, AlertKind::Leave);
     }
-    if (++nStopped_ < static_cast<int>(results_.size())) return;
+    if (++nStopped_ < static_cast<int>(Results().size())) return;
     screen_.stopSound();
     nStopped_ = 0;
     rolling_ = false;
 
     // Only stakes that went out were played. Stakes still paid on a timed table (its round came round while the app
     // was away) are the player's for the next send, and stay.
-    const bool played = ledger_.stakes() == Stakes::Sent;
-    playedTotal_ = played ? ledger_.total() : 0;
-    const bool unstaked = handId_ == "0";
-    screen_.SetHandId(unstaked ? kUnstakedHand : std::string_view(handId_));
-    if (!(unstaked && rules_.history.skipsUnstakedHand)) UpdateHistory();
-    ShowResult();
-    screen_.SetWinningAmount(winningAmount_);
+    StakeLedger<BetSpot>& ledger = seat_.ledger();
+    const bool played = ledger.stakes() == Stakes::Sent;
+    playedTotal_ = played ? ledger.total() : 0;
+    const double win = WinningAmount();
+    const bool unstaked = HandId() == "0";
+    screen_.SetHandId(unstaked ? kUnstakedHand : std::string_view(HandId()));
+    if (!(unstaked && rules_.history.skipsUnstakedHand)) results_.writeHistory(playedTotal_);
+    results_.show();
+    screen_.SetWinningAmount(win);
     if (rules_.unlocksMenuAtStop) {
         menuClosed_ = true;
         screen_.lockMenu(false, true);
         leaveLocked_ = false;
     }
 
-    const std::string winText = formatAmount(winningAmount_);
-    if (winningAmount_ > 0) {
-        messages_.ShowWinningScreen(winText);
+    const std::string winText = formatAmount(win);
+    if (win > 0) {
+        results_.showWin(winText);
         screen_.play(BoardSound::Win);
     } else {
         inProgress_ = false;
-        if (playedTotal_ > 0) messages_.ShowLoosingScreen(winText);
+        if (playedTotal_ > 0) results_.showLoss(winText);
         if (rules_.tryAgainAlways || playedTotal_ > 0) screen_.play(BoardSound::TryAgain);
     }
 
-    if (winningAmount_ > 0) ledger_.credit(winningAmount_);
+    if (win > 0) ledger.credit(win);
     if (RefreshAmt() > 0) AddRefreshAmount();
 
     if (played) {
         // The round's stakes stay, unpaid, for the rebet offer; the table shows none of them, and the total its own.
-        const UndoEntry stakes(ledger_.records().begin(), ledger_.records().end());
-        ledger_.keep();
+        const UndoEntry stakes(ledger.records().begin(), ledger.records().end());
+        ledger.keep();
         for (const Stake<BetSpot>& stake : stakes) screen_.showStake(stake.spot, 0);
         tableEmptied();
-        ClearUndo();
-        ClearRedo();
+        undo_.clear();
     }
     showBalance();
-    handId_ = "0";
-    winningAmount_ = 0;
+    results_.settled();
     playedTotal_ = 0;
     if (ZoomEffect_ && rules_.zoomInputSwitch) ZoomEffect_->iswheelstopped = true;
 
@@ -509,8 +398,7 @@ void BetRegionGameLogic::EnableButtons() {
     // The menu and its tabs: a round refused after the send must not keep the player from leaving.
     screen_.lockMenu(false, true);
     leaveLocked_ = false;
-    if (!undoList_.empty()) screen_.enable(BoardButton::Undo, true);
-    if (!redoList_.empty()) screen_.enable(BoardButton::Redo, true);
+    undo_.showButtons();
     if (CheckRebet()) {
         screen_.enable(BoardButton::Rebet, true);
         if (rules_.blinks) {
@@ -542,16 +430,17 @@ void BetRegionGameLogic::DisableButtons() {
 
 void BetRegionGameLogic::OnReceivedRefreshChips(double realchips, double refreshamt) {
     if (!(refreshamt > 0)) return;
+    TopUp& topUp = seat_.ledger().topUp;
     if (inProgress_) {
         // Silent until the settlement, which credits it with the win.
-        ledger_.topUp.hold({realchips, refreshamt});
+        topUp.hold({realchips, refreshamt});
         return;
     }
     if (RefreshAmt() <= 0) {
         screen_.blink(BoardBlink::Refresh, true);
         screen_.enable(BoardButton::Refresh, true);
     }
-    ledger_.topUp.offer(refreshamt);
+    topUp.offer(refreshamt);
 }
 
 void BetRegionGameLogic::RefreshButtonClicked() {
@@ -581,9 +470,48 @@ void BetRegionGameLogic::ResetZoomPositions() {
 }
 
 void BetRegionGameLogic::creditTopUp() {
-    ledger_.acceptTopUp();
-    ledger_.releaseHeldTopUp();
+    seat_.ledger().acceptTopUp();
+    seat_.ledger().releaseHeldTopUp();
     showBalance();
+}
+
+// The messages.
+
+void BetRegionGameLogic::ShowAlert(std::string_view text, bool permanent) {
+    if (!permanent) return alerts_.ShowAlert(text);
+    alerts_.showLasting(text);
+    if (rules_.messages.lastingAlertsLeave) alerts_.showLeaving(text);
+}
+
+void BetRegionGameLogic::showAlertBox(std::string_view text, AlertKind kind) {
+    if (!rules_.messages.typedAlerts) return;
+    if (kind == AlertKind::Leave) return alerts_.showLeaving(text);
+    alerts_.box().show(text);
+    if (kind == AlertKind::Network) link_.returnToLogin(rules_.messages.leaveSeconds);
+}
+
+void BetRegionGameLogic::clearMessages() {
+    alerts_.HideAlertBox();
+    screen_.hideWinScreen();
+    screen_.hideLoserScreen();
+}
+
+void BetRegionGameLogic::networkLost() {
+    const MessageRules& rules = rules_.messages;
+    switch (rules.network) {
+        case NetworkRoad::LoginAfter:
+            alerts_.box().show(kNetworkAlert);
+            link_.returnToLogin(rules.networkSeconds);
+            break;
+        case NetworkRoad::LoginAtOnce:
+            ShowAlert(kNetworkAlert, true);
+            link_.returnToLogin(0);
+            break;
+        case NetworkRoad::AlertOnly:
+            alerts_.box().show(kNetworkAlert);
+            if (!networkLeft_) networkLeft_ = rules.networkSeconds;
+            break;
+    }
 }
 
 // The menu, the windows and the tooltip.
@@ -642,85 +570,20 @@ void BetRegionGameLogic::LeaveRoom() {
     link_.LeaveRoom();
 }
 
-// The result's display, history and past results.
-
-void BetRegionGameLogic::ResetResult() {
-    results_ = {-1, -1, -1};
-    if (!lit_.empty()) screen_.clearLights();
-    lit_.clear();
-    if (rules_.showsScore) screen_.SetTotalScore("");
-}
-
-void BetRegionGameLogic::ResetHandDetailsLabels() {
-    screen_.SetHandId("");
-    screen_.SetTotalBetLabel(-1);
-    screen_.SetWinningAmount(-1);
-}
-
-void BetRegionGameLogic::ShowResult() {
-    if (!lit_.empty()) screen_.lightSpots(lit_);
-    if (rules_.showsScore && std::ranges::all_of(results_, isFace)) {
-        screen_.SetTotalScore(std::to_string(results_[0] + results_[1] + results_[2]));
-    }
-}
-
-void BetRegionGameLogic::UpdateHistory() {
-    if (rules_.history.pastColumns && AppendPrevResult(results_)) screen_.showPastResults(prevResults_);
-    if (handId_ == "0" && !rules_.history.rowForUnstakedHand) return;
-    ++historyCount_;
-    std::vector<std::string> row{std::to_string(historyCount_), handId_,
-                                 fmt::format("{}     {}     {}", results_[0], results_[1], results_[2]),
-                                 formatPlain(playedTotal_), formatPlain(winningAmount_)};
-    if (rules_.history.gapBetweenRows && historyCount_ > 1) {
-        for (std::string& item : row) item.insert(0, "\n");
-    }
-    screen_.addHistoryRow(row);
-}
-
-bool BetRegionGameLogic::AppendPrevResult(const std::array<int, 3>& dice) {
-    // Only dice that show a face are a result to keep.
-    if (!std::ranges::all_of(dice, isFace)) return false;
-    for (std::size_t die = 0; die < dice.size(); ++die) prevResults_[die].push_back(std::to_string(dice[die]));
-    prevResults_[3].push_back(std::to_string(dice[0] + dice[1] + dice[2]));
-    for (std::vector<std::string>& column : prevResults_) {
-        if (column.size() > kPastDepth) column.erase(column.begin(), column.end() - kPastDepth);
-    }
-    return true;
-}
-
-void BetRegionGameLogic::pastResult(std::span<const std::string> entries) {
-    bool appended = false;
-    for (const std::string& entry : entries) {
-        std::array<int, 3> dice{-1, -1, -1};
-        std::size_t from = 0;
-        std::size_t part = 0;
-        for (; part < dice.size() && from <= entry.size(); ++part) {
-            const std::size_t to = std::min(entry.find('-', from), entry.size());
-            dice[part] = parseInt(std::string_view(entry).substr(from, to - from)).value_or(-1);
-            from = to + 1;
-        }
-        appended = AppendPrevResult(dice) || appended;
-    }
-    if (appended) screen_.showPastResults(prevResults_);
-}
-
 // The rest.
 
-void BetRegionGameLogic::ShowAlert(std::string_view text, bool permanent) {
-    messages_.ShowAlert(text, permanent);
-}
-
 void BetRegionGameLogic::SetBalance(double amt, bool bAdd) {
-    ledger_.credit(bAdd ? amt : -amt);
+    seat_.ledger().credit(bAdd ? amt : -amt);
     showBalance();
 }
 
 void BetRegionGameLogic::showBalance() {
-    screen_.SetBalanceText(formatAmount(ledger_.balance().total()));
+    screen_.SetBalanceText(formatAmount(GetBalance()));
 }
 
 void BetRegionGameLogic::step(double frameTime) {
-    messages_.advance(frameTime);
+    if (runsOut(networkLeft_, frameTime)) alerts_.HideAlertBox();
+    results_.step(frameTime);
 }
 
 void BetRegionGameLogic::winEnded() {
@@ -740,7 +603,7 @@ void BetRegionGameLogic::loserEnded() {
 }
 
 TableAudit BetRegionGameLogic::audit() const {
-    return auditOf(ledger_, TableStatus{.wheelTurns = rolling_});
+    return auditOf(ledger(), TableStatus{.wheelTurns = rolling_});
 }
 
 }  // namespace casino::dice

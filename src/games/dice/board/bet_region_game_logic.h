@@ -1,13 +1,13 @@
-// The bet board without its nodes: the spots, the stakes and the balance, every bet operation with its refusals, the
-// undo and redo stacks, and the round (Play, the send, the dice, the settlement, the top-up, the buttons). One class
-// serves the four board rooms; a room's `BoardRules` say where it differs, its `BoardGame` reads its replies, and
+// The bet board without its nodes: the round of the four board rooms. It joins the seat (`BoardSeat`: the spots, the
+// stakes and the balance on a `StakeLedger`, the checks), the undo stack, the results and the table's alerts
+// (`TableAlerts`), and runs every bet operation and the round: Play, the send, the dice, the settlement, the top-up and
+// the buttons. A room's `BoardRules` say where it differs, its `BoardGame` reads its replies, and
 // `BetRegionGameLogicTimer` (board/timed/) derives from it for the timed rooms. What is to be seen goes to the
 // `BoardScreen`, in the order the board decides it; what leaves the table goes through the `BoardLink`.
 //
-// Money: the stakes are a `StakeLedger`, whose records are the spots staked this round in the order of their first
-// stake (`betsPlaced`). Play hands them over (Paid → Sent); the settlement keeps them (Sent → Kept), which is the rebet
-// offer (`IsRebet`), and credits the win to the table's own balance: the board never takes the server's. Rebet pays
-// for exactly the kept records again, or drops them.
+// Money: Play hands the stakes over (Paid → Sent); the settlement keeps them (Sent → Kept), which is the rebet offer
+// (`IsRebet`), and credits the win to the table's own balance: the board never takes the server's. Rebet pays for
+// exactly the kept records again (`StakeLedger::rebet`), or drops them.
 #pragma once
 
 #include <array>
@@ -20,12 +20,13 @@
 #include "games/dice/board/bet_region.h"
 #include "games/dice/board/board_game.h"
 #include "games/dice/board/board_refusals.h"
+#include "games/dice/board/board_results.h"
 #include "games/dice/board/board_rules.h"
 #include "games/dice/board/board_screen.h"
-#include "games/dice/board/message_area.h"
-#include "shared/seat/refusals.h"
-#include "shared/seat/stake_ledger.h"
+#include "games/dice/board/board_seat.h"
+#include "games/dice/board/undo_stack.h"
 #include "shared/seat/table_audit.h"
+#include "shared/table/table_alerts.h"
 
 namespace casino {
 class NetworkManager;
@@ -35,17 +36,6 @@ class ZoomLatest;
 namespace casino::dice {
 
 inline constexpr std::string_view kUnstableResult = "Network Is Unstable To Fetch Results";
-inline constexpr std::string_view kUnstakedHand = "-----";
-
-/// One undo entry: each spot with the stake the action added to it (positive) or took off (negative).
-using UndoEntry = std::vector<Stake<BetSpot>>;
-
-/// What a round's result tells the board beyond its dice: the game has read it whole.
-struct RoundOutcome {
-    std::vector<LitSpot> lit;  ///< in the order the game entered them
-    std::string handId = "0";
-    double win = 0;  ///< the gross return, credited to the balance at the settlement
-};
 
 /// What a board is built from.
 struct BoardParts {
@@ -68,9 +58,9 @@ public:
     // Set-up.
 
     /// Registers a spot under its type, in order (`dictBetRegions`).
-    void OnBetRegionCreated(BetRegion region);
+    void OnBetRegionCreated(BetRegion region) { seat_.add(std::move(region)); }
     /// The chip buttons' values (`betChips`), kept ascending.
-    void setChips(std::vector<double> values);
+    void setChips(std::vector<double> values) { seat_.setChips(std::move(values)); }
     /// Windows closed, `ResetResult`, `ResetHandDetailsLabels`, `OnPostInit`, the balance shown, and the main camera's
     /// zoom found (`ZoomEffect`; without one, nothing zooms).
     virtual void Init();
@@ -80,9 +70,9 @@ public:
     // The table.
 
     /// The first chip button of that value becomes the chosen one.
-    void SelectChip(double chipvalue);
+    void SelectChip(double chipvalue) { seat_.select(chipvalue); }
     /// The chosen chip's value; 0 when none.
-    double BetAmount() const;
+    double BetAmount() const { return seat_.chip(); }
     /// The order check; a refusal shows its text.
     bool IsAbleToPlaceOrder();
     /// The game's check, then the board's in the column's order (`chipRules`); a refusal shows its text.
@@ -99,43 +89,43 @@ public:
 
     // Limits and payouts, from the game's replies.
 
-    void setTableLimits(double minBetLimit, double maxBetLimit);
+    void setTableLimits(double minBetLimit, double maxBetLimit) { seat_.setTableLimits(minBetLimit, maxBetLimit); }
     void SetBetDetails(int bettype, double minlimit, double maxlimit);
     /// Spot p of the type takes element p; a spot past the arrays keeps its limits.
     void SetBetDetails(int bettype, std::span<const double> minlimits, std::span<const double> maxlimits);
     void SetPayoutDetails(int bettype, double payout);
     void SetPayoutDetails(int bettype, std::span<const double> payouts);
     /// The first spot of that type at that position, or none.
-    const BetRegion* GetBetRegion(int bettype, int betpos) const;
-    const std::vector<BetRegion>& regions() const { return regions_; }
+    const BetRegion* GetBetRegion(int bettype, int betpos) const { return seat_.region({bettype, betpos}); }
+    const std::vector<BetRegion>& regions() const { return seat_.spots(); }
 
     // What the table holds.
 
     /// The spot's stake in this round; 0 while the last round's stakes are only kept.
-    double onSpot(const BetSpot& spot) const;
+    double onSpot(const BetSpot& spot) const { return seat_.onSpot(spot); }
     /// The spots staked this round with their stakes, in the order of their first stake.
-    std::span<const Stake<BetSpot>> betsPlaced() const;
-    double totalBetPlaced() const;
+    std::span<const Stake<BetSpot>> betsPlaced() const { return seat_.staked(); }
+    double totalBetPlaced() const { return seat_.total(); }
     /// The kept stakes' total (`dictPrevBets`).
-    double PrevBetsPlaced() const;
+    double PrevBetsPlaced() const { return seat_.keptTotal(); }
     /// The last round's stakes are offered again, and nothing else is taken until Rebet.
-    bool IsRebet() const { return ledger_.stakes() == Stakes::Kept; }
+    bool IsRebet() const { return seat_.kept(); }
     bool IsGameInProgress() const { return inProgress_; }
     bool canAcceptBet() const { return canAcceptBet_; }
     /// A top-up waits (`RefreshAmt` > 0).
     bool IsRefreshChips() const { return RefreshAmt() > 0; }
-    double RefreshAmt() const;
-    double MinBetLimit() const { return minBetLimit_; }
-    double MaxBetLimit() const { return maxBetLimit_; }
-    bool IsTableMaxBetLimitReached() const { return totalBetPlaced() >= maxBetLimit_; }
+    double RefreshAmt() const { return seat_.topUp(); }
+    double MinBetLimit() const { return seat_.minimum(); }
+    double MaxBetLimit() const { return seat_.maximum(); }
+    bool IsTableMaxBetLimitReached() const { return totalBetPlaced() >= MaxBetLimit(); }
     /// Some staked spot holds its maximum.
     bool IsAnyBetReachedMaxLimit() const;
     /// Every spot takes clicks, or none.
     void EnableBetRegions(bool enabled) { screen_.enableSpots(enabled); }
-    double GetBalance() const { return ledger_.balance().total(); }
-    const StakeLedger<BetSpot>& ledger() const { return ledger_; }
-    const std::vector<UndoEntry>& undoList() const { return undoList_; }
-    const std::vector<UndoEntry>& redoList() const { return redoList_; }
+    double GetBalance() const { return seat_.ledger().balance().total(); }
+    const StakeLedger<BetSpot>& ledger() const { return seat_.ledger(); }
+    const std::vector<UndoEntry>& undoList() const { return undo_.undoList(); }
+    const std::vector<UndoEntry>& redoList() const { return undo_.redoList(); }
 
     // The round.
 
@@ -176,12 +166,27 @@ public:
     /// For a game: the camera back to the whole table, its zoom input off where the rules switch it (the settlement
     /// turns it on again).
     void ResetZoomPositions();
-    const std::array<int, 3>& Results() const { return results_; }
-    const std::string& HandId() const { return handId_; }
-    double WinningAmount() const { return winningAmount_; }
+    const std::array<int, 3>& Results() const { return results_.dice(); }
+    const std::string& HandId() const { return results_.handId(); }
+    double WinningAmount() const { return results_.win(); }
     /// The dice roll: from `StartDice` to the settlement.
     bool diceRoll() const { return rolling_; }
     bool isMRCame = false;
+
+    // The messages.
+
+    /// A passing alert, which waits for no other: dropped while another message holds the turn. A lasting one shows
+    /// over anything and stays until hidden, or leads to the lobby where the rules say so.
+    void ShowAlert(std::string_view text, bool permanent = false);
+    /// An alert shown outside the turn, where the rules have such alerts: a `Leave` one leads to the lobby, a
+    /// `Network` one to the login screen, each the rules' `leaveSeconds` later.
+    void showAlertBox(std::string_view text, AlertKind kind);
+    /// The alert goes, and the turn is free (`HideAlertBox`).
+    void HideAlertBox() { alerts_.HideAlertBox(); }
+    /// The room has just opened: no message, and no screen, stands.
+    void clearMessages();
+    /// The connection is down, seen in this frame: the rules' `NetworkRoad`.
+    void networkLost();
 
     // The menu, the windows and the tooltip.
 
@@ -201,14 +206,12 @@ public:
     // The result's display, history and past results.
 
     /// The result's display goes: `Results` -1, the lit spots back, the score emptied.
-    void ResetResult();
-    void ResetHandDetailsLabels();
+    void ResetResult() { results_.reset(); }
+    void ResetHandDetailsLabels() { results_.resetLabels(); }
     /// The room's past results ("2-5-6", oldest first) into the columns; an entry without three faces is skipped.
-    void pastResult(std::span<const std::string> entries);
-    const std::array<std::vector<std::string>, 4>& pastColumns() const { return prevResults_; }
+    void pastResult(std::span<const std::string> entries) { results_.pastResult(entries); }
+    const std::array<std::vector<std::string>, 4>& pastColumns() const { return results_.pastColumns(); }
 
-    MessageArea& messages() { return messages_; }
-    const MessageArea& messages() const { return messages_; }
     const BoardRules& rules() const { return rules_; }
     TableAudit audit() const;
 
@@ -220,7 +223,7 @@ public:
     virtual bool CheckRebet() { return IsRebet(); }
     /// The timed board puts its round second at `gametime` (an early result starts the result phase).
     virtual void SetCorrectTimer() {}
-    /// Every frame: the message area's time, and the timed board's clock.
+    /// Every frame: the screens' time, and the timed board's clock.
     virtual void step(double frameTime);
     /// The app goes to the background, and comes back (the timed board's idle seat).
     virtual void onPause() {}
@@ -231,49 +234,33 @@ protected:
     BoardGame& game() { return game_; }
     BoardLink& link() { return link_; }
     NetworkManager* session() { return session_; }
-    StakeLedger<BetSpot>& ledger() { return ledger_; }
     void setInProgress(bool inProgress) { inProgress_ = inProgress; }
     void setAcceptBet(bool accept) { canAcceptBet_ = accept; }
     /// The round is over, or was left: the menu that its send locked, and Leave with it, are usable again.
     void freeLeave();
     /// A waiting top-up, offered or held, comes in now.
     void creditTopUp();
-    /// Shows an alert through the message area.
-    void ShowAlert(std::string_view text, bool permanent = false);
     void SetBalance(double amt, bool bAdd);
     void showBalance();
     void closeMenu();
 
 private:
-    BetRegion* region(const BetSpot& spot);
-    const BetRegion* region(const BetSpot& spot) const;
-    /// What the chosen chip comes to on the spot.
-    ChipVerdict chipVerdict(const BetRegion& region) const;
     void AddBet_Private(const BetSpot& spot, double amount);
     void RemoveBet_Private(const BetSpot& spot, double amount);
     /// The screen after stakes were paid onto these spots; `wasEmpty`: the table held none before.
     void stakesPaid(std::span<const Stake<BetSpot>> paid, bool wasEmpty);
     /// The screen after stakes came off these spots.
     void stakesTakenOff(std::span<const Stake<BetSpot>> taken);
-    void pushUndo(UndoEntry entry);
-    void ClearUndo();
-    void ClearRedo();
     /// The history or the rules window, shown or hidden; none opens while a top-up waits.
     void showWindow(void (BoardScreen::*show)(bool), bool shown);
-    void clearStack(std::vector<UndoEntry>& stack, BoardButton button);
-    /// Moves the top entry of one stack onto the other, applying it on the way (undo: backwards).
-    void replay(std::vector<UndoEntry>& from, BoardButton fromButton, std::vector<UndoEntry>& to, BoardButton toButton,
-                bool backwards);
+    /// Undo or redo, through the ledger and unchecked; nothing while a top-up waits or the stakes are not paid.
+    void replay(void (UndoStack::*step)(const UndoStack::Apply&));
     void ClearAllBetsOnTable();
     /// Applies an entry as recorded, or backwards.
     void apply(const UndoEntry& entry, bool backwards);
     /// Play, Clear and Double go, with the Double blink.
     void tableEmptied();
     void drawStake(const BetSpot& spot);
-    void ShowResult();
-    void UpdateHistory();
-    /// False for dice that do not all show a face: they are not kept.
-    bool AppendPrevResult(const std::array<int, 3>& dice);
     void winEnded();
     void loserEnded();
 
@@ -283,33 +270,21 @@ private:
     const BoardRules& rules_;
     NetworkManager* session_;
     ZoomLatest* ZoomEffect_ = nullptr;
-    MessageArea messages_;
-    StakeLedger<BetSpot> ledger_;
-    std::vector<BetRegion> regions_;  ///< in registration order; `GetBetRegion` finds the first of a type and place
-    std::vector<double> betChips_;
-    int iChipSelected_ = -1;
-    double minBetLimit_;
-    double maxBetLimit_;
-    std::vector<UndoEntry> undoList_;
-    std::vector<UndoEntry> redoList_;
-    bool bUndoRedo_ = false;
+    TableAlerts alerts_;
+    BoardSeat seat_;
+    UndoStack undo_;
+    BoardResults results_;
+    std::optional<double> networkLeft_;  ///< the network alert hides then (`NetworkRoad::AlertOnly`)
     bool inProgress_ = false;
     bool canAcceptBet_ = true;
     bool menuClosed_ = true;
     bool windowOpened_ = false;
     bool tooltipShown_ = false;
     bool leaveLocked_ = false;  ///< by the send, until the round ends
-    // The round.
-    std::array<int, 3> results_{-1, -1, -1};
-    std::vector<LitSpot> lit_;
-    std::string handId_ = "0";
-    double winningAmount_ = 0;
-    double playedTotal_ = 0;  ///< what went out for the round being settled
+    double playedTotal_ = 0;    ///< what went out for the round being settled
     int nStopped_ = 0;
     bool rolling_ = false;
     bool unstableShown_ = false;  ///< the round's dice rested without a result, told once
-    int historyCount_ = 0;
-    std::array<std::vector<std::string>, 4> prevResults_;
 };
 
 }  // namespace casino::dice

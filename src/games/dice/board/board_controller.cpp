@@ -42,9 +42,7 @@ void BoardController::onStart() {
     // The limits first, then the payouts: without the limits every chip is refused.
     send("BETDETAILS_REQ");
     send("PAYOUTDETAILS_REQ");
-    messages().HideAlertBox();
-    screen_.hideWinScreen();
-    screen_.hideLoserScreen();
+    board_->clearMessages();
     game_->onStart(*this);
 }
 
@@ -60,7 +58,7 @@ void BoardController::onUpdate(double frameTime) {
 }
 
 void BoardController::watchNetwork() {
-    if (!connected()) messages().networkLost();
+    if (!connected()) board_->networkLost();
 }
 
 void BoardController::readKeys() {

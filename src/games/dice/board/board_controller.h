@@ -32,7 +32,6 @@ public:
     const BetRegionGameLogic& board() const { return *board_; }
     BoardGame& game() { return *game_; }
     BoardScreen& screen() { return screen_; }
-    MessageArea& messages() { return board_->messages(); }
     const BoardRules& rules() const { return rules_; }
     /// The connection is up.
     bool connected() const;

@@ -8,10 +8,11 @@
 
 #include "shared/table/game_room.h"
 #include "shared/table/slide_menu.h"
+#include "shared/table/table_alerts.h"
 
 namespace casino::dice {
 
-/// The order of the checks of a chip (`BetRegionGameLogic::IsBetValid`).
+/// The order of the checks of a chip (`chipRules`).
 enum class CheckOrder {
     /// The spot minimum only while the table and the spot are below their maxima, and skipped for a chip of 1 on a
     /// staked spot of a staked table.
@@ -56,17 +57,20 @@ struct TimedBoardRules {
     bool closesOnLateJoin = true;
 };
 
-/// The messages of the board's message area (`MessageArea`), by room.
+/// The board's messages, by room: its alerts (`TableAlerts`: the first that comes holds the turn, and a passing one
+/// hides after `alerts.seconds`), and the win and loser screens, which hold the turn while they stand.
 struct MessageRules {
-    double alertSeconds = 1.5;    ///< a passing alert
+    AlertRules alerts{.seconds = 1.5};
     double screenSeconds = 1.5;   ///< the win and the loser screen
     double releaseSeconds = 0.1;  ///< from a screen's end to the next message
-    /// A lasting alert ends in the lobby after this many seconds; 0: it stays until hidden.
-    double lastingLeavesAfter = 0;
+    /// A leaving alert ends in the lobby after this many seconds, once however often it is shown.
+    double leaveSeconds = 3;
+    /// A lasting alert is a leaving one too; otherwise it stays until hidden.
+    bool lastingAlertsLeave = false;
     bool loserScreen = true;
     /// The loser screen's end restores the buttons (the timed dice twister). It never touches the round's flag.
     bool loserScreenRestores = false;
-    /// `showAlertBox(text, type)` shows anything at all (the timed dice twister); elsewhere it is an empty hook.
+    /// `showAlertBox(text, kind)` shows anything at all (the timed dice twister); elsewhere it is an empty hook.
     bool typedAlerts = false;
     NetworkRoad network = NetworkRoad::LoginAfter;
     double networkSeconds = 2;

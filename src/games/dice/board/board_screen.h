@@ -11,6 +11,7 @@
 
 #include "games/dice/board/bet_region.h"
 #include "platform/core/numbers.h"
+#include "shared/table/alert_box.h"
 #include "shared/ui/amount_text.h"
 
 namespace casino::dice {
@@ -101,9 +102,8 @@ public:
     /// The rules window's payout labels, in the game's order (the window writes each x 10, "F2").
     virtual void showPayouts(const std::vector<double>& payouts) = 0;
 
-    // The message area (`MessageArea` decides which and how long).
-    virtual void showAlert(std::string_view text) = 0;
-    virtual void hideAlert() = 0;
+    // The messages: the table's alerts (`TableAlerts` decides which and how long), and the win and loser screens.
+    virtual AlertBox& messageBox() = 0;
     virtual void showWinScreen(std::string_view text) = 0;
     virtual void hideWinScreen() = 0;
     /// The text is not shown: the screen says the round was lost in its own way.

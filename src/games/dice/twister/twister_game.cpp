@@ -21,7 +21,7 @@ BoardRules twisterTimerRules() {
     BoardRules rules = kGenericBoard;
     rules.playAtStart = false;
     rules.blinks = false;  // of the blinking buttons only Refresh changes its picture
-    rules.messages.lastingLeavesAfter = 3;
+    rules.messages.lastingAlertsLeave = true;
     rules.messages.loserScreenRestores = true;
     rules.messages.typedAlerts = true;
     rules.messages.networkSeconds = 3;
@@ -95,7 +95,7 @@ void TwisterGame::take(BetRegionGameLogic& board, BoardScreen& screen, const Com
     } else if (cmd == "INVALID_BET" && round_ == Round::Timed && arrivedTooLate(reply.params)) {
         // The server did not take the stakes, so no round of this seat holds Leave: the alert's way out is free.
         board.sendNotTaken();
-        board.messages().showAlertBox(kLateBetText, static_cast<int>(AlertType::Leave));
+        board.showAlertBox(kLateBetText, AlertKind::Leave);
     }
 }
 

@@ -420,14 +420,6 @@ void BoardView::showPayouts(const std::vector<double>& payouts) {
     rules.UpdatePayoutDetails(payouts);
 }
 
-void BoardView::showAlert(std::string_view text) {
-    alertBox.show(text);
-}
-
-void BoardView::hideAlert() {
-    alertBox.hide();
-}
-
 void BoardView::showWinScreen(std::string_view text) {
     ui.SetElementText(element::kWinMsg, text);
     winScreen_.show();

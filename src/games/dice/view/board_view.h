@@ -138,8 +138,7 @@ public:
     void addHistoryRow(const std::vector<std::string>& row) override;
     void showPastResults(const std::array<std::vector<std::string>, 4>& columns) override;
     void showPayouts(const std::vector<double>& payouts) override;
-    void showAlert(std::string_view text) override;
-    void hideAlert() override;
+    AlertBox& messageBox() override { return alertBox; }
     void showWinScreen(std::string_view text) override;
     void hideWinScreen() override;
     void showLoserScreen(std::string_view text) override;

@@ -108,7 +108,7 @@ TEST_F(SicBoRound, ARefusedRoundKeepsTheChipsForAnotherPlayAndOnlyATimedBoardRes
         place(kOneDice, 4, 10);
         board().PlayGame();
         takeRound(board(), readRoundReply({{"comment", "1"}}));
-        EXPECT_EQ(screen.alert, kServerProblem);
+        EXPECT_EQ(screen.alert(), kServerProblem);
         EXPECT_EQ(board().onSpot({kOneDice, 4}), 10);
         EXPECT_FALSE(board().IsGameInProgress());
         EXPECT_EQ(board_->corrections, 0) << "a refusal leaves the clock";
@@ -157,7 +157,7 @@ TEST_F(SicBoRound, TheTotalsTakeTheGamesLimitsWhateverTheReplySays) {
         EXPECT_EQ(region->betInfo.payout, spot.payout) << spot.type << "/" << spot.pos;
     }
     place(kSum, 0, 25);
-    EXPECT_EQ(screen.alert, "The maximum allowed bet for SUM is 15.");
+    EXPECT_EQ(screen.alert(), "The maximum allowed bet for SUM is 15.");
 }
 
 }  // namespace

@@ -44,9 +44,7 @@ struct TwisterSeat {
     void rest() {
         for (int die = 0; die < 3; ++die) board.CheckOnStopRotation();
     }
-    void wait(double seconds) {
-        for (double left = seconds; left > 1e-9; left -= 0.05) board.step(std::min(0.05, left));
-    }
+    void wait(double seconds) { passTime(board, screen, seconds); }
 
     RecordingScreen screen;
     RecordingLink link;
@@ -61,10 +59,10 @@ protected:
 
 TEST_F(TwisterTable, RefusesEveryChipBeforeTheLimitsTheFaceCapFirst) {
     place(kFace, 3, 10);
-    EXPECT_EQ(screen.alert, "Player can place max 0 Straight bets");
+    EXPECT_EQ(screen.alert(), "Player can place max 0 Straight bets");
     wait(2);
     place(kHml, 0, 10);
-    EXPECT_EQ(screen.alert, "The maximum allowed bet for HI_MID_LOW is 0.");
+    EXPECT_EQ(screen.alert(), "The maximum allowed bet for HI_MID_LOW is 0.");
     EXPECT_EQ(board.totalBetPlaced(), 0);
 }
 
@@ -74,16 +72,16 @@ TEST_F(TwisterTable, CapsTheFacesStakedNotTheChipsAndTriesTheCapBeforeTheMinimum
     place(kFace, 3, 10);
     place(kFace, 5, 10);
     place(kFace, 1, 10);
-    EXPECT_EQ(screen.alert, "Player can place max 2 Straight bets");
+    EXPECT_EQ(screen.alert(), "Player can place max 2 Straight bets");
     wait(2);
     place(kFace, 1, 1);  // below the minimum too: the cap speaks first
-    EXPECT_EQ(screen.alert, "Player can place max 2 Straight bets");
+    EXPECT_EQ(screen.alert(), "Player can place max 2 Straight bets");
     wait(2);
     place(kFace, 3, 1);  // a chip of 1 on a staked spot passes below the minimum
     place(kFace, 3, 10);
     EXPECT_EQ(board.onSpot({kFace, 3}), 21);
     place(kEom, 2, 1);
-    EXPECT_EQ(screen.alert, "The minimum allowed bet for EVEN_ODD is 5.");
+    EXPECT_EQ(screen.alert(), "The minimum allowed bet for EVEN_ODD is 5.");
     wait(2);
     board.RemoveBet({kFace, 5});
     place(kFace, 1, 10);
@@ -114,7 +112,7 @@ TEST_F(TwisterTable, ARefusedRoundShowsTheCommentAndKeepsItsChips) {
     place(kFace, 2, 10);
     board.PlayGame();
     reply("MR", {{"comment", " Invalid Bet "}, {"winamount", "0"}, {"handid", "0"}, {"realchips", "1000"}});
-    EXPECT_EQ(screen.alert, "Invalid Bet");
+    EXPECT_EQ(screen.alert(), "Invalid Bet");
     EXPECT_EQ(screen.rolls, 0);
     EXPECT_FALSE(board.IsGameInProgress());
     EXPECT_EQ(board.onSpot({kFace, 2}), 10);
@@ -212,9 +210,9 @@ TEST_F(TwisterTimerTable, RollsOnTheEarlyDiceAndLightsByThemWhateverTheResultsCo
 
 TEST_F(TwisterTimerTable, ALateBetIsToldAndTheTableLeftOnceHoweverOftenItIsTold) {
     reply("INVALID_BET", {{"comment", "Invalid Bet"}});
-    EXPECT_THAT(screen.alerts, IsEmpty());
+    EXPECT_THAT(screen.alerts(), IsEmpty());
     reply("INVALID_BET", {{"comment", "request arrived at invalid time"}});
-    EXPECT_EQ(screen.alert, std::string(kLateBetText));
+    EXPECT_EQ(screen.alert(), std::string(kLateBetText));
     wait(1);
     reply("INVALID_BET", {{"comment", "Request Arrived At Invalid Time"}});
     wait(2.1);

@@ -178,7 +178,7 @@ void BetRegionGameLogicTimer::onFocus() {
 
 void BetRegionGameLogicTimer::joinAgain(bool leaveFirst) {
     rejoining_ = true;
-    messages().HideAlertBox();  // "Please wait" of a resync gives way
+    HideAlertBox();  // "Please wait" of a resync gives way
     ShowAlert(kRefreshingScreen);
     setInProgress(false);
     freeLeave();
