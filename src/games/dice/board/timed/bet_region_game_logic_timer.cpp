@@ -26,16 +26,21 @@ BetRegionGameLogicTimer::BetRegionGameLogicTimer(const BoardParts& parts, ClockV
     if (!room_) return;
     joinUnreadable_ = true;
     if (!hasRound(*room_)) return;
-    // Copied now: the session's countdown raises `timeValue` from the first second after the join.
-    clock_.emplace(*room_, room_->gametime + room_->effectstime, SessionClock::OwnOffset{});
-    if (!clock_->joined()) {
-        clock_.reset();
-        return;
-    }
+    const int gametime = room_->gametime;
+    const int closesAt = parts.rules.timed.closesAt;
+    // The stakes go out once a round, from the close to the betting time's last second. The clock's zones are its
+    // own (`ClockZones`).
+    const RoundClock clock{.cycle = gametime + room_->effectstime,
+                           .window = gametime - 1,
+                           .yellowAt = closesAt,
+                           .closesAt = closesAt,
+                           .sendsAt = closesAt};
+    timing_.emplace(static_cast<TimedSeat&>(*this), clock, *room_, clock.cycle,
+                    TimedOptions{.sendsAt = TimedOptions::SendsAt::TheSecondOnward, .ownOffset = true});
+    if (!timing_->joined()) return;
     joinUnreadable_ = false;
-    gametime_ = room_->gametime;
+    gametime_ = gametime;
     effectstime_ = room_->effectstime;
-    totalTimeElapsed_ = clock_->tot();
     timer_.SetZoneTime(gametime_, rules().timed.redZoneOffset, rules().timed.yellowZoneOffset);
 }
 
@@ -58,33 +63,34 @@ bool BetRegionGameLogicTimer::CheckRebet() {
 }
 
 double BetRegionGameLogicTimer::resultWait() const {
-    return std::max(0, gametime_ - totalTimeElapsed_) + rules().replies.marginSeconds;
+    return std::max(0, gametime_ - totalTimeElapsed()) + rules().replies.marginSeconds;
 }
 
 void BetRegionGameLogicTimer::SetCorrectTimer() {
-    if (!clock_ || rejoining_) return;
+    if (!IsTimerGame() || rejoining_) return;
     // A result that waited out a pause is of unknown age, and cannot set the clock: the room tells it anew.
     if (backlog_ > 0) return joinAgain(true);
-    clock_->correct(gametime_);
+    timing_->correct(gametime_);
 }
 
 void BetRegionGameLogicTimer::step(double frameTime) {
     BetRegionGameLogic::step(frameTime);
     backlog_ = std::max(0.0, backlog_ - frameTime);
-    UpdateTimer();
+    if (!timing_) return giveUp();
+    if (bScreenRefreshing_ || rejoining_) return;
+    timing_->step();
 }
 
-void BetRegionGameLogicTimer::UpdateTimer() {
-    if (joinUnreadable_) return giveUp();
-    if (bScreenRefreshing_ || rejoining_ || !clock_) return;
-    (void)clock_->step();
-    const int second = clock_->tot();
-    totalTimeElapsed_ = second;
-    showClock(second);
+void BetRegionGameLogicTimer::beforeDue() {
+    showClock(timing_->second());
+}
+
+void BetRegionGameLogicTimer::beforeSend() {
+    const int second = timing_->second();
     if (second < redzonetime()) {
         if (second >= 0 && !canAcceptBet()) openBetting();
     } else if (canAcceptBet()) {
-        closeBetting(second);
+        closeBetting();
     }
 }
 
@@ -104,20 +110,24 @@ void BetRegionGameLogicTimer::showClock(int second) {
 
 void BetRegionGameLogicTimer::openBetting() {
     setAcceptBet(true);
+    timing_->rearmSend();
     EnableButtons();
     if (IsRefreshChips()) return ShowAlert(kAcceptRefresh);
     if (IsRebet()) return ShowAlert(rules().rebetPending);
     ShowAlert(BetAmount() > 0 ? kPlaceTheBet : kSelectAChip);
 }
 
-void BetRegionGameLogicTimer::closeBetting(int second) {
+void BetRegionGameLogicTimer::closeBetting() {
     setAcceptBet(false);
     HideGameRules();
     HideHistory();
     DisableButtons();
     if (rules().timed.clearsWinAtClose) screen().SetWinningAmount(-1);
-    // A table opened in the result phase sends nothing this round.
-    if (second >= gametime_) return;
+}
+
+// A table that closes in the result phase sends nothing that round: the driver has the send due only below
+// `gametime`.
+void BetRegionGameLogicTimer::sendStakes() {
     ResetResult();
     if (IsRebet()) {
         ResetHandDetailsLabels();
@@ -145,8 +155,8 @@ void BetRegionGameLogicTimer::CloseTheGame() {
 void BetRegionGameLogicTimer::onPause() {
     if (!IsTimerGame() || isPaused_) return;
     isPaused_ = true;
-    link().sendToZone("sitidle", {{"clockvalue", totalTimeElapsed_}});
-    if (!IsGameInProgress() && totalTimeElapsed_ < gametime_) {
+    link().sendToZone("sitidle", {{"clockvalue", totalTimeElapsed()}});
+    if (!IsGameInProgress() && totalTimeElapsed() < gametime_) {
         pauseElapsed_ = ElapsedSeconds();
         pausedFor_.emplace(room_->engine().clock());
         pausedFor_->start();
@@ -162,15 +172,16 @@ void BetRegionGameLogicTimer::onFocus() {
     isPaused_ = false;
     link().sendToZone("sitactive", {});
     if (IsGameInProgress() || wasGameInProgress_) return joinAgain(false);
-    if (!clock_ || !pausedFor_) return;
+    if (!pausedFor_) return;
     bScreenRefreshing_ = true;
     ShowAlert(kPleaseWait);
     // A round boundary passed while away wraps the clock.
-    (void)clock_->step(pauseElapsed_ + pausedFor_->wholeSeconds());
-    const int second = clock_->tot();
-    totalTimeElapsed_ = second;
+    timing_->catchUp(pauseElapsed_ + pausedFor_->wholeSeconds());
+    const int second = timing_->second();
     showClock(second);
+    // The table is open again, and its one send of the round may go out at the close.
     setAcceptBet(true);
+    timing_->rearmSend();
     if (second >= 0) EnableButtons();
     bScreenRefreshing_ = false;
     backlog_ = kBacklogSeconds;

@@ -1,11 +1,11 @@
 // The bet board of a room that the server times: every player at the table plays the same rounds of `gametime` +
-// `effectstime` seconds. In place of Play, a round clock: each frame the round second is the whole seconds of the
-// session's stopwatch plus the board's own offset, which it copies from the join state at start (before the
-// session's countdown can raise it) and wraps itself. Betting closes at the rules' fixed second (40, or 50 on the sic
-// bo board, whatever `gametime`), when the stakes go out once if that second is still below `gametime`: an empty
-// "MDOS" when nothing is staked, a waiting top-up credited first, an untaken Rebet dropped, the table minimum not
-// asked. Betting opens again at the wrap, with one prompt; the round the player joined has none. The clock's zones
-// only colour it (`TimerScript`).
+// `effectstime` seconds. In place of Play, a round clock: a `ClockTimedDriver` of the layer reads the round second off
+// the session's stopwatch plus an offset of the board's own, which it copies from the join state at start (before the
+// session's countdown can raise it, `TimedOptions::ownOffset`) and wraps itself. The board is its seat: betting
+// closes at the rules' fixed second (40, or 50 on the sic bo board, whatever `gametime`), and the stakes go out once,
+// at the close, if that second is still below `gametime`: an empty "MDOS" when nothing is staked, a waiting top-up
+// credited first, an untaken Rebet dropped, the table minimum not asked. Betting opens again at the wrap, with one
+// prompt; the round the player joined has none. The clock's zones only colour it (`TimerScript`).
 //
 // The idle seat: the app going to the background tells the zone "sitidle" {clockvalue}, and either keeps the seat
 // (betting time, nothing in play) or leaves the room; coming back tells "sitactive" {} and catches the clock up in
@@ -22,7 +22,7 @@
 #include "games/dice/board/bet_region_game_logic.h"
 #include "games/dice/board/timed/clock_display.h"
 #include "platform/time/clock.h"
-#include "shared/timer/session_clock.h"
+#include "shared/round/timed_driver.h"
 
 namespace casino::dice {
 
@@ -31,7 +31,7 @@ inline constexpr std::string_view kPlaceTheBet = "Please Place The Bet";
 inline constexpr std::string_view kSelectAChip = "Please select a Chip before placing bets!";
 inline constexpr std::string_view kRefreshingScreen = "Please wait\nrefreshing the screen";
 
-class BetRegionGameLogicTimer : public BetRegionGameLogic {
+class BetRegionGameLogicTimer : public BetRegionGameLogic, private TimedSeat {
 public:
     /// Copies `gametime`, `effectstime` and the round second from the session (`parts.session`), and sets the
     /// clock's zones. A join state whose lengths make no round, or whose second is none of it, is unreadable: the
@@ -54,7 +54,7 @@ public:
     /// The round second is `gametime` from now: the result phase starts. A result that comes in with the replies
     /// held up by a pause is of unknown age: the room is left and joined again, for its state anew.
     void SetCorrectTimer() override;
-    /// The message area's time, then the clock (`UpdateTimer`).
+    /// The screens' time, then a step of the clock (`UpdateTimer`), unless the table waits for its join state anew.
     void step(double frameTime) override;
     void onPause() override;
     void onFocus() override;
@@ -65,7 +65,7 @@ public:
     /// Whole seconds of the session's stopwatch.
     int ElapsedSeconds() const;
     /// The round second of the last step (`totalTimeElapsed`).
-    int totalTimeElapsed() const { return totalTimeElapsed_; }
+    int totalTimeElapsed() const { return timing_ ? timing_->second() : 0; }
     /// The second at which betting closes (`redzonetime`).
     int redzonetime() const { return rules().timed.closesAt; }
     const TimerScript& timer() const { return timer_; }
@@ -73,13 +73,24 @@ public:
     bool wasGameInProgress() const { return wasGameInProgress_; }
 
 private:
-    /// One step of the clock: the second, the clock's face, then betting opens or closes.
-    void UpdateTimer();
+    // The driver's seat, in the order of a step.
+    void beginCycle() override {}
+    /// The clock's face at the second.
+    void beforeDue() override;
+    /// The opening prompts, once, as betting opens (`beforeSend`).
+    void prompt() override {}
+    void showZone(Zone /*zone*/, std::optional<Zone> /*before*/) override {}
+    /// Below the close second a closed table opens; from it an open one closes.
+    void beforeSend() override;
+    /// The close's send: the last result goes, an untaken Rebet is dropped, and the stakes go out.
+    void sendStakes() override;
+    void joinUnreadable() override { giveUp(); }
+
     /// The join state told no round: the room gives up once it runs, not while it is built.
     void giveUp();
     void showClock(int second);
     void openBetting();
-    void closeBetting(int second);
+    void closeBetting();
     /// The stakes go out: a waiting top-up first, then "MD" (empty when nothing is staked).
     void SendBet();
     /// The table was opened too late in a round: a lasting alert, and the menu locked until betting opens.
@@ -92,10 +103,10 @@ private:
     ClockView* view_;
     int gametime_ = -1;
     int effectstime_ = 0;
-    std::optional<SessionClock> clock_;
+    /// Where the join state's lengths make a round: a betting time, and a result time of none or more.
+    std::optional<ClockTimedDriver> timing_;
     bool joinUnreadable_ = false;
     TimerScript timer_;
-    int totalTimeElapsed_ = 0;
     bool bScreenRefreshing_ = false;
     bool isPaused_ = false;
     bool rejoining_ = false;
