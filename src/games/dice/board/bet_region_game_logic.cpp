@@ -10,18 +10,6 @@
 #include "shared/table/game_room.h"
 
 namespace casino::dice {
-namespace {
-
-/// Counts `left` down by `seconds`; true once, as it runs out.
-bool runsOut(std::optional<double>& left, double seconds) {
-    if (!left) return false;
-    *left -= seconds;
-    if (*left > 1e-9) return false;
-    left.reset();
-    return true;
-}
-
-}  // namespace
 
 BetRegionGameLogic::BetRegionGameLogic(const BoardParts& parts)
     : screen_(parts.screen),

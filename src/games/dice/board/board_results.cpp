@@ -15,7 +15,8 @@ bool isFace(int die) {
 
 constexpr std::size_t kPastDepth = 8;
 
-/// Counts `left` down by `seconds`; true once, as it runs out.
+}  // namespace
+
 bool runsOut(std::optional<double>& left, double seconds) {
     if (!left) return false;
     *left -= seconds;
@@ -23,8 +24,6 @@ bool runsOut(std::optional<double>& left, double seconds) {
     left.reset();
     return true;
 }
-
-}  // namespace
 
 BoardResults::BoardResults(BoardScreen& screen, TableAlerts& alerts, const BoardRules& rules,
                            std::function<void()> winEnded, std::function<void()> loserEnded)

@@ -20,6 +20,9 @@ namespace casino::dice {
 
 inline constexpr std::string_view kUnstakedHand = "-----";
 
+/// Counts a time of the board's own down by `seconds`: true once, as it runs out.
+bool runsOut(std::optional<double>& left, double seconds);
+
 /// What a round's result tells the board beyond its dice: the game has read it whole.
 struct RoundOutcome {
     std::vector<LitSpot> lit;  ///< in the order the game entered them
