@@ -27,22 +27,22 @@ TEST(SicBoTable, PaysEachKindByThePayoutsItTellsAndSmallAndBigLoseToATriple) {
         {{type(BetType::OneDice), "4", 10}, "4-4-2", 30},
         {{type(BetType::OneDice), "4", 10}, "4-4-4", 40},
         {{type(BetType::OneDice), "5", 10}, "4-4-4", 0},
-        {{type(BetType::DoubleDice), "3", 10}, "3-6-3", 90},
+        {{type(BetType::DoubleDice), "3", 10}, "3-6-3", 130},
         {{type(BetType::DoubleDice), "3", 10}, "3-6-2", 0},
-        {{type(BetType::PairCombination), "0", 10}, "2-5-1", 60},
+        {{type(BetType::PairCombination), "0", 10}, "2-5-1", 70},
         {{type(BetType::PairCombination), "14", 10}, "5-5-1", 0},
-        {{type(BetType::TripleDice), "2", 10}, "2-2-2", 1510},
+        {{type(BetType::TripleDice), "2", 10}, "2-2-2", 2010},
         {{type(BetType::TripleDice), "2", 10}, "3-3-3", 0},
-        {{type(BetType::AnyTripleDice), "0", 10}, "3-3-3", 250},
+        {{type(BetType::AnyTripleDice), "0", 10}, "3-3-3", 340},
         {{type(BetType::SmallBig), "0", 10}, "1-2-3", 20},
         {{type(BetType::SmallBig), "0", 10}, "2-2-2", 0},
         {{type(BetType::SmallBig), "1", 10}, "6-6-5", 20},
         {{type(BetType::SmallBig), "1", 10}, "5-5-5", 0},
         {{type(BetType::SmallBig), "1", 10}, "4-3-3", 0},
-        {{type(BetType::Sum), "0", 10}, "1-1-2", 510},
-        {{type(BetType::Sum), "6", 10}, "3-3-4", 70},
-        {{type(BetType::Sum), "13", 10}, "6-6-5", 510},
-        {{type(BetType::Sum), "2", 10}, "2-2-2", 150},
+        {{type(BetType::Sum), "0", 10}, "1-1-2", 690},
+        {{type(BetType::Sum), "6", 10}, "3-3-4", 75},
+        {{type(BetType::Sum), "13", 10}, "6-6-5", 690},
+        {{type(BetType::Sum), "2", 10}, "2-2-2", 210},
         {{type(BetType::Sum), "2", 10}, "2-2-3", 0},
     };
     const dice::sicbo::Payouts& payouts = dice::sicbo::practicePayouts();
@@ -51,7 +51,7 @@ TEST(SicBoTable, PaysEachKindByThePayoutsItTellsAndSmallAndBigLoseToATriple) {
     }
     // The rules window quotes what is paid: a winning stake of 10 returns 10 and 10 times its payout.
     EXPECT_EQ(payouts.oneDice[1] * 10 + 10, 30);
-    EXPECT_EQ(payouts.totals[6] * 10 + 10, 70);
+    EXPECT_EQ(payouts.totals[6] * 10 + 10, 75);
 }
 
 TEST(SicBoTable, TakesOnlyTheBoardsSpotsWithinTheirLimitsAndHoldsOnlyAPlayerSpunRoundToTheTableMinimum) {

@@ -5,6 +5,7 @@
 
 #include "games/cards/blackjack/rules/cards.h"
 #include "games/cards/blackjack/rules/messages.h"
+#include "games/cards/blackjack/rules/practice_returns.h"
 #include "games/cards/blackjack/rules/running_total.h"
 #include "games/cards/blackjack/rules/table.h"
 #include "platform/core/numbers.h"
@@ -19,18 +20,15 @@ constexpr int kDecks = 6;
 constexpr std::size_t kReshuffleBelow = 52;
 constexpr int kDealerStands = 17;
 
-/// What a hand's result returns, its stake included. Insurance returns 3 x its own amount when the dealer has a
-/// natural.
+/// What a hand's result returns, its stake included.
 double returnOf(BJResult result) {
     switch (result) {
-        case BJResult::BLACKJACK: return 2.5;
-        case BJResult::WIN: return 2;
-        case BJResult::PUSH: return 1;
+        case BJResult::BLACKJACK: return kBlackjackReturns;
+        case BJResult::WIN: return kWinReturns;
+        case BJResult::PUSH: return kPushReturns;
         default: return 0;
     }
 }
-constexpr double kInsuranceReturns = 3;
-constexpr double kSurrenderReturns = 0.5;
 
 class BlackjackGame final : public Game {
 public:

@@ -79,7 +79,7 @@ std::optional<Guess> readGuess(int bettype) {
 
 bool guessWins(Guess guess, Rank rank) {
     const int value = static_cast<int>(rank);
-    if (guess == Guess::Small) return value >= 2 && value <= 6;
+    if (guess == Guess::Small) return value <= 6;
     return value >= 8;
 }
 
