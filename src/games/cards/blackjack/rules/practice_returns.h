@@ -13,9 +13,11 @@ inline constexpr double kPushReturns = 1;
 inline constexpr double kInsuranceReturns = 3;
 inline constexpr double kSurrenderReturns = 0.5;
 
-/// Played by the best choice of each hand against the up card (six decks, the dealer standing on every 17, doubles on
-/// any first two cards, split hands included, one split, surrender on a first hand, insurance declined), a hand
-/// stakes 1.128 on average and loses 0.0164 of it: 0.9855, to the accuracy of drawing from a shoe taken as endless.
-inline constexpr PracticeReturn kPracticeReturn{0.985, 0.985};
+/// Played by the best choice of each hand against the up card (six decks shuffled for every round, the dealer
+/// standing on every 17, doubles on any first two cards, split hands included, one split, surrender on a first hand,
+/// insurance declined), a hand stakes 1.128 on average. Reckoned as if the shoe were endless, it loses 0.0164 of
+/// that, a return of 0.9855; six real decks give the player a little more, 0.987 over six million rounds at the
+/// table, to within 0.001. The window says the less.
+inline constexpr PracticeReturn kPracticeReturn{0.986, 0.986};
 
 }  // namespace casino::cards::blackjack

@@ -138,8 +138,8 @@ Rules blackjackRules() {
                  "Hit takes a card, Stand keeps the hand, Double doubles the stake for one last card, Split makes two "
                  "hands of a pair (once), and Surrender gives up the first two cards for half the stake back. When "
                  "the dealer shows an ace, insurance costs half the stake.",
-                 "The dealer stands on every 17. The shoe holds six decks. A blackjack pays 6 to 5. After a round, "
-                 "Rebet stakes the same chips again."},
+                 "The dealer stands on every 17. The shoe holds six decks, shuffled anew for every round. A "
+                 "blackjack pays 6 to 5. After a round, Rebet stakes the same chips again."},
             .payouts = {{"Win", formatPlain(kWinReturns) + "x"},
                         {"Blackjack", formatPlain(kBlackjackReturns) + "x"},
                         {"Push", formatPlain(kPushReturns) + "x"},
