@@ -1,7 +1,10 @@
 // The practice house's sic bo: what it pays, what it takes, what its "MR" tells, and the clock of the timed room.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "games/dice/sicbo/rules/messages.h"
+#include "games/dice/sicbo/rules/table_values.h"
 #include "house/house_seat.h"
 #include "house/tables/sic_bo.h"
 #include "platform/core/text.h"
@@ -52,6 +55,27 @@ TEST(SicBoTable, PaysEachKindByThePayoutsItTellsAndSmallAndBigLoseToATriple) {
     // The rules window quotes what is paid: a winning stake of 10 returns 10 and 10 times its payout.
     EXPECT_EQ(payouts.oneDice[1] * 10 + 10, 30);
     EXPECT_EQ(payouts.totals[6] * 10 + 10, 75);
+}
+
+// Over the 216 rolls of three dice every spot pays back within what the rules window says, the least and the most
+// of it on some spot.
+TEST(SicBoTable, EverySpotPaysBackWhatTheRulesWindowSaysOverTheRollsOfThreeDice) {
+    const TablePlan plan = sicBo();
+    double least = 1;
+    double most = 0;
+    for (const dice::sicbo::Spot& spot : dice::sicbo::allSpots()) {
+        double returned = 0;
+        for (int a = 1; a <= 6; ++a)
+            for (int b = 1; b <= 6; ++b)
+                for (int c = 1; c <= 6; ++c) {
+                    const std::string roll = std::to_string(a) + "-" + std::to_string(b) + "-" + std::to_string(c);
+                    returned += plan.game->payout({type(spot.type), std::to_string(spot.position), 1}, {roll});
+                }
+        least = std::min(least, returned / 216);
+        most = std::max(most, returned / 216);
+    }
+    EXPECT_DOUBLE_EQ(least, dice::sicbo::kPracticeReturn.least);
+    EXPECT_DOUBLE_EQ(most, dice::sicbo::kPracticeReturn.most);
 }
 
 TEST(SicBoTable, TakesOnlyTheBoardsSpotsWithinTheirLimitsAndHoldsOnlyAPlayerSpunRoundToTheTableMinimum) {
