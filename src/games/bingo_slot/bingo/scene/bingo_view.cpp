@@ -292,7 +292,7 @@ Rules bingoRules() {
                     {"Ticket, 4 marked in a line", formatPlain(kFourInALineReturns) + " x"},
                     {"Ticket, 5 marked in a line", formatPlain(kFiveInALineReturns) + " x"},
                     {"Win, guessed on the card", formatPlain(kDoubleUpReturns) + " x"},
-                    {"Jackpot, each bonus draw's stake", formatPlain(kJackpotPerBonusStake) + " x"}},
+                    {"Jackpot, each bonus stake", formatPlain(kJackpotPerBonusStake) + " x"}},
         .practiceReturn = kPracticeReturn};
 }
 
