@@ -7,11 +7,13 @@ from board_rooms import RoundClock
 from wire import params_of
 
 # The timed table, the room played meanwhile, and what is kept back from the stake for that room's round.
-PAIRS = [("RezevOduzaTimer", "Blackjack", 12), ("TripleWheelTimer", "CasinoWar", 12), ("DoubleChanceTimer", "Bingo", 8),
-         ("TripleWheelTimer", "MiniFlush", 12), ("KelTargetTimer", "ThreeReelSlots", 3),
-         ("ERouletteTimer", "DiceColor", 3), ("TripleWheelTimer", "WheelOfRiches", 4), ("SingleChanceTimer", "SicBo", 4),
-         ("ZivraCricketTimer", "DiceTwister", 7), ("SpecialAmRouletteTimer", "Blackjack", 12),
-         ("AndarBaharTimer", "Bingo", 8), ("KelRouletteTimer", "CasinoWar", 12), ("CardRouletteTimer", "MiniFlush", 12),
+PAIRS = [("RezevOduzaTimer", "Blackjack", 12), ("TripleWheelTimer", "CasinoWar", 12),
+         ("DoubleChanceTimer", "Bingo", 8), ("TripleWheelTimer", "MiniFlush", 12),
+         ("KelTargetTimer", "ThreeReelSlots", 3),
+         ("ERouletteTimer", "DiceColor", 3), ("TripleWheelTimer", "WheelOfRiches", 4),
+         ("SingleChanceTimer", "SicBo", 4), ("ZivraCricketTimer", "DiceTwister", 7),
+         ("SpecialAmRouletteTimer", "Blackjack", 12), ("AndarBaharTimer", "Bingo", 8),
+         ("KelRouletteTimer", "CasinoWar", 12), ("CardRouletteTimer", "MiniFlush", 12),
          ("ERouletteMiniTimer", "Blackjack", 12), ("RouletteNeighboursTimer", "ThreeReelSlots", 3),
          ("RouletteNeighboursMiniTimer", "WheelOfRiches", 4)]
 IDLE = 14  # house seconds in the other room: more than the 12 below 10 after which the house tops a player up
@@ -59,12 +61,15 @@ class Across:
 
         self.play_other(player, other)
         player.idle(player.house_seconds(IDLE))
-        player.books.sync(f"after {IDLE} s at {other} with {plain(total)} staked at {timed}")
         if player.now() > settled - player.house_seconds(1):
+            # Slower than planned: the timed round may be settled already, and its win in the balance.
             self.probe.tally("cross-room runs that outlasted the timed round")
+            player.books.settled_away()
+        player.books.sync(f"after {IDLE} s at {other} with {plain(total)} staked at {timed}")
         self.finish_other(player, other)
 
-        player.books.settled_away()
+        if not player.books.unknown:
+            player.books.settled_away()
         player.idle_until(settled + player.house_seconds(2))
         state = table.open(player)
         paid = player.books.learn_away(money(state.get("realchips")))

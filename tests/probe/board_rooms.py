@@ -8,7 +8,7 @@ tells what the table did.
 import math
 
 from books import Returns, Stall, is_cents, money, plain
-from boards import FREE_SPINS, Cricket, DiceTwister, Riches, rng_for
+from boards import FREE_SPINS, Cricket, DiceTwister, Riches, Roulette, rng_for
 from wire import params_of, short
 
 LATE = "Request Arrived At Invalid Time"
@@ -255,7 +255,8 @@ class BoardRoom:
             player.finding("a free spin paid with none won", got=reply)
         player.books.sync("after a free spin asked for with none won")
         for _ in range(400):
-            stakes = {spot: 2.0 for spot in self.board.spots if spot.bettype == 0 and spot.betpos in ("1", "2", "3", "4")}
+            colours = [spot for spot in self.board.spots if spot.bettype == 0 and spot.betpos in ("1", "2", "3", "4")]
+            stakes = {spot: 2.0 for spot in colours}
             player.command("MD", self.board.params(self.records(stakes)))
             params = params_of(player.expect("MR", 5))
             if self.refused(params):
@@ -337,8 +338,17 @@ class BoardRoom:
                  ("a record without betamount", keyed(betamount=None)),
                  ("a record without betpos", keyed(betpos=None)), ("a record without bettype", keyed(bettype=None)),
                  ("a record that is a number", [5]), ("a record that is a list", [[spot.bettype, spot.betpos, low]])]
-        if low >= 0.02:
-            cases.append((f"{plain(low - 0.01)}, below the spot's minimum of {plain(low)}", one(round(low - 0.01, 2))))
+        # Each kind of limit that the board's spots keep to, at one spot of it.
+        for other in {(s.bettype, s.low, s.high): s for s in board.spots}.values():
+            where = f"{other.bettype}/{other.betpos}"
+            if other.low >= 0.02:
+                cases.append((f"{plain(other.low - 0.01)} on {where}, below its minimum of {plain(other.low)}",
+                               [board.record(other, round(other.low - 0.01, 2))]))
+            if other is not spot and other.high + 0.01 <= balance:
+                cases.append((f"{plain(other.high + 0.01)} on {where}, above its maximum of {plain(other.high)}",
+                               [board.record(other, round(other.high + 0.01, 2))]))
+        if isinstance(board, Roulette):
+            cases += [(what, self.records(stakes)) for what, stakes in self.exposures(balance)]
         if board.table_min > low:
             cases.append((f"a round of {plain(low)}, below the table's minimum of {plain(board.table_min)}", one(low)))
         if high > balance:
@@ -381,13 +391,29 @@ class BoardRoom:
                   ("md as a number", packed(5)), ("a head other than 0", packed(f"1,1,1`{p}`{low:g}")),
                   ("a trailing comma", packed(f"0,1,1`{p}`{low:g},")), ("a record of two fields", packed(f"0,1,1`{p}")),
                   ("a record of four fields", packed(f"0,1,1`{p}`{low:g}`1")),
-                  ("an unknown player", packed(f"0,1,1`11`{low:g}")), ("an unknown bet type", packed(f"0,1,2`{p}`{low:g}")),
-                  ("an empty position", packed(f"0,1,1``{low:g}")), ("a position that is no number", packed(f"0,1,1`x`{low:g}")),
-                  ("12 records, more than the board's 11", packed("0,12," + ",".join([f"1`{p}`{low:g}"] * 12), 12 * low)),
+                  ("an unknown player", packed(f"0,1,1`11`{low:g}")),
+                  ("an unknown bet type", packed(f"0,1,2`{p}`{low:g}")),
+                  ("an empty position", packed(f"0,1,1``{low:g}")),
+                  ("a position that is no number", packed(f"0,1,1`x`{low:g}")),
+                  ("12 records, more than the board's 11",
+                   packed("0,12," + ",".join([f"1`{p}`{low:g}"] * 12), 12 * low)),
                   ("20000 records", packed("0,20000," + ",".join([f"1`{p}`{low:g}"] * 20000), 20000 * low))]
         if self.board.schedule is None:
             cases.append(("no stakes", packed("0,0,", 0.0)))
         return cases
+
+    def exposures(self, balance):
+        """A roulette's stakes that, shared among the numbers they cover, put more than its straight maximum on one
+        number (by more than the 2 cents that the house lets pass): a straight near the maximum and a split over it."""
+        board = self.board
+        straight = next(s for s in board.spots if s.bettype == 1 and s.covers == frozenset([5]))
+        split = next(s for s in board.spots if s.bettype == 2 and 5 in s.covers)
+        first = round(board.straight_max - 0.5, 2)
+        if first + split.low > balance:
+            return []
+        what = (f"{plain(first)} on number 5 and {plain(split.low)} on a split of it, "
+                f"{plain(first + split.low / 2)} on the number, above the {plain(board.straight_max)} a number takes")
+        return [(what, {straight: first, split: split.low})]
 
     def past_table_maximum(self, balance):
         """Stakes within each spot's limits that add up to just past the table's maximum, if the balance has it."""
@@ -597,6 +623,10 @@ class BoardRoom:
             faces = [s for s in self.board.spots if s.bettype == 1]
             tests.append(({s: self.board.minimum for s in faces[:3]}, self.records({faces[3]: self.board.minimum}),
                           "a fourth face in a second message"))
+        if isinstance(self.board, Roulette):
+            for what, stakes in self.exposures(balance):
+                (straight, first), (split, low) = stakes.items()
+                tests.append(({straight: first}, self.records({split: low}), f"{what}, in a second message"))
         return tests
 
     def take(self, player, held):
@@ -614,7 +644,7 @@ class BoardRoom:
         """Stakes, then leaving before the result (for the lobby, or for another room) and coming back after it: the
         round is paid once, as its result says."""
         schedule = self.board.schedule
-        for number in range(2):
+        for how in ("leaving", "joining another room", "a dropped connection"):
             state = self.open(player)
             clock = RoundClock(player, schedule, state)
             clock.bet_at(self.betting_second(clock))
@@ -622,13 +652,16 @@ class BoardRoom:
             if not self.place(player, clock, stakes, "away"):
                 continue
             settled = clock.result_moment()
-            if number == 0:
+            if how == "leaving":
                 player.leave()
-            else:
+            elif how == "joining another room":
                 player.join("CasinoWar")
+            else:
+                player.close()
             player.books.settled_away()
             player.idle_until(settled + player.house_seconds(2))
-            player.drop({"MR", "PMR"})
+            if player.closed:
+                player.login(again=True)
             state = self.open(player)
             paid = player.books.learn_away(money(state.get("realchips")))
             player.books.release("away")
@@ -637,7 +670,7 @@ class BoardRoom:
                 if paid:
                     player.finding(f"a win paid into the balance ({plain(paid)}) at a take-win table", got=state)
                 paid = self.held_after_away(player, state)
-            self.judge(player, stakes, outcome, paid, state, "a round played while away")
+            self.judge(player, stakes, outcome, paid, state, f"a round played while away by {how}")
             player.books.sync("after coming back")
             clock = RoundClock(player, schedule, state)
             later = player.wait("MR", clock.result_moment() - player.now() + player.house_seconds(3) + 2)

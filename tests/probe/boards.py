@@ -105,9 +105,14 @@ class Board:
 
     def valid_round(self, rng, balance, most=3):
         """A few stakes that the table must take: whole cents from each spot's minimum."""
+        # A kind of spot first, then a spot of it: a board of a thousand long shots still wins now and then.
+        kinds = {}
+        for spot in self.spots:
+            kinds.setdefault(spot.kind, []).append(spot)
         for _ in range(100):
             stakes = {}
-            for spot in rng.sample(self.spots, rng.randint(1, min(most, len(self.spots)))):
+            for _ in range(rng.randint(1, most)):
+                spot = rng.choice(kinds[rng.choice(sorted(kinds))])
                 top = min(spot.high, max(spot.low, 40.0))
                 amount = spot.low if rng.random() < 0.3 else round(rng.uniform(spot.low, top), 2)
                 stakes[spot] = max(spot.low, amount)
@@ -288,7 +293,8 @@ class NumberWheel(Board):
         self.result_key = result_key
         self.schedule = schedule
         self.table_min = minimum
-        self.spots = [Spot(1, str(r), minimum, 5000, "result", frozenset([r])) for r in range(results)]
+        # Each result a kind of its own: the odds of one may change apart from the others'.
+        self.spots = [Spot(1, str(r), minimum, 5000, f"result {r}", frozenset([r])) for r in range(results)]
 
     def outcome(self, params):
         result = parse_int(params.get(self.result_key))
@@ -615,8 +621,8 @@ class AndarBahar(Board):
     def __init__(self, room, schedule):
         super().__init__(room)
         self.schedule = schedule
-        self.spots = [Spot(1, "0", 10.0, 50000.0, "side", frozenset([0])),
-                      Spot(1, "1", 10.0, 50000.0, "side", frozenset([1]))]
+        self.spots = [Spot(1, "0", 10.0, 50000.0, "Andar", frozenset([0])),
+                      Spot(1, "1", 10.0, 50000.0, "Bahar", frozenset([1]))]
 
     def win_of(self, params):
         win = money(params.get("winamount"))

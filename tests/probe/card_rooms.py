@@ -518,7 +518,8 @@ class CasinoWar:
                          ("0,0`10.5", "a play with cents"), ("0,0`-10", "a negative play"), ("0,0`0", "a play of 0"),
                          ("0,0`1e308", "a play of 1e308"), ("0,0`nan", "NaN"), ("0,0` 10", "a play with a blank"),
                          ("0,0`99999999999", "a play past an int"), ("0,1`10", "a play on the tie's spot"),
-                         ("0,0`10-0`5", "a tie on the play's spot"), ("0,0`10-1`", "an empty tie"), ("0,0`", "an empty play"),
+                         ("0,0`10-0`5", "a tie on the play's spot"), ("0,0`0-1`10", "a tie bet without a play"),
+                         ("0,0`10-1`", "an empty tie"), ("0,0`", "an empty play"),
                          ("5,10", "an unknown move"), ("0", "a move without a body"), ("", "an empty move"),
                          (None, "md as a number")):
             self.must_refuse(player, md, what)

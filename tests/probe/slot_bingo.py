@@ -93,8 +93,9 @@ class Slot:
     def hostile(self, player):
         self.open(player)
         balance = player.books.balance
-        cases = [("a stake of 0.00125", {"MDOS": {"totalbet": 0.00125}}), ("a stake of 1e-9", {"MDOS": {"totalbet": 1e-9}}),
-                 ("a stake of 0.015", {"MDOS": {"totalbet": 0.015}}), ("a stake of 1.005", {"MDOS": {"totalbet": 1.005}}),
+        cases = [("a stake of 0.00125", {"MDOS": {"totalbet": 0.00125}}),
+                 ("a stake of 1e-9", {"MDOS": {"totalbet": 1e-9}}), ("a stake of 0.015", {"MDOS": {"totalbet": 0.015}}),
+                 ("a stake of 1.005", {"MDOS": {"totalbet": 1.005}}),
                  ("0.99, below the minimum", {"MDOS": {"totalbet": 0.99}}),
                  ("10000.01, above the maximum", {"MDOS": {"totalbet": 10000.01}}),
                  ("a negative stake", {"MDOS": {"totalbet": -1.0}}), ("a stake of 0", {"MDOS": {"totalbet": 0.0}}),
@@ -206,9 +207,10 @@ class Bingo:
         if complaint:
             player.finding(f"a jackpot at {player.bingo_stars} stars on {plain(total)} {complaint}", got=reply)
         shown = money(reply.get("jackpotamt"))
-        complaint = self.returns.complaint({"jackpot": total * player.bingo_stars} if player.bingo_stars else {}, shown or 0)
+        stars = player.bingo_stars
+        complaint = self.returns.complaint({"jackpot": total * stars} if stars else {}, shown or 0)
         if complaint:
-            player.finding(f"jackpotamt {reply.get('jackpotamt')} at {player.bingo_stars} stars on {plain(total)}", got=reply)
+            player.finding(f"jackpotamt {reply.get('jackpotamt')} at {stars} stars on {plain(total)}", got=reply)
         player.books.take(total)
         waiting = (win or 0) + (jackpot or 0)
         if 0 < waiting < 1:

@@ -85,7 +85,7 @@ class Player:
         if not reply or reply.get("type") != "login":
             raise Stall(f"login of {self.name} answered {short(reply)}")
         if again:
-            self.books.sync("logging in again")
+            self.books.check(self.chips(), "logging in again")
         else:
             self.books.start(self.chips())
         return self
@@ -199,7 +199,10 @@ class Player:
     def idle(self, seconds):
         """Lets `seconds` of real time go by, reading all the while."""
         deadline = self.now() + seconds
-        while self.now() < deadline and not self.closed:
+        while self.now() < deadline:
+            if self.closed:
+                time.sleep(deadline - self.now())
+                return
             self.pump(min(0.05, deadline - self.now()))
 
     def idle_until(self, moment):
@@ -224,7 +227,8 @@ class Player:
         self.pump(0)
         self.inbox.clear()
         self.send({"type": "join", "room": room})
-        joined = self.expect(lambda m: m.get("type") in ("joined", "joinError"), timeout, f"no answer to joining {room}")
+        joined = self.expect(lambda m: m.get("type") in ("joined", "joinError"), timeout,
+                             f"no answer to joining {room}")
         if joined.get("type") != "joined":
             raise Stall(f"the house refused to seat the player at {room}")
         self.room = room
