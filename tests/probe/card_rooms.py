@@ -163,11 +163,11 @@ class Blackjack:
                 if not [a for a in answer.get("validactions") or [] if a]:
                     hand.over = True
             elif action == 3:
-                answer = self.request(player, "STAND", {"betposition": position})
+                self.offered(player, self.request(player, "STAND", {"betposition": position}))
                 hand.over = True
             elif action == 4:
                 answer = self.request(player, "DOUBLE", {"betposition": position})
-                if answer.get("status") == OK:
+                if self.offered(player, answer):
                     player.books.take(hand.stake)
                     player.books.hold("blackjack", hand.stake)
                     hand.stake *= 2
@@ -179,7 +179,7 @@ class Blackjack:
                 hand.over = True
             elif action == 5:
                 answer = self.request(player, "SPLIT", {"betposition": position})
-                if answer.get("status") == OK:
+                if self.offered(player, answer):
                     player.books.take(hand.stake)
                     player.books.hold("blackjack", hand.stake)
                     decks = {d.get("deckposition"): d for d in answer.get("decksdata") or []}
@@ -187,12 +187,13 @@ class Blackjack:
                         player.finding(f"a split of {position} dealt {sorted(decks)}", got=answer)
                     for place, deck in decks.items():
                         hands[place] = Hand(place, hand.stake, deck.get("cardslist") or [], True)
+                    if position in hands:
+                        hands[position].insurance = hand.insurance
                     player.books.check(money(answer.get("realchips")), "the SPLIT_RES", answer)
                 else:
                     hand.over = True
             elif action == 6:
-                answer = self.request(player, "SURRENDER", {"betposition": position})
-                hand.surrendered = True
+                hand.surrendered = self.offered(player, self.request(player, "SURRENDER", {"betposition": position}))
                 hand.over = True
                 self.pending(player)
                 final = player.wait("FINAL", 0)
@@ -205,6 +206,14 @@ class Blackjack:
         self.settle(player, hands, params_of(final))
         return None
 
+    @staticmethod
+    def offered(player, answer):
+        """Whether a move that the hand's actions offered went through; a refusal of it is a finding."""
+        if answer.get("status") == OK:
+            return True
+        player.finding("a move that the hand's actions offered refused", got=answer)
+        return False
+
     def choose(self, hand, actions):
         points = blackjack_points(hand.cards)
         weights = {2: 3 if points < 15 else 1, 3: 1 if points < 15 else 3, 4: 1, 5: 3, 6: 0.3}
@@ -214,8 +223,7 @@ class Blackjack:
         return self.rng.choices(choices, [weights[a] for a in choices])[0]
 
     def card(self, player, hand, answer):
-        if answer.get("status") != OK:
-            player.finding("a move that the actions offered refused", got=answer)
+        if not self.offered(player, answer):
             return
         card = answer.get("card")
         hand.cards.append(card)
