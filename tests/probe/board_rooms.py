@@ -362,7 +362,8 @@ class BoardRoom:
             cases.append((f"stakes on {len(faces)} faces, more than {board.max_faces}", self.records(faces)))
         cases.append((f"{board.board_spots + 1} records, more than the board's {board.board_spots} spots",
                       one(low) * (board.board_spots + 1)))
-        cases.append(("10000 records", one(low) * 10000))
+        # As many as a player's frame holds: a longer frame ends the connection unread.
+        cases.append(("1500 records", one(low) * 1500))
         params = [(what, board.params(records)) for what, records in cases]
         params += [("MDOS as an object", {"MDOS": board.record(spot, low)}), ("MDOS as text", {"MDOS": "1"}),
                    ("MDOS as null", {"MDOS": None})]
@@ -397,7 +398,7 @@ class BoardRoom:
                   ("a position that is no number", packed(f"0,1,1`x`{low:g}")),
                   ("12 records, more than the board's 11",
                    packed("0,12," + ",".join([f"1`{p}`{low:g}"] * 12), 12 * low)),
-                  ("20000 records", packed("0,20000," + ",".join([f"1`{p}`{low:g}"] * 20000), 20000 * low))]
+                  ("12000 records", packed("0,12000," + ",".join([f"1`{p}`{low:g}"] * 12000), 12000 * low))]
         if self.board.schedule is None:
             cases.append(("no stakes", packed("0,0,", 0.0)))
         return cases

@@ -10,6 +10,9 @@ from books import Returns, Stall, cents_down, is_cents, money, plain
 from boards import rng_for
 from wire import params_of, short
 
+# What a better hand returns at the flush table, its stakes included.
+BETTER_HAND = 1.95
+
 OK = 100
 
 
@@ -606,7 +609,8 @@ class MiniFlush:
         player.drop({"TIR", "CT", "TOP"})
         after = player.chips()
         back = round(after - (before - staked), 2)
-        allowed = (0.0,) if packed else (0.0, staked, 2 * staked)
+        # A better hand returns its stakes 1.95 times, in whole cents down; an equal one gives them back.
+        allowed = (0.0,) if packed else (0.0, staked, cents_down(BETTER_HAND * staked))
         if not any(abs(back - a) < 0.001 for a in allowed):
             player.finding(f"{what}: a hand of {plain(staked)} returned {plain(back)}, where it returns "
                            f"{' or '.join(plain(a) for a in allowed)}", got=info)
@@ -681,7 +685,7 @@ class MiniFlush:
         player.leave()
         after = player.chips()
         back = round(after - before, 2)
-        if not any(abs(back - a) < 0.001 for a in (0.0, 20.0, 40.0)):
+        if not any(abs(back - a) < 0.001 for a in (0.0, 20.0, cents_down(BETTER_HAND * 20))):
             player.finding(f"a hand of 20 left in play returned {plain(back)}")
         player.books.release("flush")
         player.books.balance = after

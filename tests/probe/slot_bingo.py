@@ -164,6 +164,7 @@ class Bingo:
         state = player.join(self.room)
         player.books.check(money(state.get("realchips")), "the join state", state)
         player.bingo_stars = None
+        player.bingo_pot = None  # learnt from the first draw's "jackpotamt"
 
     def draw(self, player, stakes):
         """A draw; returns the reply and what waits (the line win, the jackpot)."""
@@ -202,15 +203,16 @@ class Bingo:
             player.finding(f"{stars} stars after a draw {'with' if bonus else 'without'} a bonus, where "
                            f"{player.bingo_stars} were lit", got=reply)
         player.bingo_stars = stars if isinstance(stars, int) else 0
-        expected_jackpot = {"jackpot": total * player.bingo_stars} if bonus and win else {}
-        complaint = self.returns.complaint(expected_jackpot, jackpot or 0)
-        if complaint:
-            player.finding(f"a jackpot at {player.bingo_stars} stars on {plain(total)} {complaint}", got=reply)
+        # Each bonus draw puts its own stake into the jackpot that the lit stars hold; a winning bonus draw pays it.
+        pot = None if player.bingo_pot is None else round(player.bingo_pot + (total if bonus else 0), 2)
+        if pot is not None and abs((jackpot or 0) - (pot if bonus and win else 0)) > 0.005:
+            player.finding(f"a jackpot of {plain(jackpot or 0)} where the lit stars hold {plain(pot)}", got=reply)
+        if pot is not None and 0 < (win or 0) + (jackpot or 0) < 1 and jackpot:
+            pot = 0.0  # paid at once, and the stars with it
         shown = money(reply.get("jackpotamt"))
-        stars = player.bingo_stars
-        complaint = self.returns.complaint({"jackpot": total * stars} if stars else {}, shown or 0)
-        if complaint:
-            player.finding(f"jackpotamt {reply.get('jackpotamt')} at {stars} stars on {plain(total)}", got=reply)
+        if pot is not None and abs((shown or 0) - pot) > 0.005:
+            player.finding(f"jackpotamt {reply.get('jackpotamt')} where the lit stars hold {plain(pot)}", got=reply)
+        player.bingo_pot = pot if pot is not None else (shown or 0)
         player.books.take(total)
         waiting = (win or 0) + (jackpot or 0)
         if 0 < waiting < 1:
@@ -242,6 +244,7 @@ class Bingo:
             player.finding(f"{reply.get('jackpot')} stars still lit after a jackpot paid by {how}", got=reply)
         if jackpot:
             player.bingo_stars = 0
+            player.bingo_pot = 0.0
             self.probe.tally(f"bingo jackpots paid by {how}")
 
     def double_up(self, player, win):
@@ -251,7 +254,7 @@ class Bingo:
             player.finding("a double-up refused with a win waiting", got=reply)
             return win
         rank = card_rank(reply.get("doubleupcard"))
-        won = rank is not None and (2 <= rank <= 6 if guess == self.SMALL else rank >= 8)
+        won = rank is not None and (rank <= 6 if guess == self.SMALL else rank >= 8)
         new = money(reply.get("winamount")) or 0.0
         complaint = self.returns.complaint({"double-up": win} if won else {}, new)
         if rank is None or complaint:
@@ -284,6 +287,7 @@ class Bingo:
                 player.books.check(money(state.get("realchips")), "coming back with a win left waiting", state)
                 if jackpot:
                     player.bingo_stars = 0
+                    player.bingo_pot = 0.0
                     self.probe.tally("bingo jackpots paid by leaving")
             elif how == "take jackpot":
                 answer = self.request(player, [{"state": 3}])
