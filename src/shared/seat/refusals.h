@@ -38,6 +38,7 @@ enum class Reason {
     // The limits of one chip.
     Exposure,  ///< the part of all stakes that falls on one result
     TableFull,
+    SpotsTaken,  ///< a new spot, where stakes already lie on as many spots as the table takes
     ChipAboveBalance,
     BelowSpotMinimum,
     AboveSpotMaximum,

@@ -406,7 +406,8 @@ Rules casinoWarRules() {
             .payouts = {{"Play, higher card", formatPlain(kPlayWinReturns) + " x"},
                         {"Tie bet, cards tie", formatPlain(kTieBetReturns) + " x"},
                         {"War won or tied", formatPlain(kWarReturns) + " x"},
-                        {"Fold", formatPlain(kFoldReturns) + " x"}}};
+                        {"Fold", formatPlain(kFoldReturns) + " x"}},
+            .practiceReturn = kPracticeReturn};
 }
 
 }  // namespace casino::cards::casino_war
