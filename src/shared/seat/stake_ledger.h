@@ -116,6 +116,23 @@ public:
         stakes_ = Stakes::Paid;
         return true;
     }
+    /// Pays for the kept stakes again whatever the balance, which may go below 0: for a table whose own checks look
+    /// at the balance before it pays.
+    void rebetUncovered() {
+        if (stakes_ != Stakes::Kept) return;
+        balance_.dBalance -= total();
+        stakes_ = Stakes::Paid;
+    }
+    /// Takes a spot's kept stake off the table unrefunded, as it was played; once none is left the table counts as
+    /// paid. Says how much it was.
+    std::optional<double> dropKept(const Spot& spot) {
+        const auto entry = find(spot);
+        if (stakes_ != Stakes::Kept || entry == records_.end()) return std::nullopt;
+        const double amount = entry->amount;
+        records_.erase(entry);
+        if (records_.empty()) stakes_ = Stakes::Paid;
+        return amount;
+    }
     /// Refunds what is paid, and leaves the table empty.
     void clear() {
         balance_.dBalance += paidNotSent();

@@ -64,6 +64,35 @@ TEST(StakeLedger, KeepsRefundsWhatNeverWentOutAndRebetPaysAgainOnlyWhenCovered) 
     EXPECT_EQ(leaving.balance().total(), 90);
 }
 
+TEST(StakeLedger, AKeptSpotDroppedRefundsNothingAndAnUncoveredRebetPaysBelowZero) {
+    Ledger ledger(100);
+    ledger.pay(1, 10);
+    ledger.pay(2, 30);
+    // Paid stakes are refunded by `remove`, not dropped.
+    EXPECT_FALSE(ledger.dropKept(1));
+    ledger.handOver();
+    EXPECT_FALSE(ledger.dropKept(1));
+    ledger.keep();
+    EXPECT_FALSE(ledger.dropKept(3));
+    EXPECT_EQ(ledger.dropKept(1), 10);
+    EXPECT_EQ(ledger.stakes(), Stakes::Kept);
+    EXPECT_EQ(ledger.balance().total(), 60);
+
+    ledger.takeBalance(20.5, 0);
+    ledger.rebetUncovered();
+    EXPECT_EQ(ledger.stakes(), Stakes::Paid);
+    EXPECT_EQ(ledger.balance().total(), -9.5);
+    ledger.rebetUncovered();  // paid already: not twice
+    EXPECT_EQ(ledger.balance().total(), -9.5);
+
+    ledger.handOver();
+    ledger.keep();
+    EXPECT_EQ(ledger.dropKept(2), 30);
+    EXPECT_TRUE(ledger.empty());
+    EXPECT_EQ(ledger.stakes(), Stakes::Paid);
+    EXPECT_TRUE(ledger.pay(4, 1));
+}
+
 TEST(StakeLedger, KeptStakesSentUnpaidAndTakenBackAreKeptAgainAndRefundNothing) {
     Ledger ledger(100);
     ledger.pay(1, 10);
