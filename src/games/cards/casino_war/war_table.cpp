@@ -25,7 +25,8 @@ int whole(double amount) {
 CasinoWarTable::CasinoWarTable(WarEvents& events, double balance) : events_(events), ledger_(balance) {}
 
 void CasinoWarTable::placeChip(WarSpot spot) {
-    // The overlays that hold the spots for Rebet say so; from Deal to the hand's end the spots take no clicks.
+    // After a hand the spots wait for Rebet (the overlays over them bring their clicks here); from Deal to the hand's
+    // end they take none.
     if (offersRebet()) return refuse(Action::Place, {RebetWaiting});
     if (ledger_.stakes() != Stakes::Paid) return;
     const double chip = model_.selectedChips;
@@ -52,7 +53,7 @@ std::optional<Refusal> CasinoWarTable::refusalOf(WarSpot spot, double amount, co
     const ChipVerdict verdict = checkChip(ledger_.on(spot), amount, ledger_.total(), balance, limitsOf(spot), rules);
     if (!verdict.refusals.empty()) return verdict.refusals.front();
     const double left = balance - amount;
-    // The balance keeps one more play for a war.
+    // What is left keeps one more play for a war, and covers the chip picked.
     if (left < play() + (spot == WarSpot::Play ? amount : 0)) return Refusal{ShortOfRaise};
     if (left < model_.selectedChips) return Refusal{ShortOfBalance};
     return std::nullopt;
