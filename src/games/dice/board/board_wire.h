@@ -1,9 +1,11 @@
 // The board's BetSubmission, written by the rooms and read back by the houses: "MD" {"MDOS": [{"bettype" int,
-// "betpos" text, "betamount" double}, ...]}, one record a spot, and no "maxbetlimit".
+// "betpos" text, "betamount" double}, ...]}, one record a spot, and no "maxbetlimit"; and the hand that each game's
+// "MR" tells.
 #pragma once
 
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "games/dice/board/bet_region.h"
@@ -11,6 +13,14 @@
 #include "shared/seat/stake_ledger.h"
 
 namespace casino::dice {
+
+/// What an "MR" tells of the player's hand: its id, and the win (the stakes that won included).
+struct HandResult {
+    std::string handId;
+    double win = 0;
+
+    bool operator==(const HandResult&) const = default;
+};
 
 /// {"MDOS": records}, in order; an empty list for a round without stakes.
 ParamObject encodeBetSubmission(std::span<const Stake<BetSpot>> stakes);

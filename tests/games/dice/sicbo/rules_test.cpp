@@ -92,7 +92,7 @@ TEST(SicBoReplies, ReadEveryRollAsTheHouseWritesIt) {
                 describeWinners(*winnersOf({a, b, c}), result);
                 const RoundReply reply = readRoundReply(result);
                 EXPECT_EQ(reply.winners, winnersOf({a, b, c})) << a << b << c;
-                EXPECT_EQ(reply.hand, (Hand{"4101", 20}));
+                EXPECT_EQ(reply.hand, (HandResult{"4101", 20}));
                 EXPECT_FALSE(reply.refused());
             }
         }

@@ -86,12 +86,12 @@ std::optional<Winners> readWinners(const ParamObject& params) {
     return winners;
 }
 
-std::optional<Hand> readHand(const ParamObject& params) {
+std::optional<HandResult> readHand(const ParamObject& params) {
     const auto handId = params.findString("handid");
     const auto balance = moneyOrZero(params, "realchips");
     const auto win = moneyOrZero(params, "winamount");
     if (!handId || !balance || !win) return std::nullopt;
-    return Hand{*handId, *win};
+    return HandResult{*handId, *win};
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "games/dice/board/board_wire.h"
 #include "games/dice/sicbo/rules/table_values.h"
 #include "platform/net/params.h"
 
@@ -19,14 +20,6 @@ ParamObject encodeBetLimits(const TableLimits& limits);
 std::optional<Payouts> readPayouts(const ParamObject& params);
 ParamObject encodePayouts(const Payouts& payouts);
 
-/// The round's hand and win.
-struct Hand {
-    std::string handId;
-    double win = 0;
-
-    bool operator==(const Hand&) const = default;
-};
-
 /// "MR", read in three parts as the room takes them: a part that cannot be read is none, and the others still count.
 struct RoundReply {
     /// "comment", trimmed; one that cannot be read counts as "0".
@@ -35,7 +28,7 @@ struct RoundReply {
     /// none of its kind's. The room then lights nothing and the dice keep their faces.
     std::optional<Winners> winners;
     /// "handid" and "winamount", with "realchips" readable; none otherwise, and the round pays nothing.
-    std::optional<Hand> hand;
+    std::optional<HandResult> hand;
 
     bool refused() const { return comment != "0"; }
 };

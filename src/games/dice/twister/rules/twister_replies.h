@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "games/dice/board/board_wire.h"
 #include "games/dice/twister/rules/twister_game.h"
 #include "platform/net/params.h"
 
@@ -50,17 +51,12 @@ struct TwisterFlags {
     std::optional<std::string> total;  ///< "totalflag": "none" or the position of the total spot
 };
 
-struct TwisterHand {
-    std::string handId;
-    double win = 0;  ///< "winamount", the stakes that won included
-};
-
 /// "MR". Every part is read on its own, so a bad die still lets the hand through.
 struct TwisterRound {
     std::string comment = "0";  ///< trimmed; "0", or missing, is a round played
     std::vector<int> dice;      ///< those read, in die order, before the first that is no integer text
     TwisterFlags flags;
-    std::optional<TwisterHand> hand;  ///< none when "handid" is no text or "winamount" or "realchips" no money
+    std::optional<HandResult> hand;  ///< none when "handid" is no text or "winamount" or "realchips" no money
 };
 
 TwisterRound readRound(const ParamObject& params);
