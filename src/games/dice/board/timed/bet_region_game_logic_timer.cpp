@@ -19,7 +19,20 @@ bool hasRound(const NetworkManager& session) {
     return session.gametime > 0 && session.effectstime >= 0;
 }
 
+/// Keeps the clock's view as long as the nodes it stands on.
+class ClockKeeper final : public Component {
+public:
+    ClockKeeper(Node& node, const Rect& place, ClockDisplay kind) : Component(node), clock(node, place, kind) {}
+
+    ClockView clock;
+};
+
 }  // namespace
+
+BoardController::LogicMaker timedBoard(Node& table, const Rect& place, ClockDisplay kind) {
+    ClockView* clock = &table.attach<ClockKeeper>(place, kind).clock;
+    return [clock](const BoardParts& parts) { return std::make_unique<BetRegionGameLogicTimer>(parts, clock); };
+}
 
 BetRegionGameLogicTimer::BetRegionGameLogicTimer(const BoardParts& parts, ClockView* view)
     : BetRegionGameLogic(parts), room_(parts.session), view_(view), timer_(parts.rules.timed.display) {

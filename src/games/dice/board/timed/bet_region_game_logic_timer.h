@@ -11,15 +11,15 @@
 // (betting time, nothing in play) or leaves the room; coming back tells "sitactive" {} and catches the clock up in
 // place, or joins the room again (`LastJoinRoom`).
 //
-// A timed room makes it through the controller's maker:
-//   [clock](const BoardParts& parts) { return std::make_unique<BetRegionGameLogicTimer>(parts, clock); }
-// with `clock` the `ClockView` its scene built (none in a test). Its game calls `SetCorrectTimer()` when the result
+// A timed room makes it through the controller's maker, `timedBoard`, which puts the clock on its table (a test may
+// make one without a clock). Its game calls `SetCorrectTimer()` when the result
 // phase starts ("PMR" in the dice twister, "MR" in sic bo) and `TakeResult` with the "MR" (which sets `isMRCame`).
 #pragma once
 
 #include <optional>
 
 #include "games/dice/board/bet_region_game_logic.h"
+#include "games/dice/board/board_controller.h"
 #include "games/dice/board/timed/clock_display.h"
 #include "platform/time/clock.h"
 #include "shared/round/timed_driver.h"
@@ -115,5 +115,9 @@ private:
     int pauseElapsed_ = 0;
     std::optional<Stopwatch> pausedFor_;  ///< real time since the pause
 };
+
+/// Puts a timed board's clock on the scene's table at `place`, kept as long as the table's nodes, and gives the
+/// controller's maker of a timed board that shows it.
+BoardController::LogicMaker timedBoard(Node& table, const Rect& place, ClockDisplay kind);
 
 }  // namespace casino::dice

@@ -55,14 +55,6 @@ std::vector<std::string> payoutBets() {
     return bets;
 }
 
-/// The timed room's ring, kept as long as the scene's nodes.
-class RoundClock final : public Component {
-public:
-    RoundClock(Node& node, Node& table) : Component(node), view(table, kClock, ClockDisplay::Ring) {}
-
-    ClockView view;
-};
-
 }  // namespace
 
 SpotTable sicBoSpots(Color felt) {
@@ -133,11 +125,8 @@ void buildSicBoTimer(Node& root) {
     static const BoardLook look = sicBoLook(true);
     auto& view = root.attach<BoardView>(look, kSicBoTimerRules);
     showDiceAtRest(view);
-    ClockView* clock = &root.attach<RoundClock>(view.frame.table).view;
-    root.add("GameController")
-        .attach<BoardController>(
-            view, std::make_unique<SicBoGame>(), kSicBoTimerRules,
-            [clock](const BoardParts& parts) { return std::make_unique<BetRegionGameLogicTimer>(parts, clock); });
+    const auto board = timedBoard(view.frame.table, kClock, kSicBoTimerRules.timed.display);
+    root.add("GameController").attach<BoardController>(view, std::make_unique<SicBoGame>(), kSicBoTimerRules, board);
 }
 
 }  // namespace casino::dice::sicbo

@@ -16,14 +16,6 @@ namespace {
 
 constexpr Rect kClock{604, 196, 172, 52};
 
-/// Holds the timed room's clock for as long as its scene.
-class ClockKeeper final : public Component {
-public:
-    ClockKeeper(Node& node, const Rect& rect, ClockDisplay kind) : Component(node), clock(node, rect, kind) {}
-
-    ClockView clock;
-};
-
 /// One row a payout of the reply, in its order: the faces, high, mid, low, even, odd, mix, and each total.
 Rules twisterRules(bool timed) {
     Rules rules{.title = timed ? "Dice Twister Timer" : "Dice Twister",
@@ -82,11 +74,10 @@ void buildDiceTwister(Node& root) {
 void buildDiceTwisterTimer(Node& root) {
     static const BoardLook look = twisterLook(true);
     auto& view = root.attach<BoardView>(look, kDiceTwisterTimerRules);
-    ClockView* clock = &view.frame.table.attach<ClockKeeper>(kClock, kDiceTwisterTimerRules.timed.display).clock;
+    const auto board = timedBoard(view.frame.table, kClock, kDiceTwisterTimerRules.timed.display);
     Node& controller = root.add("GameController");
-    controller.attach<BoardController>(
-        view, std::make_unique<TwisterGame>(TwisterGame::Round::Timed), kDiceTwisterTimerRules,
-        [clock](const BoardParts& parts) { return std::make_unique<BetRegionGameLogicTimer>(parts, clock); });
+    controller.attach<BoardController>(view, std::make_unique<TwisterGame>(TwisterGame::Round::Timed),
+                                       kDiceTwisterTimerRules, board);
     addStraightBets(view, controller);
 }
 
