@@ -68,12 +68,7 @@ public:
     /// Pays `amount` onto the spot: a new record at the end, or more on the spot's own.
     bool pay(const Spot& spot, double amount) {
         if (stakes_ != Stakes::Paid) return false;
-        if (const auto entry = find(spot); entry != records_.end()) {
-            entry->amount += amount;
-        } else {
-            records_.push_back({spot, amount});
-        }
-        balance_.dBalance -= amount;
+        add(spot, amount);
         return true;
     }
     /// Takes the spot's whole stake back into the balance, and says how much it was.
@@ -140,6 +135,14 @@ public:
         sentUnpaid_ = true;
         return records_;
     }
+    /// More staked during the round, which the server took with the move that asked for it (a double, a split, an
+    /// insurance): it lies on the table as sent, a new record or more on the spot's own, and comes off the balance.
+    /// Nothing unless the stakes went out paid for.
+    bool raise(const Spot& spot, double amount) {
+        if (stakes_ != Stakes::Sent || sentUnpaid_) return false;
+        add(spot, amount);
+        return true;
+    }
     /// The server did not play the sent stakes: they are the player's again as they were, paid for, or kept unpaid when
     /// they went out by `handOverKept`.
     void takeBack() {
@@ -179,6 +182,14 @@ public:
     }
 
 private:
+    void add(const Spot& spot, double amount) {
+        if (const auto entry = find(spot); entry != records_.end()) {
+            entry->amount += amount;
+        } else {
+            records_.push_back({spot, amount});
+        }
+        balance_.dBalance -= amount;
+    }
     auto find(const Spot& spot) const { return std::ranges::find(records_, spot, &Entry::spot); }
     auto find(const Spot& spot) { return std::ranges::find(records_, spot, &Entry::spot); }
 
