@@ -177,6 +177,37 @@ TEST_F(Table, ARoundWalksTheHandsInTurnSettlesByTheServerAndOffersTheStakesAgain
     EXPECT_TRUE(table.buttons().deal);
 }
 
+TEST_F(Table, TheRoundsStakesStayUntilTheirHandsAreCollectedAndItsBalanceWaitsForTheDealersCards) {
+    table.place(3, 10);
+    table.place(9, 20);
+    EXPECT_EQ(table.audit().unsentStakes, 30);
+    EXPECT_EQ(table.audit().balance, 970);
+    deal();
+    EXPECT_EQ(table.audit().unsentStakes, 0);
+    EXPECT_TRUE(table.audit().awaitsResult);
+    reply("DEAL_RES", dealReply({hand(3, {"H5", "S7"}, "12", {HIT, STAND}), hand(9, {"D10", "C6"}, "16", {STAND})}));
+    EXPECT_EQ(table.dealShown().show, Show::Buttons);
+    EXPECT_FALSE(table.audit().awaitsResult);  // the player's turn
+    act(STAND);
+    EXPECT_TRUE(table.audit().awaitsResult);
+    reply("STAND_RES", {{"status", 100}, {"comment", ""}});
+    reply("GETACTIONS_RES", {{"validactions", actions({STAND})}});
+    act(STAND);
+    reply("STAND_RES", {{"status", 100}, {"comment", ""}});
+    reply("FINAL", finalReply(1010, {settled(3, 20, BJResult::WIN), settled(9, 20, BJResult::PUSH)}));
+    EXPECT_EQ(table.balance(), 970);
+    table.dealerShown();
+    EXPECT_EQ(table.balance(), 1010);
+    table.resetHand(3);
+    EXPECT_EQ(table.stakeOn(3), 0);
+    EXPECT_EQ(table.stakeOn(9), 20);
+    EXPECT_EQ(table.totalBetPlaced(), 30);
+    table.resetHand(9);
+    EXPECT_EQ(table.finishRound(), std::nullopt);
+    EXPECT_EQ(table.totalBetPlaced(), 0);
+    EXPECT_EQ(table.audit().balance, 1010);
+}
+
 TEST_F(Table, ARebetAsLargeAsTheBalanceIsForgotten) {
     table = BlackjackTable(30);
     dealBoth();
