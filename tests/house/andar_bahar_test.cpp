@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "games/cards/andar_bahar/rules/messages.h"
+#include "games/cards/andar_bahar/rules/practice_returns.h"
 #include "house/house_seat.h"
 #include "house/tables/andar_bahar.h"
 #include "platform/core/numbers.h"
@@ -52,20 +53,28 @@ TEST(AndarBaharTable, EveryDealEndsOnTheHouseCardsRankWithBaharFirstAndFitsTheWa
     }
 }
 
-TEST(AndarBaharTable, AWinningSideReturnsTwiceItsStakeAndARoundWithoutOneTellsNoWin) {
+TEST(AndarBaharTable, AWinningAndarReturnsTwiceItsStakeABaharLessAndARoundWithoutOneTellsNoWin) {
     AndarBaharHouse house;
-    house.at(2);
-    house.play({{ab::Side::Andar, 100}, {ab::Side::Bahar, 30}});
-    EXPECT_EQ(house.account.balance, 9870);
-    house.at(40);
-    const ParamObject& result = house.last("MR");
-    const bool andarWon = result.getString("result") == "0";
-    EXPECT_EQ(result.getString("winamount"), andarWon ? "200" : "60");
-    EXPECT_NE(result.getString("handid"), "0");
-    EXPECT_EQ(house.account.balance, 9870 + (andarWon ? 200 : 60));
-    EXPECT_EQ(result.getString("realchips"), formatPlain(house.account.balance));
+    bool wonBy[2] = {false, false};
+    for (int round = 0; round < 40 && !(wonBy[0] && wonBy[1]); ++round) {
+        const double start = round * kAndarBaharTimed.cycle;
+        house.at(start + 2);
+        const double before = house.account.balance;
+        house.play({{ab::Side::Andar, 100}, {ab::Side::Bahar, 30}});
+        EXPECT_EQ(house.account.balance, before - 130);
+        house.at(start + 40);
+        const ParamObject& result = house.last("MR");
+        const bool andarWon = result.getString("result") == "0";
+        wonBy[andarWon ? 0 : 1] = true;
+        const double win = andarWon ? 100 * ab::kAndarReturns : 30 * ab::kBaharReturns;
+        EXPECT_EQ(result.getString("winamount"), andarWon ? "200" : "57");
+        EXPECT_NE(result.getString("handid"), "0");
+        EXPECT_EQ(house.account.balance, before - 130 + win);
+        EXPECT_EQ(result.getString("realchips"), formatPlain(house.account.balance));
+    }
+    EXPECT_TRUE(wonBy[0] && wonBy[1]) << "both sides won in 40 rounds";
 
-    house.at(kAndarBaharTimed.cycle + 40);
+    house.at(40 * kAndarBaharTimed.cycle + 40);
     EXPECT_EQ(house.last("MR").getString("winamount"), "-1");
     EXPECT_EQ(house.last("MR").getString("handid"), "0");
 }
@@ -73,6 +82,9 @@ TEST(AndarBaharTable, AWinningSideReturnsTwiceItsStakeAndARoundWithoutOneTellsNo
 TEST(AndarBaharTable, StakesAreTakenUntilTheDealWithinTheTableAndTheBalance) {
     AndarBaharHouse house;
     house.at(36);
+    house.play({{ab::Side::Andar, 9.99}});  // below the smallest chip
+    EXPECT_EQ(house.last("INVALID_BET").getString("comment"), "Invalid Bet");
+    EXPECT_EQ(house.account.balance, 10000);
     house.play({{ab::Side::Andar, 40000}});
     house.play({{ab::Side::Bahar, 10001}});  // past the table's 50000 with the first
     EXPECT_EQ(house.last("INVALID_BET").getString("comment"), "Invalid Bet");

@@ -2,6 +2,8 @@
 // and replies that the bingo table reads whole.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "games/bingo_slot/bingo/rules/messages.h"
 #include "games/bingo_slot/bingo/rules/practice_returns.h"
 #include "house/tables/bingo.h"
@@ -125,24 +127,40 @@ TEST_F(BingoHouse, AWinWaitsAndTakeOrAGuessSettlesItWithTheBalanceAndTheGameOver
     EXPECT_EQ(request({bg::stateElement(2), bg::guessElement(10)}).getString("comment"), "Invalid Bet");
 }
 
-TEST_F(BingoHouse, ABonusDrawThatWinsPaysTheStarsAsTheJackpotAndTheWinStillWaits) {
-    const ParamObject reply = drawUntilAWin(true);
-    const int stars = reply.getInt("jackpot");
-    EXPECT_GE(stars, 1);
-    EXPECT_EQ(reply.getDouble("jackpotwinamount"), 60.0 * stars * bg::kJackpotPerStar);
-    EXPECT_TRUE(reply.getBool("bonusimage"));
+TEST_F(BingoHouse, ABonusDrawThatWinsPaysWhatItsStarsStakedAsTheJackpotAndTheWinStillWaits) {
+    // The stakes change from draw to draw: the jackpot holds what each bonus draw staked, so that staking more once
+    // the stars are lit buys no more than its share. One ticket wins seldom enough to light several.
+    double pot = 0;
+    int bonuses = 0;
+    ParamObject reply;
+    for (int round = 0; round < 5000; ++round) {
+        const double each = 1 + round % 7 * 10;
+        reply = draw({{0, each}});
+        if (reply.getBool("bonusimage")) {
+            pot += each * bg::kJackpotPerBonusStake;
+            ++bonuses;
+        }
+        EXPECT_EQ(reply.getInt("jackpot"), std::min(bonuses, bg::kStars));
+        EXPECT_EQ(reply.getDouble("jackpotamt"), pot);
+        if (reply.getDouble("jackpotwinamount") > 0) break;
+        if (!reply.getBool("gameover")) request({bg::stateElement(1)});
+    }
+    ASSERT_GT(reply.getDouble("jackpotwinamount"), 0) << "no bonus draw won in 5000";
+    ASSERT_GE(bonuses, 2) << "a jackpot of one star shows nothing of how it grows";
+    EXPECT_EQ(reply.getDouble("jackpotwinamount"), pot);
     const double win = reply.getDouble("winamount");
     const double before = seat.account.balance;
     const ParamObject& jackpot = request({bg::stateElement(3)});
     EXPECT_EQ(jackpot.getInt("jackpot"), 0);
+    EXPECT_EQ(jackpot.getDouble("jackpotamt"), 0);
     EXPECT_EQ(jackpot.getInt("prevstate"), 3);
     EXPECT_EQ(jackpot.getDouble("winamount"), win);
     EXPECT_FALSE(jackpot.getBool("gameover"));
-    EXPECT_EQ(seat.account.balance, before + 60.0 * stars * bg::kJackpotPerStar);
+    EXPECT_EQ(seat.account.balance, before + pot);
     // The win left waits for Take, and a walk-away takes it.
     seat.table->leave(seat.account);
     EXPECT_EQ(seat.account.inPlay, 0);
-    EXPECT_EQ(seat.account.balance, before + 60.0 * stars * bg::kJackpotPerStar + win);
+    EXPECT_EQ(seat.account.balance, before + pot + win);
 }
 
 TEST_F(BingoHouse, AJackpotPaidByTakeOrByLeavingPutsItsStarsOut) {

@@ -112,6 +112,18 @@ TEST_F(BlackjackHouse, PlaysRoundAfterRoundAndTheTableAgreesWithTheHousesBalance
     EXPECT_GT(std::ranges::count(sent, "INSURANCE"), 0);
 }
 
+TEST(BlackjackPays, ANaturalSixToFiveAWinEvenMoneyAndAPushTheStake) {
+    const TablePlan plan = blackjack();
+    const auto returns = [&](BJResult result) {
+        return plan.game->payout({0, "3", 10}, {std::to_string(static_cast<int>(result))});
+    };
+    EXPECT_EQ(returns(BJResult::BLACKJACK), 22);
+    EXPECT_EQ(returns(BJResult::WIN), 20);
+    EXPECT_EQ(returns(BJResult::PUSH), 10);
+    EXPECT_EQ(returns(BJResult::LOOSE), 0);
+    EXPECT_EQ(returns(BJResult::BURST), 0);
+}
+
 TEST_F(BlackjackHouse, RefusesStakesOffTheLiveSpotsOrBeyondTheLimitsAndActionsOutOfTurn) {
     for (const ParamObject& bets :
          {encodeDeal(std::vector<DealBet>{{6, 20}}), encodeDeal(std::vector<DealBet>{{3, 5}}),

@@ -1,6 +1,8 @@
 // The practice house's card slot: its payout table, what a spin deals and pays, and the spins it refuses.
 #include <gmock/gmock.h>
 
+#include <span>
+
 #include "games/bingo_slot/slot/rules/hands.h"
 #include "games/bingo_slot/slot/rules/messages.h"
 #include "house/tables/card_slot.h"
@@ -66,6 +68,24 @@ TEST_F(SlotHouse, EachSpinDealsThreeCardsAndPaysTheirBestHandTimesTheStake) {
     // A pair or better comes in about a third of the deals.
     EXPECT_GT(wins, 80);
     EXPECT_LT(wins, 200);
+}
+
+// Of every deal of three full decks, the pays come to what the rules window says the slot pays back.
+TEST(SlotHands, PayBackWhatTheRulesWindowSaysOverEveryDeal) {
+    const std::span<const CardCode> faces = allFaces();
+    double returned = 0;
+    double deals = 0;
+    for (const CardCode& first : faces) {
+        for (const CardCode& second : faces) {
+            for (const CardCode& third : faces) {
+                const auto hand = slot::bestHand({first, second, third});
+                returned += hand ? slot::kHands[hand->hand].practicePays : 0;
+                ++deals;
+            }
+        }
+    }
+    EXPECT_DOUBLE_EQ(returned / deals, slot::kPracticeReturn.least);
+    EXPECT_EQ(slot::kPracticeReturn.least, slot::kPracticeReturn.most);
 }
 
 TEST_F(SlotHouse, RefusesASpinOutsideTheLimitsOrTheBalanceAndChargesNothing) {

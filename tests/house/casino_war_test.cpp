@@ -80,8 +80,8 @@ TEST_F(WarHouse, ATiePaysTheTieBetAndWaitsForWarOrFold) {
     const ParamObject tied = dealUntil(true, "0,0`100-1`20");
     const double before = account.balance;
     const std::size_t settled = settlements.size();
-    EXPECT_EQ(tied.getString("tiewin"), "220");
-    EXPECT_EQ(win(tied), 220) << "winamount holds the tie's win";
+    EXPECT_EQ(tied.getString("tiewin"), "240");
+    EXPECT_EQ(win(tied), 240) << "winamount holds the tie's win";
     EXPECT_EQ(tied.getString("playerCards").substr(1), tied.getString("dealerCards").substr(1));
 
     const ParamObject warred = move("4,100");
@@ -90,7 +90,7 @@ TEST_F(WarHouse, ATiePaysTheTieBetAndWaitsForWarOrFold) {
     EXPECT_EQ(win(warred), order(warred) >= 0 ? 300 : 0);
     ASSERT_EQ(settlements.size(), settled + 1);
     EXPECT_EQ(settlements.back().staked, 220);
-    EXPECT_EQ(settlements.back().win, 220 + win(warred));
+    EXPECT_EQ(settlements.back().win, 240 + win(warred));
     EXPECT_EQ(account.balance, before - 100 + win(warred));
 
     const ParamObject again = dealUntil(true, "0,0`100");

@@ -35,6 +35,20 @@ TEST(DiceColourHouse, AColourReturnsOnceMoreForEachDieThatShowsIt) {
     }
 }
 
+TEST(DiceColourHouse, EveryColourPaysBackWhatTheRulesWindowSaysOverTheRollsOfThreeDice) {
+    const TablePlan plan = diceColour();
+    for (const std::string_view colour : colour::kSpotPositions) {
+        double returned = 0;
+        for (int a = 1; a <= 6; ++a)
+            for (int b = 1; b <= 6; ++b)
+                for (int c = 1; c <= 6; ++c)
+                    returned +=
+                        plan.game->payout({colour::kBetType, std::string(colour), 1},
+                                          {std::to_string(a) + "-" + std::to_string(b) + "-" + std::to_string(c)});
+        EXPECT_DOUBLE_EQ(returned / 216, colour::kPracticeReturn.least) << colour;
+    }
+}
+
 TEST(DiceColourHouse, HoldsARoundToTheSpotAndTableMaximums) {
     const TablePlan plan = diceColour();
     const auto accepts = [&](std::vector<Stake> stakes) { return plan.game->accepts(stakes); };

@@ -1,6 +1,7 @@
 // The practice house's dice twister: what it pays, that its "MR" lights what it pays, and the timed room's clock.
 #include <gmock/gmock.h>
 
+#include "games/dice/twister/rules/practice_returns.h"
 #include "games/dice/twister/rules/twister_replies.h"
 #include "house/house_seat.h"
 #include "house/tables/dice_twister.h"
@@ -37,8 +38,8 @@ TEST(DiceTwisterTable, PaysEachSpotByTheDice) {
         {{BetType::HI_MID_LOW, kHigh}, {6, 5, 1}, 25},  {{BetType::HI_MID_LOW, kHigh}, {5, 5, 1}, 0},
         {{BetType::EVEN_ODD, kEven}, {2, 4, 6}, 75},    {{BetType::EVEN_ODD, kOdd}, {1, 3, 5}, 75},
         {{BetType::EVEN_ODD, kMix}, {1, 3, 6}, 12.5},   {{BetType::EVEN_ODD, kMix}, {1, 3, 5}, 0},
-        {{BetType::TOTAL, 0}, {1, 1, 1}, 1800},         {{BetType::TOTAL, 15}, {6, 6, 6}, 1800},
-        {{BetType::TOTAL, 8}, {5, 5, 1}, 70},           {{BetType::TOTAL, 7}, {5, 5, 1}, 0},
+        {{BetType::TOTAL, 0}, {1, 1, 1}, 2000},         {{BetType::TOTAL, 15}, {6, 6, 6}, 2000},
+        {{BetType::TOTAL, 8}, {5, 5, 1}, 75},           {{BetType::TOTAL, 7}, {5, 5, 1}, 0},
     };
     for (const auto& [spot, dice, returns] : cases) {
         EXPECT_EQ(plan.game->payout(stakeOn(spot), {writeDice(dice)}), returns)
@@ -52,8 +53,8 @@ TEST(DiceTwisterTable, KeepsItsEdgeOnEverySpot) {
         double returned = 0;
         for (const Dice& dice : everyRoll()) returned += plan.game->payout(stakeOn(spot, 1), {writeDice(dice)});
         const double share = returned / static_cast<double>(everyRoll().size());
-        EXPECT_GT(share, 0.8) << betName(spot.type) << " " << spot.position;
-        EXPECT_LT(share, 0.96) << betName(spot.type) << " " << spot.position;
+        EXPECT_GE(share, kPracticeReturn.least - 1e-12) << betName(spot.type) << " " << spot.position;
+        EXPECT_LE(share, kPracticeReturn.most + 1e-12) << betName(spot.type) << " " << spot.position;
     }
 }
 

@@ -51,7 +51,7 @@ ParamObject bets(std::initializer_list<std::pair<double, int>> entries) {
     return {{"bets", std::move(list)}};
 }
 
-TEST(MiniFlushHouse, BeatingTheDealerReturnsTheStakesTwice) {
+TEST(MiniFlushHouse, ABetterHandReturnsTheStakesOnePointNineFiveTimes) {
     const auto game = miniFlush().game;
     const Stake stake{1, "4", 10};
     // The dealer's hand, then seat 4's, the others dealt anything.
@@ -60,15 +60,15 @@ TEST(MiniFlushHouse, BeatingTheDealerReturnsTheStakesTwice) {
         const char* player;
         double returns;
     } cases[] = {
-        {"HA,SA,DK", "C2,C3,C4", 20},  // a straight flush beats a pair
-        {"C2,C3,C4", "HA,SA,DA", 0},   // and three of a kind
-        {"HA,SA,DA", "C9,DT,HJ", 0},   // which beats a straight
-        {"C9,DT,HJ", "C2,C7,CK", 0},   // which beats a flush
-        {"C2,C7,CK", "HQ,SQ,D3", 0},   // which beats a pair
-        {"HQ,SQ,D3", "HQ,SQ,D2", 0},   // a pair by its odd card after the pair
-        {"HQ,SQ,D2", "H3,S3,DA", 0},   // but the pair first
-        {"HA,S2,D3", "H4,S4,D5", 20},  // A-2-3 is no straight, and loses to a pair
-        {"HK,S9,D4", "CK,C9,H4", 10},  // an equal hand gives the stakes back
+        {"HA,SA,DK", "C2,C3,C4", 19.5},  // a straight flush beats a pair
+        {"C2,C3,C4", "HA,SA,DA", 0},     // and three of a kind
+        {"HA,SA,DA", "C9,DT,HJ", 0},     // which beats a straight
+        {"C9,DT,HJ", "C2,C7,CK", 0},     // which beats a flush
+        {"C2,C7,CK", "HQ,SQ,D3", 0},     // which beats a pair
+        {"HQ,SQ,D3", "HQ,SQ,D2", 0},     // a pair by its odd card after the pair
+        {"HQ,SQ,D2", "H3,S3,DA", 0},     // but the pair first
+        {"HA,S2,D3", "H4,S4,D5", 19.5},  // A-2-3 is no straight, and loses to a pair
+        {"HK,S9,D4", "CK,C9,H4", 10},    // an equal hand gives the stakes back
     };
     for (const auto& c : cases) {
         const std::string seats = std::string(c.dealer) + ";S4,S5,S6;S7,S8,S9;H4,H5,H6;" + c.player + ";D6,D7,D8";

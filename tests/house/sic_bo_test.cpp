@@ -1,7 +1,10 @@
 // The practice house's sic bo: what it pays, what it takes, what its "MR" tells, and the clock of the timed room.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "games/dice/sicbo/rules/messages.h"
+#include "games/dice/sicbo/rules/table_values.h"
 #include "house/house_seat.h"
 #include "house/tables/sic_bo.h"
 #include "platform/core/text.h"
@@ -27,22 +30,22 @@ TEST(SicBoTable, PaysEachKindByThePayoutsItTellsAndSmallAndBigLoseToATriple) {
         {{type(BetType::OneDice), "4", 10}, "4-4-2", 30},
         {{type(BetType::OneDice), "4", 10}, "4-4-4", 40},
         {{type(BetType::OneDice), "5", 10}, "4-4-4", 0},
-        {{type(BetType::DoubleDice), "3", 10}, "3-6-3", 90},
+        {{type(BetType::DoubleDice), "3", 10}, "3-6-3", 130},
         {{type(BetType::DoubleDice), "3", 10}, "3-6-2", 0},
-        {{type(BetType::PairCombination), "0", 10}, "2-5-1", 60},
+        {{type(BetType::PairCombination), "0", 10}, "2-5-1", 70},
         {{type(BetType::PairCombination), "14", 10}, "5-5-1", 0},
-        {{type(BetType::TripleDice), "2", 10}, "2-2-2", 1510},
+        {{type(BetType::TripleDice), "2", 10}, "2-2-2", 2010},
         {{type(BetType::TripleDice), "2", 10}, "3-3-3", 0},
-        {{type(BetType::AnyTripleDice), "0", 10}, "3-3-3", 250},
+        {{type(BetType::AnyTripleDice), "0", 10}, "3-3-3", 340},
         {{type(BetType::SmallBig), "0", 10}, "1-2-3", 20},
         {{type(BetType::SmallBig), "0", 10}, "2-2-2", 0},
         {{type(BetType::SmallBig), "1", 10}, "6-6-5", 20},
         {{type(BetType::SmallBig), "1", 10}, "5-5-5", 0},
         {{type(BetType::SmallBig), "1", 10}, "4-3-3", 0},
-        {{type(BetType::Sum), "0", 10}, "1-1-2", 510},
-        {{type(BetType::Sum), "6", 10}, "3-3-4", 70},
-        {{type(BetType::Sum), "13", 10}, "6-6-5", 510},
-        {{type(BetType::Sum), "2", 10}, "2-2-2", 150},
+        {{type(BetType::Sum), "0", 10}, "1-1-2", 690},
+        {{type(BetType::Sum), "6", 10}, "3-3-4", 75},
+        {{type(BetType::Sum), "13", 10}, "6-6-5", 690},
+        {{type(BetType::Sum), "2", 10}, "2-2-2", 210},
         {{type(BetType::Sum), "2", 10}, "2-2-3", 0},
     };
     const dice::sicbo::Payouts& payouts = dice::sicbo::practicePayouts();
@@ -51,7 +54,28 @@ TEST(SicBoTable, PaysEachKindByThePayoutsItTellsAndSmallAndBigLoseToATriple) {
     }
     // The rules window quotes what is paid: a winning stake of 10 returns 10 and 10 times its payout.
     EXPECT_EQ(payouts.oneDice[1] * 10 + 10, 30);
-    EXPECT_EQ(payouts.totals[6] * 10 + 10, 70);
+    EXPECT_EQ(payouts.totals[6] * 10 + 10, 75);
+}
+
+// Over the 216 rolls of three dice every spot pays back within what the rules window says, the least and the most
+// of it on some spot.
+TEST(SicBoTable, EverySpotPaysBackWhatTheRulesWindowSaysOverTheRollsOfThreeDice) {
+    const TablePlan plan = sicBo();
+    double least = 1;
+    double most = 0;
+    for (const dice::sicbo::Spot& spot : dice::sicbo::allSpots()) {
+        double returned = 0;
+        for (int a = 1; a <= 6; ++a)
+            for (int b = 1; b <= 6; ++b)
+                for (int c = 1; c <= 6; ++c) {
+                    const std::string roll = std::to_string(a) + "-" + std::to_string(b) + "-" + std::to_string(c);
+                    returned += plan.game->payout({type(spot.type), std::to_string(spot.position), 1}, {roll});
+                }
+        least = std::min(least, returned / 216);
+        most = std::max(most, returned / 216);
+    }
+    EXPECT_DOUBLE_EQ(least, dice::sicbo::kPracticeReturn.least);
+    EXPECT_DOUBLE_EQ(most, dice::sicbo::kPracticeReturn.most);
 }
 
 TEST(SicBoTable, TakesOnlyTheBoardsSpotsWithinTheirLimitsAndHoldsOnlyAPlayerSpunRoundToTheTableMinimum) {

@@ -6,6 +6,7 @@
 #include <deque>
 
 #include "games/cards/andar_bahar/rules/messages.h"
+#include "games/cards/andar_bahar/rules/practice_returns.h"
 #include "platform/core/numbers.h"
 #include "platform/core/text.h"
 #include "platform/time/clock.h"
@@ -21,12 +22,10 @@ constexpr std::string_view kRanks = "A23456789TJQK";
 /// A deal flies one card every half second, and the win shows a moment after it.
 constexpr double kSecondsPerCard = 0.5;
 constexpr double kAfterDeal = 3;
-/// The deals that the wait between rounds has room for; a longer one is shuffled again.
-constexpr int kMostCards =
-    static_cast<int>((kAndarBaharTimed.cycle - kAndarBaharTimed.resultAt - kAfterDeal) / kSecondsPerCard);
+/// The wait between rounds has room for the longest deal.
+static_assert(cards::andar_bahar::kLongestDeal * kSecondsPerCard + kAfterDeal <=
+              kAndarBaharTimed.cycle - kAndarBaharTimed.resultAt);
 constexpr std::size_t kPastResults = 6;
-/// A winning side returns twice its stake.
-constexpr double kReturn = 2;
 
 /// The house card, then the cards in the order they are dealt: Bahar first, until one of the house card's rank.
 struct Deal {
@@ -48,7 +47,7 @@ Deal drawDeal(Random& random) {
             std::swap(deck[i], deck[static_cast<std::size_t>(random.below(static_cast<int>(i) + 1))]);
         }
         Deal deal{.houseCard = deck[0]};
-        for (std::size_t i = 1; i < deck.size() && deal.cards() < kMostCards; ++i) {
+        for (std::size_t i = 1; i < deck.size() && deal.cards() < cards::andar_bahar::kLongestDeal; ++i) {
             const Side side = deal.cards() % 2 == 0 ? Side::Bahar : Side::Andar;
             (side == Side::Bahar ? deal.bahar : deal.andar).push_back(deck[i]);
             if (deck[i][1] == deal.houseCard[1]) {
@@ -79,6 +78,8 @@ public:
         double total = 0;
         for (const Stake& stake : stakes) {
             if (stake.type != 1 || (stake.position != "0" && stake.position != "1")) return false;
+            // A side takes from the smallest chip: the board raises a side only by whole chips.
+            if (stake.amount < cards::andar_bahar::kMinBet) return false;
             total += stake.amount;
         }
         return total <= cards::andar_bahar::kTableMaximum;
@@ -87,7 +88,9 @@ public:
     Outcome draw(Random& random) const override { return {sideText(drawDeal(random).winner)}; }
 
     double payout(const Stake& stake, const Outcome& outcome) const override {
-        return stake.position == outcome.result ? stake.amount * kReturn : 0;
+        if (stake.position != outcome.result) return 0;
+        return stake.amount * (outcome.result == sideText(Side::Andar) ? cards::andar_bahar::kAndarReturns
+                                                                       : cards::andar_bahar::kBaharReturns);
     }
 
     void describe(const Settlement& settlement, ParamObject& result) const override {

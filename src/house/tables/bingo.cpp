@@ -71,9 +71,9 @@ public:
 /// A player's round between its draw and the last of its wins.
 struct Seat {
     int stars = 0;
-    double lastTotal = 0;  ///< the stake of the last draw, by which the jackpot counts
-    double win = 0;        ///< waits for Take or Big/Small
-    double jackpot = 0;    ///< waits for Take Jackpot
+    double pot = 0;      ///< the jackpot the lit stars hold: what their bonus draws put in
+    double win = 0;      ///< waits for Take or Big/Small
+    double jackpot = 0;  ///< waits for Take Jackpot
     std::int64_t handId = 0;
 };
 
@@ -85,7 +85,7 @@ public:
         // A win walked away from is taken.
         Seat& seat = seats_[&account];
         payOut(account, seat.win + seat.jackpot);
-        putOutStarsIfJackpotPaid(seat);
+        if (seat.jackpot > 0) putOutStars(seat);
         seat.win = seat.jackpot = 0;
     }
 
@@ -132,10 +132,12 @@ private:
                 }
             }
         }
-        if (draw.bonus) seat.stars = std::min(bg::kStars, seat.stars + 1);
-        seat.lastTotal = total;
+        if (draw.bonus) {
+            seat.stars = std::min(bg::kStars, seat.stars + 1);
+            seat.pot = roundHalfToEven(seat.pot + total * bg::kJackpotPerBonusStake, 2);
+        }
         seat.handId = ++floor.lastHandId;
-        const double jackpot = draw.bonus && lineWin > 0 ? total * seat.stars * bg::kJackpotPerStar : 0;
+        const double jackpot = draw.bonus && lineWin > 0 ? seat.pot : 0;
         Settlement settlement{outcome, stakes, total, lineWin + jackpot, seat.handId};
         floor.settled.emit(room, settlement);
         hold(account, seat, lineWin, jackpot);
@@ -166,7 +168,7 @@ private:
     void hold(Account& account, Seat& seat, double win, double jackpot) {
         if (win + jackpot < 1) {
             payOut(account, win + jackpot, false);
-            if (jackpot > 0) seat.stars = 0;
+            if (jackpot > 0) putOutStars(seat);
             return;
         }
         seat.win = win;
@@ -177,7 +179,7 @@ private:
     void take(Account& account, Seat& seat) {
         if (seat.win + seat.jackpot <= 0) return refuse(account, seat, 1);
         payOut(account, seat.win + seat.jackpot);
-        putOutStarsIfJackpotPaid(seat);
+        if (seat.jackpot > 0) putOutStars(seat);
         seat.win = seat.jackpot = 0;
         account.send("MR", base(account, seat, 1, 0));
     }
@@ -203,7 +205,7 @@ private:
         if (seat.jackpot <= 0) return refuse(account, seat, 3);
         payOut(account, seat.jackpot);
         seat.jackpot = 0;
-        seat.stars = 0;
+        putOutStars(seat);
         const double win = seat.win;
         if (win < 1) {
             payOut(account, win);
@@ -213,8 +215,9 @@ private:
     }
 
     /// However a jackpot is paid (Take Jackpot, Take, or leaving), its stars go out with it.
-    static void putOutStarsIfJackpotPaid(Seat& seat) {
-        if (seat.jackpot > 0) seat.stars = 0;
+    static void putOutStars(Seat& seat) {
+        seat.stars = 0;
+        seat.pot = 0;
     }
 
     /// Into the balance; out of what is in play unless it never went there.
@@ -229,7 +232,7 @@ private:
                 {"jackpot", seat.stars},
                 {"gameover", seat.win + seat.jackpot <= 0},
                 {"winamount", win},
-                {"jackpotamt", seat.lastTotal * seat.stars * bg::kJackpotPerStar},
+                {"jackpotamt", seat.pot},
                 {"realchips", account.balance},
                 {"oncorners", "0"},
                 {"handid", std::to_string(seat.handId)}};

@@ -5,6 +5,7 @@
 
 #include "games/cards/blackjack/rules/cards.h"
 #include "games/cards/blackjack/rules/messages.h"
+#include "games/cards/blackjack/rules/practice_returns.h"
 #include "games/cards/blackjack/rules/running_total.h"
 #include "games/cards/blackjack/rules/table.h"
 #include "platform/core/numbers.h"
@@ -15,22 +16,17 @@ namespace {
 using namespace cards::blackjack;
 
 constexpr int kDecks = 6;
-/// The shoe is shuffled anew when fewer are left than a round could use.
-constexpr std::size_t kReshuffleBelow = 52;
 constexpr int kDealerStands = 17;
 
-/// What a hand's result returns, its stake included. Insurance returns 3 x its own amount when the dealer has a
-/// natural.
+/// What a hand's result returns, its stake included.
 double returnOf(BJResult result) {
     switch (result) {
-        case BJResult::BLACKJACK: return 2.5;
-        case BJResult::WIN: return 2;
-        case BJResult::PUSH: return 1;
+        case BJResult::BLACKJACK: return kBlackjackReturns;
+        case BJResult::WIN: return kWinReturns;
+        case BJResult::PUSH: return kPushReturns;
         default: return 0;
     }
 }
-constexpr double kInsuranceReturns = 3;
-constexpr double kSurrenderReturns = 0.5;
 
 class BlackjackGame final : public Game {
 public:
@@ -74,6 +70,7 @@ struct Hand {
 
 struct Seat {
     std::vector<std::string> shoe;
+    std::size_t dealt = 0;  ///< of the shoe, this round
     std::vector<std::string> dealer;
     std::vector<Hand> hands;
     std::int64_t handId = 0;
@@ -123,19 +120,22 @@ private:
         account.send(cmd + "_RES", {{"status", 101}, {"comment", "Invalid Request"}});
     }
 
-    std::string drawCard(Seat& seat) {
-        if (seat.shoe.size() < kReshuffleBelow) {
-            seat.shoe.clear();
+    /// Every round is dealt from the whole shoe again, so that the cards of one round tell nothing of the next: no
+    /// way of staking by the cards seen gains on the best play of each hand.
+    static void gatherShoe(Seat& seat) {
+        if (seat.shoe.empty()) {
             const std::vector<std::string> deck = fullDeck();
             for (int i = 0; i < kDecks; ++i) seat.shoe.insert(seat.shoe.end(), deck.begin(), deck.end());
-            for (std::size_t i = seat.shoe.size() - 1; i > 0; --i) {
-                std::swap(seat.shoe[i],
-                          seat.shoe[static_cast<std::size_t>(floor.random.below(static_cast<int>(i + 1)))]);
-            }
         }
-        std::string card = std::move(seat.shoe.back());
-        seat.shoe.pop_back();
-        return card;
+        seat.dealt = 0;
+    }
+
+    /// A card at random from those of the shoe not yet dealt this round, which six decks never run out of.
+    std::string drawCard(Seat& seat) const {
+        const std::size_t left = seat.shoe.size() - seat.dealt;
+        std::swap(seat.shoe.at(seat.dealt),
+                  seat.shoe.at(seat.dealt + static_cast<std::size_t>(floor.random.below(static_cast<int>(left)))));
+        return seat.shoe.at(seat.dealt++);
     }
 
     /// The next actions of a hand that is still to be played: a first hand may also double, split a pair once, and
@@ -179,6 +179,7 @@ private:
         std::vector<DealBet> order = *bets;
         std::ranges::sort(order, {}, &DealBet::position);
         for (const DealBet& bet : order) seat.hands.push_back({.position = bet.position, .stake = bet.amount});
+        gatherShoe(seat);
         for (int round = 0; round < 2; ++round) {
             seat.dealer.push_back(drawCard(seat));
             for (Hand& hand : seat.hands) hand.cards.push_back(drawCard(seat));

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "games/dice/board/board_wire.h"
+#include "games/dice/twister/rules/practice_returns.h"
 #include "games/dice/twister/rules/twister_game.h"
 #include "platform/core/numbers.h"
 
@@ -13,15 +14,6 @@ namespace casino::house {
 namespace {
 
 using namespace dice::twister;
-
-/// What a winning stake returns, itself included: a face shown once, twice or three times; high, mid, low; all even,
-/// all odd, a mix; and each total from 3 to 18. About 93 of a hundred come back, whichever is played.
-constexpr std::array kFaceReturns{2.0, 3.0, 4.0};
-constexpr std::array kHiMidLowReturns{2.5, 3.75, 2.5};
-constexpr std::array kEvenOddReturns{7.5, 7.5, 1.25};
-constexpr std::array kTotalReturns{180.0, 60.0, 30.0, 20.0, 13.0, 9.0,  7.5,  7.0,
-                                   7.0,   7.5,  9.0,  13.0, 20.0, 30.0, 60.0, 180.0};
-static_assert(kTotalReturns.size() == kTotals);
 
 constexpr double kMinBet = 5;
 constexpr double kMaxBet = 1000;

@@ -42,7 +42,8 @@ bool isHouseSeat(int seat) {
     return std::ranges::any_of(kHousePlayers, [seat](const HousePlayer& player) { return player.seat == seat; });
 }
 
-/// Each seat's three cards against the dealer's: a better hand returns its stakes twice, an equal one gives them back.
+/// Each seat's three cards against the dealer's: a better hand returns its stakes 1.95 times, an equal one gives them
+/// back.
 class MiniFlushGame final : public Game {
 public:
     /// The boot, the blind and the call.
@@ -64,7 +65,8 @@ public:
         if (!hands || !seat || *seat <= kDealerSeat || *seat >= std::ssize(*hands)) return 0;
         const auto player = strength(hands->at(static_cast<std::size_t>(*seat)));
         const auto dealer = strength(hands->at(kDealerSeat));
-        return player > dealer ? 2 * stake.amount : player == dealer ? stake.amount : 0;
+        if (player > dealer) return stake.amount * cards::mini_flush::kBetterHandReturns;
+        return player == dealer ? stake.amount * cards::mini_flush::kEqualHandReturns : 0;
     }
 
     void describe(const Settlement& settlement, ParamObject& result) const override {

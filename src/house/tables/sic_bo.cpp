@@ -21,7 +21,8 @@ std::optional<Spot> spotOf(const Stake& stake) {
     const auto position = parseInt(stake.position);
     if (!position || std::to_string(*position) != stake.position) return std::nullopt;
     const Spot spot{static_cast<BetType>(stake.type), *position};
-    const bool known = std::ranges::find(dice::sicbo::allSpots(), spot) != dice::sicbo::allSpots().end();
+    const bool known = std::ranges::find(dice::sicbo::kBetTypes, spot.type) != dice::sicbo::kBetTypes.end() &&
+                       dice::sicbo::positionsOf(spot.type).has(spot.position);
     return known ? std::optional(spot) : std::nullopt;
 }
 

@@ -33,12 +33,12 @@ TEST(BingoLines, ARowOrDiagonalPaysByItsMarksAndTheFreeCellCountsForAnyColumnWit
         std::vector<std::vector<int>> lines;
         double returns;
     } cases[] = {
-        {{1, 6, 11, 17, 23}, {{1, 6, 11}}, 3},
-        {{1, 6, 11, 15, 23}, {{1, 6, 11, 15}}, 8},
-        {{1, 6, 11, 15, 20}, {{1, 6, 11, 15, 20}}, 40},
-        {{3, 8, 0, 17, 22}, {{3, 8, 26, 17, 22}}, 40},
+        {{1, 6, 11, 17, 23}, {{1, 6, 11}}, 2},
+        {{1, 6, 11, 15, 23}, {{1, 6, 11, 15}}, 4},
+        {{1, 6, 11, 15, 20}, {{1, 6, 11, 15, 20}}, 20},
+        {{3, 8, 0, 17, 22}, {{3, 8, 26, 17, 22}}, 20},
         // The first column draws none, so the free cell is marked: four down the diagonal.
-        {{0, 7, 11, 18, 24}, {{7, 26, 18, 24}}, 8},
+        {{0, 7, 11, 18, 24}, {{7, 26, 18, 24}}, 4},
         {{2, 8, 14, 19, 23}, {}, 0},
     };
     for (const auto& [numbers, lines, returns] : cases) {
@@ -56,10 +56,10 @@ TEST(BingoLines, ARowOrDiagonalPaysByItsMarksAndTheFreeCellCountsForAnyColumnWit
     EXPECT_FALSE(isDraw({1, 6, 15, 15, 20}));
 }
 
-TEST(BingoGuess, SmallIsTwoToSixBigEightToKingAndAceAndSevenLoseBoth) {
+TEST(BingoGuess, SmallIsAceToSixBigEightToKingAndSevenLosesBoth) {
     for (int value = 1; value <= 13; ++value) {
         const auto rank = static_cast<Rank>(value);
-        EXPECT_EQ(guessWins(Guess::Small, rank), value >= 2 && value <= 6) << value;
+        EXPECT_EQ(guessWins(Guess::Small, rank), value <= 6) << value;
         EXPECT_EQ(guessWins(Guess::Big, rank), value >= 8) << value;
     }
     EXPECT_EQ(readGuess(10), Guess::Small);

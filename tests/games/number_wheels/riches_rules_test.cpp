@@ -139,9 +139,9 @@ TEST(RichesTable, AChipOnAStakedSpotRaisesItsRecordAndCountsItsStakeTwiceAgainst
     EXPECT_TRUE(table.OnClick(kCyan, false).done);  // 900 on the table
     table.betAmt = 60;
     // 960 would be within 1000, but 900 + 50 + 60 is not.
-    const RichesVerdict raise = table.OnClick(kSeventeen, false);
+    const Verdict raise = table.OnClick(kSeventeen, false);
     EXPECT_FALSE(raise.done);
-    EXPECT_EQ(raise.alert, "Will Reach Total Max Bet Limit With This Chip, So Try With Another Chip!");
+    EXPECT_EQ(alertOf(raise), "Will Reach Total Max Bet Limit With This Chip, So Try With Another Chip!");
     table.betAmt = 10;
     EXPECT_TRUE(table.OnClick(kSeventeen, false).done);
     EXPECT_EQ(table.ledger().records().size(), 2U);
@@ -151,16 +151,50 @@ TEST(RichesTable, AChipOnAStakedSpotRaisesItsRecordAndCountsItsStakeTwiceAgainst
 
 TEST(RichesTable, RefusalsComeInTheirOrder) {
     RichesTable table = tableWith(100, 0);
-    EXPECT_EQ(table.OnClick(kSeventeen, false).alert, "Please select a Chip before placing bets!");
+    EXPECT_EQ(alertOf(table.OnClick(kSeventeen, false)), "Please select a Chip before placing bets!");
     table.betAmt = 500;
-    EXPECT_EQ(table.OnClick(kSeventeen, false).alert, "Insufficient Balance To Place Bet");
+    EXPECT_EQ(alertOf(table.OnClick(kSeventeen, false)), "Insufficient Balance To Place Bet");
     table.status.wheelTurns = true;
-    EXPECT_EQ(table.OnClick(kSeventeen, false).alert, "Please Wait!");
-    table.status = {.ready = false};
-    EXPECT_EQ(table.OnClick(kSeventeen, false).alert, "");
-    EXPECT_EQ(table.checkSpin().alert, "");
-    table.status = {};
-    EXPECT_EQ(table.checkSpin().alert, "Minimum bet amount is: 2");
+    EXPECT_EQ(alertOf(table.OnClick(kSeventeen, false)), "Please Wait!");
+    table.status = {.bettingOpen = false};
+    EXPECT_EQ(alertOf(table.OnClick(kSeventeen, false)), "");
+    EXPECT_EQ(alertOf(table.checkSpin()), "");
+    table.status = {.bettingOpen = true};
+    EXPECT_EQ(alertOf(table.checkSpin()), "Minimum bet amount is: 2");
+}
+
+/// Where the table's own order and lines part from the family's.
+TEST(RichesTable, ClosedForTheBonusItSaysNothingAndClearWaitsSilentlyForTheRound) {
+    RichesTable table = tableWith(1000, 10);
+    table.OnClick(kSeventeen, false);
+    table.ledger().topUp.offer(500);
+    table.status.bettingOpen = false;
+    for (const Verdict& verdict : {table.OnClick(kCyan, false), table.OnRightClick(kSeventeen), table.DoubleBet()}) {
+        EXPECT_FALSE(verdict.done);
+        EXPECT_EQ(alertOf(verdict), "");
+    }
+    // Spin and Clear look at the top-up first.
+    EXPECT_EQ(alertOf(table.checkSpin()), "Please Accept Refresh Amount");
+    EXPECT_EQ(alertOf(table.ClearAllBet()), "Please Accept Refresh Amount");
+    table.RefreshChips();
+    EXPECT_FALSE(table.ClearAllBet().done);
+
+    table.status = {.bettingOpen = true, .waitsForResult = true, .wheelTurns = true};
+    EXPECT_EQ(alertOf(table.ClearAllBet()), "");
+    EXPECT_EQ(alertOf(table.DoubleBet()), "Please Wait");
+    EXPECT_EQ(table.stakeOn(kSeventeen), 10);
+}
+
+TEST(RichesTable, DoubleStopsAtATotalThatWouldReachTheTablesMaximum) {
+    RichesTable table = tableWith(10000, 500);
+    table.maxTotalBetLimit = 2000;
+    table.OnClick(kSeventeen, false);
+    table.OnClick(kCyan, false);
+    EXPECT_EQ(alertOf(table.DoubleBet()), "Double Bet Can't be done, due to Max Bet Limit ");
+    EXPECT_EQ(table.totalBet(), 1000);
+    table.maxTotalBetLimit = 2001;
+    EXPECT_TRUE(table.DoubleBet().done);
+    EXPECT_EQ(table.totalBet(), 2000);
 }
 
 TEST(RichesTable, DoubleDoublesEachStakeUnlessOneWouldPassItsMaximum) {
@@ -173,7 +207,7 @@ TEST(RichesTable, DoubleDoublesEachStakeUnlessOneWouldPassItsMaximum) {
 
     table.betAmt = 500;
     for (int chip = 0; chip < 5; ++chip) table.OnClick(kCyan, false);  // 2700 on it
-    EXPECT_EQ(table.DoubleBet().alert, "Max Bet limit would be exceeded for one or more bets");
+    EXPECT_EQ(alertOf(table.DoubleBet()), "Max Bet limit would be exceeded for one or more bets");
     EXPECT_EQ(table.stakeOn(kCyan), 2700);
 }
 
@@ -185,9 +219,9 @@ TEST(RichesTable, RebetShortOfBalanceClearsTheTableWithoutARefund) {
     table.play();
     table.settle(60);  // lost
     EXPECT_TRUE(table.rebetWaiting());
-    EXPECT_EQ(table.OnClick(kSeventeen, false).alert, "Please click on Rebet button");
-    const RichesVerdict rebet = table.Rebet();
-    EXPECT_EQ(rebet.alert, "Insufficient Balance");
+    EXPECT_EQ(alertOf(table.OnClick(kSeventeen, false)), "Please click on Rebet button");
+    const Verdict rebet = table.Rebet();
+    EXPECT_EQ(alertOf(rebet), "Insufficient Balance");
     EXPECT_TRUE(table.ledger().empty());
     EXPECT_EQ(table.ledger().balance().total(), 60);
 }

@@ -202,7 +202,8 @@ Rules diceColourRules() {
                  "the next chip, Double or Spin pays for them again, and Clear takes them off unpaid."},
             .payouts = {{"Colour on one die", formatPlain(returnsFor(1)) + " x"},
                         {"Colour on two dice", formatPlain(returnsFor(2)) + " x"},
-                        {"Colour on three dice", formatPlain(returnsFor(3)) + " x"}}};
+                        {"Colour on three dice", formatPlain(returnsFor(3)) + " x"}},
+            .practiceReturn = kPracticeReturn};
 }
 
 }  // namespace casino::dice::colour

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "games/dice/colour/colour_faces.h"
+#include "shared/seat/practice_return.h"
 
 namespace casino::dice::colour {
 
@@ -26,5 +27,9 @@ inline constexpr std::array<std::string_view, 6> kSpotPositions{"1", "2", "3", "
 constexpr double returnsFor(int count) {
     return count <= 0 ? 0 : 1 + count;
 }
+
+/// Of the 216 rolls of three dice, a colour shows once on 75, twice on 15 and three times on one: 75 x 2 + 15 x 3 +
+/// 4 = 199, whichever colour is staked.
+inline constexpr PracticeReturn kPracticeReturn{199.0 / 216, 199.0 / 216};
 
 }  // namespace casino::dice::colour

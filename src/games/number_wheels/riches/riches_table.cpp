@@ -1,15 +1,42 @@
 #include "games/number_wheels/riches/riches_table.h"
 
-#include <fmt/core.h>
+#include <algorithm>
 
 namespace casino::number_wheels::riches {
 namespace {
 
-constexpr std::string_view kAcceptTopUp = "Please Accept Refresh Amount";
-constexpr std::string_view kClickRebet = "Please click on Rebet button";
+using enum Reason;
 
-std::string spotLimitText(std::string_view which, double limit) {
-    return fmt::format("{} play amount is {} Board Bet position", which, static_cast<int>(limit));
+/// A chip's four checks, in the family's order, of which the first that fails is told. A chip above a spot's maximum
+/// is refused whole, and a raise counts its spot's stake twice against the table's maximum, as the house's tables
+/// have always done.
+const ChipRules kChipRules{.order = {TableFull, ChipAboveBalance, BelowSpotMinimum, AboveSpotMaximum},
+                           .raiseCountsSpotTwice = true};
+
+/// Read before the family's: the table closes for the bonus and the free spins without a word, and Clear says nothing
+/// while a round runs.
+constexpr RefusalText kTexts[] = {{BettingClosed, {}, ""}, {RoundRunning, Action::Clear, ""}};
+
+/// The table's own order of checks. It has no automatic run and no confirmed stakes, and it is closed for the bonus
+/// and the free spins before a top-up on offer counts.
+constexpr Reason kPlaceChecks[] = {RoundRunning, BettingClosed, TopUpWaits, RebetWaiting, NoChip};
+constexpr Reason kRemoveChecks[] = {RoundRunning, BettingClosed, TopUpWaits, RebetWaiting};
+constexpr Reason kClearChecks[] = {TopUpWaits, RebetWaiting, RoundRunning, BettingClosed};
+constexpr Reason kRebetChecks[] = {TopUpWaits, RoundRunning};
+constexpr Reason kSpinChecks[] = {TopUpWaits, BettingClosed, RebetWaiting};
+constexpr Reason kWindowChecks[] = {TopUpWaits};
+
+std::span<const Reason> checksOf(Action action) {
+    switch (action) {
+        case Action::Place: return kPlaceChecks;
+        case Action::Remove:
+        case Action::Double: return kRemoveChecks;
+        case Action::Clear: return kClearChecks;
+        case Action::Rebet: return kRebetChecks;
+        case Action::Spin: return kSpinChecks;
+        case Action::OpenWindow: return kWindowChecks;
+        default: return {};
+    }
 }
 
 }  // namespace
@@ -19,134 +46,94 @@ Refusals roundRefusals(std::span<const Stake<Spot>> stakes, double tableMaximum)
                        {.spotMinimum = kSpotMinimum, .spotMaximum = kSpotMaximum, .tableMaximum = tableMaximum});
 }
 
-std::optional<RichesVerdict> RichesTable::clickGuard() const {
-    if (status.wheelTurns) return RichesVerdict::refused("Please Wait!");
-    if (!status.ready) return RichesVerdict{};
-    if (topUpWaits()) return RichesVerdict::refused(std::string(kAcceptTopUp));
-    if (rebetWaiting()) return RichesVerdict::refused(std::string(kClickRebet));
-    return std::nullopt;
+std::string alertOf(const Verdict& verdict) {
+    return verdict.refusals.empty() ? "" : refusalText(kTexts, verdict.action, verdict.refusals.front());
 }
 
-RichesVerdict RichesTable::OnClick(Spot spot, bool held) {
-    if (auto guard = clickGuard()) return *guard;
-    if (betAmt == 0) return RichesVerdict::refused("Please select a Chip before placing bets!");
-    if (held) return RemoveBet(spot);
-    if (tableMaxReached_) return RichesVerdict::refused("Total Max Bet limit reached");
-    return AddBetObject(spot);
+StakeLimits RichesTable::limits() const {
+    return {.spotMinimum = kSpotMinimum, .spotMaximum = kSpotMaximum, .tableMaximum = maxTotalBetLimit};
 }
 
-RichesVerdict RichesTable::OnRightClick(Spot spot) {
-    if (auto guard = clickGuard()) return *guard;
-    return RemoveBet(spot);
+Verdict RichesTable::admit(Action action) const {
+    const Obstacles obstacles{.roundRunning = status.roundRunning(),
+                              .topUpPending = topUpWaits(),
+                              .bettingClosed = !status.bettingOpen,
+                              .rebetWaiting = rebetWaiting(),
+                              .noChip = betAmt == 0};
+    if (const auto reason = firstObstacle(checksOf(action), obstacles))
+        return {.action = action, .refusals = {{*reason}}};
+    return {.action = action, .admitted = true};
 }
 
-RichesVerdict RichesTable::AddBetObject(Spot spot) {
-    const double chip = betAmt;
-    if (auto refusal = checkValidness(spot, chip)) return RichesVerdict::refused(std::move(*refusal));
-    if (chip > kSpotMaximum) return RichesVerdict::refused(spotLimitText("Maximum", kSpotMaximum));
-    if (const double staked = stakeOn(spot); staked > 0) return CheckForOverrideBet(spot, chip, staked);
-    if (totalBet() + chip > maxTotalBetLimit) {
-        return RichesVerdict::refused("Will Reach Max Total Bet Limit With This Chip, So Please Choose Another Chip");
-    }
-    ledger_.pay(spot, chip);
-    return {true, {}};
+Verdict RichesTable::OnClick(Spot spot, bool held) {
+    Verdict verdict = admit(Action::Place);
+    if (!verdict.admitted) return verdict;
+    if (held) return RemoveBet(std::move(verdict), spot);
+    const ChipVerdict chip =
+        checkChip(stakeOn(spot), betAmt, totalBet(), ledger_.balance().dBalance, limits(), kChipRules);
+    verdict.refusals = chip.refusals;
+    verdict.done = chip.refusals.empty() && ledger_.pay(spot, chip.staked);
+    return verdict;
 }
 
-/// All four checks run, each with its alert; the first is the one that shows.
-std::optional<std::string> RichesTable::checkValidness(Spot spot, double chip) const {
-    const double dBalance = ledger_.balance().dBalance;
-    const double staked = stakeOn(spot);
-    if (totalBet() >= maxTotalBetLimit) return "Total Max Bet Limit Reached!";
-    if (chip > dBalance) return "Insufficient Balance To Place Bet";
-    if (staked + chip < kSpotMinimum) {
-        return kSpotMinimum > dBalance ? "Insufficient Balance To Place Bet" : spotLimitText("Minimum", kSpotMinimum);
-    }
-    if (staked >= kSpotMaximum) return spotLimitText("Maximum", kSpotMaximum);
-    return std::nullopt;
+Verdict RichesTable::OnRightClick(Spot spot) {
+    Verdict verdict = admit(Action::Remove);
+    return verdict.admitted ? RemoveBet(std::move(verdict), spot) : verdict;
 }
 
-/// A chip on a staked spot raises its record. The table's check counts the spot's stake twice, once in the total and
-/// once more with the chip, as the house's tables have always done.
-RichesVerdict RichesTable::CheckForOverrideBet(Spot spot, double amount, double staked) {
-    if (staked == kSpotMaximum || tableMaxReached_) return RichesVerdict::refused("Max Bet Limit Reached!");
-    if (totalBet() + (staked + amount) > maxTotalBetLimit) {
-        return RichesVerdict::refused("Will Reach Total Max Bet Limit With This Chip, So Try With Another Chip!");
-    }
-    if (staked + amount > maxTotalBetLimit || staked + amount > kSpotMaximum) {
-        return RichesVerdict::refused("Will Reach Max Bet Limit With This Chip, So Try With Another Chip!");
-    }
-    ledger_.pay(spot, amount);
-    return {true, {}};
+Verdict RichesTable::RemoveBet(Verdict verdict, Spot spot) {
+    verdict.action = Action::Remove;
+    verdict.done = ledger_.remove(spot).has_value();
+    return verdict;
 }
 
-RichesVerdict RichesTable::RemoveBet(Spot spot) {
-    if (!ledger_.remove(spot)) return {};
-    tableMaxReached_ = false;
-    return {true, {}};
-}
-
-RichesVerdict RichesTable::ClearAllBet() {
-    if (topUpWaits()) return RichesVerdict::refused(std::string(kAcceptTopUp));
-    if (rebetWaiting()) return RichesVerdict::refused(std::string(kClickRebet));
-    // Sent stakes are the server's until the result.
-    if (status.wheelTurns || status.waitsForResponse || !status.ready) return {};
-    ClearAllBetOnTable();
-    return {true, {}};
-}
-
-void RichesTable::ClearAllBetOnTable() {
+Verdict RichesTable::ClearAllBet() {
+    Verdict verdict = admit(Action::Clear);
+    if (!verdict.admitted) return verdict;
     ledger_.clear();
-    tableMaxReached_ = false;
+    verdict.done = true;
+    return verdict;
 }
 
-RichesVerdict RichesTable::DoubleBet() {
-    if (status.wheelTurns || status.waitsForResponse) return RichesVerdict::refused("Please Wait");
-    if (!status.ready) return {};
-    if (topUpWaits()) return RichesVerdict::refused(std::string(kAcceptTopUp));
-    if (rebetWaiting()) return RichesVerdict::refused(std::string(kClickRebet));
-    if (ledger_.balance().dBalance - totalBet() < 0) return RichesVerdict::refused("Insufficient balance to Double");
-    if (totalBet() * 2 >= maxTotalBetLimit)
-        return RichesVerdict::refused("Double Bet Can't be done, due to Max Bet Limit ");
-    if (isAnyBetReachedMaxBet()) return RichesVerdict::refused("Max Bet limit would be exceeded for one or more bets");
-    if (ledger_.empty()) return {};
-    ledger_.doubleAll(totalBet());
-    return {true, {}};
-}
-
-bool RichesTable::isAnyBetReachedMaxBet() const {
-    return std::ranges::any_of(ledger_.records(),
-                               [](const Stake<Spot>& stake) { return stake.amount * 2 > kSpotMaximum; });
-}
-
-RichesVerdict RichesTable::Rebet() {
-    if (topUpWaits()) return RichesVerdict::refused(std::string(kAcceptTopUp));
-    if (!rebetWaiting() || status.wheelTurns) return {};
-    if (!ledger_.rebet()) {
-        // The stakes belong to the round that was played: nothing to refund.
-        ClearAllBetOnTable();
-        return {true, "Insufficient Balance"};
+Verdict RichesTable::DoubleBet() {
+    Verdict verdict = admit(Action::Double);
+    if (!verdict.admitted) return verdict;
+    const double total = totalBet();
+    double largest = 0;
+    for (const Stake<Spot>& stake : ledger_.records()) largest = std::max(largest, stake.amount);
+    for (const Reason reason : {ShortOfBalance, ReachesTableMaximum, PassesSpotMaximum}) {
+        if (doubleRunsInto(reason, total, largest, ledger_.balance().dBalance, limits())) {
+            verdict.refusals = {{reason}};
+            return verdict;
+        }
     }
-    return {true, {}};
+    verdict.done = !ledger_.empty() && ledger_.doubleAll(total) > 0;
+    return verdict;
 }
 
-RichesVerdict RichesTable::checkSpin() const {
-    if (topUpWaits()) return RichesVerdict::refused(std::string(kAcceptTopUp));
-    if (!status.ready) return {};
-    if (rebetWaiting()) return RichesVerdict::refused(std::string(kClickRebet));
-    if (totalBet() < kMinimumToSpin)
-        return RichesVerdict::refused(fmt::format("Minimum bet amount is: {}", kMinimumToSpin));
-    if (status.wheelTurns || betAmt == 0 || ledger_.empty() || ledger_.stakes() != Stakes::Paid) return {};
-    if (ledger_.balance().dBalance + totalBet() < kMinimumToSpin) return {};
-    return {true, {}};
+Verdict RichesTable::Rebet() {
+    Verdict verdict = admit(Action::Rebet);
+    if (!verdict.admitted || !rebetWaiting()) return verdict;
+    // Short of balance, the stakes belong to the round that was played: they leave the table with nothing to refund.
+    if (!ledger_.rebet()) {
+        ledger_.clear();
+        verdict.refusals = {{ShortOfBalance}};
+    }
+    verdict.done = true;
+    return verdict;
 }
 
-void RichesTable::play() {
-    ledger_.keep();
-    tableMaxReached_ = false;
-}
-
-TableAudit RichesTable::audit() const {
-    return auditOf(ledger_, status);
+Verdict RichesTable::checkSpin() const {
+    Verdict verdict = admit(Action::Spin);
+    if (!verdict.admitted) return verdict;
+    const double total = totalBet();
+    if (total < kMinimumToSpin) {
+        verdict.refusals = {{BelowMinimumTotal, kMinimumToSpin}};
+        return verdict;
+    }
+    verdict.done = !status.wheelTurns && betAmt != 0 && !ledger_.empty() && ledger_.stakes() == Stakes::Paid &&
+                   ledger_.balance().dBalance + total >= kMinimumToSpin;
+    return verdict;
 }
 
 }  // namespace casino::number_wheels::riches

@@ -1,30 +1,17 @@
 // One seat at the wheel of riches: its stakes by spot, the balance, and the checks that a chip, a removal, a clear, a
-// double, a rebet and a spin pass. No nodes and no clock; each action returns what the player is told.
+// double, a rebet and a spin pass. The checks are the family's and the seat's, in the table's own order; the wording is
+// the family's, but for the table's own lines. No nodes and no clock.
 #pragma once
 
 #include <string>
 
 #include "games/number_wheels/riches/riches_board.h"
-#include "shared/seat/refusals.h"
+#include "games/number_wheels/rules/refusals.h"
 #include "shared/seat/stake_ledger.h"
 #include "shared/seat/table_audit.h"
+#include "shared/seat/table_status.h"
 
 namespace casino::number_wheels::riches {
-
-/// What an action did: whether it changed the table, and the message it shows, if any.
-struct RichesVerdict {
-    bool done = false;
-    std::string alert;
-
-    static RichesVerdict refused(std::string text) { return {false, std::move(text)}; }
-};
-
-/// Where the round stands, as the controller writes it.
-struct RichesStatus {
-    bool ready = true;              ///< takes bets: not during the bonus and the free spins
-    bool wheelTurns = false;        ///< from Spin until the wheel rests
-    bool waitsForResponse = false;  ///< an "MD" awaits its "MR"
-};
 
 /// The table's maximum that the practice house tells in "betdetails".
 inline constexpr double kHouseTableMaximum = 100000;
@@ -32,11 +19,16 @@ inline constexpr double kHouseTableMaximum = 100000;
 /// What the house holds a round's stakes to: each spot's sum within its limits, and the whole within the table's.
 Refusals roundRefusals(std::span<const Stake<Spot>> stakes, double tableMaximum);
 
+/// The message the player sees for what came of an action: its first refusal, as the table words it. Empty when
+/// there is none, or it refuses silently.
+std::string alertOf(const Verdict& verdict);
+
 class RichesTable {
 public:
     explicit RichesTable(double balance) : ledger_(balance) {}
 
-    RichesStatus status;
+    /// Betting is closed during the bonus and the free spins.
+    TableStatus status{.bettingOpen = true};
     double betAmt = 0;  ///< the chosen chip; 0 until one is
     double maxTotalBetLimit = kFirstTableMaximum;
 
@@ -46,41 +38,37 @@ public:
     double stakeOn(Spot spot) const { return ledger_.on(spot); }
     /// The last round's stakes lie there unpaid, and only Rebet takes them on.
     bool rebetWaiting() const { return ledger_.stakes() == Stakes::Kept; }
+    /// Only a top-up on offer counts: one held during a round waits for its end unseen.
     bool topUpWaits() const { return ledger_.topUp.offered.has_value(); }
-    bool tableMaxReached() const { return tableMaxReached_; }
 
+    /// Only asks whether the round allows the action.
+    Verdict admit(Action action) const;
     /// A click on a spot; `held` is a touch held long enough to take the spot's stake off.
-    RichesVerdict OnClick(Spot spot, bool held);
-    RichesVerdict OnRightClick(Spot spot);
-    RichesVerdict ClearAllBet();
-    RichesVerdict DoubleBet();
-    RichesVerdict Rebet();
+    Verdict OnClick(Spot spot, bool held);
+    Verdict OnRightClick(Spot spot);
+    Verdict ClearAllBet();
+    Verdict DoubleBet();
+    /// A balance too small for the last stakes clears the table, and that is done too.
+    Verdict Rebet();
     /// The checks of Spin. Done: the stakes may go out.
-    RichesVerdict checkSpin() const;
+    Verdict checkSpin() const;
     /// The player pressed Refresh.
     void RefreshChips() { ledger_.acceptTopUp(); }
 
     /// Paid → Sent.
     std::span<const Stake<Spot>> handOver() { return ledger_.handOver(); }
     /// The round has been played: the stakes stay for a rebet.
-    void play();
+    void play() { ledger_.keep(); }
     /// The wheel has come to rest: the round's balance, or the newer one of a top-up held since.
     void settle(double balance) { ledger_.settle(balance); }
 
-    TableAudit audit() const;
+    TableAudit audit() const { return auditOf(ledger_, status); }
 
 private:
-    /// The guards of a click and a right click, in their order; an empty text refuses silently.
-    std::optional<RichesVerdict> clickGuard() const;
-    RichesVerdict AddBetObject(Spot spot);
-    std::optional<std::string> checkValidness(Spot spot, double chip) const;
-    RichesVerdict CheckForOverrideBet(Spot spot, double amount, double staked);
-    RichesVerdict RemoveBet(Spot spot);
-    void ClearAllBetOnTable();
-    bool isAnyBetReachedMaxBet() const;
+    Verdict RemoveBet(Verdict verdict, Spot spot);
+    StakeLimits limits() const;
 
     StakeLedger<Spot> ledger_;
-    bool tableMaxReached_ = false;
 };
 
 }  // namespace casino::number_wheels::riches

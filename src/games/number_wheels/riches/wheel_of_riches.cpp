@@ -28,7 +28,7 @@ WheelOfRichesLogic::WheelOfRichesLogic(Node& node, RichesView& view)
     : GameRoom(node),
       view_(view),
       table_(session().dRealChips),
-      driver_(*this, *this, status_, {}),
+      driver_(*this, *this, table_.status, {}),
       audioSrc_(engine().device().audio) {
     bindBoard();
     bindButtons();
@@ -93,22 +93,22 @@ void WheelOfRichesLogic::bindButtons() {
     listen(view_.buttons.row.rebetButton.clicked, [this] { apply(table_.Rebet()); });
     listen(view_.frame.refreshButton.clicked, [this] { RefreshChips(); });
     listen(view_.menu.closebtn.clicked, [this] { LevelSelect(); });
-    listen(view_.menu.historybtn.clicked, [this] {
-        if (table_.topUpWaits()) return view_.alerts.ShowAlert("Please Accept Refresh Amount");
-        if (!view_.IsWindowOpened()) view_.history.window.node.show();
-    });
-    listen(view_.menu.rulesbtn.clicked, [this] {
-        if (table_.topUpWaits()) return view_.alerts.ShowAlert("Please Accept Refresh Amount");
-        if (!view_.IsWindowOpened()) view_.rules.node.show();
-    });
+    listen(view_.menu.historybtn.clicked, [this] { openWindow(view_.history.window.node); });
+    listen(view_.menu.rulesbtn.clicked, [this] { openWindow(view_.rules.node); });
+}
+
+void WheelOfRichesLogic::openWindow(Node& window) {
+    const Verdict verdict = table_.admit(Action::OpenWindow);
+    if (!verdict.admitted) return view_.alerts.ShowAlert(alertOf(verdict));
+    if (!view_.IsWindowOpened()) window.show();
 }
 
 /// What a done action changes beyond the table: the last result is put away, and Rebet's balance has its own look.
-void WheelOfRichesLogic::apply(const RichesVerdict& verdict, bool chipSound) {
+void WheelOfRichesLogic::apply(const Verdict& verdict, bool chipSound) {
     // While the rebet state lasts, only Rebet gets anything done.
     const bool rebetDone = verdict.done && phase() == SpunPhase::RebetOffered;
     if (rebetDone) view_.alerts.HideAlertBox();
-    if (!verdict.alert.empty()) view_.alerts.ShowAlert(verdict.alert);
+    if (const std::string alert = alertOf(verdict); !alert.empty()) view_.alerts.ShowAlert(alert);
     if (!verdict.done) return;
     paddedBalance_ = rebetDone && !table_.ledger().empty();
     if (rebetDone) {
@@ -120,7 +120,7 @@ void WheelOfRichesLogic::apply(const RichesVerdict& verdict, bool chipSound) {
 }
 
 void WheelOfRichesLogic::ClearAllBet() {
-    const RichesVerdict verdict = table_.ClearAllBet();
+    const Verdict verdict = table_.ClearAllBet();
     apply(verdict, false);
     if (verdict.done && !view_.menu.isMenuClosed()) view_.menu.close();
 }
@@ -142,7 +142,7 @@ void WheelOfRichesLogic::show() {
         ->setActive(!view_.freeSpinsTitle.node().isActive() && !view_.winScreen.node().isActive());
 
     const bool windowOpen = view_.IsWindowOpened();
-    const bool betting = phase() == SpunPhase::Betting && table_.status.ready && !table_.status.wheelTurns;
+    const bool betting = phase() == SpunPhase::Betting && table_.status.bettingOpen && !table_.status.wheelTurns;
     const bool staked = betting && ledger.stakes() == Stakes::Paid && !ledger.empty() && !windowOpen;
     const bool rebet = phase() == SpunPhase::RebetOffered && !windowOpen;
     view_.board.show(ledger, phase() != SpunPhase::RebetOffered);
@@ -164,7 +164,7 @@ void WheelOfRichesLogic::onPhysicsStep() {
 /// Read in the physics step, which sees every press once at any frame rate.
 void WheelOfRichesLogic::readKeys() {
     const Input& input = engine().input();
-    const bool free = !view_.IsWindowOpened() && table_.status.ready;
+    const bool free = !view_.IsWindowOpened() && table_.status.bettingOpen;
     if (input.keyDown(Key::C) && free && view_.buttons.row.clearButton.node().isActive()) {
         ClearAllBet();
     } else if (input.keyDown(Key::D) && free && view_.buttons.row.doubleButton.node().isActive()) {
@@ -178,12 +178,12 @@ void WheelOfRichesLogic::readKeys() {
 }
 
 bool WheelOfRichesLogic::sendStakes() {
-    const RichesVerdict verdict = table_.checkSpin();
-    if (!verdict.alert.empty()) view_.alerts.ShowAlert(verdict.alert);
+    const Verdict verdict = table_.checkSpin();
+    if (const std::string alert = alertOf(verdict); !alert.empty()) view_.alerts.ShowAlert(alert);
     if (!verdict.done || hasExited()) return false;
     putAwayResult();
     if (!view_.menu.isMenuClosed()) view_.menu.close();
-    table_.status.wheelTurns = table_.status.waitsForResponse = true;
+    table_.status.wheelTurns = table_.status.waitsForResult = true;
     send("MD", encodeRichesBets(table_.handOver()), kRichesReplies.round);
     return true;
 }
@@ -192,8 +192,8 @@ bool WheelOfRichesLogic::sendStakes() {
 
 void WheelOfRichesLogic::onChipTopUp(const ChipTopUp& push) {
     // The reply on its way has it in its balance.
-    if (table_.status.waitsForResponse) return;
-    if (table_.status.wheelTurns || !table_.status.ready) return table_.ledger().topUp.hold(push);
+    if (table_.status.waitsForResult) return;
+    if (table_.status.wheelTurns || !table_.status.bettingOpen) return table_.ledger().topUp.hold(push);
     table_.ledger().topUp.offer(push.refreshAmount);
 }
 
@@ -255,7 +255,7 @@ void WheelOfRichesLogic::StartWheelRotation(const RichesResult& round) {
     view_.frame.zoom.ResetZoom();
     view_.alerts.HideAlertBox();
     winDisplay_.stop();
-    table_.status.waitsForResponse = false;
+    table_.status.waitsForResult = false;
     table_.status.wheelTurns = hasSpun_ = resultTurns_ = true;
     playedStake_ = table_.totalBet();
     table_.play();
@@ -270,7 +270,7 @@ void WheelOfRichesLogic::StartWheelRotation(const RichesResult& round) {
         extra_ = RichesExtra::Bonus;
         bonusValue_ = *round.bonusValue;
     }
-    table_.status.ready = extra_ == RichesExtra::None;
+    table_.status.bettingOpen = extra_ == RichesExtra::None;
     clr_ = false;
     driver_.launch();
     view_.wheel.spin.StartRotating();
@@ -319,8 +319,8 @@ void WheelOfRichesLogic::SetWinAmount() {
         view_.freeSpinsTitle.node().hide();
         view_.widgetFreeSpinsRemaining.node().hide();
     }
-    table_.status.ready = extra_ == RichesExtra::None;
-    if (table_.status.ready) {
+    table_.status.bettingOpen = extra_ == RichesExtra::None;
+    if (table_.status.bettingOpen) {
         handId_ = std::string(kNoHand);
         driver_.settled(true);
     }
@@ -336,7 +336,7 @@ TimedRoutine WheelOfRichesLogic::ResetWinScreen(bool won) {
     }
     co_await waitSeconds(kWinSeconds);
     if (view_.winScreen.node().isActive()) view_.winScreen.setPlay(false);
-    if (table_.status.ready) ActivateMainWindow();
+    if (table_.status.bettingOpen) ActivateMainWindow();
     co_await waitSeconds(0.3);
     view_.alerts.release();
 }

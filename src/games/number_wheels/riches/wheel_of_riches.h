@@ -61,7 +61,8 @@ private:
 
     void bindBoard();
     void bindButtons();
-    void apply(const RichesVerdict& verdict, bool chipSound = true);
+    void apply(const Verdict& verdict, bool chipSound = true);
+    void openWindow(Node& window);
     void show();
     void readKeys();
 
@@ -86,7 +87,6 @@ private:
 
     RichesView& view_;
     RichesTable table_;
-    TableStatus status_;
     SpunDriver driver_;
     AudioSource audioSrc_;
     RichesExtra extra_ = RichesExtra::None;

@@ -1,11 +1,14 @@
 #include "games/number_wheels/rules/refusals.h"
 
+#include <algorithm>
 #include <array>
 
 namespace casino::number_wheels {
 namespace {
 
 using enum Reason;
+
+constexpr std::string_view kDoublePassesMaximum = "Double Bet Can't be done, due to Max Bet Limit ";
 
 constexpr RefusalText kFamilyTexts[] = {
     {RoundRunning, Action::Place, "Please Wait!"},
@@ -31,7 +34,8 @@ constexpr RefusalText kFamilyTexts[] = {
     {ShortOfBalance, Action::Place, "Insufficient balance to play"},
     {ShortOfBalance, {}, "Insufficient balance to Double"},
     {PassesTableMaximum, Action::GroupBet, "Odd/Even Bet Can't be done, due to Max Bet Limit "},
-    {PassesTableMaximum, {}, "Double Bet Can't be done, due to Max Bet Limit "},
+    {PassesTableMaximum, {}, kDoublePassesMaximum},
+    {ReachesTableMaximum, {}, kDoublePassesMaximum},
     {PassesSpotMaximum, {}, "Max Bet limit would be exceeded for one or more bets"},
     {BelowMinimumTotal, {}, "Minimum bet amount is: {}"},
 };
@@ -69,10 +73,12 @@ bool holds(Reason reason, const Obstacles& obstacles) {
 }  // namespace
 
 std::optional<Reason> firstObstacle(Action action, const Obstacles& obstacles) {
-    for (const Reason reason : orderOfChecks(action)) {
-        if (holds(reason, obstacles)) return reason;
-    }
-    return std::nullopt;
+    return firstObstacle(orderOfChecks(action), obstacles);
+}
+
+std::optional<Reason> firstObstacle(std::span<const Reason> order, const Obstacles& obstacles) {
+    const auto first = std::ranges::find_if(order, [&](Reason reason) { return holds(reason, obstacles); });
+    return first == order.end() ? std::nullopt : std::optional<Reason>(*first);
 }
 
 std::string refusalText(std::span<const RefusalText> roomTexts, Action action, Refusal refusal) {

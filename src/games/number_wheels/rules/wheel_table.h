@@ -10,14 +10,6 @@
 
 namespace casino::number_wheels {
 
-/// What came of an action of the player.
-struct Verdict {
-    Action action;
-    Refusals refusals;
-    bool admitted = false;  ///< the round allowed it, though a limit may not have
-    bool done = false;      ///< wholly, or for some of its spots
-};
-
 class WheelTable {
 public:
     WheelTable(const WheelGame& game, const Limits& limits, double balance);

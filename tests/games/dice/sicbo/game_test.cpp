@@ -147,8 +147,8 @@ TEST_F(SicBoRound, TheTotalsTakeTheGamesLimitsWhateverTheReplySays) {
     const struct {
         int type, pos;
         double minimum, maximum, payout;
-    } spots[] = {{kSum, 0, 1, 15, 50},    {kSum, 6, 1, 150, 6},    {kSum, 7, 1, 150, 6},     {kSum, 13, 1, 15, 50},
-                 {kSmallBig, 0, 3, 7, 1}, {kSmallBig, 1, 3, 7, 1}, {kOneDice, 6, 1, 200, 1}, {kPair, 14, 1, 100, 5}};
+    } spots[] = {{kSum, 0, 1, 15, 68},    {kSum, 6, 1, 150, 6.5},  {kSum, 7, 1, 150, 6.5},   {kSum, 13, 1, 15, 68},
+                 {kSmallBig, 0, 3, 7, 1}, {kSmallBig, 1, 3, 7, 1}, {kOneDice, 6, 1, 200, 1}, {kPair, 14, 1, 100, 6}};
     for (const auto& spot : spots) {
         const BetRegion* region = board().GetBetRegion(spot.type, spot.pos);
         ASSERT_NE(region, nullptr) << spot.type << "/" << spot.pos;

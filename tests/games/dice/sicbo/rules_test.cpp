@@ -201,7 +201,7 @@ TEST(SicBoReplies, ReadTheLimitsAndPayoutsAsTheHouseWritesThemAndTakeTheTotalsLi
 
     const std::vector<double> list = practicePayouts().rulesList();
     ASSERT_EQ(list.size(), 22u);
-    EXPECT_THAT(std::vector(list.begin(), list.begin() + 9), ElementsAre(1, 2, 3, 8, 5, 150, 24, 1, 50));
+    EXPECT_THAT(std::vector(list.begin(), list.begin() + 9), ElementsAre(1, 2, 3, 12, 6, 200, 33, 1, 68));
 }
 
 }  // namespace

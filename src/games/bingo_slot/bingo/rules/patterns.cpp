@@ -9,21 +9,25 @@ namespace {
 
 using Cell = std::pair<int, int>;  // column, row
 
-std::vector<std::vector<Cell>> lines() {
-    std::vector<std::vector<Cell>> all;
-    for (int row = 0; row < kRows; ++row) {
-        std::vector<Cell> line;
-        for (int column = 0; column < kColumns; ++column) line.emplace_back(column, row);
-        all.push_back(line);
-    }
-    std::vector<Cell> down;
-    std::vector<Cell> up;
-    for (int i = 0; i < kColumns; ++i) {
-        down.emplace_back(i, i);
-        up.emplace_back(i, kRows - 1 - i);
-    }
-    all.push_back(down);
-    all.push_back(up);
+/// The five rows, then the two diagonals, each cell by cell.
+const std::vector<std::vector<Cell>>& lines() {
+    static const std::vector<std::vector<Cell>> all = [] {
+        std::vector<std::vector<Cell>> built;
+        for (int row = 0; row < kRows; ++row) {
+            std::vector<Cell> line;
+            for (int column = 0; column < kColumns; ++column) line.emplace_back(column, row);
+            built.push_back(line);
+        }
+        std::vector<Cell> down;
+        std::vector<Cell> up;
+        for (int i = 0; i < kColumns; ++i) {
+            down.emplace_back(i, i);
+            up.emplace_back(i, kRows - 1 - i);
+        }
+        built.push_back(down);
+        built.push_back(up);
+        return built;
+    }();
     return all;
 }
 
@@ -79,7 +83,7 @@ std::optional<Guess> readGuess(int bettype) {
 
 bool guessWins(Guess guess, Rank rank) {
     const int value = static_cast<int>(rank);
-    if (guess == Guess::Small) return value >= 2 && value <= 6;
+    if (guess == Guess::Small) return value <= 6;
     return value >= 8;
 }
 

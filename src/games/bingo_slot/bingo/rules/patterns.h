@@ -30,7 +30,7 @@ std::vector<WinningLine> winningLines(int index, const DrawnNumbers& numbers);
 enum class Guess { Small = 10, Big = 11 };
 
 std::optional<Guess> readGuess(int bettype);
-/// Small is 2 to 6, Big 8 to the king; the ace and the seven lose both.
+/// Small is the ace to 6, Big 8 to the king; the seven loses both.
 bool guessWins(Guess guess, Rank rank);
 
 }  // namespace casino::bingo_slot::bingo

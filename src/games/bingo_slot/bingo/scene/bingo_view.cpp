@@ -103,7 +103,7 @@ void addNotes(Node& table, Node& bottomBar) {
         const Rect area = Rect::ofSize(kGuessNote.size());
         theme::paintPanel(canvas, area);
         canvas.text("DOUBLE UP ON THE CARD", {area.w / 2, 15}, Font{12}, theme::kGold);
-        canvas.text("SMALL 2 TO 6  \u00B7  BIG 8 TO K", {area.w / 2, 35}, Font{13}, theme::kIvory);
+        canvas.text("SMALL A TO 6  \u00B7  BIG 8 TO K", {area.w / 2, 35}, Font{13}, theme::kIvory);
     });
     addArt(table, "paysPanel", kPaysPanel, [](Canvas& canvas) {
         const Rect area = Rect::ofSize(kPaysPanel.size());
@@ -180,8 +180,9 @@ BingoView::BingoView(Node& root)
     windows.onClose(*this, [this] { closeWindows(); });
 }
 
-void BingoView::present(const BingoModel& model) {
-    frame.balanceLabel.setText(formatMoney(model.dBalance));
+void BingoView::present(const BingoTable& table) {
+    const BingoModel& model = table.model();
+    frame.balanceLabel.setText(formatMoney(table.balance()));
     frame.totalBetLabel.setText(model.paidAmt);
     frame.handIdLabel.setText(model.handidText);
     for (std::size_t i = 0; i < tickets.size(); ++i) {
@@ -198,7 +199,7 @@ void BingoView::present(const BingoModel& model) {
     smallButton.node().setActive(model.winButtonsShown);
     bigButton.node().setActive(model.winButtonsShown);
     jackpotButton.node().setActive(model.jackpotShown);
-    frame.refreshButton.node().setActive(model.refreshShown);
+    frame.refreshButton.node().setActive(table.topUpWaits());
 }
 
 void BingoView::showStars(int jackpot) {
@@ -281,19 +282,19 @@ Rules bingoRules() {
              std::string("Start draws one number for each column, B to O, on the reels; a column that draws none "
                          "marks the free star in the middle. The numbers are marked on every ticket."),
              fmt::format("A row or a diagonal with three or more marks wins on its ticket; its cells blink. Then "
-                         "Take the win, or double it up: guess Small (2 to 6) or Big (8 to king) on the next card, "
-                         "which pays {} times the win. Ace and seven lose both guesses.",
+                         "Take the win, or double it up: guess Small (ace to 6) or Big (8 to king) on the next card, "
+                         "which pays {} times the win. A seven loses both guesses.",
                          formatPlain(kDoubleUpReturns)),
-             fmt::format("One draw in {} is a bonus draw and lights a star. A bonus draw that wins also pays the "
-                         "jackpot: the draw's stake once for each star lit, and the stars go out. Take it with "
-                         "Jackpot.",
+             fmt::format("One draw in {} is a bonus draw: it lights a star and puts its stake into the jackpot. A "
+                         "bonus draw that wins also pays the jackpot, and the stars go out. Take it with Jackpot.",
                          kBonusOneIn),
              std::string("Your stakes stay on the tickets after a round: Start plays them again.")},
         .payouts = {{"Ticket, 3 marked in a line", formatPlain(kThreeInALineReturns) + " x"},
                     {"Ticket, 4 marked in a line", formatPlain(kFourInALineReturns) + " x"},
                     {"Ticket, 5 marked in a line", formatPlain(kFiveInALineReturns) + " x"},
                     {"Win, guessed on the card", formatPlain(kDoubleUpReturns) + " x"},
-                    {"Draw's stake, each star", formatPlain(kJackpotPerStar) + " x"}}};
+                    {"Jackpot, each bonus stake", formatPlain(kJackpotPerBonusStake) + " x"}},
+        .practiceReturn = kPracticeReturn};
 }
 
 }  // namespace casino::bingo_slot::bingo

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "shared/cards/card_code.h"
+#include "shared/seat/practice_return.h"
 
 namespace casino::bingo_slot::slot {
 
@@ -43,6 +44,11 @@ inline constexpr std::array<Hand, kHandCount> kHands{{
     {"Color", "Colour", 5},
     {"Pair", "Pair", 1},
 }};
+
+/// Of the 52 x 52 x 52 deals of three full decks, each pure trio comes in 4, each other trio of a rank in 60, the
+/// straight flushes in 24 (A K Q), 24 (K Q J) and 240, the other straights in 360, 360 and 3600, a colour in 8448 and
+/// a pair in 28080. By the pays above these return 133868 of 140608: 33467/35152.
+inline constexpr PracticeReturn kPracticeReturn{33467.0 / 35152, 33467.0 / 35152};
 
 using Deal = std::array<CardCode, 3>;
 

@@ -196,16 +196,19 @@ void SlotView::setStakeEntry(bool open) {
 }
 
 Rules slotRules() {
-    Rules rules{.title = "Three Reel Slots",
-                .paragraphs = {
-                    "Set a stake of 1 to 10000: type a step, or pick one of the coins, and press + to add it to "
-                    "the stake or - to take it off. Clear gives a stake back.",
-                    "Spin deals three cards, one on each reel. The best hand that the three make is paid, and its "
-                    "cards are lit. A trio is pure when its three cards share a suit; the ace counts high or low in "
-                    "a straight.",
-                    "After a round the stake stays set: Spin again plays it once more, + starts a new stake and - "
-                    "or Clear take it away.",
-                }};
+    Rules rules{
+        .title = "Three Reel Slots",
+        .paragraphs =
+            {
+                "Set a stake of 1 to 10000: type a step, or pick one of the coins, and press + to add it to "
+                "the stake or - to take it off. Clear gives a stake back.",
+                "Spin deals three cards, one on each reel. The best hand that the three make is paid, and its "
+                "cards are lit. A trio is pure when its three cards share a suit; the ace counts high or low in "
+                "a straight.",
+                "After a round the stake stays set: Spin again plays it once more, + starts a new stake and - "
+                "or Clear take it away.",
+            },
+        .practiceReturn = kPracticeReturn};
     for (const Hand& hand : kHands)
         rules.payouts.push_back({std::string(hand.name), fmt::format("{} x", hand.practicePays)});
     return rules;

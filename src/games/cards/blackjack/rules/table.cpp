@@ -87,7 +87,7 @@ std::optional<Refusal> BlackjackTable::place(int position, double chip) {
 }
 
 void BlackjackTable::raise(int position, double amount, HandStake::Kind kind) {
-    ledger_.raise({position, stakesLaid_++, kind}, amount);
+    ledger_.raiseOn({position, stakesLaid_++, kind}, amount);
 }
 
 std::optional<Refusal> BlackjackTable::removeLast(int position) {

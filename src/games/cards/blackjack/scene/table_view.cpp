@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "games/cards/blackjack/art/blackjack_art.h"
+#include "games/cards/blackjack/rules/practice_returns.h"
+#include "platform/core/numbers.h"
 #include "platform/widgets/layout.h"
 #include "shared/table/button_row.h"
 
@@ -126,20 +128,24 @@ Node& addWinPanel(Node& table) {
 }
 
 Rules blackjackRules() {
-    return {
-        .title = "Blackjack",
-        .paragraphs =
-            {"Stake on one or both spots, from 10 to 10000 on each: a chip goes on the spot that glows. Click a "
-             "spot to choose it; right-click it, or hold it for half a second, to take its last chip back. Clear "
-             "takes the last chip off the table.",
-             "Deal gives every hand and the dealer two cards, the dealer's second face down. Bring your hand "
-             "closer to 21 than the dealer's without going over: aces count 1 or 11, pictures 10.",
-             "Hit takes a card, Stand keeps the hand, Double doubles the stake for one last card, Split makes two "
-             "hands of a pair (once), and Surrender gives up the first two cards for half the stake back. When "
-             "the dealer shows an ace, insurance costs half the stake.",
-             "The dealer stands on every 17. The shoe holds six decks. After a round, Rebet stakes the same "
-             "chips again."},
-        .payouts = {{"Win", "2x"}, {"Blackjack", "2.5x"}, {"Push", "1x"}, {"Insurance", "3x"}, {"Surrender", "0.5x"}}};
+    return {.title = "Blackjack",
+            .paragraphs =
+                {"Stake on one or both spots, from 10 to 10000 on each: a chip goes on the spot that glows. Click a "
+                 "spot to choose it; right-click it, or hold it for half a second, to take its last chip back. Clear "
+                 "takes the last chip off the table.",
+                 "Deal gives every hand and the dealer two cards, the dealer's second face down. Bring your hand "
+                 "closer to 21 than the dealer's without going over: aces count 1 or 11, pictures 10.",
+                 "Hit takes a card, Stand keeps the hand, Double doubles the stake for one last card, Split makes two "
+                 "hands of a pair (once), and Surrender gives up the first two cards for half the stake back. When "
+                 "the dealer shows an ace, insurance costs half the stake.",
+                 "The dealer stands on every 17. The shoe holds six decks, shuffled anew for every round. A "
+                 "blackjack pays 6 to 5. After a round, Rebet stakes the same chips again."},
+            .payouts = {{"Win", formatPlain(kWinReturns) + "x"},
+                        {"Blackjack", formatPlain(kBlackjackReturns) + "x"},
+                        {"Push", formatPlain(kPushReturns) + "x"},
+                        {"Insurance", formatPlain(kInsuranceReturns) + "x"},
+                        {"Surrender", formatPlain(kSurrenderReturns) + "x"}},
+            .practiceReturn = kPracticeReturn};
 }
 
 }  // namespace

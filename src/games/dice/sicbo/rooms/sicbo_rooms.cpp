@@ -82,7 +82,8 @@ SpotTable sicBoSpots(Color felt) {
 Rules sicBoRulesText(bool timed) {
     Rules rules{.title = timed ? "Sic Bo Timer" : "Sic Bo",
                 .paragraphs = {timed ? kTimedGame : kGame, kSpots, kHands, limitsText()},
-                .payoutsCaption = "WHAT A STAKE OF 10 WINS, STAKE NOT INCLUDED"};
+                .payoutsCaption = "WHAT A STAKE OF 10 WINS, STAKE NOT INCLUDED",
+                .practiceReturn = kPracticeReturn};
     const std::vector<double> payouts = practicePayouts().rulesList();
     const std::vector<std::string> bets = payoutBets();
     for (std::size_t i = 0; i < bets.size(); ++i)

@@ -94,16 +94,19 @@ std::optional<Winners> winnersOf(const Dice& dice) {
 }
 
 bool wins(const Spot& spot, const Dice& dice) {
-    const auto winners = winnersOf(dice);
-    if (!winners || !positionsOf(spot.type).has(spot.position)) return false;
+    // As `winnersOf` tells the roll, without building it: the house asks this of every stake of every round.
+    if (!std::ranges::all_of(dice, isFace) || !positionsOf(spot.type).has(spot.position)) return false;
     switch (spot.type) {
         case BetType::OneDice: return matches(dice, spot.position) > 0;
-        case BetType::DoubleDice: return winners->doubleDice == spot.position;
-        case BetType::PairCombination: return std::ranges::find(winners->pairs, spot.position) != winners->pairs.end();
-        case BetType::TripleDice: return winners->triple == spot.position;
-        case BetType::AnyTripleDice: return winners->triple > 0;
-        case BetType::SmallBig: return winners->smallBig == spot.position;
-        case BetType::Sum: return winners->total == spot.position;
+        case BetType::DoubleDice: return matches(dice, spot.position) >= 2;
+        case BetType::PairCombination: {
+            const auto [a, b] = pairFaces(spot.position);
+            return matches(dice, a) > 0 && matches(dice, b) > 0;
+        }
+        case BetType::TripleDice: return matches(dice, spot.position) == 3;
+        case BetType::AnyTripleDice: return isTriple(dice);
+        case BetType::SmallBig: return !isTriple(dice) && (totalOf(dice) <= 10 ? kSmall : kBig) == spot.position;
+        case BetType::Sum: return totalOf(dice) - kSumOffset == spot.position;
         case BetType::None: break;
     }
     return false;

@@ -51,13 +51,13 @@ const TableLimits& practiceLimits() {
 
 const Payouts& practicePayouts() {
     static const Payouts payouts{.oneDice = {1, 2, 3},
-                                 .doubleDice = 8,
-                                 .pairCombination = 5,
-                                 .triple = 150,
-                                 .anyTriple = 24,
+                                 .doubleDice = 12,
+                                 .pairCombination = 6,
+                                 .triple = 200,
+                                 .anyTriple = 33,
                                  .small = 1,
                                  .big = 1,
-                                 .totals = {50, 18, 14, 12, 8, 7, 6, 6, 7, 8, 12, 14, 18, 50}};
+                                 .totals = {68, 33, 20, 13, 9, 7, 6.5, 6.5, 7, 9, 13, 20, 33, 68}};
     return payouts;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "games/dice/sicbo/rules/spots.h"
+#include "shared/seat/practice_return.h"
 
 namespace casino::dice::sicbo {
 
@@ -54,8 +55,14 @@ struct Payouts {
 
 /// The practice house's table.
 const TableLimits& practiceLimits();
-/// One die 1:1 to 3:1 by its matches, a double 8:1, a pair of faces 5:1, a triple 150:1, any triple 24:1, small and
-/// big 1:1, and the totals from 50:1 at 4 and 17 down to 6:1 at 10 and 11.
+/// One die 1:1 to 3:1 by its matches, a double 12:1, a pair of faces 6:1, a triple 200:1, any triple 33:1, small and
+/// big 1:1, and the totals from 68:1 at 4 and 17 down to 6.5:1 at 10 and 11.
 const Payouts& practicePayouts();
+
+/// What those pay back, of the 216 rolls of three dice: one die 199 (75 rolls show the face once and return 2, 15
+/// twice and return 3, one three times and returns 4); a double 16 x 13 = 208; a pair 30 x 7 = 210; a triple 201; any
+/// triple 6 x 34 = 204; small or big 105 x 2 = 210; the totals 4 to 10, and 17 down to 11, 3 x 69 = 207, 6 x 34 =
+/// 204, 10 x 21 = 210, 15 x 14 = 210, 21 x 10 = 210, 25 x 8 = 200 and 27 x 7.5 = 202.5.
+inline constexpr PracticeReturn kPracticeReturn{199.0 / 216, 210.0 / 216};
 
 }  // namespace casino::dice::sicbo

@@ -6,6 +6,7 @@
 #include "games/dice/board/timed/bet_region_game_logic_timer.h"
 #include "games/dice/board/timed/clock_display.h"
 #include "games/dice/twister/art/twister_art.h"
+#include "games/dice/twister/rules/practice_returns.h"
 #include "games/dice/twister/straight_bets.h"
 #include "games/dice/twister/twister_game.h"
 #include "shared/art/theme.h"
@@ -33,7 +34,8 @@ Rules twisterRules(bool timed) {
                                timed ? "Betting closes at second 40 of each round and the stakes go out by themselves; "
                                        "the dice come at 45."
                                      : "Press Play to roll. After a round, Rebet places the same stakes again."},
-                .payoutsCaption = "WHAT A STAKE OF 10 RETURNS, STAKE INCLUDED"};
+                .payoutsCaption = "WHAT A STAKE OF 10 RETURNS, STAKE INCLUDED",
+                .practiceReturn = kPracticeReturn};
     for (const char* bet : {"A face on one die", "A face on two dice", "A face on all three dice", "High, 12 to 18",
                             "Mid, 10 or 11", "Low, 3 to 9", "All even", "All odd", "A mix of odd and even"}) {
         rules.payouts.push_back({bet, ""});
