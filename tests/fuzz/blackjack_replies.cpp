@@ -65,18 +65,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!reply) return 0;
     checkRead(*reply);
 
-    Player player;
-    player.SetBalance(1000);
-    BlackjackTable table(player);
+    BlackjackTable table(1000);
     table.place(deck::kSpot1, 20);
     table.place(deck::kSpot2, 20);
     Request request;
     table.deal(request);
     apply(table, *reply);
 
-    Player other;
-    other.SetBalance(1000);
-    BlackjackTable playing(other);
+    BlackjackTable playing(1000);
     playing.place(deck::kSpot1, 20);
     playing.deal(request);
     playing.apply(DealReply{"1", "C9", 9, "9", {{deck::kSpot1, {"H5", "S7"}, {BJAction::HIT, BJAction::STAND}, "12"}}});

@@ -22,7 +22,6 @@ protected:
         };
         table->join(account);
         replies.clear();
-        player.SetBalance(account.balance);
     }
 
     void send(const Request& request) {
@@ -75,8 +74,7 @@ protected:
     std::unique_ptr<Table> table;
     std::vector<std::pair<std::string, ParamObject>> replies;
     std::vector<std::string> sent;
-    Player player;
-    BlackjackTable seat{player};
+    BlackjackTable seat{10000};
     std::map<BJAction, int> played;
 };
 
@@ -99,9 +97,9 @@ TEST_F(BlackjackHouse, PlaysRoundAfterRoundAndTheTableAgreesWithTheHousesBalance
         play(seat.apply(*readReply(cmd, params)));
         if (HasFatalFailure()) return;
         EXPECT_TRUE(replies.empty()) << replies.front().first;
+        seat.dealerShown();
         EXPECT_EQ(seat.balance(), account.balance) << "round " << round;
         EXPECT_NEAR(account.inPlay, kWaitingElsewhere, 1e-6) << "round " << round;
-        seat.dealerShown();
         seat.finishRound();
         seat.rebet();
         while (!seat.betsPlaced().empty()) seat.removeLatest();

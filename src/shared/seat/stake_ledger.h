@@ -70,12 +70,7 @@ public:
     /// Pays `amount` onto the spot: a new record at the end, or more on the spot's own.
     bool pay(const Spot& spot, double amount) {
         if (stakes_ != Stakes::Paid) return false;
-        if (const auto entry = find(spot); entry != records_.end()) {
-            entry->amount += amount;
-        } else {
-            records_.push_back({spot, amount});
-        }
-        balance_.dBalance -= amount;
+        add(spot, amount);
         return true;
     }
     /// Takes the spot's whole stake back into the balance, and says how much it was.
@@ -174,6 +169,14 @@ public:
         balance_.dBalance += back;
         raised_ -= back;
     }
+    /// As `raise`, but the raise lies on a spot, a record of its own or more on the spot's own, and counts in
+    /// `total()`: for a round that shows each raise on its hand (a double, a split, an insurance). Nothing unless the
+    /// stakes went out paid for.
+    bool raiseOn(const Spot& spot, double amount) {
+        if (stakes_ != Stakes::Sent || sentUnpaid_) return false;
+        add(spot, amount);
+        return true;
+    }
     /// The server did not play the sent stakes: they are the player's again as they were, paid for, or kept unpaid when
     /// they went out by `handOverKept`. Their raises come back.
     void takeBack() {
@@ -215,6 +218,14 @@ public:
     }
 
 private:
+    void add(const Spot& spot, double amount) {
+        if (const auto entry = find(spot); entry != records_.end()) {
+            entry->amount += amount;
+        } else {
+            records_.push_back({spot, amount});
+        }
+        balance_.dBalance -= amount;
+    }
     auto find(const Spot& spot) const { return std::ranges::find(records_, spot, &Entry::spot); }
     auto find(const Spot& spot) { return std::ranges::find(records_, spot, &Entry::spot); }
 

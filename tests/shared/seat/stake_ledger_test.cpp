@@ -158,6 +158,29 @@ TEST(StakeLedger, ARaiseIsPaidOnlyOnSentStakesAndGoesWithTheRoundOrComesBack) {
     EXPECT_EQ(ledger.paidNotSent(), 20);
 }
 
+TEST(StakeLedger, ARaiseOnASpotIsARecordSentAsItIsPaidAndOnlyThen) {
+    Ledger ledger(100);
+    EXPECT_FALSE(ledger.raiseOn(1, 10));  // nothing has gone out
+    ledger.pay(1, 10);
+    EXPECT_FALSE(ledger.raiseOn(1, 10));
+    ledger.handOver();
+    EXPECT_TRUE(ledger.raiseOn(1, 10));
+    EXPECT_TRUE(ledger.raiseOn(2, 5));
+    EXPECT_EQ(ledger.records(), (std::vector<Stake<int>>{{1, 20}, {2, 5}}));
+    EXPECT_EQ(ledger.balance().total(), 75);
+    EXPECT_EQ(ledger.paidNotSent(), 0);
+    EXPECT_EQ(ledger.raised(), 0) << "it is a stake like the others";
+    ledger.keep(AfterRound::LeavesTable);
+    EXPECT_EQ(ledger.balance().total(), 75);
+
+    // Stakes that went out unpaid take no raise that the balance would pay for.
+    ledger.pay(1, 10);
+    ledger.keep();
+    ledger.handOverKept();
+    EXPECT_FALSE(ledger.raiseOn(1, 10));
+    EXPECT_EQ(ledger.sentUnpaid(), 10);
+}
+
 TEST(StakeLedger, TheSettlementTakesAHeldTopUpsBalanceOverTheResults) {
     Ledger ledger(100);
     ledger.topUp.hold({.realchips = 600, .refreshAmount = 500});

@@ -104,7 +104,7 @@ TEST(BlackjackRoom, InsuranceComesOffTheBalanceWhenTheHouseTakesItThoughTheDeale
             if (table.shows("insuranceYes")) {
                 const cards::blackjack::BlackjackTable& felt = table.logic().table();
                 const double before = table.logic().audit().balance;
-                const double insurance = felt.hand(felt.currentTurn()).stake.total() / 2;
+                const double insurance = felt.stakeOn(felt.currentTurn()) / 2;
                 table.click("insuranceYes");
                 table.wait(0.1);
                 naturalSeen = felt.phase() == cards::blackjack::Phase::DealerDraws;

@@ -47,8 +47,6 @@ ParamValue settled(int position, double win, BJResult result) {
 }
 
 struct Table : testing::Test {
-    Table() { player.SetBalance(1000); }
-
     Step reply(std::string_view cmd, const ParamObject& params) {
         const auto read = readReply(cmd, params);
         EXPECT_TRUE(read) << cmd;
@@ -74,8 +72,7 @@ struct Table : testing::Test {
         return table.dealShown();
     }
 
-    Player player;
-    BlackjackTable table{player};
+    BlackjackTable table{1000};
 };
 
 TEST_F(Table, AChipKeepsToTheBalanceAndTheSpotMaximum) {
@@ -88,17 +85,15 @@ TEST_F(Table, AChipKeepsToTheBalanceAndTheSpotMaximum) {
     for (const Case& chip :
          {Case{100, 0, 100, std::nullopt}, Case{100, 0, 500, Reason::ChipAboveBalance},
           Case{20000, 9950, 50, std::nullopt}, Case{20000, 9950, 100, Reason::RaisePassesSpotMaximum},
-          Case{20000, 10000, 10, Reason::SpotFull}}) {
-        Player seat;
-        seat.SetBalance(chip.balance);
-        BlackjackTable fresh{seat};
+          Case{20000, 10000, 10, Reason::AboveSpotMaximum}}) {
+        BlackjackTable fresh{chip.balance};
         for (double left = chip.onSpot; left > 0; left -= std::min(left, 1000.0)) {
             fresh.place(3, std::min(left, 1000.0));
         }
-        const double before = seat.GetBalance();
+        const double before = fresh.balance();
         const auto refusal = fresh.placeChip(chip.chip);
         EXPECT_EQ(refusal ? std::optional(refusal->reason) : std::nullopt, chip.refused) << chip.chip;
-        EXPECT_EQ(seat.GetBalance(), before - (chip.refused ? 0 : chip.chip));
+        EXPECT_EQ(fresh.balance(), before - (chip.refused ? 0 : chip.chip));
         EXPECT_EQ(fresh.buttons().clear, !fresh.betsPlaced().empty() && chip.refused != Reason::ChipAboveBalance);
     }
 }
@@ -111,9 +106,7 @@ TEST_F(Table, TheDealChecksTheTableAndEachLiveSpotAndSendsTheSpotsInTheOrderFirs
     };
     for (const Case& stakes :
          {Case{10, 0, std::nullopt}, Case{5, 20, Reason::BelowSpotMinimum}, Case{0, 0, Reason::BelowMinimumTotal}}) {
-        Player seat;
-        seat.SetBalance(1000);
-        BlackjackTable fresh{seat};
+        BlackjackTable fresh{1000};
         if (stakes.onThree > 0) fresh.place(3, stakes.onThree);
         if (stakes.onNine > 0) fresh.place(9, stakes.onNine);
         Request request;
@@ -141,10 +134,10 @@ TEST_F(Table, StakesComeOffLastFirstAndClearTakesTheLatestUntilNoneIsLeft) {
     table.select(3);
     table.placeChip(20);
     table.removeLast(3);
-    EXPECT_EQ(table.hand(3).stake.total(), 10);
+    EXPECT_EQ(table.stakeOn(3), 10);
     EXPECT_EQ(table.balance(), 940);
     table.removeLatest();
-    EXPECT_EQ(table.hand(9).stake.total(), 0);
+    EXPECT_EQ(table.stakeOn(9), 0);
     EXPECT_TRUE(table.buttons().clear);
     table.removeLatest();
     EXPECT_EQ(table.balance(), 1000);
@@ -170,22 +163,53 @@ TEST_F(Table, ARoundWalksTheHandsInTurnSettlesByTheServerAndOffersTheStakesAgain
     EXPECT_EQ(reply("FINAL", finalReply(990, {settled(3, 20, BJResult::WIN), settled(9, 0, BJResult::LOOSE)})).show,
               Show::Dealer);
     EXPECT_EQ(table.hand(15).cards, (std::vector<std::string>{"C9", "D8"}));
-    EXPECT_EQ(table.balance(), 990);
     const RoundEnd end = table.dealerShown();
+    EXPECT_EQ(table.balance(), 990);
     EXPECT_EQ(end.win, 20);
     EXPECT_EQ(end.staked, 30);
     EXPECT_EQ(table.finishRound(), std::nullopt);
     EXPECT_TRUE(table.rebetWaits() && table.buttons().rebet);
     EXPECT_EQ(table.place(3, 10)->reason, Reason::RebetWaiting);
     table.rebet();
-    EXPECT_EQ(table.hand(3).stake.stakes(), std::vector<double>{10});
-    EXPECT_EQ(table.hand(9).stake.stakes(), std::vector<double>{20});
+    EXPECT_EQ(table.stakesOn(3), std::vector<double>{10});
+    EXPECT_EQ(table.stakesOn(9), std::vector<double>{20});
     EXPECT_EQ(table.balance(), 960);
     EXPECT_TRUE(table.buttons().deal);
 }
 
+TEST_F(Table, TheRoundsStakesStayUntilTheirHandsAreCollectedAndItsBalanceWaitsForTheDealersCards) {
+    table.place(3, 10);
+    table.place(9, 20);
+    EXPECT_EQ(table.audit().unsentStakes, 30);
+    EXPECT_EQ(table.audit().balance, 970);
+    deal();
+    EXPECT_EQ(table.audit().unsentStakes, 0);
+    EXPECT_TRUE(table.audit().awaitsResult);
+    reply("DEAL_RES", dealReply({hand(3, {"H5", "S7"}, "12", {HIT, STAND}), hand(9, {"D10", "C6"}, "16", {STAND})}));
+    EXPECT_EQ(table.dealShown().show, Show::Buttons);
+    EXPECT_FALSE(table.audit().awaitsResult);  // the player's turn
+    act(STAND);
+    EXPECT_TRUE(table.audit().awaitsResult);
+    reply("STAND_RES", {{"status", 100}, {"comment", ""}});
+    reply("GETACTIONS_RES", {{"validactions", actions({STAND})}});
+    act(STAND);
+    reply("STAND_RES", {{"status", 100}, {"comment", ""}});
+    reply("FINAL", finalReply(1010, {settled(3, 20, BJResult::WIN), settled(9, 20, BJResult::PUSH)}));
+    EXPECT_EQ(table.balance(), 970);
+    table.dealerShown();
+    EXPECT_EQ(table.balance(), 1010);
+    table.resetHand(3);
+    EXPECT_EQ(table.stakeOn(3), 0);
+    EXPECT_EQ(table.stakeOn(9), 20);
+    EXPECT_EQ(table.totalBetPlaced(), 30);
+    table.resetHand(9);
+    EXPECT_EQ(table.finishRound(), std::nullopt);
+    EXPECT_EQ(table.totalBetPlaced(), 0);
+    EXPECT_EQ(table.audit().balance, 1010);
+}
+
 TEST_F(Table, ARebetAsLargeAsTheBalanceIsForgotten) {
-    player.SetBalance(30);
+    table = BlackjackTable(30);
     dealBoth();
     act(STAND);
     reply("STAND_RES", {{"status", 100}, {"comment", ""}});
@@ -216,18 +240,19 @@ TEST_F(Table, AResultIsHeldOnlyWhileTheDealIsShown) {
     EXPECT_EQ(table.dealShown().show, Show::Nothing);
     // Coming after the deal was shown, it is handled at once, or the table would wait for ever.
     EXPECT_EQ(reply("FINAL", finalReply(1030, {settled(3, 25, BJResult::BLACKJACK)})).show, Show::Dealer);
+    table.dealerShown();
     EXPECT_EQ(table.balance(), 1030);
 }
 
 TEST_F(Table, InsuranceIsAskedHandByHandAndRefusedByItselfWhenTheBalanceIsShort) {
-    player.SetBalance(39);
+    table = BlackjackTable(39);
     table.place(3, 20);
     table.place(9, 10);
     deal();
     reply("DEAL_RES", dealReply({hand(3, {"H5", "S7"}, "12", {HIT, STAND, INSURANCE}),
                                  hand(9, {"D10", "C6"}, "16", {HIT, STAND, INSURANCE})},
                                 true, "SA", "11"));
-    EXPECT_EQ(player.GetBalance(), 9);
+    EXPECT_EQ(table.balance(), 9);
     const Step first = table.dealShown();
     EXPECT_EQ(first.send->params, encodeInsurance(3, false));
     const Step second = reply("INSURANCE_RES", {{"status", 100}, {"comment", ""}, {"insuranceAmount", 0.0}});
@@ -235,38 +260,45 @@ TEST_F(Table, InsuranceIsAskedHandByHandAndRefusedByItselfWhenTheBalanceIsShort)
     EXPECT_EQ(second.position, 9);
     EXPECT_EQ(table.insure(true).params, encodeInsurance(9, true));
     EXPECT_EQ(reply("INSURANCE_RES", {{"status", 100}, {"comment", ""}, {"insuranceAmount", 5.0}}).show, Show::Nothing);
-    EXPECT_EQ(player.GetBalance(), 4);
+    EXPECT_EQ(table.balance(), 4);
     EXPECT_EQ(table.totalBetPlaced(), 35);
     EXPECT_EQ(table.phase(), Phase::AwaitingPlay);
     EXPECT_EQ(reply("NOBJ", {}).position, 3);
 }
 
 TEST_F(Table, DoubleAndSplitNeedTheHandsStakeAndRaiseIt) {
-    player.SetBalance(45);
-    dealBoth({hand(3, {"H8", "S8"}, "16", {HIT, STAND, DOUBLEDOWN, SPLIT}),
-              hand(9, {"D10", "C6"}, "16", {HIT, STAND, DOUBLEDOWN})});
-    act(SPLIT);
-    const ParamObject split{{"status", 100},
-                            {"comment", ""},
-                            {"realchips", 5.0},
-                            {"betamount", 10.0},
-                            {"decksdata", ParamArray{hand(3, {"H8", "C3"}, "11", {HIT, STAND, DOUBLEDOWN}),
-                                                     hand(4, {"S8", "DK"}, "18", {HIT, STAND})}}};
-    EXPECT_EQ(reply("SPLIT_RES", split).show, Show::Split);
+    // Stakes of 10 and 20, then a split of the 10.
+    const auto splitWith = [&](double balance) {
+        table = BlackjackTable(balance);
+        dealBoth({hand(3, {"H8", "S8"}, "16", {HIT, STAND, DOUBLEDOWN, SPLIT}),
+                  hand(9, {"D10", "C6"}, "16", {HIT, STAND, DOUBLEDOWN})});
+        act(SPLIT);
+        const ParamObject split{{"status", 100},
+                                {"comment", ""},
+                                {"realchips", balance - 40},
+                                {"betamount", 10.0},
+                                {"decksdata", ParamArray{hand(3, {"H8", "C3"}, "11", {HIT, STAND, DOUBLEDOWN}),
+                                                         hand(4, {"S8", "DK"}, "18", {HIT, STAND})}}};
+        EXPECT_EQ(reply("SPLIT_RES", split).show, Show::Split);
+    };
+    splitWith(45);
     EXPECT_EQ(table.inPlay(), (std::vector<int>{15, 3, 9, 4}));
-    EXPECT_EQ(table.hand(4).stake.total(), 10);
-    EXPECT_EQ(player.GetBalance(), 5);
+    EXPECT_EQ(table.stakeOn(4), 10);
+    EXPECT_EQ(table.balance(), 5);
     EXPECT_EQ(table.cardShown().show, Show::Buttons);
     Request request;
     EXPECT_EQ(table.act(DOUBLEDOWN, request)->reason, Reason::ShortOfBalance);
     EXPECT_EQ(table.phase(), Phase::OnTurn);
-    player.SetBalance(25);
+
+    splitWith(65);
+    EXPECT_EQ(table.cardShown().show, Show::Buttons);
+    EXPECT_EQ(table.balance(), 25);
     act(DOUBLEDOWN);
     ParamObject doubled = cardReply(3, "D9", "20", {});
     doubled.put("betamount", 10.0).put("realchips", 15.0).put("decksdata", ParamArray{});
     EXPECT_EQ(reply("DOUBLE_RES", doubled).show, Show::Card);
-    EXPECT_EQ(table.hand(3).stake.stakes(), (std::vector<double>{10, 10}));
-    EXPECT_EQ(player.GetBalance(), 15);
+    EXPECT_EQ(table.stakesOn(3), (std::vector<double>{10, 10}));
+    EXPECT_EQ(table.balance(), 15);
     EXPECT_EQ(table.totalBetPlaced(), 50);
     // The split hand plays next, before 9.
     EXPECT_EQ(table.cardShown().send->params, encodePosition(4));

@@ -74,7 +74,7 @@ void paintTablePrint(Canvas& canvas, double spread) {
     canvas.stroke(rail, rgb(0x5A3A22), 20);
     canvas.stroke(rail, theme::kGoldDark.withAlpha(0.7), 1.5);
     canvas.stroke(wideArc(300, kShoeShare * spread, 121, 239), theme::kGold.withAlpha(0.45), 1.5);
-    arcText(canvas, "BLACKJACK PAYS 3 TO 2", 282, {.size = 17, .weight = Weight::Bold}, theme::kGold);
+    arcText(canvas, "BLACKJACK PAYS 6 TO 5", 282, {.size = 17, .weight = Weight::Bold}, theme::kGold);
     arcText(canvas, "DEALER STANDS ON ALL 17s         INSURANCE PAYS 2 TO 1", 254,
             {.size = 11, .weight = Weight::SemiBold}, theme::kIvory.withAlpha(0.75));
     // The dealer's place.

@@ -35,7 +35,7 @@ constexpr RefusalText kWords[] = {
     {Reason::TopUpWaits, std::nullopt, "Accept Refresh Amount"},
     {Reason::RebetWaiting, std::nullopt, "Please Click On Rebet"},
     {Reason::ChipAboveBalance, std::nullopt, "Not enough balance"},
-    {Reason::SpotFull, std::nullopt, "Max bet limit reached"},
+    {Reason::AboveSpotMaximum, std::nullopt, "Max bet limit reached"},
     {Reason::RaisePassesSpotMaximum, std::nullopt, "With this chip it will reach max bet try with another chip"},
     {Reason::BelowMinimumTotal, std::nullopt, "Min bet amount is: {}"},
     {Reason::BelowSpotMinimum, std::nullopt, "Each Bet Region Min bet amt is: {}"},
@@ -82,9 +82,7 @@ AwaitedReply awaitedAfter(const Request& request) {
 }
 
 BlackjackGameLogic::BlackjackGameLogic(Node& node, BlackjackView& view)
-    : GameRoom(node), view_(view), table_(session().player), audio_(engine().device().audio) {
-    session().player.SetBalance(session().dRealChips);
-    shownBalance_ = table_.balance();
+    : GameRoom(node), view_(view), table_(session().dRealChips), audio_(engine().device().audio) {
     view_.select(table_.selected());
     bind();
     showPlaces();
@@ -118,10 +116,7 @@ void BlackjackGameLogic::bind() {
 }
 
 TableAudit BlackjackGameLogic::audit() const {
-    return {.balance = shownBalance_,
-            .unsentStakes = table_.gameInProgress() ? 0 : table_.totalBetPlaced(),
-            .offeredCredit = table_.topUpWaits() ? table_.topUpAmount() : 0,
-            .awaitsResult = table_.gameInProgress() && !table_.waitsForPlayer()};
+    return table_.audit();
 }
 
 // The player
@@ -236,8 +231,6 @@ void BlackjackGameLogic::OnGameMoveResponse(const CommandResponse& reply) {
     if (!table_.dropped().empty() && table_.phase() == before && step.show == Step::Show::Nothing && !step.send) {
         replyUnreadable();
     }
-    // What a reply took off (an insurance bought) shows before a "FINAL" that may follow in the same frame.
-    showBalance();
     if (!table_.dropped().empty()) logError(toUpper(reply.cmd) + ": " + table_.dropped());
     if (std::holds_alternative<CardReply>(*read) || std::holds_alternative<StandReply>(*read)) {
         audio_.play(soundClip(Sound::Click));
@@ -265,7 +258,7 @@ void BlackjackGameLogic::follow(const Step& step) {
         case Step::Show::Dealer: startRoutine(ShowDealerCard(table_.lastAction())); break;
         case Step::Show::Buttons: showButtons(step.position); break;
         case Step::Show::Insurance: {
-            const double half = table_.hand(step.position).stake.total() / 2;
+            const double half = table_.stakeOn(step.position) / 2;
             view_.insuranceText.setText("The dealer shows an ace. Insure your hand of " + formatPlain(2 * half) +
                                         " for " + formatPlain(half) + "?");
             view_.insuranceWindow.node.show();
@@ -308,17 +301,16 @@ void BlackjackGameLogic::onUpdate(double) {
 }
 
 void BlackjackGameLogic::showBalance() {
-    // "FINAL" has the new balance, and the label shows it once the dealer's cards have.
-    if (table_.phase() != Phase::DealerDraws) shownBalance_ = table_.balance();
-    view_.frame.balanceLabel.setText(formatMoney(shownBalance_));
+    view_.frame.balanceLabel.setText(formatMoney(table_.balance()));
 }
 
 void BlackjackGameLogic::showPlaces() {
     for (auto& [position, place] : view_.places) {
-        const HandRecord& hand = table_.hand(position);
-        place->pile().show(hand.stake.total(), chipsOf(hand.stake.total()));
+        const double stake = table_.stakeOn(position);
+        place->pile().show(stake, chipsOf(stake));
         if (StakePile* insurance = place->insurance()) {
-            insurance->show(hand.insuranceAmount, chipsOf(hand.insuranceAmount));
+            const double insured = table_.insuranceOn(position);
+            insurance->show(insured, chipsOf(insured));
         }
     }
 }
@@ -427,8 +419,7 @@ TimedRoutine BlackjackGameLogic::OnGameComplete(RoundEnd end) {
         placeOf(position).showTotal(hand.cardsTotal);
         placeOf(position).showResult(hand.result);
     }
-    shownBalance_ = table_.balance();
-    view_.frame.balanceLabel.setText(formatMoney(shownBalance_));
+    showBalance();
     if (end.win > 0) {
         view_.winLabel.setText(formatPlain(end.win));
         view_.winPanel.show();

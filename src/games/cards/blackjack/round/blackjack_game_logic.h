@@ -72,7 +72,6 @@ private:
     BlackjackTable table_;
     AudioSource audio_;
     int handsCount_ = 0;
-    double shownBalance_ = 0;
     std::optional<int> dealerShown_;   ///< the running total on the dealer's panel
     Phase followed_ = Phase::Betting;  ///< the phase that the last step left, so that a wait is armed once for each
 };

@@ -24,9 +24,8 @@ void HandRecord::reset() {
     cardsTotal.clear();
     currentStatus = DeckStatus::IN_LOOP;
     result = BJResult::UNKNOWN;
-    stake.clear();
-    insuranceAmount = 0;
     winAmount = 0;
+    collected = false;
 }
 
 }  // namespace casino::cards::blackjack

@@ -1,14 +1,12 @@
-// The blackjack table's hand places and the record of the hand on each: its cards, its actions, its stake and what it
-// won. Sixteen places 0 to 15; the player stakes on two, 3 and 9, whose split hands lie one place further on, and the
-// dealer's hand is 15. No nodes.
+// The blackjack table's hand places and the record of the hand on each: its cards, its actions and what it won. Sixteen
+// places 0 to 15; the player stakes on two, 3 and 9, whose split hands lie one place further on, and the dealer's hand
+// is 15. No nodes.
 #pragma once
 
 #include <array>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "games/cards/common/stake_stack.h"
 
 namespace casino::cards::blackjack {
 
@@ -49,10 +47,9 @@ struct HandRecord {
     std::string cardsTotal;          ///< the server's text
     DeckStatus currentStatus = DeckStatus::IN_LOOP;
     BJResult result = BJResult::UNKNOWN;
-    StakeStack stake;            ///< the chips on the hand, doubles and splits included
-    std::vector<double> rebet;   ///< the stakes remembered for Rebet, the first placed first (live spots only)
-    double insuranceAmount = 0;  ///< bought on this hand
-    double winAmount = 0;        ///< from "FINAL"
+    std::vector<double> rebet;  ///< the stakes remembered for Rebet, the first placed first (live spots only)
+    double winAmount = 0;       ///< from "FINAL"
+    bool collected = false;     ///< the round is over for the hand, and its chips have left the place
 
     bool has(BJAction action) const;
     /// The end of a round: everything but the rebet memory goes.

@@ -1,6 +1,7 @@
 #include "games/cards/blackjack/rules/table.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace casino::cards::blackjack {
 namespace {
@@ -8,10 +9,55 @@ namespace {
 /// The hidden card, until "FINAL" tells it.
 constexpr std::string_view kHoleCard = "emptyrb";
 
+/// A chip above the balance is refused, and then one onto a full spot or past its maximum. A chip keeps to no minimum:
+/// the deal looks at those.
+const ChipRules kChipRules{.order = {Reason::ChipAboveBalance, Reason::AboveSpotMaximum}};
+
 }  // namespace
 
-BlackjackTable::BlackjackTable(Player& player, StakeLimits limits) : player_(player), limits_(limits) {
+BlackjackTable::BlackjackTable(double balance, StakeLimits limits) : limits_(limits), ledger_(balance) {
     for (int position = 0; position < deck::kPlaces; ++position) hands_[position].deckPos = position;
+}
+
+double BlackjackTable::sumOn(int position, bool insurance) const {
+    if (!isPlace(position) || hands_[position].collected) return 0;
+    double sum = 0;
+    for (const auto& [spot, amount] : ledger_.records()) {
+        if (spot.position == position && (spot.kind == HandStake::Kind::Insurance) == insurance) sum += amount;
+    }
+    return sum;
+}
+
+double BlackjackTable::stakeOn(int position) const {
+    return sumOn(position, false);
+}
+
+double BlackjackTable::insuranceOn(int position) const {
+    return sumOn(position, true);
+}
+
+std::vector<double> BlackjackTable::stakesOn(int position) const {
+    std::vector<double> stakes;
+    if (!isPlace(position) || hands_[position].collected) return stakes;
+    for (const auto& [spot, amount] : ledger_.records()) {
+        if (spot.position == position && spot.kind != HandStake::Kind::Insurance) stakes.push_back(amount);
+    }
+    return stakes;
+}
+
+std::vector<int> BlackjackTable::betsPlaced() const {
+    std::vector<int> places;
+    for (const auto& [spot, amount] : ledger_.records()) {
+        if (spot.kind == HandStake::Kind::Chip && std::ranges::find(places, spot.position) == places.end())
+            places.push_back(spot.position);
+    }
+    return places;
+}
+
+TableAudit BlackjackTable::audit() const {
+    TableAudit audit = auditOf(ledger_, TableStatus{});
+    audit.awaitsResult = audit.awaitsResult && !waitsForPlayer();
+    return audit;
 }
 
 void BlackjackTable::select(int position) {
@@ -20,71 +66,65 @@ void BlackjackTable::select(int position) {
 
 std::optional<Refusal> BlackjackTable::placeChip(double chip) {
     auto refusal = place(selected_, chip);
-    if (!gameInProgress() && !rebetWaits_ && !insufficientWarning_ && !betsPlaced_.empty()) buttons_.clear = true;
+    if (!gameInProgress() && !rebetWaits_ && !insufficientWarning_ && !ledger_.empty()) buttons_.clear = true;
     return refusal;
 }
 
 std::optional<Refusal> BlackjackTable::place(int position, double chip) {
     if (gameInProgress()) return Refusal{Reason::RoundRunning};
-    if (topUpWaits_) return Refusal{Reason::TopUpWaits};
+    if (topUpWaits()) return Refusal{Reason::TopUpWaits};
     if (rebetWaits_) return Refusal{Reason::RebetWaiting};
-    if (chip > balance()) {
-        insufficientWarning_ = true;
-        return Refusal{Reason::ChipAboveBalance};
+    const ChipVerdict verdict = checkChip(stakeOn(position), chip, totalBetPlaced(), balance(), limits_, kChipRules);
+    if (!verdict.refusals.empty()) {
+        const Refusal first = verdict.refusals.front();
+        if (first.reason == Reason::ChipAboveBalance) insufficientWarning_ = true;
+        return first;
     }
-    const double onSpot = hands_[position].stake.total();
-    if (onSpot >= limits_.spotMaximum) return Refusal{Reason::SpotFull, limits_.spotMaximum};
-    if (onSpot + chip > limits_.spotMaximum) return Refusal{Reason::RaisePassesSpotMaximum, limits_.spotMaximum};
-    if (std::ranges::find(betsPlaced_, position) == betsPlaced_.end()) betsPlaced_.push_back(position);
-    placingOrder_.push_back(position);
-    addBetOnDeck(position, chip);
+    ledger_.pay({position, stakesLaid_++}, verdict.staked);
+    insufficientWarning_ = false;
     if (!rebetReplays_) buttons_.deal = true;
     return std::nullopt;
 }
 
-void BlackjackTable::addBetOnDeck(int position, double amount) {
-    totalBetPlaced_ += amount;
-    insufficientWarning_ = false;
-    player_.SetBalance(amount, false);
-    hands_[position].stake.push(amount);
+void BlackjackTable::raise(int position, double amount, HandStake::Kind kind) {
+    ledger_.raiseOn({position, stakesLaid_++, kind}, amount);
 }
 
 std::optional<Refusal> BlackjackTable::removeLast(int position) {
     if (gameInProgress()) return Refusal{Reason::RoundRunning};
-    if (topUpWaits_) return Refusal{Reason::TopUpWaits};
-    if (std::ranges::find(betsPlaced_, position) != betsPlaced_.end()) {
-        const auto amount = hands_[position].stake.pop();
+    if (topUpWaits()) return Refusal{Reason::TopUpWaits};
+    const auto& records = ledger_.records();
+    const auto latest = std::ranges::find_if(records.rbegin(), records.rend(), [&](const HandLedger::Entry& entry) {
+        return entry.spot.position == position && entry.spot.kind != HandStake::Kind::Insurance;
+    });
+    if (latest != records.rend()) {
+        const HandStake last = latest->spot;
+        ledger_.remove(last);
         insufficientWarning_ = false;
-        if (amount) {
-            totalBetPlaced_ -= *amount;
-            player_.SetBalance(*amount, true);
-            const auto latest = std::ranges::find(placingOrder_.rbegin(), placingOrder_.rend(), position);
-            if (latest != placingOrder_.rend()) placingOrder_.erase(std::next(latest).base());
-        }
-        if (totalBetPlaced_ <= 0) buttons_.deal = false;
-        if (hands_[position].stake.total() <= 0) std::erase(betsPlaced_, position);
+        if (totalBetPlaced() <= 0) buttons_.deal = false;
     }
-    if (betsPlaced_.empty()) buttons_.clear = false;
+    if (ledger_.empty()) buttons_.clear = false;
     return std::nullopt;
 }
 
 std::optional<Refusal> BlackjackTable::removeLatest() {
-    if (placingOrder_.empty() || gameInProgress() || topUpWaits_) return removeLast(selected_);
-    return removeLast(placingOrder_.back());
+    if (ledger_.empty() || gameInProgress() || topUpWaits()) return removeLast(selected_);
+    return removeLast(ledger_.records().back().spot.position);
 }
 
 std::optional<Refusal> BlackjackTable::deal(Request& request) {
     if (phase_ != Phase::Betting) return Refusal{Reason::RoundRunning};
-    if (topUpWaits_) return Refusal{Reason::TopUpWaits};
-    if (totalBetPlaced_ < limits_.tableMinimum) return Refusal{Reason::BelowMinimumTotal, limits_.tableMinimum};
+    if (topUpWaits()) return Refusal{Reason::TopUpWaits};
+    if (totalBetPlaced() < limits_.tableMinimum) return Refusal{Reason::BelowMinimumTotal, limits_.tableMinimum};
     for (const int spot : kLiveSpots) {
-        const double stake = hands_[spot].stake.total();
+        const double stake = stakeOn(spot);
         if (stake > 0 && stake < limits_.spotMinimum) return Refusal{Reason::BelowSpotMinimum, limits_.spotMinimum};
     }
     // The memory is this deal's alone, even if an earlier deal was refused.
     std::vector<DealBet> bets;
-    for (const int spot : kLiveSpots) hands_[spot].rebet = hands_[spot].stake.stakes();
-    for (const int position : betsPlaced_) bets.push_back({position, hands_[position].stake.total()});
+    for (const int spot : kLiveSpots) hands_[spot].rebet = stakesOn(spot);
+    for (const int position : betsPlaced()) bets.push_back({position, stakeOn(position)});
+    ledger_.handOver();
     phase_ = Phase::DealSent;
     currentTurn_ = deck::kNone;
     finalData_.reset();
@@ -105,22 +145,19 @@ void BlackjackTable::rebet() {
     }
     rebetReplays_ = false;
     buttons_.rebet = false;
-    buttons_.clear = !betsPlaced_.empty();
-    buttons_.deal = !betsPlaced_.empty();
+    buttons_.clear = !ledger_.empty();
+    buttons_.deal = !ledger_.empty();
 }
 
 bool BlackjackTable::offerTopUp(double amount) {
     if (gameInProgress()) return false;
-    topUp_ += amount;
-    topUpWaits_ = true;
+    ledger_.topUp.offer(amount);
     insufficientWarning_ = false;
     return true;
 }
 
 void BlackjackTable::acceptTopUp() {
-    if (!topUpWaits_) return;
-    topUpWaits_ = false;
-    player_.SetBalance(std::exchange(topUp_, 0), true);
+    if (topUpWaits()) ledger_.acceptTopUp();
 }
 
 bool BlackjackTable::isInPlay(int position) const {
@@ -182,11 +219,7 @@ Step BlackjackTable::on(const SplitReply& split) {
 Step BlackjackTable::on(const InsuranceReply& insured) {
     if (phase_ != Phase::Insuring) return drop("insurance out of turn");
     lastAction_ = BJAction::INSURANCE;
-    hands_[currentTurn_].insuranceAmount = insured.amount;
-    if (insured.amount > 0) {
-        player_.SetBalance(insured.amount, false);
-        totalBetPlaced_ += insured.amount;
-    }
+    if (insured.amount > 0) raise(currentTurn_, insured.amount, HandStake::Kind::Insurance);
     return checkInsurance();
 }
 
@@ -216,10 +249,11 @@ Step BlackjackTable::applyRefused(const Refused& refused) {
     dropped_ = refused.cmd + " refused: " + refused.comment;
     if (refused.cmd == reply::kDeal && phase_ == Phase::DealSent) {
         // The server has not dealt: the stakes are still on the table, paid, and the player's to change.
+        ledger_.takeBack();
         phase_ = Phase::Betting;
         for (const int spot : kLiveSpots) hands_[spot].rebet.clear();
-        buttons_.deal = !betsPlaced_.empty();
-        buttons_.clear = !betsPlaced_.empty();
+        buttons_.deal = !ledger_.empty();
+        buttons_.clear = !ledger_.empty();
         return {Step::Show::Reopen};
     }
     if (phase_ == Phase::ActionSent) return onTurn();
@@ -247,7 +281,7 @@ Step BlackjackTable::applyDeal(const DealReply& deal) {
     dealerTotal_.start(deal.dealerSum, deal.dealerCard);
     for (const HandDeal& dealt : deal.hands) {
         // Only a staked spot is dealt a hand.
-        if (std::ranges::find(betsPlaced_, dealt.position) == betsPlaced_.end() || dealt.cards.empty()) continue;
+        if (stakeOn(dealt.position) <= 0 || dealt.cards.empty()) continue;
         take(dealt);
     }
     insurance_ = deal.insurance;
@@ -275,7 +309,7 @@ Step BlackjackTable::checkInsurance() {
         phase_ = Phase::AwaitingPlay;
         return {};
     }
-    if (balance() >= hands_[currentTurn_].stake.total() / 2) {
+    if (balance() >= stakeOn(currentTurn_) / 2) {
         phase_ = Phase::InsuranceOffered;
         return {Step::Show::Insurance, currentTurn_};
     }
@@ -322,7 +356,9 @@ std::optional<Refusal> BlackjackTable::act(BJAction action, Request& request) {
     const auto cmd = actionCommand(action);
     if (!cmd) return Refusal{Reason::RoundRunning};
     const bool raises = action == BJAction::DOUBLEDOWN || action == BJAction::SPLIT;
-    if (raises && hands_[currentTurn_].stake.total() > balance()) return Refusal{Reason::ShortOfBalance};
+    const double stake = stakeOn(currentTurn_);
+    if (raises && doubleRunsInto(Reason::ShortOfBalance, stake, stake, balance(), limits_))
+        return Refusal{Reason::ShortOfBalance};
     sent_ = action;
     phase_ = Phase::ActionSent;
     request = {*cmd, encodePosition(currentTurn_)};
@@ -334,7 +370,10 @@ Step BlackjackTable::applyCard(const CardReply& card) {
     if (card.position != currentTurn_) dropped_ = "current position not correct";
     lastAction_ = card.doubled ? BJAction::DOUBLEDOWN : BJAction::HIT;
     HandRecord& hand = hands_[card.position];
-    if (card.doubled) addBetOnDeck(card.position, hand.stake.total());
+    if (card.doubled) {
+        raise(card.position, stakeOn(card.position));
+        insufficientWarning_ = false;
+    }
     hand.cards.push_back(card.card);
     hand.cardsTotal = card.total;
     hand.result = card.result;
@@ -356,10 +395,8 @@ Step BlackjackTable::applySplit(const SplitReply& split) {
         return drop("a split that names other hands");
     }
     lastAction_ = BJAction::SPLIT;
-    totalBetPlaced_ += split.betAmount;
-    player_.SetBalance(split.betAmount, false);
+    raise(second, split.betAmount);
     inPlay_.push_back(second);
-    hands_[second].stake.push(split.betAmount);
     for (const HandDeal& hand : split.hands) take(hand);
     phase_ = Phase::ShowingCard;
     return {Step::Show::Split, first};
@@ -387,7 +424,7 @@ Step BlackjackTable::checkStatus() {
 }
 
 Step BlackjackTable::applyFinal(const FinalReply& final) {
-    player_.SetBalance(final.balance);
+    resultBalance_ = final.balance;
     HandRecord& dealer = hands_[deck::kDealer];
     dealer.cardsTotal = final.dealerSum;
     dealer.result = final.dealerResult;
@@ -411,7 +448,8 @@ Step BlackjackTable::applyFinal(const FinalReply& final) {
 RoundEnd BlackjackTable::dealerShown() {
     if (phase_ != Phase::DealerDraws) return {};
     phase_ = Phase::Settling;
-    RoundEnd end{.staked = totalBetPlaced_};
+    ledger_.settle(resultBalance_);
+    RoundEnd end{.staked = totalBetPlaced()};
     for (const int position : inPlay_) end.win += hands_[position].winAmount;
     return end;
 }
@@ -419,16 +457,15 @@ RoundEnd BlackjackTable::dealerShown() {
 void BlackjackTable::resetHand(int position) {
     if (!isPlace(position)) return;
     hands_[position].reset();
+    hands_[position].collected = true;
     lastAction_ = BJAction::NONE;
 }
 
 std::optional<Refusal> BlackjackTable::finishRound() {
     if (phase_ != Phase::Settling) return std::nullopt;
     for (const int position : inPlay_) hands_[position].reset();
-    totalBetPlaced_ = 0;
+    ledger_.keep(AfterRound::LeavesTable);
     finalData_.reset();
-    betsPlaced_.clear();
-    placingOrder_.clear();
     handId_.clear();
     currentTurn_ = deck::kNone;
     phase_ = Phase::Betting;

@@ -1,9 +1,10 @@
-// The blackjack table as the player sits at it: the stakes on the two live spots, the balance of the session's
-// `Player`, the rebet memory and the top-up, and the turn machine that walks the hands of a round as the server's
-// replies come. No nodes and no clock: the controller shows what a `Step` asks, and says when it has been shown.
+// The blackjack table as the player sits at it: the seat's ledger (the stakes on the hands, the balance and the
+// top-up), the rebet memory, and the turn machine that walks the hands of a round as the server's replies come. No
+// nodes and no clock: the controller shows what a `Step` asks, and says when it has been shown.
 #pragma once
 
 #include <array>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,13 +12,35 @@
 #include "games/cards/blackjack/rules/hands.h"
 #include "games/cards/blackjack/rules/messages.h"
 #include "games/cards/blackjack/rules/running_total.h"
-#include "session/player.h"
 #include "shared/seat/refusals.h"
+#include "shared/seat/stake_ledger.h"
+#include "shared/seat/table_audit.h"
 
 namespace casino::cards::blackjack {
 
-/// The least a deal must stake, and on each live spot that has a stake; the most a hand place may carry.
-inline constexpr StakeLimits kLimits{.spotMinimum = 10, .spotMaximum = 10000, .tableMinimum = 10};
+/// The least a deal must stake, and on each live spot that has a stake; the most a hand place may carry. The table
+/// has no maximum of its own.
+inline constexpr StakeLimits kLimits{.spotMinimum = 10,
+                                     .spotMaximum = 10000,
+                                     .tableMaximum = std::numeric_limits<double>::infinity(),
+                                     .tableMinimum = 10};
+
+/// One stake on the table, as the ledger holds it: the hand place it lies on, which of the table's stakes it is (a
+/// hand's stakes come off one at a time, the last first), and how it came there.
+struct HandStake {
+    enum class Kind {
+        Chip,       ///< the player's, before the deal
+        Raise,      ///< a double or a split
+        Insurance,  ///< beside its hand
+    };
+    int position = deck::kNone;
+    int serial = 0;
+    Kind kind = Kind::Chip;
+
+    bool operator==(const HandStake&) const = default;
+};
+
+using HandLedger = StakeLedger<HandStake>;
 
 /// Where the round stands.
 enum class Phase {
@@ -66,7 +89,7 @@ struct RoundEnd {
 
 class BlackjackTable {
 public:
-    explicit BlackjackTable(Player& player, StakeLimits limits = kLimits);
+    explicit BlackjackTable(double balance, StakeLimits limits = kLimits);
 
     // Betting.
 
@@ -87,8 +110,7 @@ public:
     // The top-up: offered between rounds, taken in by Refresh.
     bool offerTopUp(double amount);
     void acceptTopUp();
-    bool topUpWaits() const { return topUpWaits_; }
-    double topUpAmount() const { return topUp_; }
+    bool topUpWaits() const { return ledger_.topUp.waits(); }
 
     // The round.
 
@@ -102,6 +124,7 @@ public:
     std::optional<Refusal> act(BJAction action, Request& request);
     /// The player's answer to the insurance window.
     Request insure(bool insured);
+    /// The round's balance, from "FINAL", is taken now that the dealer's cards have been shown.
     RoundEnd dealerShown();
     /// One hand place's reset at the end of the round, as its cards and chips leave.
     void resetHand(int position);
@@ -120,16 +143,23 @@ public:
     BJAction lastAction() const { return lastAction_; }
     const std::string& handId() const { return handId_; }
     RunningTotal& dealerTotal() { return dealerTotal_; }
-    double balance() const { return player_.GetBalance(); }
-    double totalBetPlaced() const { return totalBetPlaced_; }
+    double balance() const { return ledger_.balance().total(); }
+    /// Every stake of the round: the hands', their doubles and splits, and the insurances.
+    double totalBetPlaced() const { return ledger_.total(); }
+    /// The stakes on the hand, the first placed first; none once its chips have left it.
+    std::vector<double> stakesOn(int position) const;
+    double stakeOn(int position) const;
+    double insuranceOn(int position) const;
     bool gameInProgress() const { return phase_ != Phase::Betting; }
     /// The round waits for the player's decision, not for the server or the scene.
     bool waitsForPlayer() const { return phase_ == Phase::OnTurn || phase_ == Phase::InsuranceOffered; }
     bool rebetWaits() const { return rebetWaits_; }
     bool insufficientWarning() const { return insufficientWarning_; }
-    /// The spots that hold a stake, in the order of their first stake.
-    const std::vector<int>& betsPlaced() const { return betsPlaced_; }
+    /// The places that the player put chips on, in the order of their first chip.
+    std::vector<int> betsPlaced() const;
     const StakeLimits& limits() const { return limits_; }
+    /// The round counts as at rest while it waits for the player's decision.
+    TableAudit audit() const;
 
     struct Buttons {
         bool deal = false;
@@ -140,7 +170,9 @@ public:
 
 private:
     Step drop(std::string why);
-    void addBetOnDeck(int position, double amount);
+    /// A stake that the server has taken with a move of the round.
+    void raise(int position, double amount, HandStake::Kind kind = HandStake::Kind::Raise);
+    double sumOn(int position, bool insurance) const;
     void take(const HandDeal& hand);
     Step on(const Refused& refused);
     Step on(const DealReply& deal);
@@ -165,11 +197,10 @@ private:
     int nextInsurance() const;
     Step onTurn();
 
-    Player& player_;
     StakeLimits limits_;
+    HandLedger ledger_;
+    int stakesLaid_ = 0;  ///< the serial of the next stake
     std::array<HandRecord, deck::kPlaces> hands_;
-    std::vector<int> betsPlaced_;
-    std::vector<int> placingOrder_;  ///< a spot for every stake on the table, the latest last
     std::vector<int> inPlay_;
     int selected_ = deck::kSpot1;
     int currentTurn_ = deck::kNone;
@@ -177,16 +208,14 @@ private:
     BJAction lastAction_ = BJAction::NONE;
     BJAction sent_ = BJAction::NONE;
     std::optional<FinalReply> finalData_;
+    double resultBalance_ = 0;  ///< from "FINAL", taken once the dealer's cards have been shown
     RunningTotal dealerTotal_;
     std::string handId_;
     std::string dropped_;
     bool insurance_ = false;
-    double totalBetPlaced_ = 0;
     bool rebetWaits_ = false;    ///< IsRebet: only Rebet opens the table
     bool rebetReplays_ = false;  ///< IsRebetDone
     bool insufficientWarning_ = false;
-    bool topUpWaits_ = false;
-    double topUp_ = 0;
     Buttons buttons_;
 };
 
