@@ -59,8 +59,9 @@ public:
     void onPause() override;
     void onFocus() override;
 
+    /// The betting time, `gametime`: the second at which the result phase starts (not the round's length).
     int GameTime() const { return gametime_; }
-    /// The round's length, `gametime` + `effectstime`.
+    /// The round's length, `gametime` + `effectstime` (not the betting time).
     int GameTimer() const { return gametime_ + effectstime_; }
     /// Whole seconds of the session's stopwatch.
     int ElapsedSeconds() const;
