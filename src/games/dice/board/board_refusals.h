@@ -1,6 +1,6 @@
-// Why the bet board says no, in its own order and its own words. The checks give codes (`Reason`); a column of
-// `BoardRules` orders the checks of a round (`orderGates`) and of a chip (`chipRules`), and words what they find
-// (`refusalText`).
+// Why the bet board says no, in its own order and its own words, and what else it says. The checks give codes
+// (`Reason`); a column of `BoardRules` orders the checks of a round (`orderGates`) and of a chip (`chipRules`), and
+// words what they find (`refusalText`).
 #pragma once
 
 #include <optional>
@@ -20,6 +20,11 @@ inline constexpr std::string_view kShortToPlace = "Insufficient Balance To Place
 inline constexpr std::string_view kDoubleOverSpot = "Some bets will reach max limit, while doubling.";
 inline constexpr std::string_view kShortToDouble = "Insufficient Balance!";
 inline constexpr std::string_view kShortToRebet = "Insufficient Balance";
+// The timed board's prompts and alerts.
+inline constexpr std::string_view kReopenTable = "Please ReOpen the Table!";
+inline constexpr std::string_view kPlaceTheBet = "Please Place The Bet";
+inline constexpr std::string_view kSelectAChip = "Please select a Chip before placing bets!";
+inline constexpr std::string_view kRefreshingScreen = "Please wait\nrefreshing the screen";
 
 /// The order check as a table of gates: `RoundRunning`, `TopUpWaits`, `BettingClosed`, `RebetOffered`, `NoChip`.
 Gates orderGates(const BoardRules& rules);

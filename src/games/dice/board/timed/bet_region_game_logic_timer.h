@@ -26,11 +26,6 @@
 
 namespace casino::dice {
 
-inline constexpr std::string_view kReopenTable = "Please ReOpen the Table!";
-inline constexpr std::string_view kPlaceTheBet = "Please Place The Bet";
-inline constexpr std::string_view kSelectAChip = "Please select a Chip before placing bets!";
-inline constexpr std::string_view kRefreshingScreen = "Please wait\nrefreshing the screen";
-
 class BetRegionGameLogicTimer : public BetRegionGameLogic, private TimedSeat {
 public:
     /// Copies `gametime`, `effectstime` and the round second from the session (`parts.session`), and sets the
