@@ -12,7 +12,7 @@ using namespace casino;
 using namespace casino::dice::colour;
 
 struct Quiet : ColourEvents {
-    void showAlertBox(std::string_view, AlertType) override {}
+    void refused(Action, Refusal) override {}
     void sendBets(const ParamObject&) override {}
 };
 

@@ -82,6 +82,9 @@ TEST(AndarBaharTable, AWinningAndarReturnsTwiceItsStakeABaharLessAndARoundWithou
 TEST(AndarBaharTable, StakesAreTakenUntilTheDealWithinTheTableAndTheBalance) {
     AndarBaharHouse house;
     house.at(36);
+    house.play({{ab::Side::Andar, 9.99}});  // below the smallest chip
+    EXPECT_EQ(house.last("INVALID_BET").getString("comment"), "Invalid Bet");
+    EXPECT_EQ(house.account.balance, 10000);
     house.play({{ab::Side::Andar, 40000}});
     house.play({{ab::Side::Bahar, 10001}});  // past the table's 50000 with the first
     EXPECT_EQ(house.last("INVALID_BET").getString("comment"), "Invalid Bet");

@@ -18,9 +18,12 @@ constexpr auto kPollEvery = std::chrono::milliseconds(1);
 int run(int argc, const char* const* argv) {
     int port = SessionSettings().serverPort;
     std::uint64_t seed = 0;
+    int clockRate = 1;
     CommandLine options("casino-house", "The practice server, with play money, on loopback only.");
     options.add("port", port, 0, 65535, "0 takes a free one");
     options.add("seed", seed, "Makes the draws repeatable; 0 is a new one each time");
+    options.add("clock-rate", clockRate, 1, 100,
+                "Runs every clock of the house this many times as fast, for a probe of many rounds");
     if (const auto status = options.parse(argc, argv)) return *status;
 
     SocketNetwork sockets;
@@ -31,7 +34,8 @@ int run(int argc, const char* const* argv) {
 
     for (const auto opened = std::chrono::steady_clock::now();;) {
         while (auto stream = listener->accept()) house.accept(std::move(stream));
-        house.update(std::chrono::duration<double>(std::chrono::steady_clock::now() - opened).count());
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - opened;
+        house.update(elapsed.count() * clockRate);
         std::this_thread::sleep_for(kPollEvery);
     }
 }

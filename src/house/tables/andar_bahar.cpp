@@ -78,6 +78,8 @@ public:
         double total = 0;
         for (const Stake& stake : stakes) {
             if (stake.type != 1 || (stake.position != "0" && stake.position != "1")) return false;
+            // A side takes from the smallest chip: the board raises a side only by whole chips.
+            if (stake.amount < cards::andar_bahar::kMinBet) return false;
             total += stake.amount;
         }
         return total <= cards::andar_bahar::kTableMaximum;

@@ -66,9 +66,11 @@ ChipVerdict checkChip(double onSpot, double chip, double total, double balance, 
         if (total + staked > limits.tableMaximum) return {.refusals = {{Reason::NewBetPassesTableMaximum}}};
     } else {
         const double raisedTo = onSpot + staked;
+        const bool passesSpot = raisedTo > limits.spotMaximum;
+        if (rules.spotMaximumFirst && passesSpot) return {.refusals = {{Reason::RaisePassesSpotMaximum}}};
         if (total + (rules.raiseCountsSpotTwice ? raisedTo : staked) > limits.tableMaximum)
             return {.refusals = {{Reason::RaisePassesTableMaximum}}};
-        if (raisedTo > limits.spotMaximum) return {.refusals = {{Reason::RaisePassesSpotMaximum}}};
+        if (passesSpot) return {.refusals = {{Reason::RaisePassesSpotMaximum}}};
     }
     verdict.staked = staked;
     return verdict;

@@ -38,6 +38,7 @@ enum class Reason {
     // The limits of one chip.
     Exposure,  ///< the part of all stakes that falls on one result
     TableFull,
+    SpotsTaken,  ///< a new spot, where stakes already lie on as many spots as the table takes
     ChipAboveBalance,
     BelowSpotMinimum,
     AboveSpotMaximum,
@@ -49,6 +50,7 @@ enum class Reason {
     // The limits of an action on all stakes.
     ShortOfBalance,
     ShortOfRebet,  ///< too little for the last stakes, but enough for a chip
+    ShortOfRaise,  ///< what would be left could not pay a raise that the round may ask for, such as a war's
     PassesExposure,
     ReachesTableMaximum,
     PassesTableMaximum,
@@ -117,6 +119,7 @@ struct ChipRules {
     bool cutsToBalance = false;         ///< a chip above the balance is cut to it before the checks, or else is refused
     bool cutsToSpotMaximum = false;     ///< a chip above a spot's maximum goes down cut to it, or else is refused
     bool raiseCountsSpotTwice = false;  ///< against the table's maximum, a raise counts its spot's stake twice
+    bool spotMaximumFirst = false;      ///< a raise is held to its spot's maximum before the table's
 };
 
 /// What a chip comes to: the amount that may go down, and every check that failed, in the rules' order.

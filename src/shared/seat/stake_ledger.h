@@ -60,6 +60,8 @@ public:
     double paidNotSent() const { return stakes_ == Stakes::Paid ? total() : 0; }
     /// Sent without having been paid again, by `handOverKept`: the server takes them from its own balance.
     double sentUnpaid() const { return sentUnpaid_ ? total() : 0; }
+    /// What the round's raises have added to the sent stakes, beside the records.
+    double raised() const { return raised_; }
     /// Whether the balance would cover the kept stakes again.
     bool coversRebet() const { return total() <= balance_.dBalance; }
 
@@ -116,12 +118,30 @@ public:
         stakes_ = Stakes::Paid;
         return true;
     }
+    /// Pays for the kept stakes again whatever the balance, which may go below 0: for a table whose own checks look
+    /// at the balance before it pays.
+    void rebetUncovered() {
+        if (stakes_ != Stakes::Kept) return;
+        balance_.dBalance -= total();
+        stakes_ = Stakes::Paid;
+    }
+    /// Takes a spot's kept stake off the table unrefunded, as it was played; once none is left the table counts as
+    /// paid. Says how much it was.
+    std::optional<double> dropKept(const Spot& spot) {
+        const auto entry = find(spot);
+        if (stakes_ != Stakes::Kept || entry == records_.end()) return std::nullopt;
+        const double amount = entry->amount;
+        records_.erase(entry);
+        if (records_.empty()) stakes_ = Stakes::Paid;
+        return amount;
+    }
     /// Refunds what is paid, and leaves the table empty.
     void clear() {
         balance_.dBalance += paidNotSent();
         records_.clear();
         stakes_ = Stakes::Paid;
         sentUnpaid_ = false;
+        raised_ = 0;
     }
 
     // The round's steps.
@@ -140,19 +160,35 @@ public:
         sentUnpaid_ = true;
         return records_;
     }
+    /// Sent: `amount` more goes out from the balance, as a round may ask of the stakes with the server (a war's
+    /// raise). No record grows, so a rebet stakes the records alone. False, and nothing paid, unless they are sent.
+    bool raise(double amount) {
+        if (stakes_ != Stakes::Sent) return false;
+        balance_.dBalance -= amount;
+        raised_ += amount;
+        return true;
+    }
+    /// The server did not take a raise of `amount`: it comes back into the balance.
+    void takeBackRaise(double amount) {
+        const double back = std::min(amount, raised_);
+        balance_.dBalance += back;
+        raised_ -= back;
+    }
     /// The server did not play the sent stakes: they are the player's again as they were, paid for, or kept unpaid when
-    /// they went out by `handOverKept`.
+    /// they went out by `handOverKept`. Their raises come back.
     void takeBack() {
         if (stakes_ == Stakes::Sent) stakes_ = sentUnpaid_ ? Stakes::Kept : Stakes::Paid;
         sentUnpaid_ = false;
+        takeBackRaise(raised_);
     }
     /// The round has been played. Stakes that never went out are refunded; what lies on the table is from now on only
-    /// kept for a rebet, or leaves it.
+    /// kept for a rebet, or leaves it. Its raises were played with it.
     void keep(AfterRound after = AfterRound::KeptForRebet) {
         balance_.dBalance += paidNotSent();
         if (after == AfterRound::LeavesTable) records_.clear();
         stakes_ = records_.empty() ? Stakes::Paid : Stakes::Kept;
         sentUnpaid_ = false;
+        raised_ = 0;
     }
 
     // The balance.
@@ -186,6 +222,7 @@ private:
     std::vector<Entry> records_;
     Stakes stakes_ = Stakes::Paid;
     bool sentUnpaid_ = false;
+    double raised_ = 0;
 };
 
 /// The amount on each spot, in the ledger's order: what `roundChecks` holds a round's stakes to.

@@ -62,10 +62,7 @@ protected:
         seat.sent();
     }
 
-    double stake(int ticket) {
-        return seat.engine().root().findComponent<BingoGameLogic>()->table().model().stakes.at(
-            static_cast<std::size_t>(ticket));
-    }
+    double stake(int ticket) { return seat.engine().root().findComponent<BingoGameLogic>()->table().stake(ticket); }
 
     BingoGameLogic& room() { return roomOf(seat); }
     BingoView& view() { return *seat.engine().root().findComponent<BingoView>(); }
@@ -175,9 +172,9 @@ TEST_F(BingoRoom, TheDoubleUpCardTurnsEdgeOnAndShowsTheReversedCode) {
 TEST_F(BingoRoom, ARightClickTakesAStepOffAndTheNextClickStakesAgain) {
     for (int click = 0; click < 3; ++click) seat.click("tickets/2");
     seat.rclick("tickets/2");
-    EXPECT_EQ(room().table().model().stakes[1], 3);
+    EXPECT_EQ(room().table().stake(1), 3);
     seat.click("tickets/2");
-    EXPECT_EQ(room().table().model().stakes[1], 4);
+    EXPECT_EQ(room().table().stake(1), 4);
     EXPECT_EQ(seat.balance(), "996.00");
 }
 
@@ -397,12 +394,12 @@ TEST(BingoKeys, AHeldDigitRepeatsAfterItsDelayAtMostEveryTwentiethOfASecondUntil
     for (const int fps : {10, 60}) {
         SeatedPlayer seat("Bingo", {.fps = fps});
         seat.wait(0.5);
-        const BingoModel& model = seat.engine().root().findComponent<BingoGameLogic>()->table().model();
+        const BingoTable& table = seat.engine().root().findComponent<BingoGameLogic>()->table();
         std::vector<double> stakedAt;
         double last = 0;
         seat.afterStep = [&] {
-            if (model.stakes[1] != last) stakedAt.push_back(seat.engine().clock().gameTime);
-            last = model.stakes[1];
+            if (table.stake(1) != last) stakedAt.push_back(seat.engine().clock().gameTime);
+            last = table.stake(1);
         };
         seat.engine().input().post(KeyPress{Key::Digit2});
         seat.wait(1);
@@ -420,14 +417,14 @@ TEST(BingoKeys, AHeldDigitRepeatsAfterItsDelayAtMostEveryTwentiethOfASecondUntil
             EXPECT_LE(gap, 0.05 + frame) << fps << " repeat " << i;
         }
         EXPECT_LE(stakedAt.back(), releasedAt) << fps;
-        EXPECT_EQ(model.stakes[1], 2 + static_cast<double>(stakedAt.size() - 1)) << fps;
+        EXPECT_EQ(table.stake(1), 2 + static_cast<double>(stakedAt.size() - 1)) << fps;
     }
 }
 
 TEST(BingoKeys, TwoShortPressesStakeTwiceWhateverTheGapBetweenThem) {
     SeatedPlayer seat("Bingo");
     seat.wait(0.5);
-    const BingoModel& model = seat.engine().root().findComponent<BingoGameLogic>()->table().model();
+    const BingoTable& table = seat.engine().root().findComponent<BingoGameLogic>()->table();
     const auto tap = [&] {
         seat.engine().input().post(KeyPress{Key::Digit3});
         seat.wait(0.05);
@@ -440,7 +437,7 @@ TEST(BingoKeys, TwoShortPressesStakeTwiceWhateverTheGapBetweenThem) {
         for (int frame = 0; frame < gapFrames; ++frame) seat.step();
         tap();
         seat.wait(0.3);
-        EXPECT_EQ(model.stakes[2], 3) << gapFrames;
+        EXPECT_EQ(table.stake(2), 3) << gapFrames;
         seat.click("clearButton");
     }
 }
@@ -575,11 +572,12 @@ TEST(BingoAtTheHouse, PlaysRoundAfterRoundThroughTheDoubleUpTakeAndJackpotAndKee
     int jackpots = 0;
     const auto rests = [&] { return !seat.audit().awaitsResult; };
     for (int round = 0; round < 300 && (takes < 1 || guessesWon < 1 || guessesLost < 1 || jackpots < 1); ++round) {
-        const BingoModel& model = seat.engine().root().findComponent<BingoGameLogic>()->table().model();
+        const BingoTable& table = seat.engine().root().findComponent<BingoGameLogic>()->table();
+        const BingoModel& model = table.model();
         ASSERT_TRUE(seat.shows("startButton"))
             << "round " << round << " state " << model.state << " start " << model.startShown << " win "
             << model.winButtonsShown << " jackpot " << model.jackpotShown << " " << seat.alert() << " total "
-            << model.totalBet << " balance " << model.dBalance;
+            << table.totalBet() << " balance " << table.balance();
         seat.click("startButton");
         ASSERT_TRUE(seat.waitUntil(rests, 10));
         seat.wait(0.1);

@@ -2,6 +2,8 @@
 
 #include "games/bingo_slot/bingo/rules/bingo_table.h"
 
+#include "games/bingo_slot/bingo/rules/refusals.h"
+
 namespace casino::bingo_slot::bingo {
 namespace {
 
@@ -9,7 +11,7 @@ using testing::ElementsAre;
 
 class Recorder : public BingoEvents {
 public:
-    void alert(std::string_view text, AlertType) override { alerts.emplace_back(text); }
+    void refused(Action action, Refusal refusal) override { alerts.push_back(refusalText(action, refusal)); }
     void send(const ParamObject& params) override { sent.push_back(params); }
 
     /// The last "MD" as "state", then "bettype:amount" or "bettype" for each element after it.
@@ -60,9 +62,9 @@ struct BingoSeat : testing::Test {
 
 TEST_F(BingoSeat, AnEmptyTicketTakesTwoAndEveryLaterPressOne) {
     for (int press = 0; press < 3; ++press) table.press(1);
-    EXPECT_EQ(model().stakes[0], 4);
+    EXPECT_EQ(table.stake(0), 4);
     EXPECT_EQ(model().stakeLabels[0], "4");
-    EXPECT_EQ(model().dBalance, 996);
+    EXPECT_EQ(table.balance(), 996);
     EXPECT_EQ(model().paidAmt, "4");
     EXPECT_TRUE(model().startShown);
     EXPECT_EQ(table.paidNotSent(), 4);
@@ -75,7 +77,7 @@ struct BingoLowSeat : BingoSeat {
 TEST_F(BingoLowSeat, BelowTwoAnEmptyTicketIsRefusedAndAStakedOneTakesOne) {
     table.press(1);
     EXPECT_EQ(lastAlert(), "Insufficient Balance, Min Bet 2");
-    EXPECT_EQ(model().stakes[0], 0);
+    EXPECT_EQ(table.stake(0), 0);
 }
 
 struct BingoRichSeat : BingoSeat {
@@ -85,12 +87,12 @@ struct BingoRichSeat : BingoSeat {
 TEST_F(BingoRichSeat, TheMaximumIsTestedBeforeThePressSoTheTotalCanReachTwoThousandAndOne) {
     ASSERT_TRUE(table.typed(1, "1000"));
     ASSERT_TRUE(table.typed(2, "999"));
-    EXPECT_EQ(model().totalBet, 1999);
+    EXPECT_EQ(table.totalBet(), 1999);
     table.press(3);
-    EXPECT_EQ(model().totalBet, 2001);
+    EXPECT_EQ(table.totalBet(), 2001);
     table.press(3);
     EXPECT_EQ(lastAlert(), "Max Bet Limit Reached!");
-    EXPECT_EQ(model().totalBet, 2001);
+    EXPECT_EQ(table.totalBet(), 2001);
 }
 
 TEST_F(BingoSeat, TypedAmountsAreDigitsWithAnOptionalMinusAndAnythingElseIsNone) {
@@ -122,14 +124,14 @@ TEST_F(BingoSeat, TypedAmountsAreDigitsWithAnOptionalMinusAndAnythingElseIsNone)
         } else {
             table.typed(2, text);
         }
-        EXPECT_EQ(model().stakes[1], stake) << text;
+        EXPECT_EQ(table.stake(1), stake) << text;
         EXPECT_EQ(lastAlert(), alert ? alert : "") << text;
     }
     events.alerts.clear();
     table.typed(3, "1");
     EXPECT_EQ(lastAlert(), "Min Bet 2");
-    EXPECT_EQ(model().stakes[2], 0);
-    EXPECT_EQ(model().dBalance + model().totalBet, 1000);
+    EXPECT_EQ(table.stake(2), 0);
+    EXPECT_EQ(table.balance() + table.totalBet(), 1000);
 }
 
 TEST_F(BingoSeat, AStartSendsTheStateAndTheStakesAndTheKeptStakesAreChargedAgainOnlyByTheNextStart) {
@@ -137,21 +139,21 @@ TEST_F(BingoSeat, AStartSendsTheStateAndTheStakesAndTheKeptStakesAreChargedAgain
     table.typed(4, "10");
     table.start();
     EXPECT_THAT(events.lastRequest(), ElementsAre("state 0", "0:2", "3:10"));
-    EXPECT_EQ(model().dBalance, 988);
+    EXPECT_EQ(table.balance(), 988);
     EXPECT_FALSE(model().ticketsEnabled);
     EXPECT_TRUE(table.awaitsReply());
     reply(drawn(988));
-    EXPECT_TRUE(model().bisnewBet);
+    EXPECT_TRUE(table.stakesKept());
     EXPECT_EQ(table.paidNotSent(), 0);
-    EXPECT_EQ(model().stakes[3], 10);
+    EXPECT_EQ(table.stake(3), 10);
     table.start();
-    EXPECT_EQ(model().dBalance, 976);
+    EXPECT_EQ(table.balance(), 976);
     EXPECT_THAT(events.lastRequest(), ElementsAre("state 0", "0:2", "3:10"));
     reply(drawn(976));
     // Clear right after the round drops the kept stakes and leaves the balance.
     table.clearAll();
-    EXPECT_EQ(model().dBalance, 976);
-    EXPECT_EQ(model().totalBet, 0);
+    EXPECT_EQ(table.balance(), 976);
+    EXPECT_EQ(table.totalBet(), 0);
 }
 
 TEST_F(BingoSeat, AWinWaitsForTakeOrAGuessEachSentAloneWithItsState) {
@@ -172,7 +174,7 @@ TEST_F(BingoSeat, AWinWaitsForTakeOrAGuessEachSentAloneWithItsState) {
     table.take();
     EXPECT_THAT(events.lastRequest(), ElementsAre("state 1"));
     reply(BingoReply{.prevstate = 1, .gameover = true, .winamount = 0, .realchips = 1023});
-    EXPECT_EQ(model().dBalance, 1023);
+    EXPECT_EQ(table.balance(), 1023);
     EXPECT_EQ(model().state, 0);
     EXPECT_TRUE(model().startShown);
     EXPECT_TRUE(table.mayLeave());
@@ -189,7 +191,7 @@ TEST_F(BingoSeat, AJackpotIsTakenAloneAndTheWinLeftWaitsAgain) {
     EXPECT_THAT(events.lastRequest(), ElementsAre("state 3"));
     reply(BingoReply{.prevstate = 3, .gameover = false, .winamount = 10, .realchips = 1048});
     EXPECT_TRUE(model().winButtonsShown);
-    EXPECT_EQ(model().dBalance, 1048);
+    EXPECT_EQ(table.balance(), 1048);
 }
 
 // A step taken off by a right click is its own press: the next press on a ticket counts again.
@@ -197,17 +199,17 @@ TEST_F(BingoSeat, TakingAStepOffSwallowsItsOwnPressAndNotTheNextOne) {
     table.press(1);
     table.press(1);
     table.removeOne(1);
-    EXPECT_EQ(model().stakes[0], 2);
-    EXPECT_EQ(model().dBalance, 998);
+    EXPECT_EQ(table.stake(0), 2);
+    EXPECT_EQ(table.balance(), 998);
     table.press(1);
-    EXPECT_EQ(model().stakes[0], 3);
+    EXPECT_EQ(table.stake(0), 3);
     // Not while the tickets are off: nothing comes off, and no later press is lost.
     table.start();
     table.removeOne(1);
-    EXPECT_EQ(model().stakes[0], 3);
+    EXPECT_EQ(table.stake(0), 3);
     reply(drawn(997));
     table.press(2);
-    EXPECT_EQ(model().stakes[1], 2);
+    EXPECT_EQ(table.stake(1), 2);
 }
 
 TEST_F(BingoSeat, TakingAStepOffKeptStakesChargesTheRestAndAWholeTicketOffThemRefundsNothing) {
@@ -216,31 +218,31 @@ TEST_F(BingoSeat, TakingAStepOffKeptStakesChargesTheRestAndAWholeTicketOffThemRe
     table.start();
     reply(drawn(991));
     table.removeWhole(2);
-    EXPECT_EQ(model().dBalance, 991);
-    EXPECT_EQ(model().totalBet, 5);
+    EXPECT_EQ(table.balance(), 991);
+    EXPECT_EQ(table.totalBet(), 5);
     table.removeOne(1);
-    EXPECT_EQ(model().stakes[0], 4);
-    EXPECT_EQ(model().dBalance, 987);
-    EXPECT_FALSE(model().bisnewBet);
+    EXPECT_EQ(table.stake(0), 4);
+    EXPECT_EQ(table.balance(), 987);
+    EXPECT_FALSE(table.stakesKept());
 }
 
 TEST_F(BingoSeat, ATopUpIsOfferedOnlyInStateZeroAndNeverWhileARequestAwaitsTheBalanceThatHoldsIt) {
     table.press(1);
     table.start();
     table.onTopUp(500);
-    EXPECT_FALSE(model().isRefreshChips);
+    EXPECT_FALSE(table.topUpWaits());
     reply(drawn(1498, 12));
     table.onTopUp(100);
-    EXPECT_FALSE(model().isRefreshChips) << "state 10";
+    EXPECT_FALSE(table.topUpWaits()) << "state 10";
     table.take();
     reply(BingoReply{.prevstate = 1, .gameover = true, .realchips = 1610});
     table.onTopUp(100);
     table.onTopUp(50);
-    EXPECT_TRUE(model().refreshShown);
+    EXPECT_TRUE(table.topUpWaits());
     table.start();
     EXPECT_EQ(lastAlert(), "Accept Refresh Amount");
     table.acceptTopUp();
-    EXPECT_EQ(model().dBalance, 1760);
+    EXPECT_EQ(table.balance(), 1760);
 }
 
 TEST_F(BingoSeat, ATopUpTakenWhileADrawIsShownStaysInTheBalanceThatTheDrawThenShows) {
@@ -251,14 +253,14 @@ TEST_F(BingoSeat, ATopUpTakenWhileADrawIsShownStaysInTheBalanceThatTheDrawThenSh
     table.onTopUp(100);
     table.acceptTopUp();
     table.drawEnded(draw);
-    EXPECT_EQ(model().dBalance, 1098);
+    EXPECT_EQ(table.balance(), 1098);
 }
 
 TEST_F(BingoSeat, KeptStakesAboveTheBalanceAreDroppedAtTheEndOfTheDraw) {
     table.typed(1, "600");
     table.start();
     reply(drawn(400));
-    EXPECT_EQ(model().totalBet, 0);
+    EXPECT_EQ(table.totalBet(), 0);
     EXPECT_EQ(model().stakeLabels[0], "");
     EXPECT_FALSE(model().startShown);
 }
@@ -272,11 +274,11 @@ TEST_F(BingoSeat, StartRefusesWithoutAStakeAndRefundsANegativeBalance) {
     table.start();
     reply(drawn(12));
     table.press(2);
-    EXPECT_EQ(model().dBalance, -1);
+    EXPECT_EQ(table.balance(), -1);
     table.start();
     EXPECT_EQ(lastAlert(), "Invalid bet");
-    EXPECT_EQ(model().dBalance, 12);
-    EXPECT_EQ(model().totalBet, 0);
+    EXPECT_EQ(table.balance(), 12);
+    EXPECT_EQ(table.totalBet(), 0);
     EXPECT_EQ(events.sent.size(), 1u);
 }
 

@@ -18,7 +18,7 @@ struct Recorder : WarEvents {
     void HideALertBox() override { alerts.push_back("(hidden)"); }
     void play(WarSound) override {}
     void sendMove(const std::string& move) override { moves.push_back(move); }
-    void onRebet(bool warInsufficiency) override { rebets.push_back(warInsufficiency); }
+    void onRebet(bool restaked) override { rebets.push_back(restaked); }
     void HistoryContent() override { history.push_back(0); }
 
     std::vector<std::string> alerts;
@@ -86,9 +86,12 @@ TEST(CasinoWarStakes, TheChecksRefuseInTheirOrderAndLeaveMoneyAndAmountsAsTheyWe
         int tieAmount;
         double balanceAfter;
         std::string lastAlert;
+        double seconds;  ///< the last alert's
     };
+    const std::string twicePlay =
+        "Insufficient Funds!: You need to Have twice the Play Amount incase you get cards to go for war!";
     const std::vector<Case> cases{
-        {"play reaches the maximum exactly", 50000, {5000, 3000, 1000, 1000}, {}, 10000, 0, 40000, ""},
+        {"play reaches the maximum exactly", 50000, {5000, 3000, 1000, 1000}, {}, 10000, 0, 40000, "", 0},
         {"past it, at the maximum",
          50000,
          {5000, 3000, 1000, 1000, 10},
@@ -96,7 +99,8 @@ TEST(CasinoWarStakes, TheChecksRefuseInTheirOrderAndLeaveMoneyAndAmountsAsTheyWe
          10000,
          0,
          40000,
-         "Max Bet!: You have reached max bet value"},
+         "Max Bet!: You have reached max bet value",
+         1.5},
         {"past it, below the maximum",
          50000,
          {5000, 3000, 1000, 500, 1000},
@@ -104,29 +108,36 @@ TEST(CasinoWarStakes, TheChecksRefuseInTheirOrderAndLeaveMoneyAndAmountsAsTheyWe
          9500,
          0,
          40500,
-         "Max Bet!: You will reach max bet value"},
-        {"tie up to 1000", 50000, {100}, {500, 500}, 100, 1000, 48900, ""},
-        {"tie past 1000", 50000, {100}, {500, 500, 10}, 100, 1000, 48900, "Max Bet!: Max Tie Bet Value is 1000"},
-        {"a war's play kept back",
-         250,
-         {100, 100},
-         {},
-         100,
-         0,
-         150,
-         "Insufficient Funds!: You need to Have twice the Play Amount incase you get cards to go for war!"},
-        {"above the balance", 40, {50}, {}, 0, 0, 40, "Insufficient Balance!: You dont have Enough Balance"},
+         "Max Bet!: You will reach max bet value",
+         1.5},
+        {"tie up to 1000", 50000, {100}, {500, 500}, 100, 1000, 48900, "", 0},
+        {"tie past 1000", 50000, {100}, {500, 500, 10}, 100, 1000, 48900, "Max Bet!: Max Tie Bet Value is 1000", 1.5},
+        {"the tie's maximum before the table's",
+         50000,
+         {3000, 3000, 3000},
+         {500, 100, 100, 100, 100, 500},
+         9000,
+         900,
+         40100,
+         "Max Bet!: Max Tie Bet Value is 1000",
+         1.5},
+        {"a war's play kept back", 250, {100, 100}, {}, 100, 0, 150, twicePlay, 2},
+        {"a war's play kept back from a tie", 230, {100}, {50}, 100, 0, 130, twicePlay, 2},
+        {"a tie that would leave less than itself, silently", 100, {10}, {50}, 10, 0, 90, "", 0},
+        {"above the balance", 40, {50}, {}, 0, 0, 40, "Insufficient Balance!: You dont have Enough Balance", 2},
     };
     for (const Case& c : cases) {
         Seat seat(c.balance);
         for (const int chip : c.plays) seat.play(chip);
         for (const int chip : c.ties) seat.tie(chip);
-        EXPECT_EQ(seat.model().selectedChipAmt, c.play) << c.name;
-        EXPECT_EQ(seat.model().selectedTieAmt, c.tieAmount) << c.name;
-        EXPECT_EQ(seat.model().dbalance, c.balanceAfter) << c.name;
-        EXPECT_EQ(seat.model().totalBet, c.play + c.tieAmount) << c.name;
+        EXPECT_EQ(seat.table.play(), c.play) << c.name;
+        EXPECT_EQ(seat.table.tie(), c.tieAmount) << c.name;
+        EXPECT_EQ(seat.table.balance(), c.balanceAfter) << c.name;
+        EXPECT_EQ(seat.table.totalBet(), c.play + c.tieAmount) << c.name;
         EXPECT_EQ(seat.events.alerts.empty() ? "" : seat.events.alerts.back(), c.lastAlert) << c.name;
-        EXPECT_EQ(seat.model().isNormalBetPlaced, c.play > 0) << c.name;
+        EXPECT_EQ(seat.events.lastSeconds, c.seconds) << c.name;
+        EXPECT_EQ(seat.table.ledger().records().size(), (c.play > 0 ? 1U : 0U) + (c.tieAmount > 0 ? 1U : 0U))
+            << c.name << ": a refused chip leaves no record";
         EXPECT_EQ(seat.table.paidNotSent(), c.play + c.tieAmount) << c.name;
     }
 }
@@ -137,24 +148,23 @@ TEST(CasinoWarStakes, ATieNeedsAPlayAndAChipNeedsAChoice) {
     seat.tie(50);
     EXPECT_THAT(seat.events.alerts,
                 ElementsAre("SelectChips: Select a chip first!", "PlaceBet: Place bet first before tie Bet"));
-    EXPECT_EQ(seat.model().dbalance, 1000);
-    EXPECT_FALSE(seat.model().isTieBetPlaced);
-    EXPECT_FALSE(seat.model().isNormalBetPlaced);
+    EXPECT_EQ(seat.table.balance(), 1000);
+    EXPECT_TRUE(seat.table.ledger().empty());
 }
 
 TEST(CasinoWarStakes, BeforeTheLimitsComeEveryChipIsRefused) {
     Seat seat(1000, 0);
     seat.play(10);
     EXPECT_THAT(seat.events.alerts, ElementsAre("Max Bet!: You will reach max bet value"));
-    EXPECT_EQ(seat.model().dbalance, 1000);
+    EXPECT_EQ(seat.table.balance(), 1000);
 }
 
 TEST(CasinoWarStakes, DoubleAndClear) {
     Seat seat(500);
     seat.play(200);
     seat.table.DoubleBtnPressed();  // 300 left would not cover a war of 400
-    EXPECT_EQ(seat.model().selectedChipAmt, 200);
-    EXPECT_EQ(seat.model().dbalance, 300);
+    EXPECT_EQ(seat.table.play(), 200);
+    EXPECT_EQ(seat.table.balance(), 300);
     EXPECT_EQ(seat.events.alerts.at(0),
               "Insufficient Funds!: You need to Have twice the Play Amount incase you get "
               "cards to go for war!");
@@ -162,15 +172,25 @@ TEST(CasinoWarStakes, DoubleAndClear) {
     rich.play(200);
     rich.tie(50);
     rich.table.DoubleBtnPressed();
-    EXPECT_EQ(rich.model().selectedChipAmt, 400);
-    EXPECT_EQ(rich.model().selectedTieAmt, 50) << "the tie is never doubled";
-    EXPECT_EQ(rich.model().dbalance, 4550);
+    EXPECT_EQ(rich.table.play(), 400);
+    EXPECT_EQ(rich.table.tie(), 50) << "the tie is never doubled";
+    EXPECT_EQ(rich.table.balance(), 4550);
     rich.table.ClearPressed();
-    EXPECT_EQ(rich.model().dbalance, 5000);
-    EXPECT_EQ(rich.model().totalBet, 0);
+    EXPECT_EQ(rich.table.balance(), 5000);
+    EXPECT_EQ(rich.table.totalBet(), 0);
     EXPECT_EQ(rich.table.paidNotSent(), 0);
     rich.play(10);
-    EXPECT_EQ(rich.model().selectedChipAmt, 10) << "the validated amounts went with the stakes";
+    EXPECT_EQ(rich.table.play(), 10) << "the validated amounts went with the stakes";
+
+    // What Double would leave covers a war but not the chip picked.
+    Seat small(60);
+    small.play(10);
+    small.table.SelectChips(100);
+    small.table.DoubleBtnPressed();
+    EXPECT_THAT(small.events.alerts, ElementsAre("Insufficient Balance!: You dont have Enough Balance"));
+    EXPECT_EQ(small.events.lastSeconds, 1.5);
+    EXPECT_EQ(small.table.play(), 10);
+    EXPECT_EQ(small.table.balance(), 50);
 }
 
 TEST(CasinoWarReplies, TheBalanceTakesEveryWinAndTheHandsWinTheTiesOrElseTheWin) {
@@ -178,7 +198,7 @@ TEST(CasinoWarReplies, TheBalanceTakesEveryWinAndTheHandsWinTheTiesOrElseTheWin)
     seat.play(100);
     seat.table.DealPressed();
     seat.reply("1", 200);
-    EXPECT_EQ(seat.model().dbalance, 1100);
+    EXPECT_EQ(seat.table.balance(), 1100);
     EXPECT_EQ(seat.model().winAmountInOneHand, 200);
     EXPECT_EQ(seat.model().tieWinAmountInOneHand, 0);
 
@@ -187,7 +207,7 @@ TEST(CasinoWarReplies, TheBalanceTakesEveryWinAndTheHandsWinTheTiesOrElseTheWin)
     tied.tie(50);
     tied.table.DealPressed();
     tied.reply("0", 550, "550.0");
-    EXPECT_EQ(tied.model().dbalance, 850 + 550);
+    EXPECT_EQ(tied.table.balance(), 850 + 550);
     EXPECT_EQ(tied.model().tieWinAmountInOneHand, 550);
     EXPECT_EQ(tied.model().totalWinAmounInOneHand, 550) << "the tie's win, not winamount";
     EXPECT_THAT(tied.events.history, IsEmpty()) << "the hand goes on";
@@ -200,7 +220,7 @@ TEST(CasinoWarReplies, AReplyThatNoMoveAskedForIsDropped) {
     seat.table.DealPressed();
     seat.reply("1", 0);
     seat.reply("1", 500);
-    EXPECT_EQ(seat.model().dbalance, 900);
+    EXPECT_EQ(seat.table.balance(), 900);
     EXPECT_EQ(seat.events.history.size(), 1U);
     seat.table.WarPressed();
     seat.table.FoldPressed();
@@ -224,12 +244,12 @@ TEST(CasinoWarRebet, StakesThePlayAndTheTieAfterAnyRunOfWarsAndFolds) {
             choice == 'w' ? seat.table.WarPressed() : seat.table.FoldPressed();
         }
         const int wars = static_cast<int>(std::ranges::count(c.choices, 'w'));
-        EXPECT_EQ(seat.model().totalBet, 120 + 100 * wars) << c.name << ": the war raises while the hand runs";
+        EXPECT_EQ(seat.table.totalBet(), 120 + 100 * wars) << c.name << ": the war raises while the hand runs";
         seat.reply("1", 0);
-        EXPECT_EQ(seat.model().totalBet, 120) << c.name;
-        const double before = seat.model().dbalance;
+        EXPECT_EQ(seat.table.totalBet(), 120) << c.name;
+        const double before = seat.table.balance();
         seat.table.Rebet();
-        EXPECT_EQ(seat.model().dbalance, before - 120) << c.name;
+        EXPECT_EQ(seat.table.balance(), before - 120) << c.name;
         seat.table.DealPressed();
         EXPECT_EQ(seat.events.moves.back(), "0,0`100-1`20") << c.name;
     }
@@ -239,16 +259,17 @@ TEST(CasinoWarRebet, WantsTwiceThePlayAndDropsTheStakesWhenShort) {
     struct Case {
         double balanceAtRebet;
         bool kept;
-        std::vector<bool> rebets;
-        std::string alert;
+        std::vector<std::string> alerts;
     };
     for (const Case& c :
-         {Case{220, true, {false}, ""},
+         {Case{220, true, {"(hidden)"}},
           Case{200,
                false,
-               {true},
-               "Insufficient Funds!: You need to Have twice the Play Amount incase you get cards to go for war!"},
-          Case{110, false, {false}, ""}}) {
+               {"Insufficient Funds!: You need to Have twice the Play Amount incase you get cards to go for war!"}},
+          Case{110,
+               false,
+               {"(hidden)",
+                "Insufficient Balance!: You dont have balance to rebet previous total chips, Please Update chips!"}}}) {
         Seat seat(c.balanceAtRebet + 120);
         seat.play(100);
         seat.tie(20);
@@ -256,14 +277,11 @@ TEST(CasinoWarRebet, WantsTwiceThePlayAndDropsTheStakesWhenShort) {
         seat.reply("1", 0);
         seat.events.alerts.clear();
         seat.table.Rebet();
-        EXPECT_EQ(seat.model().isAllowedToRebet, c.kept) << c.balanceAtRebet;
-        EXPECT_EQ(seat.events.rebets, c.rebets) << c.balanceAtRebet;
-        EXPECT_EQ(seat.model().dbalance, c.kept ? c.balanceAtRebet - 120 : c.balanceAtRebet) << c.balanceAtRebet;
-        EXPECT_EQ(seat.model().selectedChipAmt, c.kept ? 100 : 0) << c.balanceAtRebet;
+        EXPECT_EQ(seat.events.rebets, std::vector<bool>{c.kept}) << c.balanceAtRebet;
+        EXPECT_EQ(seat.table.balance(), c.kept ? c.balanceAtRebet - 120 : c.balanceAtRebet) << c.balanceAtRebet;
+        EXPECT_EQ(seat.table.play(), c.kept ? 100 : 0) << c.balanceAtRebet;
         EXPECT_EQ(seat.table.paidNotSent(), c.kept ? 120 : 0) << c.balanceAtRebet;
-        if (!c.alert.empty()) {
-            EXPECT_EQ(seat.events.alerts.front(), c.alert);
-        }
+        EXPECT_EQ(seat.events.alerts, c.alerts) << c.balanceAtRebet;
         seat.table.Rebet();
         EXPECT_EQ(seat.events.rebets.size(), 1U) << "Rebet once a hand";
     }
@@ -275,7 +293,7 @@ TEST(CasinoWarRebet, TheSpotsWaitForRebetOnceAHandIsOver) {
     seat.table.DealPressed();
     seat.reply("1", 0);
     seat.play(10);
-    EXPECT_EQ(seat.model().dbalance, 900) << "the kept play is not paid for, so no chip may go on it";
+    EXPECT_EQ(seat.table.balance(), 900) << "the kept play is not paid for, so no chip may go on it";
     EXPECT_EQ(seat.table.paidNotSent(), 0);
 }
 

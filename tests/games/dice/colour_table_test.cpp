@@ -2,6 +2,7 @@
 // to the next, the result's reading and the balance it leaves.
 #include <gmock/gmock.h>
 
+#include "games/dice/colour/colour_refusals.h"
 #include "games/dice/colour/colour_table.h"
 #include "games/dice/colour/practice_returns.h"
 #include "platform/core/numbers.h"
@@ -13,8 +14,11 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+/// Keeps the refusals as the room words them, leaving out the silent ones.
 struct Recorder : ColourEvents {
-    void showAlertBox(std::string_view message, AlertType) override { alerts.emplace_back(message); }
+    void refused(Action action, Refusal refusal) override {
+        if (std::string text = refusalText(action, refusal); !text.empty()) alerts.push_back(std::move(text));
+    }
     void sendBets(const ParamObject& bets) override { sent.push_back(bets); }
 
     std::string lastAlert() const { return alerts.empty() ? "" : alerts.back(); }
@@ -125,7 +129,7 @@ TEST(DiceColourStakes, SpinSendsOneRecordASpotInTheOrderTheyWereFirstStaked) {
             {{"MDOS",
               ParamArray{ParamObject{{"bettype", 1}, {"betpos", "4"}, {"betamount", 15.0}, {"maxbetlimit", 100}},
                          ParamObject{{"bettype", 1}, {"betpos", "2"}, {"betamount", 25.0}, {"maxbetlimit", 100}}}}}));
-    EXPECT_EQ(seat.table.phase(), Phase::Waiting);
+    EXPECT_TRUE(seat.table.status.waitsForResult);
     EXPECT_EQ(seat.table.handIdText(), "---");
     EXPECT_FALSE(seat.table.buttons().spin);
     // The roll takes no chips and lets no one leave; a removal says why.
@@ -243,7 +247,7 @@ TEST(DiceColourCarriedOver, TheStakesStayUnpaidAndTheFirstOperationPaysOrDropsTh
         EXPECT_FALSE(seat.table.carriedOver() && c.totalAfter != 20) << c.name;
         EXPECT_EQ(seat.events.sent.size(), std::string_view(c.name).starts_with("a removal on") ? 2U : 1U) << c.name;
         EXPECT_EQ(seat.table.audit().balance + seat.table.audit().unsentStakes,
-                  seat.table.phase() == Phase::Waiting ? c.balanceAfter : c.balanceAfter + c.totalAfter)
+                  seat.table.status.waitsForResult ? c.balanceAfter : c.balanceAfter + c.totalAfter)
             << c.name;
     }
 }
@@ -327,7 +331,7 @@ TEST(DiceColourTopUp, TopUpsOutsideARollWaitForOneRefresh) {
     seat.table.StartDiceRotation();
     EXPECT_THAT(seat.events.alerts, ElementsAre("Accept Refresh Amount", "Accept Refresh Amount",
                                                 "Accept Refresh Amount", "Accept Refresh Amount"));
-    EXPECT_EQ(seat.table.windowRefusal(), "Accept Refresh Amount");
+    EXPECT_EQ(refusalText(Action::OpenWindow, {*seat.table.windowRefusal()}), "Accept Refresh Amount");
     seat.table.RefreshChips();
     EXPECT_EQ(seat.balance(), 1070);
     EXPECT_EQ(seat.table.balanceText(), "1070");

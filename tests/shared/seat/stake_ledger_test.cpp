@@ -64,6 +64,35 @@ TEST(StakeLedger, KeepsRefundsWhatNeverWentOutAndRebetPaysAgainOnlyWhenCovered) 
     EXPECT_EQ(leaving.balance().total(), 90);
 }
 
+TEST(StakeLedger, AKeptSpotDroppedRefundsNothingAndAnUncoveredRebetPaysBelowZero) {
+    Ledger ledger(100);
+    ledger.pay(1, 10);
+    ledger.pay(2, 30);
+    // Paid stakes are refunded by `remove`, not dropped.
+    EXPECT_FALSE(ledger.dropKept(1));
+    ledger.handOver();
+    EXPECT_FALSE(ledger.dropKept(1));
+    ledger.keep();
+    EXPECT_FALSE(ledger.dropKept(3));
+    EXPECT_EQ(ledger.dropKept(1), 10);
+    EXPECT_EQ(ledger.stakes(), Stakes::Kept);
+    EXPECT_EQ(ledger.balance().total(), 60);
+
+    ledger.takeBalance(20.5, 0);
+    ledger.rebetUncovered();
+    EXPECT_EQ(ledger.stakes(), Stakes::Paid);
+    EXPECT_EQ(ledger.balance().total(), -9.5);
+    ledger.rebetUncovered();  // paid already: not twice
+    EXPECT_EQ(ledger.balance().total(), -9.5);
+
+    ledger.handOver();
+    ledger.keep();
+    EXPECT_EQ(ledger.dropKept(2), 30);
+    EXPECT_TRUE(ledger.empty());
+    EXPECT_EQ(ledger.stakes(), Stakes::Paid);
+    EXPECT_TRUE(ledger.pay(4, 1));
+}
+
 TEST(StakeLedger, KeptStakesSentUnpaidAndTakenBackAreKeptAgainAndRefundNothing) {
     Ledger ledger(100);
     ledger.pay(1, 10);
@@ -98,6 +127,37 @@ TEST(StakeLedger, ADoubleStopsAtItsCapInTheOrderOfTheRecords) {
     EXPECT_EQ(ledger.balance().total(), 910);
 }
 
+TEST(StakeLedger, ARaiseIsPaidOnlyOnSentStakesAndGoesWithTheRoundOrComesBack) {
+    Ledger ledger(100);
+    ledger.pay(1, 20);
+    EXPECT_FALSE(ledger.raise(20)) << "paid stakes are raised by paying more on them";
+    ledger.handOver();
+    EXPECT_TRUE(ledger.raise(20));
+    EXPECT_TRUE(ledger.raise(20));
+    EXPECT_EQ(ledger.raised(), 40);
+    EXPECT_EQ(ledger.balance().total(), 40);
+    ledger.takeBackRaise(20);
+    EXPECT_EQ(ledger.raised(), 20);
+    EXPECT_EQ(ledger.balance().total(), 60);
+    EXPECT_EQ(ledger.total(), 20) << "no record grows";
+
+    // Played with the round: a rebet stakes the records alone.
+    ledger.keep();
+    EXPECT_EQ(ledger.raised(), 0);
+    ledger.takeBackRaise(20);
+    EXPECT_EQ(ledger.balance().total(), 60);
+    EXPECT_TRUE(ledger.rebet());
+    EXPECT_EQ(ledger.balance().total(), 40);
+
+    // Not played: the stakes and their raise come back.
+    ledger.handOver();
+    ledger.raise(20);
+    ledger.takeBack();
+    EXPECT_EQ(ledger.raised(), 0);
+    EXPECT_EQ(ledger.balance().total(), 40);
+    EXPECT_EQ(ledger.paidNotSent(), 20);
+}
+
 TEST(StakeLedger, TheSettlementTakesAHeldTopUpsBalanceOverTheResults) {
     Ledger ledger(100);
     ledger.topUp.hold({.realchips = 600, .refreshAmount = 500});
@@ -123,6 +183,8 @@ TEST(ChipChecks, TheRulesSetTheOrderTheCutsAndHowARaiseCounts) {
                               .raiseCountsSpotTwice = true};
     ChipRules toBalance = every;
     toBalance.cutsToBalance = true;
+    ChipRules spotFirst = every;
+    spotFirst.spotMaximumFirst = true;
     const struct {
         ChipRules rules;
         double onSpot, chip, total, balance;
@@ -138,6 +200,9 @@ TEST(ChipChecks, TheRulesSetTheOrderTheCutsAndHowARaiseCounts) {
         {every, 20, 10, 75, 500, {10, {}}},
         {firstSpot, 20, 10, 75, 500, {0, {{RaisePassesTableMaximum}}}},
         {every, 35, 10, 35, 500, {0, {{RaisePassesSpotMaximum}}}},
+        {every, 35, 10, 95, 500, {0, {{RaisePassesTableMaximum}}}},
+        {spotFirst, 35, 10, 95, 500, {0, {{RaisePassesSpotMaximum}}}},
+        {spotFirst, 20, 10, 95, 500, {0, {{RaisePassesTableMaximum}}}},
         {toBalance, 0, 20, 0, 12, {12, {}}},
         {toBalance, 0, 20, 0, 4, {0, {{ChipAboveBalance}}}},
         {toBalance, 0, 20, 0, 0, {0, {{ChipAboveBalance}}}},

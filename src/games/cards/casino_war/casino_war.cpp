@@ -10,17 +10,17 @@ namespace casino::cards::casino_war {
 
 CasinoWarController::CasinoWarController(Node& node, CasinoWarView& view)
     : GameRoom(node), view_(view), table_(*this, session().dRealChips) {
-    view_.bind(table_.model());
+    view_.bind(table_);
     bindButtons();
 }
 
 void CasinoWarController::onStart() {
     session().RequestBetDetails();
-    view_.frame.balanceLabel.setText(formatMoney(table_.model().dbalance));
+    view_.frame.balanceLabel.setText(formatMoney(table_.balance()));
 }
 
 TableAudit CasinoWarController::audit() const {
-    return {.balance = table_.model().dbalance,
+    return {.balance = table_.balance(),
             .unsentStakes = table_.paidNotSent(),
             .awaitsResult = table_.awaitsReply() || view_.dealing(),
             .ignoresTopUps = true};
@@ -30,6 +30,9 @@ void CasinoWarController::bindButtons() {
     listen(view_.chipRack.picked, [this](double value) { table_.SelectChips(static_cast<int>(value)); });
     listen(view_.BetRegionBtn.clicked, [this] { table_.PlaceChips(); });
     listen(view_.TieRegionBtn.clicked, [this] { table_.PlaceTieBet(); });
+    // The overlays over the spots after a hand: the table asks for Rebet.
+    listen(view_.BetRaycaster.clicked, [this] { table_.PlaceChips(); });
+    listen(view_.TieRaycaster.clicked, [this] { table_.PlaceTieBet(); });
     listen(view_.buttons.doubleButton.clicked, [this] { table_.DoubleBtnPressed(); });
     listen(view_.buttons.clearButton.clicked, [this] { table_.ClearPressed(); });
     listen(view_.buttons.rebetButton.clicked, [this] { table_.Rebet(); });
@@ -53,14 +56,13 @@ void CasinoWarController::Close() {
 }
 
 bool CasinoWarController::leaveLocked() const {
-    const CasinoWarPlayerModel& model = table_.model();
-    return table_.awaitsReply() || view_.dealing() || model.isGameOn || !model.canPlaceBet;
+    return table_.awaitsReply() || view_.dealing() || table_.handRuns();
 }
 
 void CasinoWarController::onLeave() {
     play(WarSound::ButtonClick);
     exitRoom();
-    table_.Close();
+    view_.LeaveTable();
 }
 
 void CasinoWarController::onReplyOverdue(const std::string& /*awaited*/) {

@@ -45,7 +45,7 @@ private:
     void onClearPressed() override { view_.ClearAll(); }
     void onDealPressed() override { view_.ProcessAfteDealSequence(); }
     void onWarOrFoldPressed() override { view_.ProcessWarSequence(table_.model().isAllowedToGoWar); }
-    void onRebet(bool warInsufficiency) override { view_.RedisplayChips(warInsufficiency); }
+    void onRebet(bool restaked) override { view_.RedisplayChips(restaked); }
     void HistoryContent() override { view_.HistoryContent(); }
     void onRefused(bool choiceOpen, const std::string& comment) override { view_.RefusedMove(choiceOpen, comment); }
 

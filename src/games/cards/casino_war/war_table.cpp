@@ -1,162 +1,90 @@
 #include "games/cards/casino_war/war_table.h"
 
+#include <limits>
+
+#include "games/cards/casino_war/war_refusals.h"
 #include "platform/core/log.h"
 
 namespace casino::cards::casino_war {
 namespace {
 
-constexpr std::string_view kInsufficientBalance = "Insufficient Balance!";
-constexpr std::string_view kNotEnoughBalance = "You dont have Enough Balance";
-constexpr std::string_view kInsufficientFunds = "Insufficient Funds!";
-constexpr std::string_view kTwicePlay = "You need to Have twice the Play Amount incase you get cards to go for war!";
-/// Only chooses the message of a refusal.
-constexpr int kPlayAtMaximum = 10000;
+using enum Reason;
+
+/// A chip: the balance first, and the tie's maximum before the table's.
+const ChipRules kChipRules{.order = {ChipAboveBalance}, .spotMaximumFirst = true};
+/// Double is a chip of the play's amount on the play, held to the table's maximum alone: what it asks of the balance
+/// is the war's own check.
+const ChipRules kDoubleRules{};
+
+int whole(double amount) {
+    return static_cast<int>(amount);
+}
 
 }  // namespace
 
-void CasinoWarPlayerModel::SetSelectedChips() {
-    selectedChipAmt += selectedChips;
-    totalBet = selectedChipAmt + selectedTieAmt;
-}
+CasinoWarTable::CasinoWarTable(WarEvents& events, double balance) : events_(events), ledger_(balance) {}
 
-void CasinoWarPlayerModel::SetSelectedDoubleChips() {
-    totalBet = selectedChipAmt + selectedTieAmt;
-}
-
-void CasinoWarPlayerModel::SetSelectedTieChips() {
-    selectedTieAmt += selectedChips;
-    totalBet = selectedChipAmt + selectedTieAmt;
-}
-
-CasinoWarTable::CasinoWarTable(WarEvents& events, double balance) : events_(events) {
-    model_.dbalance = balance;
-    model_.canPlaceBet = true;
-}
-
-void CasinoWarTable::PlaceChips() {
-    if (model_.canPlaceBet && !kept_) AddBetObject();
-}
-
-void CasinoWarTable::AddBetObject() {
-    const int chip = model_.selectedChips;
-    // The check counts the chip on the play while the flag is up.
-    model_.isNormalBetPlaced = true;
-    if (chip == 0) {
-        events_.ShowAlertBox("SelectChips", "Select a chip first!", 1, true);
-        model_.isNormalBetPlaced = false;
-        return;
-    }
-    bool balanceWasDeducted = false;
-    if (model_.dbalance < chip) {
-        events_.ShowAlertBox(kInsufficientBalance, kNotEnoughBalance, 2, true);
-        model_.isNormalBetPlaced = false;
+void CasinoWarTable::placeChip(WarSpot spot) {
+    // After a hand the spots wait for Rebet (the overlays over them bring their clicks here); from Deal to the hand's
+    // end they take none.
+    if (offersRebet()) return refuse(Action::Place, {RebetWaiting});
+    if (ledger_.stakes() != Stakes::Paid) return;
+    const double chip = model_.selectedChips;
+    // The tie takes chips beside a play only.
+    if (spot == WarSpot::Tie && play() == 0) return refuse(Action::Place, {ClicksNotYetAllowed});
+    if (chip == 0) return refuse(Action::Place, {NoChip});
+    if (const auto refusal = refusalOf(spot, chip, kChipRules)) return refuse(Action::Place, *refusal);
+    ledger_.pay(spot, chip);
+    if (spot == WarSpot::Play) {
+        events_.onselectedChipSub(whole(play()));
     } else {
-        model_.dbalance -= chip;
-        balanceWasDeducted = true;
+        events_.onTieselectedChipSub(whole(tie()));
     }
-    if (CheckBetValidness(chip, false, false)) {
-        model_.SetSelectedChips();
-        events_.onselectedChipSub(model_.selectedChipAmt);
-        events_.play(WarSound::BetPlaced);
-        return;
-    }
-    if (balanceWasDeducted) model_.dbalance += chip;
-    model_.isNormalBetPlaced = model_.selectedChipAmt > 0;
+    events_.play(WarSound::BetPlaced);
 }
 
-bool CasinoWarTable::CheckBetValidness(int selectedChip, bool isfromTieBet, bool isFromDouble) {
-    const int playBefore = selectedAmtcache_;
-    const int tieBefore = selectedTieAmtcache_;
-    if (!isfromTieBet && model_.isNormalBetPlaced) selectedAmtcache_ = model_.selectedChipAmt + selectedChip;
-    if (isfromTieBet && model_.isTieBetPlaced) selectedTieAmtcache_ = model_.selectedTieAmt + selectedChip;
-    const auto refuse = [&] {
-        selectedAmtcache_ = playBefore;
-        selectedTieAmtcache_ = tieBefore;
-        return false;
-    };
-    if (selectedAmtcache_ + selectedTieAmtcache_ > model_.MaxBetInt || selectedTieAmtcache_ > kTieMaximum) {
-        const std::string_view message = isFromDouble ? "You will reached max bet value on next Double"
-                                         : selectedTieAmtcache_ > kTieMaximum       ? "Max Tie Bet Value is 1000"
-                                         : model_.selectedChipAmt == kPlayAtMaximum ? "You have reached max bet value"
-                                                                                    : "You will reach max bet value";
-        events_.ShowAlertBox("Max Bet!", message, 1.5, true);
-        return refuse();
-    }
-    // The stake is off the balance already, so this keeps one more play amount there for a war.
-    if (model_.dbalance < selectedAmtcache_) {
-        events_.ShowAlertBox(kInsufficientFunds, kTwicePlay, 2, true);
-        return refuse();
-    }
-    if (model_.dbalance < model_.selectedChips) return refuse();
-    return true;
+StakeLimits CasinoWarTable::limitsOf(WarSpot spot) const {
+    return {.spotMaximum = spot == WarSpot::Tie ? kTieMaximum : std::numeric_limits<double>::infinity(),
+            .tableMaximum = static_cast<double>(model_.MaxBetInt)};
 }
 
-void CasinoWarTable::PlaceTieBet() {
-    if (!model_.canPlaceBet || kept_) return;
-    const int chip = model_.selectedChips;
-    model_.isTieBetPlaced = true;
-    if (!model_.isNormalBetPlaced) {
-        events_.ShowAlertBox("PlaceBet", "Place bet first before tie Bet", 1, true);
-        model_.isTieBetPlaced = false;
-    }
-    bool balanceWasDeductedFromTie = false;
-    if (model_.dbalance < chip) {
-        events_.ShowAlertBox(kInsufficientBalance, kNotEnoughBalance, 2, true);
-        if (model_.selectedTieAmt == 0) model_.isTieBetPlaced = false;
-    } else {
-        model_.dbalance -= chip;
-        balanceWasDeductedFromTie = true;
-    }
-    if (model_.isNormalBetPlaced && CheckBetValidness(chip, true, false)) {
-        model_.SetSelectedTieChips();
-        events_.onTieselectedChipSub(model_.selectedTieAmt);
-        events_.play(WarSound::BetPlaced);
-        return;
-    }
-    if (balanceWasDeductedFromTie) model_.dbalance += chip;
-    model_.isTieBetPlaced = model_.selectedTieAmt > 0;
+std::optional<Refusal> CasinoWarTable::refusalOf(WarSpot spot, double amount, const ChipRules& rules) const {
+    const double balance = ledger_.balance().dBalance;
+    const ChipVerdict verdict = checkChip(ledger_.on(spot), amount, ledger_.total(), balance, limitsOf(spot), rules);
+    if (!verdict.refusals.empty()) return verdict.refusals.front();
+    const double left = balance - amount;
+    // What is left keeps one more play for a war, and covers the chip picked.
+    if (left < play() + (spot == WarSpot::Play ? amount : 0)) return Refusal{ShortOfRaise};
+    if (left < model_.selectedChips) return Refusal{ShortOfBalance};
+    return std::nullopt;
+}
+
+void CasinoWarTable::refuse(Action action, Refusal refusal) {
+    if (const auto alert = warAlertOf(action, refusal, play() == kPlayAtMaximum))
+        events_.ShowAlertBox(alert->title, alert->message, alert->seconds, true);
 }
 
 void CasinoWarTable::DoubleBtnPressed() {
-    if (!model_.canPlaceBet || kept_ || !model_.isNormalBetPlaced) return;
-    model_.dbalance -= model_.selectedChipAmt;
-    if (CheckBetValidness(model_.selectedChipAmt, false, true)) {
-        model_.selectedChipAmt *= 2;
-        model_.SetSelectedDoubleChips();
-        events_.onselectedChipSub(model_.selectedChipAmt);
-        events_.play(WarSound::BetPlaced);
-        return;
-    }
-    if (model_.dbalance < model_.selectedChips) {
-        events_.ShowAlertBox(kInsufficientBalance, kNotEnoughBalance, 1.5, true);
-    }
-    model_.dbalance += model_.selectedChipAmt;
+    if (ledger_.stakes() != Stakes::Paid || play() == 0) return;
+    // Only the play doubles.
+    if (const auto refusal = refusalOf(WarSpot::Play, play(), kDoubleRules)) return refuse(Action::Double, *refusal);
+    ledger_.pay(WarSpot::Play, play());
+    events_.onselectedChipSub(whole(play()));
+    events_.play(WarSound::BetPlaced);
 }
 
 void CasinoWarTable::ClearPressed() {
-    if (!model_.canPlaceBet || kept_ || !model_.isNormalBetPlaced) return;
+    if (ledger_.stakes() != Stakes::Paid || play() == 0) return;
     events_.play(WarSound::ButtonClick);
-    model_.dbalance += model_.totalBet;
-    model_.totalBet = 0;
+    ledger_.clear();
     events_.onClearPressed();
-    dropStakes();
-}
-
-void CasinoWarTable::dropStakes() {
-    model_.isNormalBetPlaced = false;
-    model_.isTieBetPlaced = false;
-    model_.selectedChipAmt = 0;
-    model_.selectedTieAmt = 0;
-    selectedAmtcache_ = 0;
-    selectedTieAmtcache_ = 0;
 }
 
 void CasinoWarTable::DealPressed() {
-    if (!model_.canPlaceBet || kept_ || !model_.isNormalBetPlaced) return;
+    if (ledger_.stakes() != Stakes::Paid || play() == 0) return;
     events_.play(WarSound::ButtonClick);
-    model_.canPlaceBet = false;
-    const auto tie = model_.isTieBetPlaced ? std::optional(model_.selectedTieAmt) : std::nullopt;
-    send(encodeDeal(model_.selectedChipAmt, tie));
+    ledger_.handOver();
+    send(encodeDeal(whole(play()), tie() > 0 ? std::optional(whole(tie())) : std::nullopt));
     events_.onDealPressed();
 }
 
@@ -166,18 +94,14 @@ void CasinoWarTable::WarPressed() {
     events_.play(WarSound::ButtonClick);
     events_.HideALertBox();
     // The stakes kept one more play for the first war; a tie after a war wants another, which may not be there.
-    // The choice stays open, and Fold still ends the hand.
-    if (model_.dbalance < model_.selectedChipAmt) {
-        events_.ShowAlertBox(kInsufficientBalance, kNotEnoughBalance, 2, true);
-        return;
-    }
+    // The choice stays open, and Fold still ends the hand. The raise goes on the war's spot.
+    if (play() > ledger_.balance().dBalance) return refuse(Action::Place, {ChipAboveBalance});
     wentToWarBefore_ = model_.isAllowedToGoWar;
     foldedBefore_ = model_.folded;
-    model_.dbalance -= model_.selectedChipAmt;
-    model_.totalBet += model_.selectedChipAmt;
+    ledger_.raise(play());
     model_.isAllowedToGoWar = true;
     model_.folded = false;
-    send(encodeChoice(WarAction::War, model_.selectedChipAmt));
+    send(encodeChoice(WarAction::War, whole(play())));
     events_.onWarOrFoldPressed();
 }
 
@@ -187,39 +111,27 @@ void CasinoWarTable::FoldPressed() {
     wentToWarBefore_ = model_.isAllowedToGoWar;
     foldedBefore_ = model_.folded;
     model_.isAllowedToGoWar = false;
-    send(encodeChoice(WarAction::Fold, model_.selectedChipAmt));
+    send(encodeChoice(WarAction::Fold, whole(play())));
     model_.folded = true;
     events_.onWarOrFoldPressed();
     events_.HideALertBox();
 }
 
 void CasinoWarTable::Rebet() {
-    if (!kept_) return;
+    if (!offersRebet()) return;
     events_.play(WarSound::ButtonClick);
-    kept_ = false;
-    if (model_.dbalance >= model_.totalBet) {
-        if (model_.dbalance < model_.selectedTieAmt + 2 * model_.selectedChipAmt) {
-            events_.ShowAlertBox(kInsufficientFunds, kTwicePlay, 2, true);
-            model_.isAllowedToRebet = false;
-            dropStakes();
-            events_.onRebet(true);
-            return;
-        }
-        model_.dbalance -= model_.totalBet;
-        model_.isAllowedToRebet = true;
-        model_.isNormalBetPlaced = true;
-        model_.isTieBetPlaced = model_.selectedTieAmt > 0;
-    } else {
-        model_.isAllowedToRebet = false;
-        dropStakes();
+    // Rebet keeps one more play for a war, as a chip does.
+    if (ledger_.coversRebet() && ledger_.balance().dBalance < tie() + 2 * play()) {
+        refuse(Action::Rebet, {ShortOfRaise});
+        ledger_.clear();
+        events_.onRebet(false);
+        return;
     }
+    const bool restaked = ledger_.rebet();
+    if (!restaked) ledger_.clear();
     events_.HideALertBox();
-    events_.onRebet(false);
-}
-
-void CasinoWarTable::Close() {
-    model_.totalBet = 0;
-    events_.onClearPressed();
+    if (!restaked) refuse(Action::Rebet, {ShortOfBalance});
+    events_.onRebet(restaked);
 }
 
 void CasinoWarTable::onBetLimits(const BetLimits& limits) {
@@ -253,13 +165,10 @@ bool CasinoWarTable::onRefused(const WarRefusal& refusal) {
     logError("casino war: the server refused the move: " + refusal.comment);
     if (!model_.isGameOn) {
         // The deal: its stakes were never the server's, so they lie on the table, paid, for Deal or Clear.
-        model_.canPlaceBet = true;
+        ledger_.takeBack();
     } else {
         // War or fold: a war's raise comes back, and the choice is open again.
-        if (model_.isAllowedToGoWar && !model_.folded) {
-            model_.dbalance += model_.selectedChipAmt;
-            model_.totalBet -= model_.selectedChipAmt;
-        }
+        if (model_.isAllowedToGoWar && !model_.folded) ledger_.takeBackRaise(play());
         model_.isAllowedToGoWar = wentToWarBefore_;
         model_.folded = foldedBefore_;
     }
@@ -270,7 +179,7 @@ bool CasinoWarTable::onRefused(const WarRefusal& refusal) {
 void CasinoWarTable::UpdatePlayerDetails(const WarResult& result) {
     model_.tieWinAmountInOneHand = result.tieWin;
     model_.SetTotalWinAmt(model_.tieWinAmountInOneHand);
-    model_.dbalance += result.win;
+    ledger_.credit(result.win);
     model_.winAmountInOneHand = result.win;
     if (result.tieWinText == kNoTieWin) {
         model_.SetTotalWinAmt(result.win);
@@ -282,19 +191,10 @@ void CasinoWarTable::Reset() {
     if (model_.isGameOn) return;
     events_.HistoryContent();
     // However many wars the hand went through, and whether it ended in a fold, Rebet stakes the play and the tie.
-    model_.totalBet = model_.selectedChipAmt + model_.selectedTieAmt;
+    ledger_.keep();
     model_.isAllowedToGoWar = false;
-    model_.isNormalBetPlaced = false;
-    model_.isTieBetPlaced = false;
     model_.folded = false;
     model_.totalWinAmounInOneHand = 0;
-    model_.canPlaceBet = true;
-    kept_ = true;
-}
-
-double CasinoWarTable::paidNotSent() const {
-    if (!model_.canPlaceBet || kept_ || !model_.isNormalBetPlaced) return 0;
-    return model_.selectedChipAmt + model_.selectedTieAmt;
 }
 
 void CasinoWarTable::send(const std::string& move) {

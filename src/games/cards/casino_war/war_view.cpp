@@ -146,8 +146,6 @@ CasinoWarView::CasinoWarView(Node& root)
         play(soundClip(Sound::Click));
         closeWindows();
     });
-    listen(BetRaycaster.clicked, [this] { ShowAlertBox("Alert", "Please Click on Rebet Button!", 1.2, true); });
-    listen(TieRaycaster.clicked, [this] { ShowAlertBox("Alert", "Please Click on Rebet Button!", 1.2, true); });
     spreadOut();
 }
 
@@ -228,7 +226,7 @@ TimedRoutine CasinoWarView::DistributeCardsRoutine(std::string player, std::stri
         co_await waitRealSeconds(0.5);
         co_await waitSeconds(0.75);
     }
-    const CasinoWarPlayerModel& model = *model_;
+    const CasinoWarPlayerModel& model = table_->model();
     // The win panel and the balance say what the outcome's message says, as it says it.
     if (model.tieWinAmountInOneHand > 0) {
         showWin(winLabel, formatPlain(model.tieWinAmountInOneHand), true);
@@ -270,7 +268,8 @@ void CasinoWarView::dealCard(const std::string& text, const Node& place) {
 }
 
 void CasinoWarView::UpdateViewForWar() {
-    showWin(winLabel, formatPlain(model_->tieWinAmountInOneHand), model_->tieWinAmountInOneHand > 0);
+    const CasinoWarPlayerModel& model = table_->model();
+    showWin(winLabel, formatPlain(model.tieWinAmountInOneHand), model.tieWinAmountInOneHand > 0);
     warButton.node().show();
     foldButton.node().show();
     for (Button* button : {&dealButton, &buttons.doubleButton, &buttons.clearButton}) button->node().hide();
@@ -284,7 +283,7 @@ void CasinoWarView::ProcessWarSequence(bool wentToWar) {
         warAnim_.show();
         warAnim_.setScale(1);
         warPulse_ = tweenScale(warAnim_, {1.12, 1.12}, {.seconds = 0.5, .loops = kEndless, .yoyo = true});
-        UpdateSelectedChipsForWar(model_->selectedChipAmt);
+        UpdateSelectedChipsForWar(static_cast<int>(table_->play()));
     }
     menu.close();
 }
@@ -292,7 +291,8 @@ void CasinoWarView::ProcessWarSequence(bool wentToWar) {
 void CasinoWarView::UpdateViewForGameOver(bool outcomeCloses) {
     showBalance();
     ClearChipsAndCardsFromTable();
-    showWin(winLabel, formatPlain(model_->winAmountInOneHand), model_->winAmountInOneHand > 0);
+    const CasinoWarPlayerModel& model = table_->model();
+    showWin(winLabel, formatPlain(model.winAmountInOneHand), model.winAmountInOneHand > 0);
     // The outcome's time is up by now: it goes before the next message, which would otherwise be dropped.
     if (outcomeCloses) HideALertBox();
     ShowAlertBox("Rebet!", "Please Click on Rebet Button", 1.5, true);
@@ -315,7 +315,7 @@ void CasinoWarView::RefusedMove(bool choiceOpen, const std::string& comment) {
     if (choiceOpen) {
         warPulse_.kill();
         warAnim_.hide();
-        if (!model_->isAllowedToGoWar) warStack_.setChips({});
+        if (!table_->model().isAllowedToGoWar) warStack_.setChips({});
         warButton.node().show();
         foldButton.node().show();
     } else {
@@ -328,14 +328,10 @@ void CasinoWarView::RefusedMove(bool choiceOpen, const std::string& comment) {
     ShowAlertBox(comment.empty() ? "Invalid Bet" : comment, "", 2, true);
 }
 
-void CasinoWarView::RedisplayChips(bool warInsufficiency) {
+void CasinoWarView::RedisplayChips(bool restaked) {
     showRaycasters(false);
-    if (!model_->isAllowedToRebet) {
+    if (!restaked) {
         showWin(winLabel, "", false);
-        if (!warInsufficiency) {
-            ShowAlertBox("Insufficient Balance!",
-                         "You dont have balance to rebet previous total chips, Please Update chips!", 2.5, true);
-        }
         buttons.rebetButton.node().hide();
         playStack_.setChips({});
         tieStack_.setChips({});
@@ -360,11 +356,16 @@ void CasinoWarView::ClearAll() {
     setSpotsClickable(true);
 }
 
+void CasinoWarView::LeaveTable() {
+    ClearAll();
+    frame.totalBetLabel.setText("");
+}
+
 void CasinoWarView::HistoryContent() {
-    const CasinoWarPlayerModel& model = *model_;
+    const CasinoWarPlayerModel& model = table_->model();
     history.addRow({std::to_string(history.rows().size() + 1), model.handID,
                     cardsText(std::vector<std::string>{model.playerCard, model.dealerCard}),
-                    std::to_string(model.totalBet), formatPlain(model.totalWinAmounInOneHand)});
+                    std::to_string(static_cast<int>(table_->totalBet())), formatPlain(model.totalWinAmounInOneHand)});
 }
 
 void CasinoWarView::setSpotsClickable(bool clickable) {
@@ -378,11 +379,12 @@ void CasinoWarView::showRaycasters(bool shown) {
 }
 
 void CasinoWarView::showBalance() {
-    frame.balanceLabel.setText(formatMoney(model_->dbalance));
+    frame.balanceLabel.setText(formatMoney(table_->balance()));
 }
 
 void CasinoWarView::showPlay() {
-    frame.totalBetLabel.setText(model_->totalBet > 0 ? std::to_string(model_->totalBet) : "");
+    const int totalBet = static_cast<int>(table_->totalBet());
+    frame.totalBetLabel.setText(totalBet > 0 ? std::to_string(totalBet) : "");
 }
 
 void CasinoWarView::play(const AudioClip& clip) {

@@ -24,8 +24,8 @@ class CasinoWarView : public Component {
 public:
     explicit CasinoWarView(Node& root);
 
-    /// The model that the labels, the alerts and the history read.
-    void bind(const CasinoWarPlayerModel& model) { model_ = &model; }
+    /// The table that the labels, the alerts and the history read.
+    void bind(const CasinoWarTable& table) { table_ = &table; }
 
     const RoomFrame frame;
     Button& BetRegionBtn;  ///< "spots/0", the play
@@ -54,10 +54,13 @@ public:
     /// Starts the deal at once, so that it reads the hand's flags as the reply left them.
     void DistributeCard(const std::string& player, const std::string& dealer, bool wentToWar, bool folded);
     void ProcessWarSequence(bool wentToWar);
-    void RedisplayChips(bool warInsufficiency);
+    void RedisplayChips(bool restaked);
     /// The server played none of the last move: the table shows the stakes with Deal, or the choice, again.
     void RefusedMove(bool choiceOpen, const std::string& comment);
     void ClearAll();
+    /// Leaving: the stacks and the play go from the table, and the balance stays as it is until the lobby takes the
+    /// server's.
+    void LeaveTable();
     void HistoryContent();
 
     /// From a reply until its cards and outcome have been shown.
@@ -81,7 +84,7 @@ private:
     void showPlay();
     void play(const AudioClip& clip);
 
-    const CasinoWarPlayerModel* model_ = nullptr;
+    const CasinoWarTable* table_ = nullptr;
     Node& cardOrigin_;
     Node& playerDeck_;
     Node& dealerDeck_;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "games/dice/colour/colour_faces.h"
+#include "games/dice/colour/colour_refusals.h"
 #include "games/dice/colour/practice_returns.h"
 #include "platform/core/numbers.h"
 #include "platform/core/text.h"
@@ -11,11 +12,14 @@
 namespace casino::dice::colour {
 namespace {
 
-constexpr std::string_view kAcceptRefresh = "Accept Refresh Amount";
-constexpr std::string_view kPreviousPlay = "Insufficient Balance to proceed with previous play";
-constexpr std::string_view kMaxBetReached = "Max Bet Limit Reached!";
-constexpr std::string_view kTotalLimit = "Will Reach Max Total Bet Limit With This Chip, So Please Choose Another Chip";
-constexpr std::string_view kNoDouble = "Insufficient balance to Double";
+/// The checks of a chip come in two steps, about the payment for the carried-over stakes: the table's maximum against
+/// the stakes as they lie, then the whole chip against the balance that is left.
+const ChipRules kLyingStakes{.order = {Reason::TableFull}};
+const ChipRules kBalanceLeft{.order = {Reason::ChipAboveBalance}};
+
+StakeLimits limitsOf(const ColourSpot& spot) {
+    return {.spotMaximum = static_cast<double>(spot.maxBetLimit), .tableMaximum = kMaxTotalBetLimit};
+}
 
 }  // namespace
 
@@ -23,65 +27,66 @@ DiceColorManager::DiceColorManager(ColourEvents& events, std::vector<ColourSpot>
     : events_(events), spots_(std::move(spots)), ledger_(balance), balanceText_(" " + formatPlain(balance)) {}
 
 TableAudit DiceColorManager::audit() const {
-    TableAudit audit = auditOf(ledger_, TableStatus{.wheelTurns = BIsDiceRotating()});
+    TableAudit audit = auditOf(ledger_, status);
     audit.restingOn = restingOn_;
     return audit;
 }
 
-void DiceColorManager::OnClick(const ColourSpot& spot, bool connected, bool removeMode) {
-    if (!connected) return;
-    if (betAmt_ == 0) return alert("Please select a Chip before placing bets!");
-    if (removeMode) {
-        if (BIsDiceRotating()) return alert("Please wait");
-        return RemoveBet(spot);
+std::optional<Reason> DiceColorManager::firstHolding(Action action) const {
+    const auto checks = checksOf(action);
+    const auto held = std::ranges::find_if(checks, [this](Reason reason) { return holds(reason); });
+    return held == checks.end() ? std::nullopt : std::optional(*held);
+}
+
+bool DiceColorManager::holds(Reason reason) const {
+    switch (reason) {
+        case Reason::RoundRunning: return status.roundRunning();
+        case Reason::TopUpWaits: return ledger_.topUp.waits();
+        case Reason::NoChip: return betAmt_ == 0;
+        default: return false;
     }
-    if (!BIsDiceRotating()) AddBetRecord(spot);
+}
+
+bool DiceColorManager::admits(Action action) {
+    const auto reason = firstHolding(action);
+    if (reason) refuse(action, {*reason});
+    return !reason;
+}
+
+void DiceColorManager::OnClick(const ColourSpot& spot, bool connected, bool removeMode) {
+    if (!connected || !admits(Action::Click)) return;
+    if (removeMode) return RemoveBet(spot);
+    AddBetRecord(spot);
 }
 
 void DiceColorManager::RCRemoveBet(const ColourSpot& spot) {
-    if (BIsDiceRotating()) return alert("Please wait");
-    if (betAmt_ == 0) return alert("Please select a Chip before placing bets!");
-    RemoveBet(spot);
+    if (admits(Action::RightClick)) RemoveBet(spot);
 }
 
 void DiceColorManager::AddBetRecord(const ColourSpot& spot) {
-    if (isRefreshChips()) return alert(kAcceptRefresh);
-    if (!checkValidness(spot)) return;
+    if (!admits(Action::Place) || !checkValidness(spot)) return;
     resetHighlightsIfUp();
-    if (carriedOver() && !payCarriedOver()) return;
-    // The whole chip is tried against the balance, before it is cut to the spot's maximum.
-    double amt = betAmt_;
-    if (amt > ledger_.balance().dBalance) return alert("Insufficient Balance To Place Bet!");
-    if (amt > spot.maxBetLimit) {
-        alert(kMaxBetReached);
-        amt = spot.maxBetLimit;
-    }
-    if (CheckForOverrideBet(spot, amt)) return;
-    if (totalBet() + amt > kMaxTotalBetLimit) return alert(kTotalLimit);
-    if (amt == 0) return;
+    if (carriedOver() && !payCarriedOver(Action::Place)) return;
+    const bool newSpot = std::ranges::find(ledger_.records(), spot, &ColourStake::spot) == ledger_.records().end();
+    const ChipVerdict chip = fitChip(spot, betAmt_);
+    for (const Refusal& refusal : chip.refusals) refuse(Action::Place, refusal);
+    if (chip.staked == 0) return;
     events_.playChip();
-    ledger_.pay(spot, amt);
+    ledger_.pay(spot, chip.staked);
     showTotal();
     showBalance();
-    if (!buttons_.spin) showButtons(true);
+    // A raise leaves the buttons as they are.
+    if (newSpot && !buttons_.spin) showButtons(true);
 }
 
 bool DiceColorManager::checkValidness(const ColourSpot& spot) {
-    // All three are tried, and the last alert is the one that stays up.
-    bool valid = true;
-    if (totalBet() >= kMaxTotalBetLimit) {
-        alert("MaxBet Limit Reached");
-        valid = false;
-    }
-    if (ledger_.balance().dBalance <= 0) {
-        alert("Insufficient Funds To Place Bet");
-        valid = false;
-    }
-    if (isStraightMaxCountReached(spot)) {
-        alert("MaxBet Limit Reached For This Position");
-        valid = false;
-    }
-    return valid;
+    // All three are tried, and the last refusal is the one that stays up.
+    const double balance = ledger_.balance().dBalance;
+    Refusals refusals = chipChecks(ledger_.on(spot), betAmt_, totalBet(), balance, limitsOf(spot), kLyingStakes);
+    if (balance <= 0) refusals.push_back({Reason::ShortOfBalance});
+    if (isStraightMaxCountReached(spot)) refusals.push_back({Reason::SpotsTaken});
+    for (const Refusal& refusal : refusals) refuse(Action::Place, refusal);
+    return refusals.empty();
 }
 
 bool DiceColorManager::isStraightMaxCountReached(const ColourSpot& spot) const {
@@ -90,33 +95,41 @@ bool DiceColorManager::isStraightMaxCountReached(const ColourSpot& spot) const {
     return others == kMaxStraightBets;
 }
 
-bool DiceColorManager::CheckForOverrideBet(const ColourSpot& spot, double amt) {
+ChipVerdict DiceColorManager::fitChip(const ColourSpot& spot, double chip) const {
+    const StakeLimits limits = limitsOf(spot);
+    const double total = totalBet();
+    ChipVerdict verdict{
+        .refusals = chipChecks(ledger_.on(spot), chip, total, ledger_.balance().dBalance, limits, kBalanceLeft)};
+    if (!verdict.refusals.empty()) return verdict;
+    const auto told = [&](Reason reason) {
+        verdict.refusals.push_back({reason, limits.spotMaximum});
+        return verdict;
+    };
+    // The whole chip is cut to the spot's maximum, and a raise is then cut again to what the spot has left; each cut
+    // is told, and so is the limit that refuses the chip after it.
+    double amount = chip;
+    if (amount > limits.spotMaximum) {
+        told(Reason::CutToSpotMaximum);
+        amount = limits.spotMaximum;
+    }
     const auto& records = ledger_.records();
-    const auto record = std::ranges::find(records, spot, &ColourStake::spot);
-    if (record == records.end()) return false;
-    const double amount = record->amount;
-    if (amount == spot.maxBetLimit) {
-        alert(kMaxBetReached);
-        return true;
+    if (const auto record = std::ranges::find(records, spot, &ColourStake::spot); record != records.end()) {
+        if (record->amount == limits.spotMaximum) return told(Reason::SpotFull);
+        if (total + amount > limits.tableMaximum) return told(Reason::RaisePassesTableMaximum);
+        if (record->amount + amount > limits.spotMaximum) {
+            amount = limits.spotMaximum - record->amount;
+            told(Reason::CutToSpotMaximum);
+        }
+    } else if (total + amount > limits.tableMaximum) {
+        return told(Reason::NewBetPassesTableMaximum);
     }
-    if (totalBet() + amt > kMaxTotalBetLimit) {
-        alert(kTotalLimit);
-        return true;
-    }
-    if (amount + amt > spot.maxBetLimit) {
-        amt = spot.maxBetLimit - amount;
-        alert(kMaxBetReached);
-    }
-    ledger_.pay(spot, amt);
-    events_.playChip();
-    showBalance();
-    showTotal();
-    return true;
+    verdict.staked = amount;
+    return verdict;
 }
 
-bool DiceColorManager::payCarriedOver() {
+bool DiceColorManager::payCarriedOver(Action action) {
     if (!ledger_.coversRebet()) {
-        alert(kPreviousPlay);
+        refuse(action, {Reason::ShortOfRebet});
         ClearAllBet();
         return false;
     }
@@ -127,7 +140,7 @@ bool DiceColorManager::payCarriedOver() {
 }
 
 void DiceColorManager::RemoveBet(const ColourSpot& spot) {
-    if (isRefreshChips()) return alert(kAcceptRefresh);
+    if (!admits(Action::Remove)) return;
     resetHighlightsIfUp();
     paidText_.clear();
     const auto& records = ledger_.records();
@@ -141,7 +154,7 @@ void DiceColorManager::RemoveBet(const ColourSpot& spot) {
         double remaining = 0;
         for (const ColourStake& stake : others) remaining += stake.amount;
         if (ledger_.balance().dBalance < remaining) {
-            alert(kPreviousPlay);
+            refuse(Action::Remove, {Reason::ShortOfRebet});
             return ClearAllBet();
         }
         ledger_.clear();
@@ -155,19 +168,23 @@ void DiceColorManager::RemoveBet(const ColourSpot& spot) {
 }
 
 void DiceColorManager::DoubleBet() {
-    if (isRefreshChips()) return alert(kAcceptRefresh);
+    if (!admits(Action::Double)) return;
     const auto& records = ledger_.records();
-    if (std::ranges::any_of(records, [](const ColourStake& r) { return r.amount >= r.spot.maxBetLimit; })) {
-        return alert("Splot play Reached MaxBet ");
-    }
-    if (2 * totalBet() > kMaxTotalBetLimit) return alert("Bets Will Reach Max limits when doubleup.");
-    const double left = ledger_.balance().dBalance - totalBet();
+    if (std::ranges::any_of(records, [](const ColourStake& r) { return r.amount >= r.spot.maxBetLimit; }))
+        return refuse(Action::Double, {Reason::SpotFull});
+    const double total = totalBet();
+    const double balance = ledger_.balance().dBalance;
+    const StakeLimits limits{.tableMaximum = kMaxTotalBetLimit};
+    if (doubleRunsInto(Reason::PassesTableMaximum, total, 0, balance, limits))
+        return refuse(Action::Double, {Reason::PassesTableMaximum});
     if (BIsDiceRotating()) {
-        if (left <= 0) alert(kNoDouble);
+        // Nothing is doubled while the stakes are out, and a balance that they would use up is told.
+        if (balance - total <= 0) refuse(Action::Double, {Reason::ShortOfBalance});
         return;
     }
-    if (left < 0) return alert(kNoDouble);
-    if (carriedOver()) payCarriedOver();
+    if (doubleRunsInto(Reason::ShortOfBalance, total, 0, balance, limits))
+        return refuse(Action::Double, {Reason::ShortOfBalance});
+    if (carriedOver()) payCarriedOver(Action::Double);
     const std::vector<ColourStake> before = records;
     bool first = true;
     for (const ColourStake& stake : before) {
@@ -183,7 +200,7 @@ void DiceColorManager::DoubleBet() {
 }
 
 void DiceColorManager::ClearAllBet() {
-    if (isRefreshChips()) return alert(kAcceptRefresh);
+    if (!admits(Action::Clear)) return;
     resetHighlightsIfUp();
     // Stakes with the server are not the player's to clear.
     if (ledger_.stakes() == Stakes::Sent) return;
@@ -202,25 +219,28 @@ void DiceColorManager::Replay() {
     buttons_.spin = true;
 }
 
-void DiceColorManager::StartDiceRotation() {
-    if (isRefreshChips()) return alert(kAcceptRefresh);
+bool DiceColorManager::StartDiceRotation() {
+    if (!admits(Action::Spin)) return false;
     resetHighlightsIfUp();
-    if (betAmt_ == 0) return;
-    if (carriedOver() && !payCarriedOver()) return;
+    // Without a chip chosen, Spin does nothing and says nothing.
+    if (betAmt_ == 0) return false;
+    if (carriedOver() && !payCarriedOver(Action::Spin)) return false;
     const auto bets = ledger_.handOver();
-    if (bets.empty()) return;
+    if (bets.empty()) return false;
     events_.sendBets(encodeBets(bets));
-    phase_ = Phase::Waiting;
+    status.waitsForResult = true;
     showButtons(false);
     handIdText_ = "---";
     restingOn_.reset();
     events_.resetZoom();
+    return true;
 }
 
 bool DiceColorManager::OnGameMoveResponse(const ColourResult& result) {
-    if (phase_ != Phase::Waiting) return false;
+    if (!status.waitsForResult) return false;
     result_ = result;
-    phase_ = Phase::Rolling;
+    status.waitsForResult = false;
+    status.wheelTurns = true;
     // The result's balance is newer than a top-up that came before it, and holds it.
     ledger_.topUp.held.reset();
     if (result.handId) handId_ = result.handId->empty() ? "-----" : *result.handId;
@@ -228,7 +248,7 @@ bool DiceColorManager::OnGameMoveResponse(const ColourResult& result) {
 }
 
 void DiceColorManager::takeServerBalance(double balance) {
-    if (phase_ != Phase::Waiting) return;
+    if (!status.waitsForResult) return;
     // As for a result: a top-up that came before it is in its balance.
     ledger_.topUp.held.reset();
     ledger_.takeBalance(balance);
@@ -236,7 +256,7 @@ void DiceColorManager::takeServerBalance(double balance) {
 }
 
 ColourHistoryRow DiceColorManager::showDicesResult() {
-    if (phase_ != Phase::Rolling) return {};
+    if (!status.wheelTurns) return {};
     paidText_ = result_.winText;
     showButtons(true);
     highlights_.objects.clear();
@@ -260,7 +280,7 @@ ColourHistoryRow DiceColorManager::showDicesResult() {
     ledger_.settle(result_.balance);
     handIdText_ = handId_;
     showBalance();
-    phase_ = Phase::Betting;
+    status.wheelTurns = false;
     return row;
 }
 
@@ -273,12 +293,6 @@ void DiceColorManager::RefreshChips() {
     if (!isRefreshTaken()) return;
     ledger_.acceptTopUp();
     balanceText_ = formatPlain(ledger_.balance().total());
-}
-
-std::optional<std::string_view> DiceColorManager::windowRefusal() const {
-    if (BIsDiceRotating()) return "Dice Rotating";
-    if (isRefreshChips()) return kAcceptRefresh;
-    return std::nullopt;
 }
 
 void DiceColorManager::ResetTotalResult() {

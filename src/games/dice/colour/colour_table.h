@@ -1,29 +1,28 @@
 // The dice colour table without its nodes: the stakes on the colour spots and the balance, every check of a chip, a
-// removal, Double, Clear and Spin, the round from Spin until its result is shown, and the top-up. It stakes in its own
-// way: after a round the stakes stay on the table unpaid, and the first operation that changes them pays for them or
-// drops them. What the player is to hear or read in the alert box goes out through `ColourEvents`; what stands on the
-// table is read off it.
+// removal, Double, Clear and Spin, the round's steps from Spin until its result is shown, and the top-up. It stakes in
+// its own way: after a round the stakes stay on the table unpaid, and the first operation that changes them pays for
+// them or drops them. Refusals go out through `ColourEvents` as codes, for the room to word (`colour_refusals.h`); what
+// stands on the table is read off it.
 #pragma once
 
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "games/dice/colour/colour_messages.h"
+#include "shared/seat/refusals.h"
 #include "shared/seat/stake_ledger.h"
 #include "shared/seat/table_audit.h"
+#include "shared/seat/table_status.h"
 
 namespace casino::dice::colour {
-
-/// `showAlertBox`'s types: the first hides after 2 s, the second stays.
-enum class AlertType { Brief = 1, Stays = 2 };
 
 class ColourEvents {
 public:
     virtual ~ColourEvents() = default;
 
-    virtual void showAlertBox(std::string_view message, AlertType type) = 0;
+    /// What the player asked of the table, and why it was not done or not wholly: the room words it.
+    virtual void refused(Action action, Refusal refusal) = 0;
     virtual void playChip() {}
     /// "MD" to the room.
     virtual void sendBets(const ParamObject& bets) = 0;
@@ -55,18 +54,18 @@ struct ColourHistoryRow {
     std::string handId;
 };
 
-/// Where the round stands: Waiting from Spin until "MR", Rolling until the dice rest and the result is shown.
-enum class Phase { Betting, Waiting, Rolling };
-
 class DiceColorManager {
 public:
     DiceColorManager(ColourEvents& events, std::vector<ColourSpot> spots, double balance);
 
+    /// Where the round stands, as the table's own steps write it: `waitsForResult` from Spin until "MR", and
+    /// `wheelTurns` until the dice rest and the result is shown. The room's round driver shares it.
+    TableStatus status;
+
     const StakeLedger<ColourSpot>& ledger() const { return ledger_; }
     const std::vector<ColourSpot>& spots() const { return spots_; }
-    Phase phase() const { return phase_; }
     /// From Spin until the result is shown: placing does nothing, removing says "Please wait".
-    bool BIsDiceRotating() const { return phase_ != Phase::Betting; }
+    bool BIsDiceRotating() const { return status.roundRunning(); }
     double BetAmt() const { return betAmt_; }
     double totalBet() const { return ledger_.total(); }
     /// The last round's stakes lie on the table unpaid.
@@ -79,7 +78,7 @@ public:
     const Highlights& highlights() const { return highlights_; }
     bool highlightClear() const { return highlightClear_; }
     /// The round being rolled; null outside a roll.
-    const ColourResult* rolled() const { return phase_ == Phase::Rolling ? &result_ : nullptr; }
+    const ColourResult* rolled() const { return status.wheelTurns ? &result_ : nullptr; }
     TableAudit audit() const;
 
     const std::string& balanceText() const { return balanceText_; }
@@ -99,8 +98,8 @@ public:
     void ClearAllBet();
     /// Shows Clear and Spin.
     void Replay();
-    /// Spin: pays for carried-over stakes and sends them all.
-    void StartDiceRotation();
+    /// Spin: pays for carried-over stakes and sends them all. False when nothing went out.
+    bool StartDiceRotation();
 
     /// A readable "MR" starts the roll. False, and nothing changes, when no round awaits one.
     bool OnGameMoveResponse(const ColourResult& result);
@@ -114,21 +113,28 @@ public:
     /// The Refresh button.
     void RefreshChips();
     /// Why the history or rules window may not open now.
-    std::optional<std::string_view> windowRefusal() const;
+    std::optional<Reason> windowRefusal() const { return firstHolding(Action::OpenWindow); }
     /// Leaving is ignored from Spin until the result is shown.
     bool mayLeave() const { return !BIsDiceRotating(); }
 
 private:
+    /// The first of the action's checks (`checksOf`) that holds.
+    std::optional<Reason> firstHolding(Action action) const;
+    bool holds(Reason reason) const;
+    /// False, with the refusal told, when one of the action's checks holds.
+    bool admits(Action action);
+    void refuse(Action action, Refusal refusal) { events_.refused(action, refusal); }
+
     void AddBetRecord(const ColourSpot& spot);
     void RemoveBet(const ColourSpot& spot);
     bool checkValidness(const ColourSpot& spot);
     bool isStraightMaxCountReached(const ColourSpot& spot) const;
-    bool CheckForOverrideBet(const ColourSpot& spot, double amt);
+    /// What of the chip may go down on the spot, once the carried-over stakes are paid for.
+    ChipVerdict fitChip(const ColourSpot& spot, double chip) const;
     /// Pays for the carried-over stakes; false, with the table cleared, when the balance cannot.
-    bool payCarriedOver();
+    bool payCarriedOver(Action action);
     void ResetTotalResult();
     void resetHighlightsIfUp();
-    void alert(std::string_view message) { events_.showAlertBox(message, AlertType::Brief); }
     void showBalance();
     void showTotal();
     void showButtons(bool shown) { buttons_ = {shown, shown, shown}; }
@@ -136,7 +142,6 @@ private:
     ColourEvents& events_;
     std::vector<ColourSpot> spots_;
     StakeLedger<ColourSpot> ledger_;
-    Phase phase_ = Phase::Betting;
     double betAmt_ = 0;
     ColourButtons buttons_;
     Highlights highlights_;

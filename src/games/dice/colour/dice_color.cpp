@@ -1,6 +1,7 @@
 #include "games/dice/colour/dice_color.h"
 
 #include "games/dice/colour/colour_faces.h"
+#include "games/dice/colour/colour_refusals.h"
 #include "games/dice/colour/show_results.h"
 #include "platform/core/log.h"
 #include "platform/scene/engine.h"
@@ -19,7 +20,10 @@ std::vector<ColourSpot> spotsOf(const std::vector<ColourSpotView>& views) {
 }  // namespace
 
 DiceColorLogic::DiceColorLogic(Node& node, DiceColorView& view)
-    : GameRoom(node), view_(view), table_(*this, spotsOf(view.spots), session().dRealChips) {
+    : GameRoom(node),
+      view_(view),
+      table_(*this, spotsOf(view.spots), session().dRealChips),
+      driver_(*this, *this, table_.status, {}) {
     bindControls();
 }
 
@@ -41,7 +45,7 @@ void DiceColorLogic::bindControls() {
         });
         listen(pointer.rightClicked, [this, &spot] { table_.RCRemoveBet(spot.spot); });
     }
-    listen(view_.spinButton.clicked, [this] { table_.StartDiceRotation(); });
+    listen(view_.spinButton.clicked, [this] { driver_.spin(); });
     listen(view_.buttons.clearButton.clicked, [this] { table_.ClearAllBet(); });
     listen(view_.buttons.doubleButton.clicked, [this] { table_.DoubleBet(); });
     listen(view_.frame.refreshButton.clicked, [this] { table_.RefreshChips(); });
@@ -59,14 +63,14 @@ void DiceColorLogic::bindControls() {
 }
 
 void DiceColorLogic::ShowHistory() {
-    if (const auto refusal = table_.windowRefusal()) return showAlertBox(*refusal, AlertType::Brief);
+    if (const auto reason = table_.windowRefusal()) return refused(Action::OpenWindow, {*reason});
     play(Sound::Click);
     view_.closeWindows();
     view_.historyWindow.window.node.show();
 }
 
 void DiceColorLogic::ShowRules() {
-    if (const auto refusal = table_.windowRefusal()) return showAlertBox(*refusal, AlertType::Brief);
+    if (const auto reason = table_.windowRefusal()) return refused(Action::OpenWindow, {*reason});
     play(Sound::Click);
     view_.closeWindows();
     view_.rules.node.show();
@@ -83,7 +87,7 @@ void DiceColorLogic::onUpdate(double) {
     const Input& input = engine().input();
     const bool free = !view_.IsWindowOpened();
     if (free && input.keyDown(Key::D) && table_.buttons().doubling) table_.DoubleBet();
-    if (free && input.enterDown() && table_.buttons().spin) table_.StartDiceRotation();
+    if (free && input.enterDown() && table_.buttons().spin) driver_.spin();
     view_.show(table_);
     // The Leave tab says what pressing it would do: nothing while the round holds the player.
     view_.menu.closebtn.setInteractable(mayLeave());
@@ -91,7 +95,7 @@ void DiceColorLogic::onUpdate(double) {
 
 void DiceColorLogic::onPhysicsStep() {
     if (!server().isConnected()) networkLost();
-    if (network_ == Network::Lost) showAlertBox(kNetworkAlert, AlertType::Stays);
+    if (network_ == Network::Lost) showAlertBox(kNetworkAlert, AlertKind::Network);
     if (!view_.IsWindowOpened() && engine().input().keyDown(Key::C) && table_.buttons().clear) table_.ClearAllBet();
 }
 
@@ -103,7 +107,7 @@ void DiceColorLogic::sendBets(const ParamObject& bets) {
 
 void DiceColorLogic::OnGameMoveResponse(const CommandResponse& reply) {
     if (reply.cmd != "MR") return;
-    if (table_.phase() != Phase::Waiting) {
+    if (driver_.phase() != SpunPhase::Sent) {
         logError("dice colour: an \"MR\" that no Spin asked for, dropped");
         return;
     }
@@ -116,7 +120,9 @@ void DiceColorLogic::OnGameMoveResponse(const CommandResponse& reply) {
         if (const auto balance = readColourBalance(reply.params)) table_.takeServerBalance(*balance);
         return;
     }
-    if (table_.OnGameMoveResponse(*result)) startRoll();
+    if (!table_.OnGameMoveResponse(*result)) return;
+    driver_.launch();
+    startRoll();
 }
 
 void DiceColorLogic::startRoll() {
@@ -133,6 +139,7 @@ void DiceColorLogic::diceRested() {
     if (++diceResting_ < static_cast<int>(view_.dice.size()) || !table_.rolled()) return;
     const auto faces = table_.rolled()->faces;
     const ColourHistoryRow row = table_.showDicesResult();
+    driver_.settled(false);
     AudioManager::instance(engine()).StopSound();
     view_.colourRows.add({faceColor(faces[0]), faceColor(faces[1]), faceColor(faces[2])});
     view_.history.UpdateHistory({row.number, row.handId, row.result, row.play, row.won});
@@ -146,25 +153,30 @@ void DiceColorLogic::onChipTopUp(const ChipTopUp& push) {
 
 // Messages and the way out
 
-void DiceColorLogic::showAlertBox(std::string_view message, AlertType type) {
-    if (type == AlertType::Stays) {
+void DiceColorLogic::showAlertBox(std::string_view message, AlertKind kind) {
+    if (kind == AlertKind::Network) {
         if (view_.alertBox.message() != message || !view_.alertBox.isShown()) view_.alerts.showLasting(message);
         return;
     }
     view_.alerts.ShowAlert(message);
 }
 
+void DiceColorLogic::refused(Action action, Refusal refusal) {
+    const std::string text = refusalText(action, refusal);
+    if (!text.empty()) showAlertBox(text, AlertKind::Prompt);
+}
+
 void DiceColorLogic::networkLost() {
     if (network_ != Network::Up) return;
     network_ = Network::Lost;
-    showAlertBox(kNetworkAlert, AlertType::Stays);
+    showAlertBox(kNetworkAlert, AlertKind::Network);
     startRoutine(backToLogin());
 }
 
 TimedRoutine DiceColorLogic::backToLogin() {
     co_await waitSeconds(3);
     network_ = Network::ToLogin;
-    showAlertBox("ReLogin Again", AlertType::Brief);
+    showAlertBox("ReLogin Again", AlertKind::Prompt);
     returnToLogin();
 }
 

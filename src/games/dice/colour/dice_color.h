@@ -3,6 +3,7 @@
 #pragma once
 
 #include "games/dice/colour/colour_view.h"
+#include "shared/round/spun_driver.h"
 #include "shared/sound/sounds.h"
 #include "shared/table/game_room.h"
 
@@ -11,7 +12,8 @@ namespace casino::dice::colour {
 /// Spin's "MD" awaits its "MR" this long: the house answers at once, so this is the margin.
 inline constexpr double kResultSeconds = kReplyMargin;
 
-class DiceColorLogic : public GameRoom, private ColourEvents {
+/// The room's round is the player's: Spin sends, the "MR" starts the dice, and the table opens again once they rest.
+class DiceColorLogic : public GameRoom, private ColourEvents, private SpunSeat {
 public:
     DiceColorLogic(Node& node, DiceColorView& view);
 
@@ -23,7 +25,7 @@ public:
     /// The leave button: the one Leave (`GameRoom::leave`), locked from Spin until the result is shown.
     void LevelSelect() { leave(); }
     /// An alert that hides after 2 s.
-    void ShowTweenLabel(std::string_view label) { showAlertBox(label, AlertType::Brief); }
+    void ShowTweenLabel(std::string_view label) { showAlertBox(label, AlertKind::Prompt); }
 
 private:
     void onStart() override;
@@ -35,10 +37,13 @@ private:
     bool leaveLocked() const override { return !table_.mayLeave(); }
     void onLeave() override;
 
-    void showAlertBox(std::string_view message, AlertType type) override;
+    /// A `Prompt` hides after 2 s; the `Network` alert stays until the room goes.
+    void showAlertBox(std::string_view message, AlertKind kind);
+    void refused(Action action, Refusal refusal) override;
     void playChip() override;
     void sendBets(const ParamObject& bets) override;
     void resetZoom() override { view_.frame.zoom.ResetZoom(); }
+    bool sendStakes() override { return table_.StartDiceRotation(); }
 
     void bindControls();
     void startRoll();
@@ -49,6 +54,7 @@ private:
 
     DiceColorView& view_;
     DiceColorManager table_;
+    SpunDriver driver_;
     int diceResting_ = 0;
     /// Lost: the alert stays for 3 s, then the table goes back to login.
     enum class Network { Up, Lost, ToLogin } network_ = Network::Up;

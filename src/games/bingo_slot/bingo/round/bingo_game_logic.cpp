@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "games/bingo_slot/bingo/rules/refusals.h"
 #include "games/bingo_slot/bingo/scene/bingo_art.h"
 #include "platform/core/log.h"
 #include "platform/scene/engine.h"
@@ -29,7 +30,7 @@ BingoGameLogic::BingoGameLogic(Node& node, BingoView& view) : GameRoom(node), vi
 }
 
 void BingoGameLogic::onStart() {
-    view_.present(table_.model());
+    view_.present(table_);
     startRoutine(GetBalance());
 }
 
@@ -39,11 +40,10 @@ TimedRoutine BingoGameLogic::GetBalance() {
 }
 
 TableAudit BingoGameLogic::audit() const {
-    const BingoModel& model = table_.model();
-    return {.balance = model.dBalance,
-            .unsentStakes = table_.paidNotSent(),
-            .offeredCredit = model.isRefreshChips ? model.refreshAmt : 0,
-            .awaitsResult = table_.awaitsReply() || showing_};
+    TableAudit audit = auditOf(table_.ledger(), TableStatus{});
+    // A round runs from every request, the draw's and those about its win, until its display has taken the balance.
+    audit.awaitsResult = table_.awaitsReply() || showing_;
+    return audit;
 }
 
 void BingoGameLogic::bindButtons() {
@@ -88,7 +88,7 @@ void BingoGameLogic::openWindow(Node& window) {
 
 void BingoGameLogic::onUpdate(double frameTime) {
     readKeys(frameTime);
-    view_.present(table_.model());
+    view_.present(table_);
     view_.menu.closebtn.setInteractable(mayLeave());
 }
 
@@ -252,9 +252,8 @@ void BingoGameLogic::ShowCardAnim(const BingoReply& reply) {
         }));
 }
 
-void BingoGameLogic::alert(std::string_view text, AlertType type) {
-    if (type == AlertType::Lasting) return view_.alerts.showLasting(text);
-    view_.alerts.ShowAlert(text);
+void BingoGameLogic::refused(Action action, Refusal refusal) {
+    view_.alerts.ShowAlert(refusalText(action, refusal));
 }
 
 void BingoGameLogic::send(const ParamObject& params) {

@@ -46,7 +46,7 @@ private:
     void ShowCardAnim(const BingoReply& reply);
     TimedRoutine reLoadLoginScreen();
 
-    void alert(std::string_view text, AlertType type) override;
+    void refused(Action action, Refusal refusal) override;
     void send(const ParamObject& params) override;
     void staked() override;
     void unmark() override;

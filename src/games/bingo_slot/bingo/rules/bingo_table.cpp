@@ -8,8 +8,19 @@
 namespace casino::bingo_slot::bingo {
 namespace {
 
-constexpr std::string_view kAcceptRefresh = "Accept Refresh Amount";
-constexpr std::string_view kInsufficient = "Insufficient Balance";
+using enum Reason;
+
+/// The table's maximum, which a press and a typed amount are held to.
+constexpr StakeLimits kLimits{.tableMaximum = kMaxTotalBet};
+/// A press: the table's maximum, then the balance against the ticket's next step.
+const ChipRules kPressRules{.order = {TableFull, ChipAboveBalance}};
+/// The press that follows a typed amount, which has been held to the maximum already.
+const ChipRules kTypedPressRules{.order = {ChipAboveBalance}};
+
+/// What a press puts on a ticket that holds `onTicket`.
+double nextStep(double onTicket) {
+    return onTicket < kInitialBet ? kInitialBet : kMinBet;
+}
 
 std::size_t at(int index) {
     return static_cast<std::size_t>(index);
@@ -25,23 +36,21 @@ int typedAmount(std::string_view text) {
 
 }  // namespace
 
-BingoTable::BingoTable(BingoEvents& events, double balance) : events_(events) {
-    model_.dBalance = balance;
-}
+BingoTable::BingoTable(BingoEvents& events, double balance) : events_(events), ledger_(balance) {}
 
-bool BingoTable::refusesForTopUp() {
-    if (model_.isRefreshChips) events_.alert(kAcceptRefresh, AlertType::Timed);
-    return model_.isRefreshChips;
+bool BingoTable::refusesForTopUp(Action action) {
+    if (topUpWaits()) refuse(action, {TopUpWaits});
+    return topUpWaits();
 }
 
 void BingoTable::press(int n) {
     if (n < 1 || n > kTickets) return;
     const int index = n - 1;
-    const double stake = model_.stakes.at(at(index));
-    if (refusesForTopUp()) return;
+    const double onTicket = stake(index);
+    if (refusesForTopUp(Action::Click)) return;
     if (removeMode_) return ClearBetField(index);
-    if (model_.dBalance < 1) {
-        events_.alert(kInsufficient, AlertType::Timed);
+    if (balance() < 1) {
+        refuse(Action::Click, {ShortOfBalance});
         test_ = false;
         return;
     }
@@ -49,35 +58,31 @@ void BingoTable::press(int n) {
         test_ = false;
         return;
     }
-    if (model_.totalBet >= kMaxTotalBet && !isinputBet_) {
-        events_.alert("Max Bet Limit Reached!", AlertType::Timed);
-        return;
-    }
-    if (stake < kInitialBet && model_.dBalance < kInitialBet) {
-        events_.alert("Insufficient Balance, Min Bet " + std::to_string(kInitialBet), AlertType::Timed);
-        return;
-    }
-    if (model_.bisnewBet && model_.totalBet == model_.dBalance) {
-        events_.alert(kInsufficient, AlertType::Timed);
-        return;
-    }
+    // A typed amount has been held to the table's maximum already. Either way the balance must cover the ticket's
+    // next step, whatever is typed.
+    const Refusals refusals = chipChecks(onTicket, nextStep(onTicket), totalBet(), balance(), kLimits,
+                                         isinputBet_ ? kTypedPressRules : kPressRules);
+    if (!refusals.empty()) return refuse(Action::Click, refusals.front());
+    if (stakesKept() && totalBet() == balance()) return refuse(Action::Click, {ShortOfRebet});
     place(index);
 }
 
 void BingoTable::place(int index) {
-    if (model_.bisnewBet) model_.dBalance -= model_.totalBet;
-    model_.bisnewBet = false;
-    double amount = model_.stakes.at(at(index)) < kInitialBet ? kInitialBet : kMinBet;
+    // Kept stakes are taken from the balance again with the first stake after them; the checks came first.
+    ledger_.rebetUncovered();
+    double amount = nextStep(stake(index));
     if (isinputBet_) {
         amount = inputBet_;
         inputBet_ = 0;
         isinputBet_ = false;
     }
-    model_.stakes.at(at(index)) += amount;
-    model_.totalBet += amount;
-    model_.dBalance -= amount;
-    model_.stakeLabels.at(at(index)) = formatAmount(model_.stakes.at(at(index)));
-    model_.paidAmt = formatPlain(model_.totalBet);
+    if (amount < 0) {
+        ledger_.takeOff(index, -amount);
+    } else {
+        ledger_.pay(index, amount);
+    }
+    model_.stakeLabels.at(at(index)) = formatAmount(stake(index));
+    model_.paidAmt = formatPlain(totalBet());
     events_.staked();
     model_.startShown = true;
     model_.handidText.clear();
@@ -85,40 +90,35 @@ void BingoTable::place(int index) {
 }
 
 void BingoTable::removeWhole(int n) {
-    if (n < 1 || n > kTickets || refusesForTopUp()) return;
+    if (n < 1 || n > kTickets || refusesForTopUp(Action::Remove)) return;
     ClearBetField(n - 1);
 }
 
 void BingoTable::ClearBetField(int index) {
     if (!model_.ticketsEnabled) return;
-    const double stake = model_.stakes.at(at(index));
-    model_.totalBet -= stake;
     // Kept stakes were never taken again, so there is nothing to give back.
-    if (!model_.bisnewBet) model_.dBalance += stake;
-    model_.paidAmt = formatPlain(model_.totalBet);
+    if (stakesKept()) {
+        ledger_.dropKept(index);
+    } else {
+        ledger_.remove(index);
+    }
+    model_.paidAmt = formatPlain(totalBet());
     model_.stakeLabels.at(at(index)).clear();
-    model_.stakes.at(at(index)) = 0;
-    if (model_.totalBet <= 0) model_.startShown = false;
+    if (totalBet() <= 0) model_.startShown = false;
 }
 
 void BingoTable::removeOne(int n) {
     if (n < 1 || n > kTickets || !model_.ticketsEnabled) return;
-    const std::size_t index = at(n - 1);
-    if (model_.stakes.at(index) > 0) {
-        model_.stakes.at(index) -= kMinBet;
-        if (model_.bisnewBet) {
-            model_.dBalance = model_.dBalance - model_.totalBet + kMinBet;
-            model_.totalBet -= kMinBet;
-            model_.bisnewBet = false;
-        } else {
-            model_.totalBet -= kMinBet;
-            model_.dBalance += kMinBet;
-        }
-        model_.stakeLabels.at(index) = formatAmount(model_.stakes.at(index));
+    const int index = n - 1;
+    if (stake(index) > 0) {
+        // Off kept stakes, the step takes the rest from the balance again.
+        ledger_.rebetUncovered();
+        ledger_.takeOff(index, kMinBet);
+        model_.stakeLabels.at(at(index)) = formatAmount(stake(index));
     }
     test_ = true;
-    model_.paidAmt = formatPlain(model_.totalBet);
-    if (model_.totalBet == 0) model_.startShown = false;
+    model_.paidAmt = formatPlain(totalBet());
+    if (totalBet() == 0) model_.startShown = false;
     // The gesture's own press, which the step above has armed to swallow.
     press(n);
 }
@@ -136,18 +136,18 @@ bool BingoTable::typed(int n, std::string_view text) {
     if (n < 1 || n > kTickets || trimmed.empty() || trimmed == "-") return done();
     const double amount = typedAmount(trimmed);
     inputBet_ = amount;
-    const double stake = model_.stakes.at(at(n - 1));
+    const double onTicket = stake(n - 1);
     if (amount > 0) {
-        const bool passed = validateBets(amount);
-        if (stake < kInitialBet && amount < kInitialBet) {
-            events_.alert("Min Bet " + std::to_string(kInitialBet), AlertType::Timed);
+        const bool passed = validateBets(onTicket, amount);
+        if (onTicket < kInitialBet && amount < kInitialBet) {
+            refuse(Action::Place, {BelowSpotMinimum, kInitialBet});
             return done();
         }
         if (passed) press(n);
     } else {
         bool passed = validateRemoveBet(amount);
-        if (stake + amount < 0) {
-            events_.alert("Invalid Bet ", AlertType::Timed);
+        if (onTicket + amount < 0) {
+            refuse(Action::Remove, {BelowSpotMinimum});
             passed = false;
         }
         if (passed) press(n);
@@ -155,56 +155,39 @@ bool BingoTable::typed(int n, std::string_view text) {
     return done();
 }
 
-bool BingoTable::validateBets(double amount) {
-    bool passed = true;
-    const auto check = [&](bool fails, const std::string& text) {
-        if (!fails) return;
-        events_.alert(text, AlertType::Timed);
-        passed = false;
-    };
-    const std::string maximum = "Max Bet Limit " + formatPlain(kMaxTotalBet);
-    check(model_.isRefreshChips, std::string(kAcceptRefresh));
-    check(amount == 0, "Please make a bet");
-    check(amount > kMaxTotalBet, maximum);
-    check(model_.totalBet >= kMaxTotalBet, "Max Bet Limit Reached!");
-    check(amount > model_.dBalance, std::string(kInsufficient));
-    check(model_.totalBet + amount > kMaxTotalBet, maximum);
-    return passed;
+bool BingoTable::validateBets(double onTicket, double amount) {
+    Refusals refusals;
+    if (topUpWaits()) refusals.push_back({TopUpWaits});
+    if (amount == 0) refusals.push_back({NoChip});
+    if (amount > kMaxTotalBet) refusals.push_back({AboveSpotMaximum, kMaxTotalBet});
+    const Refusals chip = chipChecks(onTicket, amount, totalBet(), balance(), kLimits, kPressRules);
+    refusals.insert(refusals.end(), chip.begin(), chip.end());
+    if (totalBet() + amount > kMaxTotalBet) refusals.push_back({PassesTableMaximum, kMaxTotalBet});
+    for (const Refusal& refusal : refusals) refuse(Action::Place, refusal);
+    return refusals.empty();
 }
 
 bool BingoTable::validateRemoveBet(double value) {
-    bool passed = true;
-    const auto check = [&](bool fails, std::string_view text) {
-        if (!fails) return;
-        events_.alert(text, AlertType::Timed);
-        passed = false;
-    };
-    check(model_.isRefreshChips, kAcceptRefresh);
-    check(inputBet_ == 0, "Please make a bet");
-    check(kMaxTotalBet + value < 0, "Invalid Bet ");
-    check(model_.totalBet + value < 0, "Invalid Bet!");
-    return passed;
+    Refusals refusals;
+    if (topUpWaits()) refusals.push_back({TopUpWaits});
+    if (inputBet_ == 0) refusals.push_back({NoChip});
+    if (kMaxTotalBet + value < 0) refusals.push_back({PassesTableMaximum, kMaxTotalBet});
+    if (totalBet() + value < 0) refusals.push_back({BelowMinimumTotal});
+    for (const Refusal& refusal : refusals) refuse(Action::Remove, refusal);
+    return refusals.empty();
 }
 
 void BingoTable::clearAll() {
-    if (refusesForTopUp()) return;
-    if (model_.bisnewBet) {
-        // The kept stakes were never taken from the balance again.
-        model_.stakes = {};
-        model_.totalBet = 0;
-        model_.paidAmt = "0";
-        events_.cardToBack();
-    } else {
-        model_.dBalance += model_.totalBet;
-        model_.stakes = {};
-        model_.totalBet = 0;
-        model_.paidAmt = formatPlain(model_.totalBet);
-    }
+    if (refusesForTopUp(Action::Clear)) return;
+    // The kept stakes were never taken from the balance again: they go, and nothing comes back.
+    const bool kept = stakesKept();
+    ledger_.clear();
+    model_.paidAmt = formatPlain(totalBet());
+    if (kept) events_.cardToBack();
     model_.stakeLabels = {};
     model_.winLabels = {};
     winOn_.clear();
     model_.startShown = false;
-    model_.bisnewBet = false;
     model_.handidText.clear();
     unmarkOnce();
 }
@@ -216,14 +199,14 @@ void BingoTable::unmarkOnce() {
 }
 
 void BingoTable::start() {
-    if (refusesForTopUp()) return;
-    if (model_.dBalance < 0) {
-        events_.alert("Invalid bet", AlertType::Timed);
+    if (refusesForTopUp(Action::Spin)) return;
+    if (balance() < 0) {
+        refuse(Action::Spin, {ShortOfBalance});
         clearAll();
         return;
     }
-    if (model_.totalBet < 1) {
-        events_.alert("Please make a bet", AlertType::Timed);
+    if (totalBet() < 1) {
+        refuse(Action::Spin, {BelowMinimumTotal});
         return;
     }
     winOn_.clear();
@@ -233,18 +216,21 @@ void BingoTable::start() {
     isinputBet_ = false;
     model_.ticketsEnabled = false;
     if (model_.state != 0) {
-        addBetRecord(btype_, model_.totalBet);
+        // A request about the win leaves the draw's stakes kept as they lie. Any paid since, where a reply reopened the
+        // tickets with its win still waiting, count as played with it as the draw's did.
+        ledger_.handOver();
+        addBetRecord(btype_, totalBet());
     } else {
         allBets_.clear();
         for (int index = 0; index < kTickets; ++index) {
-            if (model_.stakes.at(at(index)) > 0) addBetRecord(index, model_.stakes.at(at(index)));
+            if (stake(index) > 0) addBetRecord(index, stake(index));
         }
-        if (model_.bisnewBet) model_.dBalance -= model_.totalBet;
+        ledger_.rebetUncovered();
+        ledger_.handOver();
         model_.handidText.clear();
         sendBetDetails();
     }
     events_.cardToBack();
-    model_.bisnewBet = true;
     unmarkOnce();
 }
 
@@ -271,7 +257,7 @@ void BingoTable::sendBetDetails() {
 }
 
 void BingoTable::takeAs(int state, bool& button) {
-    if (refusesForTopUp()) return;
+    if (refusesForTopUp(Action::Spin)) return;
     model_.state = state;
     button = false;
     start();
@@ -280,7 +266,7 @@ void BingoTable::takeAs(int state, bool& button) {
 }
 
 void BingoTable::doubleUp(int bettype, std::string action) {
-    if (refusesForTopUp()) return;
+    if (refusesForTopUp(Action::Spin)) return;
     model_.state = 2;
     btype_ = bettype;
     model_.winButtonsShown = false;
@@ -290,7 +276,7 @@ void BingoTable::doubleUp(int bettype, std::string action) {
 }
 
 void BingoTable::jockpotMoney() {
-    if (refusesForTopUp()) return;
+    if (refusesForTopUp(Action::Spin)) return;
     model_.state = 3;
     model_.winButtonsShown = false;
     start();
@@ -298,31 +284,28 @@ void BingoTable::jockpotMoney() {
 
 void BingoTable::onTopUp(double amount) {
     if (model_.state != 0 || awaiting_) return;
-    model_.isRefreshChips = true;
-    if (isRefreshTaken_) {
-        model_.refreshAmt += amount;
-    } else {
-        model_.refreshAmt = amount;
-        model_.refreshShown = true;
-        isRefreshTaken_ = true;
-    }
+    ledger_.topUp.offer(amount);
 }
 
 void BingoTable::acceptTopUp() {
-    model_.isRefreshChips = false;
-    model_.refreshShown = false;
-    model_.dBalance += model_.refreshAmt;
-    if (replyBalancePending_) acceptedSinceReply_ += model_.refreshAmt;
-    model_.refreshAmt = 0;
-    isRefreshTaken_ = false;
+    if (replyBalancePending_) acceptedSinceReply_ += ledger_.topUp.offered.value_or(0);
+    ledger_.acceptTopUp();
+}
+
+void BingoTable::showBalance(double balance) {
+    const TopUp waiting = ledger_.topUp;
+    ledger_.takeBalance(balance, 0);
+    ledger_.topUp = waiting;
 }
 
 bool BingoTable::mayOpenWindow() {
-    return !refusesForTopUp();
+    return !refusesForTopUp(Action::OpenWindow);
 }
 
 int BingoTable::onReply(const BingoReply& reply) {
     awaiting_ = false;
+    // The draw has been played: its stakes lie kept for the next Start or press to pay for again.
+    if (ledger_.stakes() == Stakes::Sent) ledger_.keep();
     replyBalancePending_ = true;
     acceptedSinceReply_ = 0;
     prevstate_ = reply.prevstate;
@@ -345,11 +328,11 @@ int BingoTable::onReply(const BingoReply& reply) {
 }
 
 void BingoTable::onUnreadableReply(std::optional<double> realchips) {
-    if (realchips) model_.dBalance = *realchips;
+    if (realchips) showBalance(*realchips);
 }
 
 void BingoTable::applyBalance(double realchips) {
-    model_.dBalance = realchips + acceptedSinceReply_;
+    showBalance(realchips + acceptedSinceReply_);
     acceptedSinceReply_ = 0;
     replyBalancePending_ = false;
 }
@@ -368,7 +351,7 @@ void BingoTable::drawEnded(const BingoReply& reply) {
     } else {
         model_.winButtonsShown = false;
         model_.state = 0;
-        reopen(model_.totalBet > model_.dBalance);
+        reopen(totalBet() > balance());
         events_.trySound();
     }
     model_.winLabel = formatPlain(winAmount_);
@@ -381,7 +364,7 @@ void BingoTable::takeShown(const BingoReply& reply) {
     applyBalance(reply.realchips);
     model_.doubleLabel = formatPlain(reply.jackpotamt);
     writeHistory();
-    reopen(model_.totalBet > model_.dBalance);
+    reopen(totalBet() > balance());
     model_.winLabels = {};
     events_.winSound();
 }
@@ -396,7 +379,7 @@ void BingoTable::cardShown(const BingoReply& reply) {
         model_.ticketsEnabled = false;
     } else {
         model_.winButtonsShown = false;
-        reopen(model_.bisnewBet && model_.totalBet > model_.dBalance);
+        reopen(stakesKept() && totalBet() > balance());
         events_.trySound();
     }
     model_.winLabel = formatPlain(winAmount_);
@@ -412,7 +395,7 @@ void BingoTable::jackpotTakeShown(const BingoReply& reply) {
         model_.ticketsEnabled = false;
         model_.winButtonsShown = true;
     } else {
-        reopen(model_.totalBet > model_.dBalance);
+        reopen(totalBet() > balance());
         model_.winButtonsShown = false;
         model_.state = 0;
     }
@@ -432,16 +415,16 @@ void BingoTable::reopen(bool keptExceedBalance) {
 }
 
 void BingoTable::balanceLess() {
-    model_.stakes = {};
-    model_.totalBet = 0;
+    // They were played: nothing comes back.
+    ledger_.clear();
     model_.stakeLabels = {};
 }
 
 std::string BingoTable::ticketList() const {
     std::vector<std::string> tickets;
     for (int index = 0; index < kTickets; ++index) {
-        const double stake = model_.stakes.at(at(index));
-        if (stake > 0) tickets.push_back(std::to_string(index + 1) + "-" + formatPlain(stake));
+        const double onTicket = stake(index);
+        if (onTicket > 0) tickets.push_back(std::to_string(index + 1) + "-" + formatPlain(onTicket));
     }
     return join(tickets, ",");
 }
@@ -455,7 +438,7 @@ void BingoTable::writeHistory() {
                    model_.isgameover ? handid_ : "Start",
                    histResult_,
                    ticketList(),
-                   formatPlain(model_.totalBet),
+                   formatPlain(totalBet()),
                    formatPlain(winAmount_)};
             break;
         case 2: row = {"", hand, histResult_, action_, formatPlain(devtemp_), formatPlain(winAmount_)}; break;

@@ -1,6 +1,7 @@
-// The bingo table without its nodes: the six tickets' stakes, the balance shown, the round state and the requests of
-// every state, and what each reply does to them once its display has reached that point. What is to be heard, sent or
-// started goes out through `BingoEvents`; the labels and buttons are read off the model.
+// The bingo table without its nodes: the six tickets' stakes on the seat's ledger, with the balance and its top-ups;
+// the round state and the requests of every state, and what each reply does to them once its display has reached that
+// point. What is to be heard, sent or started goes out through `BingoEvents`; the labels and buttons are read off the
+// model and the ledger.
 #pragma once
 
 #include <array>
@@ -10,6 +11,8 @@
 #include <vector>
 
 #include "games/bingo_slot/bingo/rules/messages.h"
+#include "shared/seat/refusals.h"
+#include "shared/seat/stake_ledger.h"
 
 namespace casino::bingo_slot::bingo {
 
@@ -18,13 +21,16 @@ inline constexpr double kMaxTotalBet = 2000;
 inline constexpr int kInitialBet = 2;  ///< the first step on a ticket below it, and the least typed on one
 inline constexpr int kMinBet = 1;      ///< every later step, and what a right click takes off
 
-enum class AlertType { Timed, Lasting };
+/// The tickets' stakes, each on its ticket's index (0 to 5). After a request in state 0 they lie kept, unpaid: the
+/// next Start or press pays for them again, and Clear or a whole ticket taken off them gives nothing back.
+using TicketLedger = StakeLedger<int>;
 
 /// What the table tells its controller.
 class BingoEvents {
 public:
     virtual ~BingoEvents() = default;
-    virtual void alert(std::string_view text, AlertType type) = 0;
+    /// The table says no; `refusalText` words it.
+    virtual void refused(Action action, Refusal refusal) = 0;
     /// "MD" with these parameters.
     virtual void send(const ParamObject& params) = 0;
     virtual void staked() {}
@@ -43,12 +49,9 @@ public:
 
 /// The table as the scene shows it.
 struct BingoModel {
-    std::array<double, kTickets> stakes{};
     std::array<std::string, kTickets> stakeLabels;  ///< "" once cleared
     std::array<std::string, kTickets> winLabels;
-    double dBalance = 0;
-    double totalBet = 0;
-    std::string paidAmt;  ///< `totalBet`, shortest form; it keeps its text where the stakes are dropped
+    std::string paidAmt;  ///< the stakes' total, shortest form; it keeps its text where the stakes are dropped
     std::string winLabel;
     std::string doubleLabel;  ///< the jackpot amount
     std::string handidText;
@@ -56,15 +59,11 @@ struct BingoModel {
     int state = 0;
     int jackpot = 0;  ///< red stars
     bool isgameover = true;
-    bool bisnewBet = false;  ///< the stakes lie kept from the last request, not yet taken from the balance again
 
     bool startShown = false;  ///< Start and Clear
     bool winButtonsShown = false;
     bool jackpotShown = false;
     bool ticketsEnabled = true;
-    bool refreshShown = false;
-    bool isRefreshChips = false;
-    double refreshAmt = 0;
 };
 
 class BingoTable {
@@ -72,10 +71,20 @@ public:
     BingoTable(BingoEvents& events, double balance);
 
     const BingoModel& model() const { return model_; }
+    const TicketLedger& ledger() const { return ledger_; }
+    /// The stake on ticket `index` (0 to 5).
+    double stake(int index) const { return ledger_.on(index); }
+    double totalBet() const { return ledger_.total(); }
+    /// What the balance label shows, and what the stakes are held to.
+    double balance() const { return ledger_.balance().total(); }
+    /// The stakes lie kept from the last request, not yet taken from the balance again.
+    bool stakesKept() const { return ledger_.stakes() == Stakes::Kept; }
+    /// A top-up waits for Refresh.
+    bool topUpWaits() const { return ledger_.topUp.waits(); }
 
     /// The session's balance, which the table takes a moment after it opens. It holds any top-up so far, and one that
     /// came meanwhile waits for Refresh: it stays out until then.
-    void takeBalance(double chips) { model_.dBalance = chips - (model_.isRefreshChips ? model_.refreshAmt : 0); }
+    void takeBalance(double chips) { showBalance(chips - ledger_.topUp.offered.value_or(0)); }
     /// A press on ticket `n` (1 to 6): a click, a digit key, or the press that follows a typed amount.
     void press(int n);
     /// A touch held on ticket `n`: its whole stake comes off.
@@ -118,7 +127,7 @@ public:
     /// From a request until its reply.
     bool awaitsReply() const { return awaiting_; }
     /// Paid for and not yet sent.
-    double paidNotSent() const { return awaiting_ || model_.bisnewBet ? 0 : model_.totalBet; }
+    double paidNotSent() const { return ledger_.paidNotSent(); }
     /// The drawn numbers of the last draw (0 as they came), and its "winon".
     const std::string& winOn() const { return winOn_; }
     void setWinOn(std::string winOn) { winOn_ = std::move(winOn); }
@@ -127,11 +136,15 @@ public:
     void drawMarked() { stopShowResult_ = false; }
 
 private:
-    bool refusesForTopUp();
+    void refuse(Action action, Refusal refusal) { events_.refused(action, refusal); }
+    bool refusesForTopUp(Action action);
     void place(int index);
     void ClearBetField(int index);
-    bool validateBets(double amount);
+    /// Every check of a typed amount that fails is told, in order; true when none did.
+    bool validateBets(double onTicket, double amount);
     bool validateRemoveBet(double value);
+    /// The balance becomes this one, and a top-up offered still waits for Refresh.
+    void showBalance(double balance);
     void addBetRecord(int betType, double amount);
     void sendBetDetails();
     void doubleUp(int bettype, std::string action);
@@ -147,6 +160,7 @@ private:
 
     BingoEvents& events_;
     BingoModel model_;
+    TicketLedger ledger_;
     ParamArray allBets_;
     bool isValid_ = true;
     bool isinputBet_ = false;
@@ -154,7 +168,6 @@ private:
     bool test_ = false;
     bool removeMode_ = false;
     int btype_ = 0;
-    bool isRefreshTaken_ = false;
     bool awaiting_ = false;
     /// Top-ups accepted while a reply's balance waits for its display: that balance does not hold them.
     double acceptedSinceReply_ = 0;

@@ -180,8 +180,9 @@ BingoView::BingoView(Node& root)
     windows.onClose(*this, [this] { closeWindows(); });
 }
 
-void BingoView::present(const BingoModel& model) {
-    frame.balanceLabel.setText(formatMoney(model.dBalance));
+void BingoView::present(const BingoTable& table) {
+    const BingoModel& model = table.model();
+    frame.balanceLabel.setText(formatMoney(table.balance()));
     frame.totalBetLabel.setText(model.paidAmt);
     frame.handIdLabel.setText(model.handidText);
     for (std::size_t i = 0; i < tickets.size(); ++i) {
@@ -198,7 +199,7 @@ void BingoView::present(const BingoModel& model) {
     smallButton.node().setActive(model.winButtonsShown);
     bigButton.node().setActive(model.winButtonsShown);
     jackpotButton.node().setActive(model.jackpotShown);
-    frame.refreshButton.node().setActive(model.refreshShown);
+    frame.refreshButton.node().setActive(table.topUpWaits());
 }
 
 void BingoView::showStars(int jackpot) {

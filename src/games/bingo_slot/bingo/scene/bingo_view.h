@@ -65,8 +65,8 @@ public:
     /// The older five-plane reel, kept in the scene; nothing plays it.
     AnimateTexture& animateTexture;
 
-    /// Labels, buttons and stars as the model has them.
-    void present(const BingoModel& model);
+    /// Labels, buttons and stars as the table's model and ledger have them.
+    void present(const BingoTable& table);
     void showStars(int jackpot);
     /// Every star takes the "devup" picture, emptied.
     void disableStar();
