@@ -50,7 +50,7 @@ public:
     void showLasting(std::string_view message);
     /// Nothing replaces or hides it: the room is about to close.
     void showLast(std::string_view message);
-    /// Also stops the time that would have hidden it.
+    /// Hides the message shown, and also stops the time that would have hidden it.
     void HideAlertBox();
 
     /// A chip is about to be placed, and may have something of its own to say.

@@ -19,12 +19,12 @@ ParamObject encodeBetLimits(const TableLimits& limits);
 std::optional<Payouts> readPayouts(const ParamObject& params);
 ParamObject encodePayouts(const Payouts& payouts);
 
-/// The round's hand and win.
-struct Hand {
+/// The round's hand id and the player's win in it; no cards or dice.
+struct HandWin {
     std::string handId;
     double win = 0;
 
-    bool operator==(const Hand&) const = default;
+    bool operator==(const HandWin&) const = default;
 };
 
 /// "MR", read in three parts as the room takes them: a part that cannot be read is none, and the others still count.
@@ -35,7 +35,7 @@ struct RoundReply {
     /// none of its kind's. The room then lights nothing and the dice keep their faces.
     std::optional<Winners> winners;
     /// "handid" and "winamount", with "realchips" readable; none otherwise, and the round pays nothing.
-    std::optional<Hand> hand;
+    std::optional<HandWin> handWin;
 
     bool refused() const { return comment != "0"; }
 };
