@@ -35,8 +35,10 @@ void installApp(Engine& engine, const Settings& settings) {
     engine.addScene({"Login", buildLoginScene});
     engine.addScene({kLobbyScene, buildLobbyScene});
     engine.addScene({kSoundPanelScene, buildOverRoom});
+    auto& traits = engine.shared<RoomTraitsByName>();
     for (const RoomScene& scene : roomScenes()) {
         engine.addScene({scene.room, scene.build});
+        traits.add(scene.room, scene.traits);
         if (scene.tile) assets.sprites[tileImagePath(scene.room)] = scene.tile;
     }
     for (const LocalScene& scene : localScenes()) engine.addScene({scene.name, scene.build});

@@ -50,6 +50,14 @@
 #include "house/tables/zodiac.h"
 
 namespace casino {
+namespace {
+
+/// A zoomed table that pans up and down by its zoom's depth alone.
+constexpr RoomTraits kShortPan{.shortPan = true};
+/// A room that counts its first round itself, so that the session does not count it too.
+constexpr RoomTraits kOwnFirstRound{.countsOwnFirstRound = true};
+
+}  // namespace
 
 std::span<const RoomScene> roomScenes() {
     static const std::vector<RoomScene> scenes{
@@ -66,12 +74,18 @@ std::span<const RoomScene> roomScenes() {
          roulette::tile<roulette::NERGameLogicTimer>, house::neighboursTimer},
         {"RouletteNeighboursMiniTimer", roulette::buildScene<roulette::NERGameLogicMiniTimer>,
          roulette::tile<roulette::NERGameLogicMiniTimer>, house::neighboursMiniTimer},
-        {"SpecialAmRouletteTimer", roulette::buildScene<roulette::SpAmGameLogicTimer>,
-         roulette::tile<roulette::SpAmGameLogicTimer>, house::americanTimer},
+        {"SpecialAmRouletteTimer",
+         roulette::buildScene<roulette::SpAmGameLogicTimer>,
+         roulette::tile<roulette::SpAmGameLogicTimer>,
+         house::americanTimer,
+         {.countsOwnFirstRound = true, .cameraDrag = CameraDrag::Board}},
         {"KelRouletteTimer", roulette::buildScene<roulette::SpAmGameLogicTimer2>,
-         roulette::tile<roulette::SpAmGameLogicTimer2>, house::americanTakeWin},
-        {"SpecialRoulette12", roulette::buildScene<roulette::Roulette12GameLogic>, nullptr,
-         house::twelveNumberRoulette},
+         roulette::tile<roulette::SpAmGameLogicTimer2>, house::americanTakeWin, kOwnFirstRound},
+        {"SpecialRoulette12",
+         roulette::buildScene<roulette::Roulette12GameLogic>,
+         nullptr,
+         house::twelveNumberRoulette,
+         {.cameraDrag = CameraDrag::Board}},
 
         // Number wheels
         {"CardRoulette", number_wheels::buildScene<number_wheels::JQKLogic>,
@@ -83,7 +97,7 @@ std::span<const RoomScene> roomScenes() {
         {"SingleChanceTimer", number_wheels::buildScene<number_wheels::SingleChanceTimerLogic>,
          number_wheels::tile<number_wheels::SingleChanceTimerLogic>, house::singleChanceTimer},
         {"KelTargetTimer", number_wheels::buildScene<number_wheels::SingleChanceTimerLogic2>,
-         number_wheels::tile<number_wheels::SingleChanceTimerLogic2>, house::singleChanceTakeWin},
+         number_wheels::tile<number_wheels::SingleChanceTimerLogic2>, house::singleChanceTakeWin, kOwnFirstRound},
 
         // Zodiac wheels
         {"RezevOduza", number_wheels::buildScene<number_wheels::RWLogic>, number_wheels::tile<number_wheels::RWLogic>,
@@ -95,42 +109,49 @@ std::span<const RoomScene> roomScenes() {
         {"ZivraCricket", number_wheels::buildScene<number_wheels::ZCLogic>, number_wheels::tile<number_wheels::ZCLogic>,
          house::zivraCricket},
         {"ZivraCricketTimer", number_wheels::buildScene<number_wheels::ZCTimerLogic>,
-         number_wheels::tile<number_wheels::ZCTimerLogic>, house::zivraCricketTimer},
+         number_wheels::tile<number_wheels::ZCTimerLogic>, house::zivraCricketTimer, kOwnFirstRound},
 
         // Wheel of riches
-        {"WheelOfRiches", number_wheels::riches::buildScene, number_wheels::riches::tile, house::wheelOfRiches},
+        {"WheelOfRiches",
+         number_wheels::riches::buildScene,
+         number_wheels::riches::tile,
+         house::wheelOfRiches,
+         {.balanceInUserInfo = true, .shortPan = true}},
 
         // Digit wheels
         {"DoubleChance", digit_wheels::buildScene<digit_wheels::DCGameLogic>, digit_wheels::doubleChanceTile,
-         house::doubleChance},
-        {"DoubleChanceTimer", digit_wheels::buildScene<digit_wheels::DCTimerGameLogic>,
-         digit_wheels::doubleChanceTimerTile, house::doubleChanceTimer},
+         house::doubleChance, kShortPan},
+        {"DoubleChanceTimer",
+         digit_wheels::buildScene<digit_wheels::DCTimerGameLogic>,
+         digit_wheels::doubleChanceTimerTile,
+         house::doubleChanceTimer,
+         {.countsOwnFirstRound = true, .shortPan = true}},
         {"TripleWheel", digit_wheels::buildScene<digit_wheels::TripleWheelGameLogic>, digit_wheels::tripleWheelTile,
-         house::tripleWheel},
+         house::tripleWheel, kShortPan},
         {"TripleWheelTimer", digit_wheels::buildScene<digit_wheels::TripleWheelTimerLogic>,
-         digit_wheels::tripleWheelTimerTile, house::tripleWheelTimer},
+         digit_wheels::tripleWheelTimerTile, house::tripleWheelTimer, kShortPan},
 
         // Dice twister
-        {"DiceTwister", dice::twister::buildDiceTwister, dice::twister::diceTwisterTile, house::diceTwister},
+        {"DiceTwister", dice::twister::buildDiceTwister, dice::twister::diceTwisterTile, house::diceTwister, kShortPan},
         {"DiceTwisterTimer", dice::twister::buildDiceTwisterTimer, dice::twister::diceTwisterTimerTile,
          house::diceTwisterTimer},
         // Sic bo
-        {"SicBo", dice::sicbo::buildSicBo, dice::sicbo::sicBoTile, house::sicBo},
-        {"SicBoTimer", dice::sicbo::buildSicBoTimer, dice::sicbo::sicBoTimerTile, house::sicBoTimer},
+        {"SicBo", dice::sicbo::buildSicBo, dice::sicbo::sicBoTile, house::sicBo, kShortPan},
+        {"SicBoTimer", dice::sicbo::buildSicBoTimer, dice::sicbo::sicBoTimerTile, house::sicBoTimer, kShortPan},
 
         // Card tables
         {"AndarBaharTimer", cards::andar_bahar::buildScene, cards::andar_bahar::andarBaharTile, house::andarBaharTimer},
         {"CasinoWar", cards::casino_war::buildScene, cards::casino_war::tile, house::casinoWar},
         {"Blackjack", cards::blackjack::buildScene, cards::blackjack::blackjackTile, house::blackjack},
         // Mini flush: no lobby tile opens it
-        {"MiniFlush", cards::mini_flush::buildScene, nullptr, house::miniFlush, false},
+        {"MiniFlush", cards::mini_flush::buildScene, nullptr, house::miniFlush, {}, false},
 
         // Dice colour: no lobby tile opens it
-        {"DiceColor", dice::colour::buildScene, nullptr, house::diceColour},
+        {"DiceColor", dice::colour::buildScene, nullptr, house::diceColour, kShortPan},
         // Card slot
         {"ThreeReelSlots", bingo_slot::buildThreeReelSlots, bingo_slot::threeReelSlotsTile, house::cardSlot},
         // Bingo and the card slot
-        {"Bingo", bingo_slot::bingo::buildScene, bingo_slot::bingo::tile, house::bingo},
+        {"Bingo", bingo_slot::bingo::buildScene, bingo_slot::bingo::tile, house::bingo, kShortPan},
     };
     return scenes;
 }

@@ -5,6 +5,7 @@
 
 #include "house/table.h"
 #include "platform/scene/node.h"
+#include "session/room_traits.h"
 
 namespace casino {
 
@@ -13,6 +14,8 @@ struct RoomScene {
     void (*build)(Node& root);
     Sprite (*tile)();             ///< Null for a room that the lobby does not list.
     house::TablePlan (*table)();  ///< How the practice server runs it.
+    /// What the session and the table's frame read of it by name (`RoomTraitsByName`).
+    RoomTraits traits;
     /// False for a program that no lobby tile reaches and that takes no chips from a rack: the tests that stake chips
     /// in every room (the honest soak, the layout check, the benchmark) pass it by, and its own tests play it.
     bool hasChipRack = true;

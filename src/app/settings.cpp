@@ -74,9 +74,6 @@ void Settings::declare(CommandLine& options) {
                 "Seconds of a double-chance round");
     options.add("single-chance-period", session.m_zivraChanceTimerValue, 1, kLargest,
                 "Seconds of a take-win single-chance or cricket round");
-    options.add("wheel-of-riches-room", session.wheelOfRiches, "The room whose balance comes in \"userinfo\"");
-    options.add("rooms-without-countdown", session.roomsWithoutCountdown,
-                "Rooms that count by the stopwatch alone (by default the special-American and take-win rooms)");
     declareWeb(options);
     declareTextSocket(options, textSocket);
 }

@@ -55,9 +55,11 @@ public:
     WebGames& webGames;
     ModuleUpdate& moduleUpdate;
     NetworkChecker& networkChecker;
-    std::shared_ptr<GameServerClient> sfxServer;  ///< Replaced at every login attempt.
-    bool gamePlayState = false;                   ///< The connection is up.
-    std::string userID;                           ///< As it was typed.
+    /// The connection to the game server, which carries no sound: every room's requests and replies go through it.
+    /// Replaced at every login attempt.
+    std::shared_ptr<GameServerClient> sfxServer;
+    bool gamePlayState = false;  ///< The connection is up.
+    std::string userID;          ///< As it was typed.
     Player player;
     double dRealChips = 0;  ///< The balance as the server last told it.
     bool isMuted = false;

@@ -5,6 +5,7 @@
 #include "platform/scene/engine.h"
 #include "session/network_manager.h"
 #include "session/replies.h"
+#include "session/room_traits.h"
 #include "session/web/web_games.h"
 
 namespace casino {
@@ -54,7 +55,7 @@ void NetworkManager::LeaveRoom() {
 
 void NetworkManager::takeRoomState(const ParamObject& state) {
     logDebug("LR dump" + dumpOf(state));
-    if (currentRoomName == settings.wheelOfRiches) {
+    if (engine().shared<RoomTraitsByName>().of(currentRoomName).balanceInUserInfo) {
         dRealChips = readUserInfoBalance(state);
         return;
     }
@@ -74,7 +75,7 @@ void NetworkManager::takeRoomState(const ParamObject& state) {
 void NetworkManager::takeRoundClock(const RoomClock& clock) {
     timeValue = clock.second;
     st2_.start();
-    if (shouldWait != "0" && std::ranges::count(settings.roomsWithoutCountdown, currentRoomName) == 0) {
+    if (shouldWait != "0" && !engine().shared<RoomTraitsByName>().of(currentRoomName).countsOwnFirstRound) {
         countdown_ = engine().scheduler().backgroundTick(kFirstCountAfter, 1, [this] {
             if (timeValue < INT_MAX) ++timeValue;
         });

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 namespace casino {
 
@@ -23,12 +22,6 @@ struct SessionSettings {
     int amtimervalue = 59;
     int amtimervalueForDoubleChance = 69;
     int m_zivraChanceTimerValue = 49;
-
-    /// The room whose join state carries the balance in a sub-object.
-    std::string wheelOfRiches = "WheelOfRiches";
-    /// These rooms add the stopwatch to `timeValue`; with the session countdown too, they would run at double speed.
-    std::vector<std::string> roomsWithoutCountdown{"KelTargetTimer", "KelRouletteTimer", "SpecialAmRouletteTimer",
-                                                   "ZivraCricketTimer", "DoubleChanceTimer"};
 };
 
 }  // namespace casino

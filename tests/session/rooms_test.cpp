@@ -2,6 +2,7 @@
 
 #include "drive/driver.h"
 #include "session/payout_details.h"
+#include "session/room_traits.h"
 #include "support/log_capture.h"
 
 namespace casino {
@@ -93,7 +94,7 @@ TEST_F(Session, TheCountdownRunsOnceFromTheJoinUntilTheFirstResult) {
 
 TEST_F(Session, TheCountdownRestsBetweenRoundsAndInTheStopwatchRooms) {
     for (const auto& [room, resultToCome] : {std::pair{"Room", "0"}, {"Stopwatch", "1"}}) {
-        driver.engine().shared<SessionSettings>().roomsWithoutCountdown = {"Stopwatch"};
+        driver.engine().shared<RoomTraitsByName>().add("Stopwatch", {.countsOwnFirstRound = true});
         joinTimed(room, resultToCome);
         driver.wait(3);
         EXPECT_EQ(session.timeValue, 10) << room;

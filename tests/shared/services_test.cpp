@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
+#include "app/scenes.h"
+#include "session/room_traits.h"
 #include "shared/art/atlas.h"
 #include "shared/art/chips.h"
 #include "shared/camera/zoom.h"
@@ -167,7 +171,11 @@ TEST(ClickEventHandler, ARightDoubleClickRaisesBothEvents) {
 }
 
 struct ZoomedTable {
-    explicit ZoomedTable(const std::string& scene) : stage(scene) {}
+    /// On the scene of `scene`, with the marks of that room's row, as the app hands them over.
+    explicit ZoomedTable(const std::string& scene) : stage(scene) {
+        const auto row = std::ranges::find(roomScenes(), scene, &RoomScene::room);
+        if (row != roomScenes().end()) stage.engine.shared<RoomTraitsByName>().add(scene, row->traits);
+    }
 
     void spread(double pixels) {
         stage.post(PointerAction{Kind::Down, {300, 300}, 0});
@@ -188,7 +196,8 @@ struct ZoomedTable {
 };
 
 TEST(Zoom, PansOnlyWhileZoomedAndWithinTheTablesLimits) {
-    for (const auto& [scene, limitY] : {std::pair{"Bingo", 0.5}, {"ERoulette", 0.65}}) {
+    for (const auto& [scene, limitY] :
+         {std::pair{"Bingo", 0.5}, {"TripleWheel", 0.5}, {"TripleWheelTimer", 0.5}, {"ERoulette", 0.65}}) {
         ZoomedTable table(scene);
         auto& zoom = table.camera.node().attach<ZoomLatest>();
         table.spread(1);

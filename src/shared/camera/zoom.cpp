@@ -4,6 +4,7 @@
 
 #include "platform/scene/engine.h"
 #include "platform/widgets/label.h"
+#include "session/room_traits.h"
 
 namespace casino {
 namespace {
@@ -12,8 +13,9 @@ constexpr double kDeepestSize = 0.5;
 constexpr double kFullSize = 1;
 constexpr double kOrthoZoomSpeed = 0.05;
 
-bool sceneIsOneOf(const Engine& engine, std::initializer_list<std::string_view> names) {
-    return std::ranges::find(names, engine.activeScene()) != names.end();
+/// The marks of the room that the scene shows.
+RoomTraits sceneTraits(Engine& engine) {
+    return engine.shared<RoomTraitsByName>().of(engine.activeScene());
 }
 
 /// By how many pixels two fingers have come closer since the last frame.
@@ -66,9 +68,7 @@ void ZoomLatest::pinch(double closedBy) {
 
 Vec2 ZoomLatest::panLimits() const {
     const double depth = kFullSize - currentCamSize_;
-    const bool tight = sceneIsOneOf(
-        engine(), {"WheelOfRiches", "Bingo", "DiceTwister", "DiceColor", "DoubleChance", "DoubleChanceTimer",
-                   "TripleChance", "TripleChanceTimer", "SicBo", "SicBoTimer", "JokerPoker"});
+    const bool tight = sceneTraits(engine()).shortPan;
     if (!tight) logDebug("Special LimitY");
     return {depth * engine().aspect(), tight ? depth : depth * 1.3};
 }
@@ -114,15 +114,12 @@ void ZoomOld::pinch(double closedBy) {
 }
 
 void PinchZoomNew::CameraPostion() {
-    const bool tall =
-        sceneIsOneOf(engine(), {"SpecialAmRoulette18", "SpecialAmRoulette18Timer", "SpecialAmRoulette18MiniTimer"});
-    if (!tall && !sceneIsOneOf(engine(), {"SpecialAmRoulette", "SpecialAmRouletteTimer", "SpecialAmRouletteMiniTimer",
-                                          "SpecialRoulette12", "SpecialRoulette12Timer"})) {
-        return;
-    }
-    const Vec2 drag = slowDrag(engine());
-    pitch_ = std::clamp(pitch_ + drag.x, -0.65, 0.65);
-    yaw_ = tall ? std::clamp(yaw_ - drag.y, 2.0, 2.75) : std::clamp(yaw_ - drag.y, -0.5, 0.5);
+    const CameraDrag drag = sceneTraits(engine()).cameraDrag;
+    if (drag == CameraDrag::None) return;
+    const bool tall = drag == CameraDrag::TallBoard;
+    const Vec2 moved = slowDrag(engine());
+    pitch_ = std::clamp(pitch_ + moved.x, -0.65, 0.65);
+    yaw_ = tall ? std::clamp(yaw_ - moved.y, 2.0, 2.75) : std::clamp(yaw_ - moved.y, -0.5, 0.5);
     uiCamera_.setPosition({-pitch_, yaw_});
 }
 

@@ -48,7 +48,8 @@ private:
     std::vector<Label*> debugLabels_;
 };
 
-/// A one-finger pan for the special-American and 12-number tables; elsewhere it does nothing.
+/// A one-finger pan of the table's second camera, as far as the room's `CameraDrag` says (the special-American and
+/// 12-number tables); elsewhere it does nothing.
 class PinchZoomNew : public Component {
 public:
     PinchZoomNew(Node& node, Camera& uiCamera) : Component(node), uiCamera_(uiCamera) {}

@@ -58,8 +58,11 @@ private:
     void DoTheWaitingGamePlay(const ParamObject&) override { awaitsFirstHand_ = true; }
     void DoTheNormalGamePlay(const ParamObject&) override { awaitsFirstHand_ = false; }
     void GetTime() override { seat_.requestTime(); }
+    /// Reads the second of the last "TIME".
     double SetTime() override { return tot_; }
+    /// A join at second 1.
     void CloseApp() override { seat_.joinedAtSecondOne(); }
+    /// A join state that cannot be read.
     void ShowAlert() override { seat_.joinedUnreadable(); }
     void SetUpZoneRelatedProcess(std::string_view name, double timeValue) override;
     void Reset() override;

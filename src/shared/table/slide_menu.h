@@ -30,12 +30,14 @@ public:
 
     Button& historybtn;
     Button& rulesbtn;
+    /// The leave tab: it leaves the room, and closes nothing. `close()` is what closes the menu.
     Button& closebtn;
     Button& menuButton;
 
     bool isMenuClosed() const { return closed_; }
     void OpenButtonTabsInMenu() { slide(!closed_); }
-    /// Runs the movement and the click blocker even when the menu is closed already.
+    /// Closes the menu, sliding its tabs home; the room stays. Runs the movement and the click blocker even when the
+    /// menu is closed already.
     void close() { slide(true); }
     /// Opens or closes it, running the movement and the click blocker either way.
     void setOpen(bool open) { slide(!open); }

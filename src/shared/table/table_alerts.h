@@ -55,7 +55,7 @@ public:
     /// Shown whoever has the turn, and leaving it as it was; the lobby comes `AlertExits::seconds` later, once however
     /// often it is shown.
     void showLeaving(std::string_view message);
-    /// Also stops the time that would have hidden it.
+    /// Hides the message shown, and also stops the time that would have hidden it.
     void HideAlertBox();
 
     /// A chip is about to be placed, and may have something of its own to say.

@@ -29,10 +29,11 @@ public:
     virtual void DoTheNormalGamePlay(const ParamObject& dataObject) = 0;
     /// Sends "GET_TIME".
     virtual void GetTime() = 0;
-    /// The round second of the "TIME" reply.
+    /// Reads the time, and sets nothing: the round second of the last "TIME" reply, which the next count starts from.
     virtual double SetTime() = 0;
+    /// The player joined at second 1 of a round; nothing closes.
     virtual void CloseApp() = 0;
-    /// The room's state is unreadable, and no count has started.
+    /// The room's state is unreadable, and no count has started; what shows it is the game's own.
     virtual void ShowAlert() = 0;
     /// Once a second for each zone: its name, or "NormalZone" outside it. Between the end of a count and the next
     /// start, `timeValue` (the seconds that remain) is the round's whole length.

@@ -23,6 +23,8 @@ public:
     bool totflag = false;  ///< A game's own mark; a new round clears it.
 
     int getTimeValue() const { return timeValue_; }
+    /// The seconds of a round's betting (its "gametime"), not the time of day nor the round's length, which
+    /// `EffectsTime` makes whole.
     int GameTime() const { return gametime_; }
     int EffectsTime() const { return effectstime_; }
     void ResetStopwatch() { st.restart(); }

@@ -218,7 +218,7 @@ TEST(RichesTable, RebetShortOfBalanceClearsTheTableWithoutARefund) {
     table.handOver();
     table.play();
     table.settle(60);  // lost
-    EXPECT_TRUE(table.rebetWaiting());
+    EXPECT_TRUE(table.rebetOffered());
     EXPECT_EQ(alertOf(table.OnClick(kSeventeen, false)), "Please click on Rebet button");
     const Verdict rebet = table.Rebet();
     EXPECT_EQ(alertOf(rebet), "Insufficient Balance");

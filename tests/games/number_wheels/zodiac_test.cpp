@@ -227,8 +227,9 @@ TEST(ZodiacTable, AChipCutsToTheBalanceLeftAfterTheLastStakesArePaidForAgain) {
         EXPECT_EQ(table.board().totalBet(), kept + staked) << label;
         EXPECT_EQ(table.balance().dBalance, 100 - 2 * kept - staked) << label;
         if (staked > 0) continue;
-        ASSERT_EQ(verdict.refusals.size(), 1u) << label;
-        EXPECT_EQ(refusalText({}, verdict.action, verdict.refusals[0]), "Insufficient balance to play") << label;
+        ASSERT_EQ(verdict.notices.size(), 1u) << label;
+        EXPECT_EQ(refusalText({}, verdict.notices[0].step, verdict.notices[0].refusal), "Insufficient balance to play")
+            << label;
     }
 }
 

@@ -51,6 +51,7 @@ public:
 
     /// One alert at a time: the view drops what comes while one is up. Without `autoClose` it stays until hidden.
     virtual void ShowAlertBox(std::string_view title, std::string_view message, double seconds, bool autoClose) = 0;
+    /// Hides the alert box now, whatever its time (its name's capital L as the scene has it).
     virtual void HideALertBox() = 0;
     virtual void play(WarSound sound) = 0;
     /// "MD" with this move.

@@ -68,8 +68,7 @@ void Score::increment() {
 }
 
 void Score::display() {
-    displayText_ = Name + ": " + std::to_string(score_);
-    testMesh_.setText(displayText_);
+    testMesh_.setText(Name + ": " + std::to_string(score_));
 }
 
 CardGame::CardGame(Node& node, std::unique_ptr<CardDeck> deck)

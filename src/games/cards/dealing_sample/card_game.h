@@ -55,11 +55,9 @@ public:
     void display();
     bool isMaxed() const { return score_ >= UpperLimit; }
     int getValue() const { return score_; }
-    const std::string& displayText() const { return displayText_; }
 
 private:
     Label& testMesh_;
-    std::string displayText_;
     int score_ = 0;
 };
 

@@ -33,7 +33,6 @@ public:
     void OnHoverEnter() { setPointerEnter(true); }
     void OnHoverExit() { setPointerEnter(false); }
 
-    const std::string& publicTableId() const { return publicTableId_; }
     bool pointerEnter() const { return pointerEnter_; }
 
 private:

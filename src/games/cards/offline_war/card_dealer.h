@@ -16,7 +16,6 @@ public:
     using Component::Component;
 
     void StartTween(Vec2 targetPosition, double speed);
-    bool isMoving() const { return tween_.running(); }
 
 private:
     TimedRoutine TweenBegin(Vec2 targetPosition, double speed);

@@ -52,18 +52,13 @@ void BetRegionGameLogic::OnPostInit() {
 // The table.
 
 bool BetRegionGameLogic::IsAbleToPlaceOrder() {
-    const auto holds = [&](Reason reason) {
-        switch (reason) {
-            case Reason::RoundRunning: return inProgress_;
-            case Reason::TopUpWaits: return RefreshAmt() > 0 && screen_.isInteractable(BoardButton::Refresh);
-            case Reason::BettingClosed: return !canAcceptBet_;
-            case Reason::RebetOffered: return IsRebet();
-            case Reason::NoChip: return !seat_.chipChosen();
-            default: return false;
-        }
-    };
+    // The round runs from Play until its win screen has ended; a top-up waits only while Refresh takes it.
+    const TableStatus status{.bettingOpen = canAcceptBet_, .waitsForResult = inProgress_};
+    const SeatFacts seat{.topUpWaits = RefreshAmt() > 0 && screen_.isInteractable(BoardButton::Refresh),
+                         .noChip = !seat_.chipChosen(),
+                         .rebetOffered = IsRebet()};
     for (const Gate& gate : orderGates(rules_)) {
-        if (!holds(gate.reason)) continue;
+        if (!reasonHolds(gate.reason, status, seat)) continue;
         ShowAlert(gate.text);
         return false;
     }

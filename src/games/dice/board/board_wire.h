@@ -14,12 +14,13 @@
 
 namespace casino::dice {
 
-/// What an "MR" tells of the player's hand: its id, and the win (the stakes that won included).
-struct HandResult {
+/// What an "MR" tells of the player's hand: the round's hand id and the player's win in it (the stakes that won
+/// included); no cards or dice.
+struct HandWin {
     std::string handId;
     double win = 0;
 
-    bool operator==(const HandResult&) const = default;
+    bool operator==(const HandWin&) const = default;
 };
 
 /// {"MDOS": records}, in order; an empty list for a round without stakes.

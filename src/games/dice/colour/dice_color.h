@@ -22,7 +22,8 @@ public:
 
     void ShowHistory();
     void ShowRules();
-    /// The leave button: the one Leave (`GameRoom::leave`), locked from Spin until the result is shown.
+    /// Leaves the room (it selects no level): the leave button, the one Leave (`GameRoom::leave`), locked from Spin
+    /// until the result is shown.
     void LevelSelect() { leave(); }
     /// An alert that hides after 2 s.
     void ShowTweenLabel(std::string_view label) { showAlertBox(label, AlertKind::Prompt); }

@@ -56,9 +56,9 @@ void takeRound(BetRegionGameLogic& board, const RoundReply& reply) {
     board.StartDice(reply.winners ? reply.winners->dice : Dice{-1, -1, -1});
     RoundOutcome outcome;
     if (reply.winners) outcome.lit = lightsOf(board, *reply.winners);
-    if (reply.hand) {
-        outcome.handId = reply.hand->handId;
-        outcome.win = reply.hand->win;
+    if (reply.handWin) {
+        outcome.handId = reply.handWin->handId;
+        outcome.win = reply.handWin->win;
     }
     board.TakeResult(std::move(outcome));
     // The result phase begins with "MR", whatever second the clock had reached.

@@ -19,7 +19,7 @@ class DigitGameManager : public GameRoom {
 public:
     TableAudit audit() const override;
 
-    /// The leave button: the room's one way out, unless a live round locks it.
+    /// Leaves the room (it selects no level): the leave button, the room's one way out, unless a live round locks it.
     void LevelSelect() { leave(); }
 
 protected:
@@ -88,7 +88,6 @@ protected:
     /// Whether a real hand id comes a second time; remembers it.
     bool isRepeatedHand(const std::string& handId);
     Controls controls() const;
-    bool ringsTurn() const { return ringsTurn_; }
     int hundred() const { return hundred_; }
     void showHundred(int hundred) { hundred_ = hundred; }
     AudioSource& audio() { return audioSrc_; }

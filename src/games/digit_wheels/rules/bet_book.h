@@ -8,7 +8,7 @@
 
 #include "games/digit_wheels/rules/digit_game.h"
 #include "games/digit_wheels/rules/limits.h"
-#include "shared/seat/stake_ledger.h"
+#include "shared/seat/stake_book.h"
 
 namespace casino::digit_wheels {
 
@@ -30,18 +30,14 @@ using DigitLedger = StakeLedger<DigitSpot>;
 /// The record a chip on this cell makes, at `number` (a group cell's numbers are its own).
 DigitSpot spotOf(const Cell& cell, int number);
 
-class BetBook {
+class BetBook : public StakeBook<DigitSpot> {
 public:
-    BetBook(const DigitGame& game, double balance) : game_(&game), ledger_(balance) {}
+    BetBook(const DigitGame& game, double balance) : StakeBook(balance), game_(&game) {}
 
     const DigitGame& game() const { return *game_; }
+    using StakeBook::ledger;
     DigitLedger& ledger() { return ledger_; }
-    const DigitLedger& ledger() const { return ledger_; }
     std::span<const DigitStake> records() const { return ledger_.records(); }
-    Stakes stakes() const { return ledger_.stakes(); }
-    const SplitBalance& balance() const { return ledger_.balance(); }
-    double total() const { return ledger_.total(); }
-    bool empty() const { return ledger_.empty(); }
 
     /// The record at a position of one table type, if any.
     const DigitStake* recordAt(int number, int tableType) const;
@@ -60,7 +56,6 @@ public:
 
 private:
     const DigitGame* game_;
-    DigitLedger ledger_;
 };
 
 }  // namespace casino::digit_wheels

@@ -17,27 +17,14 @@ bool admitAlso(Verdict& verdict, const Verdict& more) {
 
 }  // namespace
 
-Refusals Verdict::refusals() const {
-    Refusals reasons;
-    for (const Notice& notice : notices) reasons.push_back(notice.refusal);
-    return reasons;
-}
-
 DigitTable::DigitTable(const PlacementPolicy& policy, const TableChecks& checks, double balance)
     : policy_(policy), checks_(checks), book_(policy.game(), balance) {}
 
 bool DigitTable::holds(Reason reason) const {
-    switch (reason) {
-        case RoundRunning: return status.roundRunning();
-        case AutoPlayWaits: return status.autoPlayWaits;
-        case TopUpWaits: return topUp().waits();
-        case BettingClosed: return !status.bettingOpen;
-        case RebetWaiting: return status.rebetWaiting;
-        case RebetOffered: return rebetOffered();
-        case NoChip: return betAmt == 0;
-        case ShortOfBalance: return balance().dBalance <= 0;
-        default: return false;
-    }
+    // A balance of nothing is the seat's own reason; the others are the round's state.
+    if (reason == ShortOfBalance) return balance().dBalance <= 0;
+    return reasonHolds(reason, status,
+                       {.topUpWaits = topUp().waits(), .noChip = betAmt == 0, .rebetOffered = rebetOffered()});
 }
 
 Verdict DigitTable::admit(Action action, std::span<const Reason> reasons) const {

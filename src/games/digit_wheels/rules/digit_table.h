@@ -11,27 +11,9 @@
 #include "platform/core/random.h"
 #include "shared/seat/table_audit.h"
 #include "shared/seat/table_status.h"
+#include "shared/seat/verdict.h"
 
 namespace casino::digit_wheels {
-
-/// A refusal, and the step of the action that met it: a room words the two together.
-struct Notice {
-    Action step;
-    Refusal refusal;
-
-    bool operator==(const Notice&) const = default;
-};
-
-/// What came of an action of the player.
-struct Verdict {
-    Action action;
-    std::vector<Notice> notices;  ///< every refusal, in order: a room shows the first or the last
-    bool admitted = false;        ///< the round allowed it, though a limit may not have
-    bool done = false;            ///< wholly, or for some of its cells
-
-    /// The reasons alone, in order.
-    Refusals refusals() const;
-};
 
 class DigitTable {
 public:
@@ -50,7 +32,7 @@ public:
     TopUp& topUp() { return book_.ledger().topUp; }
     const TopUp& topUp() const { return book_.ledger().topUp; }
     const SplitBalance& balance() const { return book_.balance(); }
-    double totalBet() const { return book_.total(); }
+    double totalBet() const { return book_.totalBet(); }
     /// The last round's stakes lie there, unpaid, and only Rebet takes them up.
     bool rebetOffered() const { return book_.stakes() == Stakes::Kept; }
     bool coversRebet() const { return book_.ledger().coversRebet(); }

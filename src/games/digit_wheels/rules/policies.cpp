@@ -46,8 +46,8 @@ ChipVerdict DoubleChancePolicy::validate(const BetBook& book, const Cell& cell, 
         default: break;
     }
     ChipVerdict verdict{.refusals =
-                            chipChecks(book.ofType(cell.bettype, number), chip, book.total(), book.balance().dBalance,
-                                       limitsOf(cell, tableMaximum()), kDoubleChanceChecks)};
+                            chipChecks(book.ofType(cell.bettype, number), chip, book.totalBet(),
+                                       book.balance().dBalance, limitsOf(cell, tableMaximum()), kDoubleChanceChecks)};
     if (verdict.refusals.empty()) verdict.staked = chip;
     return verdict;
 }
@@ -60,13 +60,13 @@ std::optional<Refusal> DoubleChancePolicy::refuseRaise(const BetBook& book, cons
                                                        double amount) const {
     const double onRecord = record.amount;
     if (onRecord == cell.maxBet) return Refusal{SpotFull};
-    if (book.total() + amount > tableMaximum()) return Refusal{RaisePassesTableMaximum};
+    if (book.totalBet() + amount > tableMaximum()) return Refusal{RaisePassesTableMaximum};
     if (onRecord + amount > tableMaximum() || onRecord + amount > cell.maxBet) return Refusal{RaisePassesSpotMaximum};
     return std::nullopt;
 }
 
 ChipVerdict TripleWheelPolicy::validate(const BetBook& book, const Cell& cell, int, double chip) const {
-    ChipVerdict verdict{.refusals = chipChecks(0, chip, book.total(), book.balance().dBalance,
+    ChipVerdict verdict{.refusals = chipChecks(0, chip, book.totalBet(), book.balance().dBalance,
                                                limitsOf(cell, tableMaximum()), kTripleWheelChecks)};
     if (verdict.refusals.empty()) verdict.staked = chip;
     return verdict;
@@ -88,7 +88,7 @@ std::optional<Refusal> TripleWheelPolicy::refuseRaise(const BetBook& book, const
         return Refusal{SpotFull};
     }
     if (amount >= cell.maxBet) return Refusal{RaisePassesTableMaximum};
-    if (book.total() + (options_.raiseCountsSpotTwice ? onRecord : 0) + amount > tableMaximum())
+    if (book.totalBet() + (options_.raiseCountsSpotTwice ? onRecord : 0) + amount > tableMaximum())
         return Refusal{RaisePassesTableMaximum};
     const double raisedTo = onRecord + amount;
     if (raisedTo > tableMaximum() || raisedTo > cell.maxBet) return Refusal{RaisePassesSpotMaximum};

@@ -33,11 +33,8 @@ public:
     void ActivateBonus(const std::string& bonusValue);
     void hidePanel() { node().hide(); }
     void BonusSpin();
-    bool spinning() const { return spinning_; }
     /// Spinning, or resting on the multiplier.
     bool running() const { return spinning_ || stopping_.running(); }
-    /// Of the reel, from 0 at the start to the slot before last's place, less the rebound.
-    double reelPosition() const { return position_; }
     std::string_view lastSlot() const { return lastSlot_; }
 
 private:
@@ -52,7 +49,7 @@ private:
     AudioSource audioSrc_;
     std::string bonusValue_;
     std::string lastSlot_;
-    double position_ = 0;
+    double position_ = 0;  ///< of the reel, from 0 at the start to the slot before last's place, less the rebound
     double curSpinSpeed_;
     bool spinning_ = false;
     RoutineHandle stopping_;

@@ -18,12 +18,13 @@ const ChipRules kChipRules{.order = {TableFull, ChipAboveBalance, BelowSpotMinim
 constexpr RefusalText kTexts[] = {{BettingClosed, {}, ""}, {RoundRunning, Action::Clear, ""}};
 
 /// The table's own order of checks. It has no automatic run and no confirmed stakes, and it is closed for the bonus
-/// and the free spins before a top-up on offer counts.
-constexpr Reason kPlaceChecks[] = {RoundRunning, BettingClosed, TopUpWaits, RebetWaiting, NoChip};
-constexpr Reason kRemoveChecks[] = {RoundRunning, BettingClosed, TopUpWaits, RebetWaiting};
-constexpr Reason kClearChecks[] = {TopUpWaits, RebetWaiting, RoundRunning, BettingClosed};
+/// and the free spins before a top-up on offer counts. While the last round's stakes lie kept, they are on offer for
+/// Rebet, and only Rebet takes them on.
+constexpr Reason kPlaceChecks[] = {RoundRunning, BettingClosed, TopUpWaits, RebetOffered, NoChip};
+constexpr Reason kRemoveChecks[] = {RoundRunning, BettingClosed, TopUpWaits, RebetOffered};
+constexpr Reason kClearChecks[] = {TopUpWaits, RebetOffered, RoundRunning, BettingClosed};
 constexpr Reason kRebetChecks[] = {TopUpWaits, RoundRunning};
-constexpr Reason kSpinChecks[] = {TopUpWaits, BettingClosed, RebetWaiting};
+constexpr Reason kSpinChecks[] = {TopUpWaits, BettingClosed, RebetOffered};
 constexpr Reason kWindowChecks[] = {TopUpWaits};
 
 std::span<const Reason> checksOf(Action action) {
@@ -47,7 +48,9 @@ Refusals roundRefusals(std::span<const Stake<Spot>> stakes, double tableMaximum)
 }
 
 std::string alertOf(const Verdict& verdict) {
-    return verdict.refusals.empty() ? "" : refusalText(kTexts, verdict.action, verdict.refusals.front());
+    if (verdict.notices.empty()) return "";
+    const Notice& first = verdict.notices.front();
+    return refusalText(kTexts, first.step, first.refusal);
 }
 
 StakeLimits RichesTable::limits() const {
@@ -55,13 +58,9 @@ StakeLimits RichesTable::limits() const {
 }
 
 Verdict RichesTable::admit(Action action) const {
-    const Obstacles obstacles{.roundRunning = status.roundRunning(),
-                              .topUpPending = topUpWaits(),
-                              .bettingClosed = !status.bettingOpen,
-                              .rebetWaiting = rebetWaiting(),
-                              .noChip = betAmt == 0};
-    if (const auto reason = firstObstacle(checksOf(action), obstacles))
-        return {.action = action, .refusals = {{*reason}}};
+    const SeatFacts seat{.topUpWaits = topUpWaits(), .noChip = betAmt == 0, .rebetOffered = rebetOffered()};
+    if (const auto reason = firstReasonHolding(checksOf(action), status, seat))
+        return {.action = action, .notices = {{action, {*reason}}}};
     return {.action = action, .admitted = true};
 }
 
@@ -71,7 +70,7 @@ Verdict RichesTable::OnClick(Spot spot, bool held) {
     if (held) return RemoveBet(std::move(verdict), spot);
     const ChipVerdict chip =
         checkChip(stakeOn(spot), betAmt, totalBet(), ledger_.balance().dBalance, limits(), kChipRules);
-    verdict.refusals = chip.refusals;
+    verdict.refuse(chip.refusals);
     verdict.done = chip.refusals.empty() && ledger_.pay(spot, chip.staked);
     return verdict;
 }
@@ -103,7 +102,7 @@ Verdict RichesTable::DoubleBet() {
     for (const Stake<Spot>& stake : ledger_.records()) largest = std::max(largest, stake.amount);
     for (const Reason reason : {ShortOfBalance, ReachesTableMaximum, PassesSpotMaximum}) {
         if (doubleRunsInto(reason, total, largest, ledger_.balance().dBalance, limits())) {
-            verdict.refusals = {{reason}};
+            verdict.refuse({{reason}});
             return verdict;
         }
     }
@@ -113,11 +112,11 @@ Verdict RichesTable::DoubleBet() {
 
 Verdict RichesTable::Rebet() {
     Verdict verdict = admit(Action::Rebet);
-    if (!verdict.admitted || !rebetWaiting()) return verdict;
+    if (!verdict.admitted || !rebetOffered()) return verdict;
     // Short of balance, the stakes belong to the round that was played: they leave the table with nothing to refund.
     if (!ledger_.rebet()) {
         ledger_.clear();
-        verdict.refusals = {{ShortOfBalance}};
+        verdict.refuse({{ShortOfBalance}});
     }
     verdict.done = true;
     return verdict;
@@ -128,7 +127,7 @@ Verdict RichesTable::checkSpin() const {
     if (!verdict.admitted) return verdict;
     const double total = totalBet();
     if (total < kMinimumToSpin) {
-        verdict.refusals = {{BelowMinimumTotal, kMinimumToSpin}};
+        verdict.refuse({{BelowMinimumTotal, kMinimumToSpin}});
         return verdict;
     }
     verdict.done = !status.wheelTurns && betAmt != 0 && !ledger_.empty() && ledger_.stakes() == Stakes::Paid &&

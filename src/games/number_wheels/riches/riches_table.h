@@ -10,6 +10,7 @@
 #include "shared/seat/stake_ledger.h"
 #include "shared/seat/table_audit.h"
 #include "shared/seat/table_status.h"
+#include "shared/seat/verdict.h"
 
 namespace casino::number_wheels::riches {
 
@@ -37,7 +38,7 @@ public:
     double totalBet() const { return ledger_.total(); }
     double stakeOn(Spot spot) const { return ledger_.on(spot); }
     /// The last round's stakes lie there unpaid, and only Rebet takes them on.
-    bool rebetWaiting() const { return ledger_.stakes() == Stakes::Kept; }
+    bool rebetOffered() const { return ledger_.stakes() == Stakes::Kept; }
     /// Only a top-up on offer counts: one held during a round waits for its end unseen.
     bool topUpWaits() const { return ledger_.topUp.offered.has_value(); }
 

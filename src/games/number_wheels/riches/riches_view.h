@@ -31,7 +31,6 @@ public:
     void OnHover(Spot spot, bool on);
     void addMarker(int number);
     void clearMarkers();
-    std::size_t markerCount() const { return markers_.children().size(); }
 
     Vec2 chipPlaceOf(Spot spot) const;
 

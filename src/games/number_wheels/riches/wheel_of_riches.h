@@ -34,6 +34,7 @@ public:
 
     // Bound to the scene's buttons.
     bool SendBetInfo() { return driver_.spin(); }
+    /// Leaves the room (it selects no level), unless a live round locks Leave.
     void LevelSelect();
     void RefreshChips() { table_.RefreshChips(); }
     void ClearAllBet();
@@ -46,7 +47,6 @@ public:
     const RichesTable& table() const { return table_; }
     SpunPhase phase() const { return driver_.phase(); }
     RichesExtra extra() const { return extra_; }
-    int freeSpinsRemaining() const { return freeSpinsRemaining_; }
 
 private:
     void onStart() override { show(); }

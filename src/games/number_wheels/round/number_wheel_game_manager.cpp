@@ -133,9 +133,9 @@ void NumberWheelGameManager::readTableKeys() {
 
 bool NumberWheelGameManager::apply(const Verdict& verdict) {
     if (verdict.action == Action::Place && verdict.admitted) alerts().makeWayForChip();
-    for (const Refusal& refusal : verdict.refusals) {
-        alerts().ShowAlert(refusalWords(verdict.action, refusal),
-                           isChipLimit(refusal.reason) ? AlertKind::ChipLimit : AlertKind::Prompt);
+    for (const Notice& notice : verdict.notices) {
+        alerts().ShowAlert(refusalWords(notice.step, notice.refusal),
+                           isChipLimit(notice.refusal.reason) ? AlertKind::ChipLimit : AlertKind::Prompt);
     }
     if (verdict.action == Action::Rebet && verdict.admitted) {
         view_.results.dimWheel();

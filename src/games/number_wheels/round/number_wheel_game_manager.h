@@ -17,7 +17,7 @@ class NumberWheelGameManager : public GameRoom {
 public:
     TableAudit audit() const override;
 
-    /// Leave, as the menu's button calls it.
+    /// Leaves the room (it selects no level), unless a live round locks Leave: the menu's leave button calls it.
     void LevelSelect() { leave(); }
 
     // For a scene to bind; no room's own scene does.

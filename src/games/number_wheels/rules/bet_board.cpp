@@ -26,7 +26,7 @@ StakeLimits limitsOf(const WheelSpot& spot, double tableMaximum) {
 
 }  // namespace
 
-BetBoard::BetBoard(double balance, double maxTotalBetLimit) : ledger_(balance), maxTotalBetLimit_(maxTotalBetLimit) {}
+BetBoard::BetBoard(double balance, double maxTotalBetLimit) : StakeBook(balance), maxTotalBetLimit_(maxTotalBetLimit) {}
 
 Refusals BetBoard::checkValidness(const WheelSpot& spot, double chip) const {
     return chipChecks(getBetAmtOnPos(spot), chip, totalBet(), balance().dBalance, limitsOf(spot, maxTotalBetLimit_),

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "games/number_wheels/rules/refusals.h"
-#include "shared/seat/stake_ledger.h"
+#include "shared/seat/stake_book.h"
 
 namespace casino::number_wheels {
 
@@ -24,18 +24,15 @@ using Bet = Stake<WheelSpot>;
 using WheelLedger = StakeLedger<WheelSpot>;
 
 /// The operations that change bets leave stakes alone unless they are paid.
-class BetBoard {
+class BetBoard : public StakeBook<WheelSpot> {
 public:
     BetBoard(double balance, double maxTotalBetLimit);
 
+    using StakeBook::ledger;
     WheelLedger& ledger() { return ledger_; }
-    const WheelLedger& ledger() const { return ledger_; }
-    const SplitBalance& balance() const { return ledger_.balance(); }
 
     /// One record a spot, in the order of placing.
     std::span<const Bet> allBets() const { return ledger_.records(); }
-    Stakes stakes() const { return ledger_.stakes(); }
-    double totalBet() const { return ledger_.total(); }
     double getBetAmtOnPos(const WheelSpot& spot) const { return ledger_.on(spot); }
 
     /// Puts a whole chip on the spot, or none of it.
@@ -70,7 +67,6 @@ public:
     Refusals checkValidness(const WheelSpot& spot, double chip) const;
 
 private:
-    WheelLedger ledger_;
     double maxTotalBetLimit_;
 };
 

@@ -1,6 +1,5 @@
 #include "games/number_wheels/rules/refusals.h"
 
-#include <algorithm>
 #include <array>
 
 namespace casino::number_wheels {
@@ -9,6 +8,7 @@ namespace {
 using enum Reason;
 
 constexpr std::string_view kDoublePassesMaximum = "Double Bet Can't be done, due to Max Bet Limit ";
+constexpr std::string_view kClickRebet = "Please click on Rebet button";
 
 constexpr RefusalText kFamilyTexts[] = {
     {RoundRunning, Action::Place, "Please Wait!"},
@@ -18,7 +18,8 @@ constexpr RefusalText kFamilyTexts[] = {
     {RoundRunning, {}, "Please Wait"},
     {TopUpWaits, {}, "Please Accept Refresh Amount"},
     {BettingClosed, {}, "No More Play Please"},
-    {RebetWaiting, {}, "Please click on Rebet button"},
+    {RebetWaiting, {}, kClickRebet},
+    {RebetOffered, {}, kClickRebet},
     {NoChip, {}, "Please select a Chip before placing bets!"},
     {Confirmed, Action::Remove, "Bet are confirmed, cant cancel now !"},
     {Confirmed, {}, "Bets already placed"},
@@ -57,28 +58,10 @@ std::vector<Reason> orderOfChecks(Action action) {
     return {};
 }
 
-bool holds(Reason reason, const Obstacles& obstacles) {
-    switch (reason) {
-        case RoundRunning: return obstacles.roundRunning;
-        case AutoPlayWaits: return obstacles.autoSpinning;
-        case TopUpWaits: return obstacles.topUpPending;
-        case BettingClosed: return obstacles.bettingClosed;
-        case RebetWaiting: return obstacles.rebetWaiting;
-        case NoChip: return obstacles.noChip;
-        case Confirmed: return obstacles.confirmed;
-        default: return false;
-    }
-}
-
 }  // namespace
 
-std::optional<Reason> firstObstacle(Action action, const Obstacles& obstacles) {
-    return firstObstacle(orderOfChecks(action), obstacles);
-}
-
-std::optional<Reason> firstObstacle(std::span<const Reason> order, const Obstacles& obstacles) {
-    const auto first = std::ranges::find_if(order, [&](Reason reason) { return holds(reason, obstacles); });
-    return first == order.end() ? std::nullopt : std::optional<Reason>(*first);
+std::optional<Reason> firstObstacle(Action action, const TableStatus& status, const SeatFacts& seat) {
+    return firstReasonHolding(orderOfChecks(action), status, seat);
 }
 
 std::string refusalText(std::span<const RefusalText> roomTexts, Action action, Refusal refusal) {

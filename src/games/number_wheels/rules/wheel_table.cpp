@@ -10,25 +10,20 @@ std::string WheelTable::totalBetText() const {
 }
 
 Verdict WheelTable::admit(Action action) const {
-    const auto obstacle = firstObstacle(action, {.roundRunning = status.roundRunning(),
-                                                 .autoSpinning = status.autoPlayWaits,
-                                                 .topUpPending = topUp().waits(),
-                                                 .bettingClosed = !status.bettingOpen,
-                                                 .rebetWaiting = status.rebetWaiting,
-                                                 .noChip = betAmt == 0,
-                                                 .confirmed = status.betsConfirmed});
-    if (obstacle) return {.action = action, .refusals = {{*obstacle}}};
+    const auto obstacle = firstObstacle(action, status, {.topUpWaits = topUp().waits(), .noChip = betAmt == 0});
+    if (obstacle) return {.action = action, .notices = {{action, {*obstacle}}}};
     return {.action = action, .admitted = true};
 }
 
 Verdict WheelTable::PlaceBet(int result, bool held) {
     const Verdict verdict = admit(Action::Place);
-    if (held && (verdict.admitted || verdict.refusals.front().reason == Reason::Confirmed)) return RemoveBet(result);
+    if (held && (verdict.admitted || verdict.notices.front().refusal.reason == Reason::Confirmed))
+        return RemoveBet(result);
     if (!verdict.admitted) return verdict;
     // The chip is held to the balance before the last round's stakes are paid for again, and then cut to what is left.
     const WheelSpot spot = spotOf(result);
-    if (Refusals refusals = board_.checkValidness(spot, betAmt); !refusals.empty())
-        return changed(Action::Place, std::move(refusals));
+    if (const Refusals refusals = board_.checkValidness(spot, betAmt); !refusals.empty())
+        return changed(Action::Place, refusals);
     takeUpKeptBets();
     const ChipVerdict cut = cutToBalance(board_.getBetAmtOnPos(spot), betAmt, balance().dBalance, spot.minBetLimit);
     if (!cut.refusals.empty()) return changed(Action::Place, cut.refusals);
@@ -52,13 +47,13 @@ Verdict WheelTable::OddEvenBet(Parity parity) {
     std::vector<WheelSpot> spots;
     for (int result = static_cast<int>(parity); result < game_.resultCount(); result += 2)
         spots.push_back(spotOf(result));
-    verdict.refusals = board_.checkOddEvenBet(spots, betAmt);
-    if (!verdict.refusals.empty()) return verdict;
+    verdict.refuse(board_.checkOddEvenBet(spots, betAmt));
+    if (!verdict.notices.empty()) return verdict;
 
     for (const WheelSpot& spot : spots) {
         const Verdict chip = changed(Action::GroupBet, board_.AddBetRecord(spot, betAmt));
         verdict.done = verdict.done || chip.done;
-        verdict.refusals.insert(verdict.refusals.end(), chip.refusals.begin(), chip.refusals.end());
+        verdict.notices.insert(verdict.notices.end(), chip.notices.begin(), chip.notices.end());
     }
     return verdict;
 }
@@ -71,8 +66,7 @@ Verdict WheelTable::Rebet() {
     if (verdict.done) {
         balanceFormat_ = formatPaddedMoney;
     } else {
-        verdict.refusals = {
-            {balance().dBalance >= limits_.minBetLimit() ? Reason::ShortOfRebet : Reason::ShortOfBalance}};
+        verdict.refuse({{balance().dBalance >= limits_.minBetLimit() ? Reason::ShortOfRebet : Reason::ShortOfBalance}});
         ClearAllBetOnTable();
     }
     return verdict;
@@ -89,7 +83,7 @@ Verdict WheelTable::checkSpin() const {
     Verdict verdict = admit(Action::Spin);
     if (!verdict.admitted) return verdict;
     const double minBetAmount = limits_.minBetLimit();
-    if (board_.totalBet() < minBetAmount) verdict.refusals = {{Reason::BelowMinimumTotal, minBetAmount}};
+    if (board_.totalBet() < minBetAmount) verdict.refuse({{Reason::BelowMinimumTotal, minBetAmount}});
     verdict.done = paidNotSent() >= minBetAmount;
     return verdict;
 }
@@ -135,13 +129,15 @@ WheelSpot WheelTable::spotOf(int result) const {
     return {kStraightBet, std::to_string(result), limits_.minBetLimit(), limits_.maxBetLimit};
 }
 
-Verdict WheelTable::changed(Action action, Refusals refusals) {
+Verdict WheelTable::changed(Action action, const Refusals& refusals) {
     const bool done = refusals.empty();
     if (done) {
         balanceFormat_ = formatMoney;
         cleared_ = false;
     }
-    return {.action = action, .refusals = std::move(refusals), .admitted = true, .done = done};
+    Verdict verdict{.action = action, .admitted = true, .done = done};
+    verdict.refuse(refusals);
+    return verdict;
 }
 
 }  // namespace casino::number_wheels

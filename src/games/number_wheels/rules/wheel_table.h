@@ -61,7 +61,7 @@ private:
     /// when the balance cannot pay for them.
     void takeUpKeptBets();
     WheelSpot spotOf(int result) const;
-    Verdict changed(Action action, Refusals refusals);
+    Verdict changed(Action action, const Refusals& refusals);
 
     const WheelGame& game_;
     Limits limits_;

@@ -19,14 +19,16 @@ public:
     TableAudit audit() const override;
     void onRuleVideo(bool shown) override { view_.menu.setVideoShown(shown); }
 
-    /// The Leave button, and every other way out of the table.
+    /// Leaves the room (it selects no level), unless a live round locks Leave: the Leave button, and every other way
+    /// out of the table.
     void LevelSelect() { leave(); }
     void showAlertBox(std::string_view message, AlertKind kind = AlertKind::Prompt) {
         alerts_.ShowAlert(message, kind);
     }
 
+    /// Hides the box alone: the wait that would have hidden it runs on, and the alerts still count it as shown.
     void hideAlertBox() { view_.alertBox.hide(); }
-    /// Also drops the wait that would have hidden it.
+    /// The alerts' `HideAlertBox`: hides the box and drops the wait that would have hidden it.
     void HideAlertBoxDirectly() { alerts_.HideAlertBox(); }
 
     // For a scene to bind; no room's own scene does.

@@ -8,7 +8,7 @@
 
 #include "games/roulette/rules/layout.h"
 #include "shared/seat/refusals.h"
-#include "shared/seat/stake_ledger.h"
+#include "shared/seat/stake_book.h"
 
 namespace casino::roulette {
 
@@ -38,18 +38,16 @@ struct Placement {
     std::optional<Reason> limit;
 };
 
-class BetBook {
+class BetBook : public StakeBook<Spot> {
 public:
     BetBook(const Layout& layout, BetLimits limits, double balance = 0)
-        : layout_(&layout), limits_(limits), ledger_(balance) {}
+        : StakeBook(balance), layout_(&layout), limits_(limits) {}
 
+    using StakeBook::ledger;
     RouletteLedger& ledger() { return ledger_; }
-    const RouletteLedger& ledger() const { return ledger_; }
 
     /// One record a spot, in the order the spots were first played.
     const std::vector<BetRecord>& allBets() const { return ledger_.records(); }
-    bool empty() const { return ledger_.empty(); }
-    double totalBet() const { return ledger_.total(); }
     double getBetAmtOnPos(Spot spot) const { return ledger_.on(spot); }
 
     /// The part of all stakes that falls on one number.
@@ -77,7 +75,6 @@ private:
 
     const Layout* layout_;
     BetLimits limits_;
-    RouletteLedger ledger_;
     bool bIsTableMaxBetLimit_ = false;
 };
 

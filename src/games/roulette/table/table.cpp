@@ -35,7 +35,7 @@ double Table::stakeOn(Spot spot) const {
 ActionOutcome Table::OnClick(Spot spot, bool removeMode) {
     ActionOutcome outcome;
     if (stopped(rules_.gates.click, outcome)) return outcome;
-    if (replay_ == Replay::Shown) {
+    if (replay() == Replay::Shown) {
         // Staked and taken back again, so that the click starts an empty table and the balance is unchanged.
         replayBets(outcome);
         clearBets(outcome);
@@ -114,11 +114,16 @@ void Table::takeBack() {
 
 void Table::keepBets() {
     bets_.ledger().keep();
-    replay_ = Replay::None;
+    setReplay(Replay::None);
 }
 
 void Table::offerReplay(Replay how) {
-    if (stakes() == Stakes::Kept) replay_ = how;
+    if (stakes() == Stakes::Kept) setReplay(how);
+}
+
+void Table::setReplay(Replay how) {
+    replayOffered_ = how != Replay::None;
+    status.rebetWaiting = how == Replay::Shown;
 }
 
 bool Table::checkNclearReBet() {
@@ -131,17 +136,8 @@ bool Table::checkNclearReBet() {
 }
 
 bool Table::holds(Reason reason) const {
-    switch (reason) {
-        case Reason::AutoPlayWaits: return status.autoPlayWaits;
-        case Reason::RoundRunning: return status.wheelTurns;
-        case Reason::ClicksNotYetAllowed: return !status.clicksAllowed;
-        case Reason::TopUpWaits: return topUp().waits();
-        case Reason::BettingClosed: return !status.bettingOpen;
-        case Reason::RebetOffered: return replay_ != Replay::None;
-        case Reason::RebetWaiting: return replay_ == Replay::Shown;
-        case Reason::Confirmed: return status.betsConfirmed;
-        default: return bets_.doubleRunsInto(reason);
-    }
+    const SeatFacts seat{.topUpWaits = topUp().waits(), .noChip = betAmt == 0, .rebetOffered = replayOffered_};
+    return reasonHolds(reason, status, seat) || bets_.doubleRunsInto(reason);
 }
 
 bool Table::stopped(const Gates& gates, ActionOutcome& outcome) const {
@@ -187,7 +183,7 @@ void Table::replayBets(ActionOutcome& outcome) {
         return;
     }
     bets_.ledger().rebet();
-    replay_ = Replay::None;
+    setReplay(Replay::None);
     results.wipe(rules_.wipes.replay);
     showTotal();
     outcome.done = true;
@@ -201,7 +197,7 @@ void Table::clearBets(ActionOutcome& outcome) {
 
 void Table::clear(Wipe wipe) {
     bets_.clear();
-    replay_ = Replay::None;
+    setReplay(Replay::None);
     totalBetLabel_.clear();
     insuff_ = false;
     results.wipe(wipe);

@@ -39,7 +39,10 @@ public:
     const TopUp& topUp() const { return ledger().topUp; }
     const SplitBalance& balance() const { return ledger().balance(); }
     Stakes stakes() const { return ledger().stakes(); }
-    Replay replay() const { return replay_; }
+    /// Shown: the offer is up, and it is `status.rebetWaiting`.
+    Replay replay() const {
+        return status.rebetWaiting ? Replay::Shown : replayOffered_ ? Replay::Offered : Replay::None;
+    }
     const std::string& totalBetLabel() const { return totalBetLabel_; }
     double paidNotSent() const { return ledger().paidNotSent(); }
     bool showsChips() const { return stakes() != Stakes::Kept || status.wheelTurns || !rules_.hidesKeptChips; }
@@ -80,6 +83,7 @@ public:
 
 private:
     bool holds(Reason reason) const;
+    void setReplay(Replay how);
     bool stopped(const Gates& gates, ActionOutcome& outcome) const;
     bool hasChip(ActionOutcome& outcome) const;
     void AddBetRecord(Spot spot, ActionOutcome& outcome);
@@ -93,7 +97,7 @@ private:
     BetLimits limits_;
     const TableRules& rules_;
     BetBook bets_;
-    Replay replay_ = Replay::None;
+    bool replayOffered_ = false;  ///< the kept bets are on offer, shown or not
     std::string totalBetLabel_;
     bool insuff_ = false;  ///< the last clearing was for lack of balance, and left the labels standing
 };

@@ -64,7 +64,7 @@ TEST(AndarBaharBook, TheRememberedStakeIsWhatWentOutLast) {
     book.settle(100);  // Andar lost, Bahar won twice its 50
     EXPECT_EQ(book.balance().dBalance, 850);
     ASSERT_TRUE(book.offersRebet());
-    EXPECT_EQ(book.stake(), 150);
+    EXPECT_EQ(book.totalBet(), 150);
     ASSERT_TRUE(book.rebet());
     EXPECT_EQ(book.balance().dBalance, 700);
     EXPECT_EQ(encodePlay(book.send()),
@@ -95,7 +95,7 @@ TEST(AndarBaharBook, ClearRefundsWhatIsPaidAndATopUpReplacesTheBalance) {
     book.place(Side::Andar, 100);
     book.replaceBalance(123.45);
     EXPECT_EQ(book.balance().total(), 123.45);
-    EXPECT_EQ(book.stake(), 100);
+    EXPECT_EQ(book.totalBet(), 100);
 }
 
 // The chips that lay paid at a top-up stay counted in the balance shown, but the server holds only "realchips": what

@@ -19,7 +19,7 @@ public:
     TableAudit audit() const override;
     const BingoTable& table() const { return table_; }
 
-    /// The leave button.
+    /// Leaves the room (it selects no level), unless a live round locks Leave: the leave button.
     void LevelSelect() { leave(); }
 
 private:

@@ -146,7 +146,7 @@ void AndharBaharGameManager::prompt() {
     if (handPlayed_ || book_.balance().dBalance < kMinBet) return;
     if (view_.chipRack.betAmt() == 0) {
         alerts_.ShowAlert("Please Select a Chip Before Placing Bet!");
-    } else if (book_.stake() < 1 && winText_ == "0") {
+    } else if (book_.totalBet() < 1 && winText_ == "0") {
         alerts_.ShowAlert("Please Place the Bet!");
     }
 }
@@ -209,7 +209,7 @@ void AndharBaharGameManager::onRoundResult(const RoundResult& round) {
         view_.frame.handIdLabel.setText(round.handId);
         // The stake of the round is that of the records that went out.
         view_.history.addRow({round.dealerCard + (round.winner == Side::Andar ? " (A)" : " (B)"),
-                              stakeText(book_.stakes() == Stakes::Sent ? book_.stake() : 0), round.winText,
+                              stakeText(book_.stakes() == Stakes::Sent ? book_.totalBet() : 0), round.winText,
                               std::to_string(++srNoCount_), round.handId});
     }
     canBet_ = true;
@@ -222,7 +222,7 @@ TimedRoutine AndharBaharGameManager::WinningDetails(RoundResult round) {
     if (!unsettled_ || unsettled_->handId != round.handId) co_return;
     settleShownRound();
     winText_ = round.win ? round.winText : "";
-    if (round.win && book_.stake() > 0 && round.winText != "0" && round.winText != "0.0") {
+    if (round.win && book_.totalBet() > 0 && round.winText != "0" && round.winText != "0.0") {
         audio_.play(soundClip(Sound::Win));
         if (!rebetShown_) alerts_.ShowAlert("Congratulation!!\n You Won " + round.winText);
     }
@@ -370,7 +370,7 @@ void AndharBaharGameManager::showTable() {
     const SplitBalance& balance = book_.balance();
     const bool chipsShown = book_.stakes() != Stakes::Kept || keptChipsShown_;
     view_.frame.balanceLabel.setText(formatPaddedMoney(balance.total()));
-    view_.frame.totalBetLabel.setText(stakeText(book_.stake()));
+    view_.frame.totalBetLabel.setText(stakeText(book_.totalBet()));
     for (const Side side : {Side::Andar, Side::Bahar}) {
         SideView& shown = view_.side(side);
         const double stake = chipsShown ? book_.ledger().on(side) : 0;

@@ -6,7 +6,7 @@
 #include <span>
 
 #include "shared/seat/refusals.h"
-#include "shared/seat/stake_ledger.h"
+#include "shared/seat/stake_book.h"
 
 namespace casino::cards::andar_bahar {
 
@@ -18,16 +18,9 @@ inline constexpr double kTableMaximum = 50000;
 inline constexpr double kMinBet = 10;
 inline constexpr std::array<double, 9> kChipValues{10, 20, 50, 100, 500, 1000, 3000, 5000, 10000};
 
-class BetBook {
+class BetBook : public StakeBook<Side> {
 public:
-    explicit BetBook(double balance = 0) : ledger_(balance) {}
-
-    const StakeLedger<Side>& ledger() const { return ledger_; }
-    const SplitBalance& balance() const { return ledger_.balance(); }
-    /// What lies on the table: paid, sent, or kept from the last round.
-    double stake() const { return ledger_.total(); }
-    bool empty() const { return ledger_.empty(); }
-    Stakes stakes() const { return ledger_.stakes(); }
+    explicit BetBook(double balance = 0) : StakeBook(balance) {}
 
     /// The table's maximum (`TableFull`), then the balance the server can cover (`ChipAboveBalance`); a chip that
     /// fails either stays off.
@@ -36,9 +29,9 @@ public:
     void clear() { ledger_.clear(); }
 
     /// The last round's stakes are kept, and the balance is more than they come to.
-    bool offersRebet() const { return stakes() == Stakes::Kept && stake() < stakeable(); }
+    bool offersRebet() const { return stakes() == Stakes::Kept && totalBet() < stakeable(); }
     /// Pays for the kept stakes again; false, and nothing paid, when the balance is short.
-    bool rebet() { return (stakes() != Stakes::Kept || stake() <= stakeable()) && ledger_.rebet(); }
+    bool rebet() { return (stakes() != Stakes::Kept || totalBet() <= stakeable()) && ledger_.rebet(); }
 
     /// The paid stakes, from now on sent; nothing when none are paid.
     std::span<const Stake<Side>> send() { return ledger_.handOver(); }
@@ -56,7 +49,6 @@ public:
 private:
     double stakeable() const { return balance().dBalance - unbooked_; }
 
-    StakeLedger<Side> ledger_;
     double unbooked_ = 0;
 };
 

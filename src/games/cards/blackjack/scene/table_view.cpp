@@ -65,10 +65,10 @@ std::map<int, HandPlace*> addPlaces(Node& table, Node& cardLayer) {
 }
 
 /// With the felt's print under them: the lowest of the table's layers.
-std::map<int, BetSpot> addSpots(Node& table) {
+std::map<int, SpotNodes> addSpots(Node& table) {
     // Sized and painted once it is laid out.
     addImage(table, "print", kStage, nullptr);
-    std::map<int, BetSpot> spots;
+    std::map<int, SpotNodes> spots;
     Node& group = table.add("spots");
     for (const int position : kLiveSpots) {
         const Vec2 center = kPlaces.at(position).chips;
@@ -77,7 +77,7 @@ std::map<int, BetSpot> addSpots(Node& table) {
         addImage(node, "circle", node.bounds(), spotSprite(kSpotSize, false));
         Image& lit = addImage(node, "highlight", node.bounds(), spotSprite(kSpotSize, true));
         lit.node().hide();
-        spots.emplace(position, BetSpot{node, node.attach<HoldToRemove>(), lit.node()});
+        spots.emplace(position, SpotNodes{node, node.attach<HoldToRemove>(), lit.node()});
     }
     return spots;
 }

@@ -25,7 +25,8 @@ inline constexpr std::array<double, 6> kChipValues{10, 50, 100, 500, 1000, 5000}
 inline constexpr Vec2 kDealerChipsPos{400, 120};
 inline constexpr Vec2 kPlayerChipsPos{190, 30};
 
-struct BetSpot {
+/// The nodes of one of the two spots that take stakes: its button, its hold-to-remove, its light.
+struct SpotNodes {
     Node& node;
     HoldToRemove& input;
     Node& highlight;
@@ -36,7 +37,7 @@ public:
     explicit BlackjackView(Node& root);
 
     const RoomFrame frame;
-    std::map<int, BetSpot> spots;  ///< "spots/3" and "spots/9"
+    std::map<int, SpotNodes> spots;  ///< "spots/3" and "spots/9"
     Node& cardLayer;
     std::map<int, HandPlace*> places;  ///< 3, 4, 9, 10 and the dealer's 15
     Node& arrow;
