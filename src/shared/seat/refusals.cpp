@@ -56,12 +56,11 @@ std::optional<Refusal> belowMinimum(double onSpot, double chip, double total, do
 Refusals chipChecks(double onSpot, double chip, double total, double balance, const StakeLimits& limits,
                     const ChipRules& rules) {
     const bool raisedByOne = raisesByOne(onSpot, chip, total, balance, limits, rules);
-    const double counted = rules.maximaCountTheChip ? chip : 0;
     Refusals refusals;
     for (const Reason check : rules.order) {
         switch (check) {
             case Reason::TableFull:
-                if (rules.maximaCountTheChip ? total + counted > limits.tableMaximum : total >= limits.tableMaximum)
+                if (rules.maximaCountTheChip ? total + chip > limits.tableMaximum : total >= limits.tableMaximum)
                     refusals.push_back({Reason::TableFull});
                 break;
             case Reason::ChipAboveBalance:
@@ -75,7 +74,7 @@ Refusals chipChecks(double onSpot, double chip, double total, double balance, co
                 break;
             case Reason::AboveSpotMaximum:
                 if (raisedByOne) break;
-                if (rules.maximaCountTheChip ? onSpot + counted > limits.spotMaximum : onSpot >= limits.spotMaximum)
+                if (rules.maximaCountTheChip ? onSpot + chip > limits.spotMaximum : onSpot >= limits.spotMaximum)
                     refusals.push_back({Reason::AboveSpotMaximum, limits.spotMaximum});
                 break;
             default: break;
