@@ -2,11 +2,21 @@
 
 namespace casino::cards::andar_bahar {
 
+namespace {
+
+/// The table's maximum, the chip counted, then the balance; a side has no limits of its own.
+const ChipRules kChipRules{.order = {Reason::TableFull, Reason::ChipAboveBalance}, .maximaCountTheChip = true};
+constexpr StakeLimits kLimits{.spotMaximum = kTableMaximum, .tableMaximum = kTableMaximum};
+
+}  // namespace
+
 Refusals BetBook::place(Side side, double chip) {
     if (stakes() != Stakes::Paid) return {{Reason::RebetWaiting}};
-    Refusals refusals;
-    if (totalBet() > kTableMaximum - chip) refusals.push_back({Reason::TableFull, kTableMaximum});
-    if (stakeable() <= 0 || chip > stakeable()) refusals.push_back({Reason::ChipAboveBalance});
+    Refusals refusals = chipChecks(ledger_.on(side), chip, totalBet(), stakeable(), kLimits, kChipRules);
+    // The table names its maximum.
+    for (Refusal& refusal : refusals) {
+        if (refusal.reason == Reason::TableFull) refusal.limit = kTableMaximum;
+    }
     if (refusals.empty()) ledger_.pay(side, chip);
     return refusals;
 }

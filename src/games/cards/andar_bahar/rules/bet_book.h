@@ -22,8 +22,8 @@ class BetBook : public StakeBook<Side> {
 public:
     explicit BetBook(double balance = 0) : StakeBook(balance) {}
 
-    /// The table's maximum (`TableFull`), then the balance the server can cover (`ChipAboveBalance`); a chip that
-    /// fails either stays off.
+    /// The shared checks of a chip: the table's maximum (`TableFull`), then the balance the server can cover
+    /// (`ChipAboveBalance`); a chip that fails either stays off.
     Refusals place(Side side, double chip);
     /// Refunds what is paid and empties the table; kept stakes go unrefunded.
     void clear() { ledger_.clear(); }
