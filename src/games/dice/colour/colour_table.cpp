@@ -33,18 +33,8 @@ TableAudit DiceColorManager::audit() const {
 }
 
 std::optional<Reason> DiceColorManager::firstHolding(Action action) const {
-    const auto checks = checksOf(action);
-    const auto held = std::ranges::find_if(checks, [this](Reason reason) { return holds(reason); });
-    return held == checks.end() ? std::nullopt : std::optional(*held);
-}
-
-bool DiceColorManager::holds(Reason reason) const {
-    switch (reason) {
-        case Reason::RoundRunning: return status.roundRunning();
-        case Reason::TopUpWaits: return ledger_.topUp.waits();
-        case Reason::NoChip: return betAmt_ == 0;
-        default: return false;
-    }
+    return firstReasonHolding(checksOf(action), status,
+                              SeatFacts{.topUpWaits = ledger_.topUp.waits(), .noChip = betAmt_ == 0});
 }
 
 bool DiceColorManager::admits(Action action) {

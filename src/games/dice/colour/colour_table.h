@@ -120,7 +120,6 @@ public:
 private:
     /// The first of the action's checks (`checksOf`) that holds.
     std::optional<Reason> firstHolding(Action action) const;
-    bool holds(Reason reason) const;
     /// False, with the refusal told, when one of the action's checks holds.
     bool admits(Action action);
     void refuse(Action action, Refusal refusal) { events_.refused(action, refusal); }
