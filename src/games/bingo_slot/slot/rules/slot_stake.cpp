@@ -1,9 +1,15 @@
 #include "games/bingo_slot/slot/rules/slot_stake.h"
 
+#include "shared/seat/refusals.h"
+
 namespace casino::bingo_slot::slot {
 namespace {
 
 constexpr int kSpot = 0;
+
+/// A step of + is a chip: first the balance, then the most a spin takes, the step counted.
+const ChipRules kChipRules{.order = {Reason::ChipAboveBalance, Reason::TableFull}, .maximaCountTheChip = true};
+constexpr StakeLimits kLimits{.spotMaximum = kMaxBet, .tableMaximum = kMaxBet};
 
 /// A step below 0 is refused before anything is counted, and switches off the button that was pressed. The input takes
 /// digits only, so only a caller of the rules can ask for one.
@@ -28,18 +34,16 @@ StakeStep SlotStake::increase(double step) {
     out.switches.minus = true;
     isChanged_ = true;
     if (refusedAsNegative(step, out, &Switches::plus)) return out;
-    tempTotalBet_ += step;
-    if (dBalance() < step) {
-        out.alerts.push_back("Insufficient Balance!");
-    } else if (tempTotalBet_ > kMaxBet) {
-        out.alerts.push_back("Will reach more than Max Bet!");
-    } else {
+    const Refusals refusals = chipChecks(0, step, tempTotalBet_, dBalance(), kLimits, kChipRules);
+    if (refusals.empty()) {
+        tempTotalBet_ += step;
         ledger_.pay(kSpot, step);
         if (stake() > 0) out.switches.spinAndClear(true);
         return out;
     }
+    out.alerts.push_back(refusals.front().reason == Reason::ChipAboveBalance ? "Insufficient Balance!"
+                                                                             : "Will reach more than Max Bet!");
     out.switches.plus = false;
-    tempTotalBet_ -= step;
     return out;
 }
 
