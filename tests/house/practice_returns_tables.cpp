@@ -37,23 +37,11 @@
 namespace casino::house {
 namespace {
 
-/// Stakes all of these each round, on one draw, paid as the game pays them: the spots of one kind, whose returns are
-/// alike, played together, so that fewer rounds tell their return as closely.
-ReturnCase onSpots(std::string name, TablePlan plan, std::vector<Stake> stakes, PracticeReturn declared, int rounds,
-                   std::uint64_t seed = 7) {
-    std::shared_ptr<Game> game = std::move(plan.game);
-    if (!game->accepts(stakes)) throw std::invalid_argument(name + ": the table takes no such stakes");
-    auto random = std::make_shared<Random>(seed);
-    auto play = [game, random, stakes = std::move(stakes)] {
-        const Outcome outcome = game->draw(*random);
-        RoundMoney money;
-        for (const Stake& stake : stakes) {
-            money.staked += stake.amount;
-            money.returned += game->payout(stake, outcome);
-        }
-        return money;
-    };
-    return {std::move(name), declared, rounds, std::move(play)};
+/// `onSpots`, for stakes that the table itself takes, as a player could stake them.
+ReturnCase takenSpots(std::string name, TablePlan plan, std::vector<Stake> stakes, PracticeReturn declared, int rounds,
+                      std::uint64_t seed = 7) {
+    if (!plan.game->accepts(stakes)) throw std::invalid_argument(name + ": the table takes no such stakes");
+    return onSpots(std::move(name), std::move(plan), std::move(stakes), declared, rounds, seed);
 }
 
 /// A stake of `amount` on each position of a kind.
@@ -111,23 +99,23 @@ std::vector<ReturnCase> diceCases() {
     const PracticeReturn twisterReturn = dice::twister::kPracticeReturn;
     const auto twister = [](dice::twister::BetType type) { return static_cast<int>(type); };
     return {
-        onSpots("sic bo, a die", sicBo(), {{sicbo(BetType::OneDice), "3", 2}}, sicBoReturn, 40'000),
-        onSpots("sic bo, every double", sicBo(), eachOf(sicbo(BetType::DoubleDice), 1, 6, 2), sicBoReturn, 36'000),
-        onSpots("sic bo, every pair of faces", sicBo(), eachOf(sicbo(BetType::PairCombination), 0, 14, 2), sicBoReturn,
-                8'000),
-        onSpots("sic bo, any triple", sicBo(), {{sicbo(BetType::AnyTripleDice), "0", 2}}, sicBoReturn, 900'000),
-        onSpots("sic bo, small", sicBo(), {{sicbo(BetType::SmallBig), "0", 2}}, sicBoReturn, 30'000),
-        onSpots("sic bo, every total", sicBo(), eachOf(sicbo(BetType::Sum), 0, 13, 2), sicBoReturn, 20'000),
-        onSpots("dice twister, a face", diceTwister(), {{twister(dice::twister::BetType::STRAIGHT), "4", 5}},
-                twisterReturn, 40'000),
-        onSpots("dice twister, high, mid and low", diceTwister(),
-                eachOf(twister(dice::twister::BetType::HI_MID_LOW), 0, 2, 5), twisterReturn, 3'000),
-        onSpots("dice twister, even, odd and mix", diceTwister(),
-                eachOf(twister(dice::twister::BetType::EVEN_ODD), 0, 2, 5), twisterReturn, 25'000),
-        onSpots("dice twister, every total", diceTwister(), eachOf(twister(dice::twister::BetType::TOTAL), 0, 15, 5),
-                twisterReturn, 55'000),
-        onSpots("dice colour, a colour", diceColour(), {{dice::colour::kBetType, "2", 10}},
-                dice::colour::kPracticeReturn, 40'000),
+        takenSpots("sic bo, a die", sicBo(), {{sicbo(BetType::OneDice), "3", 2}}, sicBoReturn, 40'000),
+        takenSpots("sic bo, every double", sicBo(), eachOf(sicbo(BetType::DoubleDice), 1, 6, 2), sicBoReturn, 36'000),
+        takenSpots("sic bo, every pair of faces", sicBo(), eachOf(sicbo(BetType::PairCombination), 0, 14, 2),
+                   sicBoReturn, 8'000),
+        takenSpots("sic bo, any triple", sicBo(), {{sicbo(BetType::AnyTripleDice), "0", 2}}, sicBoReturn, 900'000),
+        takenSpots("sic bo, small", sicBo(), {{sicbo(BetType::SmallBig), "0", 2}}, sicBoReturn, 30'000),
+        takenSpots("sic bo, every total", sicBo(), eachOf(sicbo(BetType::Sum), 0, 13, 2), sicBoReturn, 20'000),
+        takenSpots("dice twister, a face", diceTwister(), {{twister(dice::twister::BetType::STRAIGHT), "4", 5}},
+                   twisterReturn, 40'000),
+        takenSpots("dice twister, high, mid and low", diceTwister(),
+                   eachOf(twister(dice::twister::BetType::HI_MID_LOW), 0, 2, 5), twisterReturn, 3'000),
+        takenSpots("dice twister, even, odd and mix", diceTwister(),
+                   eachOf(twister(dice::twister::BetType::EVEN_ODD), 0, 2, 5), twisterReturn, 25'000),
+        takenSpots("dice twister, every total", diceTwister(), eachOf(twister(dice::twister::BetType::TOTAL), 0, 15, 5),
+                   twisterReturn, 55'000),
+        takenSpots("dice colour, a colour", diceColour(), {{dice::colour::kBetType, "2", 10}},
+                   dice::colour::kPracticeReturn, 40'000),
     };
 }
 

@@ -33,22 +33,6 @@ Stake on(BetType type, int pos, double amount = 1) {
     return {static_cast<int>(type), std::to_string(pos), amount};
 }
 
-/// A case that stakes all of `stakes` each round, on one draw, paid as its table pays.
-ReturnCase onSpots(std::string name, TablePlan plan, std::vector<Stake> stakes, PracticeReturn declared, int rounds) {
-    std::shared_ptr<Game> game = std::move(plan.game);
-    auto random = std::make_shared<Random>(7);
-    auto play = [game, random, stakes = std::move(stakes)] {
-        const Outcome outcome = game->draw(*random);
-        RoundMoney money;
-        for (const Stake& stake : stakes) {
-            money.staked += stake.amount;
-            money.returned += game->payout(stake, outcome);
-        }
-        return money;
-    };
-    return {std::move(name), declared, rounds, std::move(play)};
-}
-
 /// A stake on each spot of `type` that covers none of the numbers of the spots before it.
 std::vector<Stake> apart(const NumberGrid& board, BetType type, double amount) {
     std::set<int> covered;
