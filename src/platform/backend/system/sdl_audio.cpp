@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cstring>
@@ -17,6 +18,20 @@ constexpr int kChannels = 16;
 
 int toMixerVolume(double volume) {
     return static_cast<int>(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME);
+}
+
+void ignoreSoundLibraryError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                             const char* /*format*/, ...) {}
+
+/// The sound library writes its own errors to the terminal, eight lines of them on a machine without a sound card;
+/// what goes wrong with the sound is told by the one line of ours below. The library is the one SDL loads by the same
+/// name, so its handler is set before SDL opens the device. The library stays loaded with the handler in it.
+void quietSoundLibrary() {
+    using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* library = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (!library) return;
+    void* setHandler = dlsym(library, "snd_lib_error_set_handler");
+    if (setHandler) reinterpret_cast<int (*)(ErrorHandler)>(setHandler)(ignoreSoundLibraryError);
 }
 
 }  // namespace
@@ -46,6 +61,7 @@ struct SdlAudio::Channel {
 };
 
 SdlAudio::SdlAudio() {
+    quietSoundLibrary();
     if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 1, 512, nullptr, 0) != 0) {
         logDebug(std::string("Playing without sound: ") + Mix_GetError());
         return;

@@ -8,6 +8,7 @@
 #include "platform/backend/graphics/sdl_compositor.h"
 #include "platform/backend/owned.h"
 #include "platform/backend/system/sdl_keys.h"
+#include "platform/backend/system/window_manager.h"
 #include "platform/scene/engine.h"
 
 namespace casino {
@@ -150,7 +151,19 @@ Vec2 SdlWindow::size() const {
 }
 
 void SdlWindow::enterFullScreen() {
-    if (!stayWindowed_) SDL_SetWindowFullscreen(parts_->window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (stayWindowed_) return;
+    SDL_Window* window = parts_->window.get();
+    if (hasWindowManager(window)) {
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    // With nobody to act on the request, SDL would take the screen's size as the window's while the window keeps its
+    // own: the window covers the screen itself, and its size is then the one that SDL reads back.
+    SDL_Rect screen{};
+    if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &screen) != 0) return;
+    SDL_SetWindowBordered(window, SDL_FALSE);
+    SDL_SetWindowPosition(window, screen.x, screen.y);
+    SDL_SetWindowSize(window, screen.w, screen.h);
 }
 
 void SdlWindow::neverSleep() {
