@@ -38,6 +38,28 @@ TEST(Digits, AmountsShowCentsOnlyWhenTheyHaveThem) {
     for (const auto& [value, text] : cases) EXPECT_EQ(formatAmount(value), text) << value;
 }
 
+TEST(Digits, AmountsBeyondATrillionAreWrittenByTheirSize) {
+    const struct {
+        double value;
+        std::string_view amount;
+        std::string_view balance;
+    } cases[] = {{999999999999.5, "999999999999.50", "999999999999.50"},
+                 {1e12, "1 × 10¹²", "1 × 10¹²"},
+                 {-1.256e15, "-1.26 × 10¹⁵", "-1.26 × 10¹⁵"},
+                 {1.7976931348623157e308, "1.8 × 10³⁰⁸", "1.8 × 10³⁰⁸"},
+                 {7.5, "7.50", "07.50"}};
+    for (const auto& [value, amount, balance] : cases) {
+        EXPECT_EQ(formatAmount(value), amount) << value;
+        EXPECT_EQ(formatBalance(value, true), balance) << value;
+    }
+    // What the server wrote stays, unless it is a number that nobody would write so.
+    EXPECT_EQ(formatAmountText("1e308"), "1 × 10³⁰⁸");
+    EXPECT_EQ(formatAmountText("2.5E1"), "25");
+    EXPECT_EQ(formatAmountText("25.5"), "25.5");
+    EXPECT_EQ(formatAmountText("-----"), "-----");
+    EXPECT_EQ(formatAmountText("nan"), "nan");
+}
+
 struct DigitsFieldTest : testing::Test {
     void typeText(const std::string& text) {
         stage.click({100, 20});
