@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 
 #include "games/number_wheels/riches/riches_messages.h"
 #include "games/number_wheels/riches/riches_view.h"
@@ -98,7 +99,7 @@ private:
     std::string winAmt_ = "0";
     std::string bonusValue_;
     int result_ = 0;
-    double balance_ = 0;
+    std::optional<double> balance_;  ///< the last result's, where it told one
     double playedStake_ = 0;
     int freeSpinsRemaining_ = 0;
     int count_ = 0;  ///< rounds in the history
