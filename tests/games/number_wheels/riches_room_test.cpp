@@ -420,6 +420,35 @@ TEST(WheelOfRiches, ATopUpIsDroppedWhileAReplyIsAwaitedAndHeldDuringTheSpin) {
     EXPECT_EQ(seat.balance(), "1230.00");
 }
 
+/// Stakes paid for the coming round go back to the balance; those of a round played, or one out, do not.
+TEST(WheelOfRiches, AnimateChipClearEmptiesAnOpenTableInTheNextFrame) {
+    RichesSeat seat;
+    seat.bet(10, {"1/17", "0/2"});
+    seat.room().AnimateChipClear();
+    EXPECT_EQ(seat.room().table().ledger().records().size(), 2U);
+    seat.wait(0.1);
+    EXPECT_TRUE(seat.room().table().ledger().empty());
+    EXPECT_EQ(seat.balance(), "1000.00");
+    EXPECT_FALSE(seat.isClickable(*seat.find("spinButton")));
+
+    seat.spinTwenty();
+    seat.room().AnimateChipClear();
+    seat.wait(0.1);
+    EXPECT_EQ(seat.room().table().ledger().records().size(), 2U);
+    seat.pushResult("17", 360, 1340);
+    seat.awaitStop();
+    seat.wait(3.5);
+    ASSERT_TRUE(seat.shows("rebetButton"));
+    seat.room().AnimateChipClear();
+    seat.wait(0.1);
+    EXPECT_TRUE(seat.room().table().ledger().empty());
+    EXPECT_EQ(seat.balance(), "1340.00");
+    EXPECT_FALSE(seat.shows("rebetButton"));
+    EXPECT_EQ(seat.text("resultsLabel"), "");
+    seat.click("spots/1/20");
+    EXPECT_EQ(seat.balance(), "1330.00");
+}
+
 TEST(WheelOfRiches, TakesItsMaximumFromTheServerAndShowsItsPayouts) {
     RichesSeat seat;
     ParamObject details;

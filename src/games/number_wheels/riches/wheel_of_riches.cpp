@@ -66,6 +66,18 @@ void WheelOfRichesLogic::reLoadLoginScreen() {
     });
 }
 
+void WheelOfRichesLogic::AnimateChipClear() {
+    after(0, [this] {
+        // A round out, on the wheel or on show keeps its stakes.
+        if (phase() != SpunPhase::Betting && phase() != SpunPhase::RebetOffered) return;
+        table_.ClearAllBetOnTable();
+        paddedBalance_ = false;
+        driver_.reopen();
+        ClearResult();
+        view_.lastWin.setText("");
+    });
+}
+
 // The player
 
 void WheelOfRichesLogic::bindBoard() {

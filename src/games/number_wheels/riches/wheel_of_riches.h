@@ -40,10 +40,10 @@ public:
     void RefreshChips() { table_.RefreshChips(); }
     void ClearAllBet();
     // For a scene to bind; the room's own does not.
-    void UndoBet() {}
-    void RedoBet() {}
     void ResetZoomPositions() { view_.frame.zoom.ResetZoom(); }
     void reLoadLoginScreen();
+    /// In the next frame, takes every chip off an open table, handing back only stakes paid for the coming round.
+    void AnimateChipClear();
 
     const RichesTable& table() const { return table_; }
     SpunPhase phase() const { return driver_.phase(); }
