@@ -1,5 +1,5 @@
 // The wheel of riches' "MR", "MRFS", "betdetails" and "PAYOUT", and the house's reading of a free-spin "MD". A result
-// is one of the wheel's, its flags agree with it, and every amount is finite and not negative.
+// is one of the wheel's, its flags agree with it, and every amount it reads is finite and not negative.
 #include "fuzz/fuzz.h"
 #include "games/number_wheels/riches/riches_board.h"
 #include "games/number_wheels/riches/riches_messages.h"
@@ -12,9 +12,10 @@ using namespace number_wheels::riches;
 void roundResult(const ParamObject& params) {
     const auto round = decodeRichesResult(params);
     if (!round) return;
-    FUZZ_CHECK(isResult(round->result) && fuzz::isAmount(round->win) && fuzz::isAmount(round->balance));
-    FUZZ_CHECK(!(round->freeSpins && round->bonusValue));
+    FUZZ_CHECK(isResult(round->result) && fuzz::isAmount(round->win));
+    if (round->balance) FUZZ_CHECK(fuzz::isAmount(*round->balance));
     if (round->freeSpins) FUZZ_CHECK(round->result == kFreeSpins);
+    FUZZ_CHECK(!(round->freeSpins && round->bonusValue));
     if (round->bonusValue) FUZZ_CHECK(round->result == kBonus);
 }
 

@@ -18,7 +18,8 @@ public:
     WheelOfRichesLogic& room() { return *engine().root().findComponent<WheelOfRichesLogic>(); }
     RichesView& view() { return *engine().root().findComponent<RichesView>(); }
 
-    void pushResult(const std::string& result, double win, double balance, const ParamObject& changes = {}) {
+    void pushResult(const std::string& result, double win, double balance, const ParamObject& changes = {},
+                    const std::vector<std::string>& without = {}) {
         ParamObject params{{"handid", std::to_string(++handid_)},
                            {"wheelresult", result},
                            {"comment", "0"},
@@ -27,6 +28,7 @@ public:
                            {"freespin", false},
                            {"bonus", false}};
         for (const ParamEntry& entry : changes.entries()) params.put(entry.key, entry.value);
+        for (const std::string& key : without) params.remove(key);
         push("MR", params);
     }
     void pushFreeSpin(int result, double win, double balance, int remaining) {
@@ -91,6 +93,29 @@ TEST(WheelOfRiches, PlaysARoundByClicksAndOffersItsStakesAgain) {
     EXPECT_EQ(seat.text("previousResultsLabel"), "<color=#FF69B4>17</color>\n");
 }
 
+/// Three seconds after the wheel rests, the prompt takes the box from whatever holds it, and leaves it two seconds
+/// later. Until then, the win's display holds the box, and a chip's message waits.
+TEST(WheelOfRiches, TheRebetPromptTakesTheBoxForTwoSeconds) {
+    for (const double win : {0.0, 360.0}) {
+        SCOPED_TRACE(win);
+        RichesSeat seat;
+        seat.spinTwenty();
+        seat.pushResult("17", win, 980 + win);
+        seat.awaitStop();
+        seat.wait(2.4);
+        seat.click("spots/1/20");
+        EXPECT_EQ(seat.shows("AlertBox"), win == 0);
+        seat.wait(0.7);
+        EXPECT_TRUE(seat.shows("AlertBox"));
+        EXPECT_EQ(seat.alert(), "Please click on Rebet");
+        seat.wait(1.6);  // past the time of the chip's message
+        EXPECT_TRUE(seat.shows("AlertBox"));
+        seat.wait(0.5);
+        EXPECT_FALSE(seat.shows("AlertBox"));
+        EXPECT_TRUE(seat.shows("rebetButton"));
+    }
+}
+
 TEST(WheelOfRiches, OnlyRebetWritesTheBalanceWithTwoWholeDigits) {
     RichesSeat seat;
     seat.spinTwenty();
@@ -140,9 +165,8 @@ TEST(WheelOfRiches, AResultThatIsLostOrCannotBeReadTurnsNoWheelAndEndsAtItsLimit
         {"no reply", std::nullopt},
         {"off the wheel", ParamObject{{"wheelresult", "40"}, {"realchips", "1340"}}, "1340.00"},
         {"no number", ParamObject{{"wheelresult", "seventeen"}, {"realchips", "990"}}, "990.00"},
-        {"no balance", ParamObject{{"realchips", "lots"}}},
         {"free spins on a number", ParamObject{{"freespin", true}, {"freespincount", 3}}},
-        {"the bonus without its value", ParamObject{{"wheelresult", "37"}, {"bonus", true}}},
+        {"the bonus on a number", ParamObject{{"bonus", true}, {"bonusvalue", "10"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -172,6 +196,74 @@ TEST(WheelOfRiches, AReadableResultBeforeTheLimitIsPlayedAfterOneThatIsNot) {
     EXPECT_EQ(seat.scene(), "WheelOfRiches");
     EXPECT_FALSE(seat.room().overdue());
     EXPECT_THAT(seat.history(), ElementsAre(ElementsAre("1", "4102", "20", "360", "17")));
+}
+
+/// Beside its result, what a round tells is for the display: what it cannot read, the table leaves out.
+TEST(WheelOfRiches, AResultPlaysWithoutTheKeysItCannotRead) {
+    const std::vector<std::string> row{"1", "4101", "20", "360", "17"};
+    const struct {
+        const char* what;
+        ParamObject changes;
+        std::vector<std::string> without;
+        const char* hand;
+        std::vector<std::vector<std::string>> history;
+        const char* win = "360";
+        const char* balance = "1340.00";
+    } cases[] = {
+        {"no hand id", {}, {"handid"}, "-----", {}},
+        {"a hand id as a number", {{"handid", 4101}}, {}, "-----", {}},
+        {"no win", {}, {"winamount"}, "4101", {{"1", "4101", "20", "", "17"}}, ""},
+        {"a win that is no number", {{"winamount", "lots"}}, {}, "4101", {{"1", "4101", "20", "lots", "17"}}, "lots"},
+        // The stakes stay paid from the balance shown, until the server next tells one.
+        {"no balance", {}, {"realchips"}, "4101", {row}, "360", "980.00"},
+        {"a balance that is no number", {{"realchips", "lots"}}, {}, "4101", {row}, "360", "980.00"},
+        {"a flag as a text", {{"bonus", "true"}}, {}, "4101", {row}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RichesSeat seat;
+        seat.spinTwenty();
+        seat.pushResult("17", 360, 1340, c.changes, c.without);
+        seat.awaitStop();
+        EXPECT_EQ(seat.audit().restingOn, "17");
+        EXPECT_EQ(seat.text("handIdLabel"), c.hand);
+        EXPECT_EQ(seat.text("lastWin"), c.win);
+        EXPECT_EQ(seat.history(), c.history);
+        EXPECT_EQ(seat.balance(), c.balance);
+        seat.wait(3.5);
+        EXPECT_EQ(seat.alert(), "Please click on Rebet");
+        seat.click("rebetButton");
+        EXPECT_EQ(seat.balance(), c.balance == std::string("980.00") ? "960.00" : "1320.00");
+        EXPECT_EQ(seat.scene(), "WheelOfRiches");
+    }
+}
+
+TEST(WheelOfRiches, FreeSpinsWithoutTheirCountAndTheBonusWithoutItsValueStillEndInTheRebet) {
+    const struct {
+        const char* what;
+        const char* result;
+        ParamObject flag;
+        const char* button;
+        const char* row;
+    } cases[] = {
+        {"free spins", "38", {{"freespin", true}}, "btnFreeSpin", "Free Spins: 0"},
+        {"the bonus", "37", {{"bonus", true}}, "btnBonus", "Bonus: x"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RichesSeat seat;
+        seat.spinTwenty();
+        seat.pushResult(c.result, 200, 1180, c.flag);
+        ASSERT_TRUE(seat.waitUntil([&] { return seat.shows(c.button); }, 30));
+        seat.click(c.button);
+        EXPECT_TRUE(seat.waitUntil([&] { return seat.room().extra() == RichesExtra::None; }, 30));
+        seat.wait(3.5);
+        EXPECT_EQ(seat.freeSpinRequests(), 0);
+        EXPECT_EQ(seat.view().BonusLogic.lastSlot(), "");
+        EXPECT_EQ(seat.balance(), "1180.00");
+        EXPECT_EQ(seat.history().back().back(), c.row);
+        EXPECT_TRUE(seat.shows("rebetButton"));
+    }
 }
 
 TEST(WheelOfRiches, AFreeSpinResultThatIsLostOrCannotBeReadEndsAtItsLimitAtTheLoginScreen) {
@@ -326,6 +418,35 @@ TEST(WheelOfRiches, ATopUpIsDroppedWhileAReplyIsAwaitedAndHeldDuringTheSpin) {
     EXPECT_TRUE(seat.shows("RefreshButton"));
     seat.click("RefreshButton");
     EXPECT_EQ(seat.balance(), "1230.00");
+}
+
+/// Stakes paid for the coming round go back to the balance; those of a round played, or one out, do not.
+TEST(WheelOfRiches, AnimateChipClearEmptiesAnOpenTableInTheNextFrame) {
+    RichesSeat seat;
+    seat.bet(10, {"1/17", "0/2"});
+    seat.room().AnimateChipClear();
+    EXPECT_EQ(seat.room().table().ledger().records().size(), 2U);
+    seat.wait(0.1);
+    EXPECT_TRUE(seat.room().table().ledger().empty());
+    EXPECT_EQ(seat.balance(), "1000.00");
+    EXPECT_FALSE(seat.isClickable(*seat.find("spinButton")));
+
+    seat.spinTwenty();
+    seat.room().AnimateChipClear();
+    seat.wait(0.1);
+    EXPECT_EQ(seat.room().table().ledger().records().size(), 2U);
+    seat.pushResult("17", 360, 1340);
+    seat.awaitStop();
+    seat.wait(3.5);
+    ASSERT_TRUE(seat.shows("rebetButton"));
+    seat.room().AnimateChipClear();
+    seat.wait(0.1);
+    EXPECT_TRUE(seat.room().table().ledger().empty());
+    EXPECT_EQ(seat.balance(), "1340.00");
+    EXPECT_FALSE(seat.shows("rebetButton"));
+    EXPECT_EQ(seat.text("resultsLabel"), "");
+    seat.click("spots/1/20");
+    EXPECT_EQ(seat.balance(), "1330.00");
 }
 
 TEST(WheelOfRiches, TakesItsMaximumFromTheServerAndShowsItsPayouts) {

@@ -1,6 +1,9 @@
 // The wheel of riches' messages, its seat's checks, and what the practice house pays.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "games/number_wheels/riches/riches_board.h"
 #include "games/number_wheels/riches/riches_messages.h"
 #include "games/number_wheels/riches/riches_table.h"
 #include "house/tables/wheel_of_riches.h"
@@ -28,42 +31,66 @@ ParamObject without(const ParamObject& params, std::string_view key) {
     return less;
 }
 
-TEST(RichesMessages, ARoundIsReadWholeOrNotAtAll) {
+/// The round read from `goodResult`, but for `change`.
+RichesResult plainBut(const std::function<void(RichesResult&)>& change = {}) {
+    RichesResult round{.handId = "4101", .result = 17, .winText = "40", .win = 40, .balance = 1030.5};
+    if (change) change(round);
+    return round;
+}
+
+TEST(RichesMessages, ARoundNeedsItsResultAndFlagsThatAgreeWithItAndLeavesOutWhatElseItCannotRead) {
     const ParamObject freeSpins =
         with(with(with(goodResult(), "wheelresult", "38"), "freespin", true), "freespincount", 3);
     const ParamObject bonus = with(with(with(goodResult(), "wheelresult", "37"), "bonus", true), "bonusvalue", "10");
+    const auto wonFreeSpins = [](int count) {
+        return plainBut([count](RichesResult& round) {
+            round.result = kFreeSpins;
+            round.freeSpins = count;
+        });
+    };
+    const auto wonBonus = [](std::string value) {
+        return plainBut([value](RichesResult& round) {
+            round.result = kBonus;
+            round.bonusValue = value;
+        });
+    };
+    const RichesResult noHand = plainBut([](RichesResult& round) { round.handId = "0"; });
+    const RichesResult noBalance = plainBut([](RichesResult& round) { round.balance.reset(); });
     const struct {
         const char* what;
         ParamObject params;
-        bool readable;
+        std::optional<RichesResult> read;
     } cases[] = {
-        {"a plain round", goodResult(), true},
-        {"no hand, still a result", with(goodResult(), "handid", "0"), true},
-        {"the flags may be left out", without(without(goodResult(), "freespin"), "bonus"), true},
-        {"free spins", freeSpins, true},
-        {"the bonus", bonus, true},
-        {"no result", without(goodResult(), "wheelresult"), false},
-        {"a result off the wheel", with(goodResult(), "wheelresult", "39"), false},
-        {"a result below it", with(goodResult(), "wheelresult", "-1"), false},
-        {"a result that is no number", with(goodResult(), "wheelresult", "x"), false},
-        {"a result as a number", with(goodResult(), "wheelresult", 17), false},
-        {"free spins on a number", with(freeSpins, "wheelresult", "5"), false},
-        {"free spins without their count", without(freeSpins, "freespincount"), false},
-        {"the bonus without its value", without(bonus, "bonusvalue"), false},
-        {"both at once", with(with(bonus, "freespin", true), "freespincount", 2), false},
-        {"a flag as a text", with(goodResult(), "bonus", "false"), false},
-        {"no balance", without(goodResult(), "realchips"), false},
-        {"a balance below 0", with(goodResult(), "realchips", "-5"), false},
-        {"a win that is no number", with(goodResult(), "winamount", "lots"), false},
-        {"no hand id", without(goodResult(), "handid"), false},
+        {"a plain round", goodResult(), plainBut()},
+        {"the flags may be left out", without(without(goodResult(), "freespin"), "bonus"), plainBut()},
+        {"a flag as a text counts as not set", with(goodResult(), "bonus", "true"), plainBut()},
+        {"free spins", freeSpins, wonFreeSpins(3)},
+        {"free spins without their count", without(freeSpins, "freespincount"), wonFreeSpins(0)},
+        {"the bonus", bonus, wonBonus("10")},
+        {"the bonus with its value as a number", with(bonus, "bonusvalue", 10), wonBonus("")},
+        {"no hand id", without(goodResult(), "handid"), noHand},
+        {"a hand id as a number", with(goodResult(), "handid", 4101), noHand},
+        {"no win", without(goodResult(), "winamount"), plainBut([](RichesResult& round) {
+             round.winText = "";
+             round.win = 0;
+         })},
+        {"a win that is no number, shown as it came", with(goodResult(), "winamount", "lots"),
+         plainBut([](RichesResult& round) {
+             round.winText = "lots";
+             round.win = 0;
+         })},
+        {"no balance", without(goodResult(), "realchips"), noBalance},
+        {"a balance below 0", with(goodResult(), "realchips", "-5"), noBalance},
+        {"no result", without(goodResult(), "wheelresult"), std::nullopt},
+        {"a result off the wheel", with(goodResult(), "wheelresult", "39"), std::nullopt},
+        {"a result below it", with(goodResult(), "wheelresult", "-1"), std::nullopt},
+        {"a result that is no number", with(goodResult(), "wheelresult", "x"), std::nullopt},
+        {"a result as a number", with(goodResult(), "wheelresult", 17), std::nullopt},
+        {"free spins on a number", with(freeSpins, "wheelresult", "5"), std::nullopt},
+        {"the bonus on a number", with(bonus, "wheelresult", "5"), std::nullopt},
+        {"both at once", with(with(bonus, "freespin", true), "freespincount", 2), std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(decodeRichesResult(c.params).has_value(), c.readable) << c.what;
-
-    const auto round = decodeRichesResult(freeSpins);
-    ASSERT_TRUE(round);
-    EXPECT_EQ(round->freeSpins, 3);
-    EXPECT_EQ(round->balance, 1030.5);
-    EXPECT_EQ(decodeRichesResult(bonus)->bonusValue, "10");
+    for (const auto& c : cases) EXPECT_EQ(decodeRichesResult(c.params), c.read) << c.what;
 }
 
 TEST(RichesMessages, AFreeSpinLandsOnANumberAndCountsDown) {

@@ -14,34 +14,22 @@ std::optional<int> findResult(const ParamObject& params, std::string_view key) {
     return result;
 }
 
-/// A flag that is missing counts as not set; one of another type spoils the reply.
-std::optional<bool> findFlag(const ParamObject& params, std::string_view key) {
-    if (!params.contains(key)) return false;
-    return params.findBool(key);
-}
-
 }  // namespace
 
 std::optional<RichesResult> decodeRichesResult(const ParamObject& params) {
-    const auto handId = params.findString("handid");
     const auto result = findResult(params, "wheelresult");
-    const auto winText = params.findString("winamount");
-    const auto win = findMoneyText(params, "winamount");
-    const auto balance = findMoneyText(params, "realchips");
-    const auto freeSpin = findFlag(params, "freespin");
-    const auto bonus = findFlag(params, "bonus");
-    if (!handId || !result || !winText || !win || !balance || !freeSpin || !bonus) return std::nullopt;
-    if ((*freeSpin && *result != kFreeSpins) || (*bonus && *result != kBonus)) return std::nullopt;
+    if (!result) return std::nullopt;
+    // A flag that is missing or mistyped counts as not set.
+    const bool freeSpin = params.findBool("freespin").value_or(false);
+    const bool bonus = params.findBool("bonus").value_or(false);
+    if ((freeSpin && *result != kFreeSpins) || (bonus && *result != kBonus)) return std::nullopt;
 
-    RichesResult round{*handId, *result, *winText, *win, *balance};
-    if (*freeSpin) {
-        round.freeSpins = params.findInt("freespincount");
-        if (!round.freeSpins) return std::nullopt;
-    }
-    if (*bonus) {
-        round.bonusValue = params.findString("bonusvalue");
-        if (!round.bonusValue) return std::nullopt;
-    }
+    RichesResult round{.result = *result, .balance = findMoneyText(params, "realchips")};
+    if (const auto handId = params.findString("handid")) round.handId = *handId;
+    if (const auto winText = params.findString("winamount")) round.winText = *winText;
+    round.win = findMoneyText(params, "winamount").value_or(0);
+    if (freeSpin) round.freeSpins = params.findInt("freespincount").value_or(0);
+    if (bonus) round.bonusValue = params.findString("bonusvalue").value_or("");
     return round;
 }
 

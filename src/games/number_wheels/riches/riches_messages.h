@@ -12,15 +12,18 @@
 
 namespace casino::number_wheels::riches {
 
-/// "MR". A round that won free spins has `freeSpins`, one that won the bonus reel `bonusValue`; never both.
+/// "MR". A round that won free spins has `freeSpins`, one that won the bonus reel `bonusValue`; never both. Only the
+/// result must be read: the other keys are for the display, and one that is missing or mistyped leaves its part out.
 struct RichesResult {
-    std::string handId;  ///< "0": the player had no hand in it
+    std::string handId = "0";  ///< "0": the player had no hand in it, or none was told
     int result = 0;
-    std::string winText;  ///< shown as it came
-    double win = 0;
-    double balance = 0;
-    std::optional<int> freeSpins;
+    std::string winText;  ///< shown as it came; empty when none came
+    double win = 0;       ///< 0 unless the text is an amount
+    std::optional<double> balance;
+    std::optional<int> freeSpins;  ///< 0 when their count is not told
     std::optional<std::string> bonusValue;
+
+    bool operator==(const RichesResult&) const = default;
 };
 
 /// "MRFS": one free spin.
@@ -32,7 +35,7 @@ struct FreeSpinResult {
     int remaining = 0;
 };
 
-/// Nothing when a key is missing or mistyped, or the result is none of the wheel's, or the flags disagree with it.
+/// Nothing when the result is missing, mistyped or none of the wheel's, or a flag that is set disagrees with it.
 std::optional<RichesResult> decodeRichesResult(const ParamObject& params);
 /// Nothing as above; a free spin never lands on the bonus or on more free spins.
 std::optional<FreeSpinResult> decodeFreeSpinResult(const ParamObject& params);

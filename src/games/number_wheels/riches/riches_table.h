@@ -48,6 +48,8 @@ public:
     Verdict OnClick(Spot spot, bool held);
     Verdict OnRightClick(Spot spot);
     Verdict ClearAllBet();
+    /// Without the checks: only stakes paid for the coming round are handed back.
+    void ClearAllBetOnTable() { ledger_.clear(); }
     Verdict DoubleBet();
     /// A balance too small for the last stakes clears the table, and that is done too.
     Verdict Rebet();

@@ -50,7 +50,7 @@ TableAudit WheelOfRichesLogic::audit() const {
     TableAudit audit = table_.audit();
     audit.awaitsResult = audit.awaitsResult || view_.BonusLogic.running() || view_.FreeSpinsLogic.turning();
     if (!audit.awaitsResult && extra_ != RichesExtra::None)
-        audit.offeredCredit += std::max(0.0, balance_ - table_.ledger().balance().total());
+        audit.offeredCredit += std::max(0.0, balance_.value_or(0) - table_.ledger().balance().total());
     if (hasSpun_ && !view_.wheel.spin.isTurning()) audit.restingOn = std::to_string(view_.wheel.spin.numberAtPointer());
     return audit;
 }
@@ -63,6 +63,18 @@ void WheelOfRichesLogic::reLoadLoginScreen() {
     after(kFarewellSeconds, [this] {
         view_.alerts.ShowAlert("ReLogin Again");
         returnToLogin();
+    });
+}
+
+void WheelOfRichesLogic::AnimateChipClear() {
+    after(0, [this] {
+        // A round out, on the wheel or on show keeps its stakes.
+        if (phase() != SpunPhase::Betting && phase() != SpunPhase::RebetOffered) return;
+        table_.ClearAllBetOnTable();
+        paddedBalance_ = false;
+        driver_.reopen();
+        ClearResult();
+        view_.lastWin.setText("");
     });
 }
 
@@ -107,7 +119,6 @@ void WheelOfRichesLogic::openWindow(Node& window) {
 void WheelOfRichesLogic::apply(const Verdict& verdict, bool chipSound) {
     // While the rebet state lasts, only Rebet gets anything done.
     const bool rebetDone = verdict.done && phase() == SpunPhase::RebetOffered;
-    if (rebetDone) view_.alerts.HideAlertBox();
     if (const std::string alert = alertOf(verdict); !alert.empty()) view_.alerts.ShowAlert(alert);
     if (!verdict.done) return;
     paddedBalance_ = rebetDone && !table_.ledger().empty();
@@ -308,7 +319,8 @@ void WheelOfRichesLogic::SetWinAmount() {
         view_.frame.handIdLabel.setText(handId_);
         HistoryContent();
     }
-    table_.settle(balance_);
+    // A result that told no balance leaves the one the table holds, until the server next tells one.
+    table_.settle(balance_.value_or(table_.ledger().balance().total()));
     paddedBalance_ = false;
     if (extra_ == RichesExtra::Bonus) {
         view_.BonusLogic.hidePanel();
@@ -344,7 +356,9 @@ TimedRoutine WheelOfRichesLogic::ResetWinScreen(bool won) {
 void WheelOfRichesLogic::ActivateMainWindow() {
     if (phase() != SpunPhase::Showing) return;
     driver_.offerRebet();
-    view_.alerts.showLasting(kRebetPrompt);
+    // The prompt takes the box from whatever holds it, for the room's time.
+    view_.alerts.HideAlertBox();
+    view_.alerts.ShowAlert(kRebetPrompt);
 }
 
 void WheelOfRichesLogic::OnFreeSpinsStop(int count) {

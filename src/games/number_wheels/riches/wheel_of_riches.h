@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 
 #include "games/number_wheels/riches/riches_messages.h"
 #include "games/number_wheels/riches/riches_view.h"
@@ -39,10 +40,10 @@ public:
     void RefreshChips() { table_.RefreshChips(); }
     void ClearAllBet();
     // For a scene to bind; the room's own does not.
-    void UndoBet() {}
-    void RedoBet() {}
     void ResetZoomPositions() { view_.frame.zoom.ResetZoom(); }
     void reLoadLoginScreen();
+    /// In the next frame, takes every chip off an open table, handing back only stakes paid for the coming round.
+    void AnimateChipClear();
 
     const RichesTable& table() const { return table_; }
     SpunPhase phase() const { return driver_.phase(); }
@@ -98,7 +99,7 @@ private:
     std::string winAmt_ = "0";
     std::string bonusValue_;
     int result_ = 0;
-    double balance_ = 0;
+    std::optional<double> balance_;  ///< the last result's, where it told one
     double playedStake_ = 0;
     int freeSpinsRemaining_ = 0;
     int count_ = 0;  ///< rounds in the history
