@@ -30,6 +30,12 @@ protected:
         for (const ParamObject& params : seat.sent("MD")) moves.push_back(params.getString("md"));
         return moves;
     }
+    /// A play of 100, dealt, and the server's reply to it.
+    void dealAndAnswer(const ParamObject& reply) {
+        seat.bet(100, {"0"});
+        seat.click("dealButton");
+        seat.push("MR", reply);
+    }
     CasinoWarController& room() { return *seat.engine().root().findComponent<CasinoWarController>(); }
     const CasinoWarPlayerModel& model() { return room().table().model(); }
     int cards() {
@@ -93,9 +99,7 @@ TEST_F(WarRoom, AWarRaisesThePlayDealsOnTheFirstCardsAndEndsWithRebet) {
 
 // Each finished hand's row shows its two cards as pictures, the player's first; a war's row shows the war's cards.
 TEST_F(WarRoom, TheHistoryShowsEachHandsTwoCardsAsPictures) {
-    seat.bet(100, {"0"});
-    seat.click("dealButton");
-    seat.push("MR", result("HQ", "C3", "1", "200"));
+    dealAndAnswer(result("HQ", "C3", "1", "200"));
     seat.wait(5);
     seat.click("rebetButton");
     seat.click("dealButton");
@@ -149,9 +153,7 @@ TEST_F(WarRoom, ASecondWarThatTheBalanceCannotPayIsRefusedAndTheChoiceStaysOpen)
 }
 
 TEST_F(WarRoom, AFoldDealsNoCardsAndEndsTheHand) {
-    seat.bet(100, {"0"});
-    seat.click("dealButton");
-    seat.push("MR", result("H9", "C9", "0", "0"));
+    dealAndAnswer(result("H9", "C9", "0", "0"));
     seat.wait(3);
     seat.click("foldButton");
     EXPECT_THAT(moves(), ElementsAre("0,0`100", "3,100"));

@@ -63,12 +63,15 @@ public:
                     {"handid", std::move(handId)},
                     {"realchips", "0"}});
     }
-    /// Deals a short hand, settles it and answers the "GET_TIME"s of the next count with its second 0.
-    void settleAndStartNext(std::string win, std::string handId) {
+    /// Deals a short hand, settles it and answers the "GET_TIME" of the next count with its second 0.
+    void openNextRound(std::string win, std::string handId) {
         pushDeal("S3", "H5|C7");
         pushResult(std::move(win), std::move(handId), "1");
         ASSERT_TRUE(awaitCommand("GET_TIME", 6));
         push("TIME", {{"game_name", kRoom}, {"timer", 0}});
+    }
+    void settleAndStartNext(std::string win, std::string handId) {
+        openNextRound(std::move(win), std::move(handId));
         wait(1);
     }
     std::vector<std::vector<std::string>> historyRows() { return view().history.rows(); }
@@ -261,10 +264,7 @@ TEST(AndarBaharTimer, TheHouseCardTurnsToItsEdgeRestsThereAndTurnsBackWithItsFac
 // Betting is prompted as soon as the count opens it.
 TEST(AndarBaharTimer, TheNextRoundIsPromptedAsItOpens) {
     TimedSeat seat(20);
-    seat.pushDeal("S3", "H5|C7");
-    seat.pushResult("-1", "0", "1");
-    ASSERT_TRUE(seat.awaitCommand("GET_TIME", 6));
-    seat.push("TIME", {{"game_name", kRoom}, {"timer", 0}});
+    seat.openNextRound("-1", "0");
     EXPECT_EQ(seat.alert(), "Please Select a Chip Before Placing Bet!");
 }
 
@@ -395,10 +395,7 @@ TEST(AndarBaharTimer, AReplyThatNeverComesOrCannotBeReadEndsTheRoundByItsLimitWi
 // pause has stopped, so each red second ticks once.
 TEST(AndarBaharTimer, APauseAndAQuickReturnRunOneCountUp) {
     TimedSeat seat(20);
-    seat.pushDeal("S3", "H5|C7");
-    seat.pushResult("-1", "0", "1");
-    ASSERT_TRUE(seat.awaitCommand("GET_TIME", 6));
-    seat.push("TIME", {{"game_name", kRoom}, {"timer", 0}});
+    seat.openNextRound("-1", "0");
     seat.wait(29);
     seat.pause();
     seat.wait(2);
