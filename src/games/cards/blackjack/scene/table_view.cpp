@@ -157,7 +157,7 @@ BlackjackView::BlackjackView(Node& root)
       arrow(addImage(frame.table, "highlight", Rect::ofSize({22, 16}), arrowSprite({22, 16})).node()),
       winPanel(addWinPanel(frame.table)),
       winLabel(addLabel(winPanel, "txtWinAmount", {0, 20, 200, 40}, "", {.size = 32, .color = theme::kGoldLight})),
-      winAmtLabel(addStat(frame.topBar, "winAmtLabel", "WIN", 554, 88)),
+      winAmtLabel(addStat(frame.topBar, "winAmtLabel", "WIN", 546, 88)),
       chipRack(addChipRack(frame.bottomBar, kChipValues, 1.0, 400)),
       dealButton(addBarButton(frame.bottomBar, "dealButton", "Deal", 0, ButtonLook::Primary)),
       clearButton(addBarButton(frame.bottomBar, "clearButton", "Clear", 2, ButtonLook::Plain)),
