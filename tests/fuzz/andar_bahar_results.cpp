@@ -11,13 +11,11 @@ namespace {
 using namespace casino;
 using namespace casino::cards::andar_bahar;
 
-constexpr double kLongestWait = 56;
-
 void checkResult(const ParamObject& params) {
-    const auto round = readRoundResult(params, kLongestWait);
+    const auto round = readRoundResult(params);
     if (!round) return;
     FUZZ_CHECK(!round->win || (std::isfinite(*round->win) && *round->win >= 0));
-    FUZZ_CHECK(round->nextHandStart >= 0 && round->nextHandStart <= kLongestWait);
+    FUZZ_CHECK(std::isfinite(round->nextHandStart) && round->nextHandStart >= 0);
     FUZZ_CHECK(round->handId == trim(round->handId));
 }
 

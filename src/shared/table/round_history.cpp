@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/widgets/image.h"
 #include "platform/widgets/scroll_view.h"
 #include "shared/ui/controls.h"
 
@@ -44,6 +45,11 @@ void RoundHistory::addRow(const std::vector<std::string>& cells) {
     if (node().isShown()) showRows();
 }
 
+void RoundHistory::showAsPictures(std::size_t column, PictureColumn pictures) {
+    pictureColumns_.insert_or_assign(column, std::move(pictures));
+    if (node().isShown()) showRows();
+}
+
 void RoundHistory::onEnable() {
     showRows();
     content_.parent()->component<ScrollView>()->setValue(order_ == Order::NewestFirst ? 1 : 0);
@@ -52,20 +58,54 @@ void RoundHistory::onEnable() {
 // Laid out only while the window is open, so that a long visit costs the rounds nothing.
 void RoundHistory::showRows() {
     emptyNote_.node().setActive(rows_.empty());
-    // A cell may hold several lines; each row is as tall as its tallest.
+    const auto linesOf = [](const std::string& cell) {
+        return static_cast<std::size_t>(std::ranges::count(cell, '\n')) + 1;
+    };
+    // A cell may hold several lines, and a picture take more; each row is as tall as its tallest.
+    std::vector<std::size_t> heights;
     std::size_t lines = 0;
     for (const auto& row : rows_) {
         std::size_t tallest = 1;
-        for (const std::string& cell : row)
-            tallest = std::max(tallest, static_cast<std::size_t>(std::ranges::count(cell, '\n')) + 1);
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            const auto pictures = pictureColumns_.find(i);
+            tallest = std::max(tallest, pictures == pictureColumns_.end() ? linesOf(row[i]) : pictures->second.lines);
+        }
+        heights.push_back(tallest);
         lines += tallest;
     }
-    content_.rect.h = kCell.size * kCell.lineHeight * static_cast<double>(lines);
+    const double lineHeight = kCell.size * kCell.lineHeight;
+    content_.rect.h = lineHeight * static_cast<double>(lines);
     for (std::size_t i = 0; i < columns_.size(); ++i) {
-        std::string text;
-        for (const auto& row : rows_) text += row.at(i) + "\n";
-        columns_[i]->setText(text);
-        columns_[i]->node().rect.h = content_.rect.h;
+        Label& label = *columns_[i];
+        label.node().rect.h = content_.rect.h;
+        const auto pictures = pictureColumns_.find(i);
+        if (pictures == pictureColumns_.end()) {
+            std::string text;
+            for (std::size_t r = 0; r < rows_.size(); ++r) {
+                const std::string& cell = rows_[r].at(i);
+                text += cell + std::string(heights[r] - std::min(heights[r], linesOf(cell)) + 1, '\n');
+            }
+            label.setText(text);
+            continue;
+        }
+        label.setText("");
+        // Drawn anew each time the window shows its rows, which is only while it is open.
+        const std::string name = label.node().name + "Pictures";
+        if (Node* old = content_.find(name)) old->destroy();
+        Node& column = content_.add(name, label.node().rect);
+        const Vec2 size = pictures->second.size;
+        double top = 0;
+        for (std::size_t r = 0; r < rows_.size(); ++r) {
+            const std::vector<Sprite> sprites = pictures->second.pictures(rows_[r].at(i));
+            const double gap = size.x / 8;
+            const double width = static_cast<double>(sprites.size()) * (size.x + gap) - gap;
+            Vec2 at{(column.rect.w - width) / 2, top + (lineHeight * static_cast<double>(heights[r]) - size.y) / 2};
+            for (const Sprite& sprite : sprites) {
+                addImage(column, "picture", {at.x, at.y, size.x, size.y}, sprite);
+                at.x += size.x + gap;
+            }
+            top += lineHeight * static_cast<double>(heights[r]);
+        }
     }
 }
 

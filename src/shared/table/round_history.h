@@ -1,12 +1,22 @@
 // The history window: one row of columns for each settled round of this visit.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "shared/ui/modal_window.h"
 
 namespace casino {
+
+/// A column whose cells show pictures in place of their text: those that `pictures` gives for a cell, side by side in
+/// the middle of the column, each `size` large. A row is at least `lines` lines tall.
+struct PictureColumn {
+    std::function<std::vector<Sprite>(const std::string& cell)> pictures;
+    Vec2 size;
+    std::size_t lines = 1;
+};
 
 class RoundHistory : public Component {
 public:
@@ -16,8 +26,10 @@ public:
 
     ModalWindow window;
 
-    /// One text for each heading; markup is obeyed.
+    /// One text for each heading; markup is obeyed. A cell of fewer lines than its row's tallest is as tall.
     void addRow(const std::vector<std::string>& cells);
+    /// The column's cells are shown as pictures from now on; `rows` still holds their texts.
+    void showAsPictures(std::size_t column, PictureColumn pictures);
     const std::vector<std::vector<std::string>>& rows() const { return rows_; }
     std::size_t columnCount() const { return columns_.size(); }
 
@@ -29,6 +41,7 @@ private:
     Label& emptyNote_;
     Node& content_;
     std::vector<Label*> columns_;
+    std::map<std::size_t, PictureColumn> pictureColumns_;
     std::vector<std::vector<std::string>> rows_;  ///< In the order shown.
 };
 

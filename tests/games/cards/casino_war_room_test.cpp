@@ -3,6 +3,7 @@
 
 #include "drive/seated_player.h"
 #include "games/cards/casino_war/casino_war.h"
+#include "shared/cards/card_art.h"
 #include "support/log_capture.h"
 
 namespace casino::cards::casino_war {
@@ -28,6 +29,12 @@ protected:
         std::vector<std::string> moves;
         for (const ParamObject& params : seat.sent("MD")) moves.push_back(params.getString("md"));
         return moves;
+    }
+    /// A play of 100, dealt, and the server's reply to it.
+    void dealAndAnswer(const ParamObject& reply) {
+        seat.bet(100, {"0"});
+        seat.click("dealButton");
+        seat.push("MR", reply);
     }
     CasinoWarController& room() { return *seat.engine().root().findComponent<CasinoWarController>(); }
     const CasinoWarPlayerModel& model() { return room().table().model(); }
@@ -90,6 +97,39 @@ TEST_F(WarRoom, AWarRaisesThePlayDealsOnTheFirstCardsAndEndsWithRebet) {
     EXPECT_THAT(moves(), ElementsAre("0,0`100-1`20"));
 }
 
+// Each finished hand's row shows its two cards as pictures, the player's first; a war's row shows the war's cards.
+TEST_F(WarRoom, TheHistoryShowsEachHandsTwoCardsAsPictures) {
+    dealAndAnswer(result("HQ", "C3", "1", "200"));
+    seat.wait(5);
+    seat.click("rebetButton");
+    seat.click("dealButton");
+    seat.push("MR", result("D9", "S9", "0", "0"));
+    seat.wait(3);
+    seat.click("warButton");
+    seat.push("MR", result("ST", "DA", "1", "0"));
+    seat.wait(5);
+    seat.click("menuButton");
+    seat.wait(1.2);
+    seat.click("historybtn");
+    seat.wait(0.2);
+    const Node* pictures = seat.find("CardsPictures");
+    ASSERT_NE(pictures, nullptr);
+    std::vector<const Node*> shown;
+    for (const auto& child : pictures->children()) shown.push_back(child.get());
+    ASSERT_EQ(shown.size(), 4U);
+    const char* codes[] = {"HQ", "C3", "ST", "DA"};
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_EQ(shown[i]->component<Image>()->sprite, cardSprite(*CardCode::read(codes[i]), shown[i]->rect.size()))
+            << codes[i];
+        EXPECT_TRUE(shown[i]->isShown()) << codes[i];
+    }
+    EXPECT_LT(shown[0]->rect.x, shown[1]->rect.x);
+    EXPECT_EQ(shown[0]->rect.y, shown[1]->rect.y);
+    EXPECT_GT(shown[2]->rect.y, shown[1]->rect.bottom()) << "the second hand's row lies below the first's";
+    Node& history = seat.engine().root().findComponent<RoundHistory>()->node();
+    EXPECT_EQ(history.find("Cards")->component<Label>()->text(), "") << "no text stands under the pictures";
+}
+
 TEST_F(WarRoom, ASecondWarThatTheBalanceCannotPayIsRefusedAndTheChoiceStaysOpen) {
     seat.bet(100, {"0", "0", "0", "0", "0"});
     seat.click("dealButton");
@@ -113,9 +153,7 @@ TEST_F(WarRoom, ASecondWarThatTheBalanceCannotPayIsRefusedAndTheChoiceStaysOpen)
 }
 
 TEST_F(WarRoom, AFoldDealsNoCardsAndEndsTheHand) {
-    seat.bet(100, {"0"});
-    seat.click("dealButton");
-    seat.push("MR", result("H9", "C9", "0", "0"));
+    dealAndAnswer(result("H9", "C9", "0", "0"));
     seat.wait(3);
     seat.click("foldButton");
     EXPECT_THAT(moves(), ElementsAre("0,0`100", "3,100"));

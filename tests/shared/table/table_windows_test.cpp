@@ -72,6 +72,40 @@ TEST_F(Windows, EitherCloseButtonCallsItsOwnersCloseOnceAndAHiddenOneNever) {
     }
 }
 
+// A column of pictures shows each row's in the middle of its own lines, and the text columns keep their rows level
+// with it.
+TEST_F(Windows, APictureColumnShowsEachRowsPicturesLevelWithItsTexts) {
+    RoundHistory& history = windows.history;
+    history.addRow({"1", "a"});
+    windows.openHistory();
+    const Sprite dot = makeSprite({8, 8}, [](Canvas&) {});
+    history.showAsPictures(1,
+                           {.pictures = [&](const std::string& cell) { return std::vector<Sprite>(cell.size(), dot); },
+                            .size = {20, 30},
+                            .lines = 2});
+    history.addRow({"2", "bcd"});
+    history.addRow({"3\nthree", ""});
+    stage.frame();
+
+    const Node& pictures = *history.node().find("WONPictures");
+    std::vector<Rect> shown;
+    for (const auto& child : pictures.children()) shown.push_back(child->rect);
+    ASSERT_EQ(shown.size(), 4U) << "one for a, three for bcd, none for the empty cell";
+    const Label& won = *history.node().find("WON")->component<Label>();
+    const Label& round = *history.node().find("ROUND")->component<Label>();
+    EXPECT_EQ(won.text(), "") << "the pictures stand in the texts' place";
+    // Rows of two lines each: the rounds' texts start on lines 0, 2 and 4.
+    EXPECT_EQ(round.text(), "1\n\n2\n\n3\nthree\n");
+    const double line = (pictures.rect.h) / 6;
+    EXPECT_DOUBLE_EQ(shown[0].center().y, line);
+    EXPECT_DOUBLE_EQ(shown[1].center().y, 3 * line);
+    EXPECT_DOUBLE_EQ(shown[2].y, shown[1].y);
+    EXPECT_DOUBLE_EQ(shown[2].x - shown[1].right(), shown[3].x - shown[2].right());
+    EXPECT_DOUBLE_EQ(shown[1].x - pictures.bounds().x, pictures.bounds().right() - shown[3].right())
+        << "in the middle of the column";
+    EXPECT_EQ(history.rows().back(), (std::vector<std::string>{"3\nthree", ""}));
+}
+
 // A tab left slid out lies under an open window whole, or clear of it: none peeks out at a window's edge.
 TEST(WindowsOverTheMenu, CoverEachSlidOutTabWholeOrLeaveItClear) {
     const SlideMenuMotion down{};

@@ -5,6 +5,7 @@
 #include "games/cards/casino_war/practice_returns.h"
 #include "games/cards/casino_war/war_art.h"
 #include "platform/core/numbers.h"
+#include "platform/core/text.h"
 #include "shared/cards/card_art.h"
 #include "shared/sound/audio_manager.h"
 #include "shared/sound/sounds.h"
@@ -93,16 +94,27 @@ std::vector<double> chipsOf(int amount) {
     return FindChips(amount, kChipValues, ChipRemainder::Dropped);
 }
 
-/// "SK · H7": the player's card, then the dealer's, each as the table writes it, red suits in red.
-std::string cardsText(const std::vector<std::string>& cards) {
-    std::string text;
+/// The history's column of the row's two cards, shown as pictures two lines tall, so that a card's corner reads.
+constexpr std::size_t kCardsColumn = 2;
+constexpr Vec2 kHistoryCard{31, 31 * kCardAspect};
+
+/// "SK H7": the player's card, then the dealer's, as the row's cell holds them.
+std::string cardsCell(const std::vector<std::string>& cards) {
+    std::vector<std::string> faces;
     for (const std::string& written : cards) {
         const auto card = CardCode::read(written);
-        if (!card || !card->isFace()) continue;
-        if (!text.empty()) text += "  \u00B7  ";
-        text += isRed(card->suit()) ? "<color=#FF8080>" + card->text() + "</color>" : card->text();
+        if (card && card->isFace()) faces.push_back(card->text());
     }
-    return text;
+    return join(faces, " ");
+}
+
+/// The pictures of a row's cards, in the cell's order.
+std::vector<Sprite> cardPictures(const std::string& cell) {
+    std::vector<Sprite> pictures;
+    for (const std::string& written : split(cell, ' ')) {
+        if (const auto card = CardCode::read(written)) pictures.push_back(cardSprite(*card, kHistoryCard));
+    }
+    return pictures;
 }
 
 }  // namespace
@@ -142,6 +154,7 @@ CasinoWarView::CasinoWarView(Node& root)
         button->node().hide();
     }
     warAnim_.hide();
+    history.showAsPictures(kCardsColumn, {.pictures = cardPictures, .size = kHistoryCard, .lines = 2});
     windows.onClose(*this, [this] {
         play(soundClip(Sound::Click));
         closeWindows();
@@ -364,7 +377,7 @@ void CasinoWarView::LeaveTable() {
 void CasinoWarView::HistoryContent() {
     const CasinoWarPlayerModel& model = table_->model();
     history.addRow({std::to_string(history.rows().size() + 1), model.handID,
-                    cardsText(std::vector<std::string>{model.playerCard, model.dealerCard}),
+                    cardsCell(std::vector<std::string>{model.playerCard, model.dealerCard}),
                     std::to_string(static_cast<int>(table_->totalBet())), formatPlain(model.totalWinAmounInOneHand)});
 }
 

@@ -63,12 +63,15 @@ public:
                     {"handid", std::move(handId)},
                     {"realchips", "0"}});
     }
-    /// Deals a short hand, settles it and answers the "GET_TIME"s of the next count with its second 0.
-    void settleAndStartNext(std::string win, std::string handId) {
+    /// Deals a short hand, settles it and answers the "GET_TIME" of the next count with its second 0.
+    void openNextRound(std::string win, std::string handId) {
         pushDeal("S3", "H5|C7");
         pushResult(std::move(win), std::move(handId), "1");
         ASSERT_TRUE(awaitCommand("GET_TIME", 6));
         push("TIME", {{"game_name", kRoom}, {"timer", 0}});
+    }
+    void settleAndStartNext(std::string win, std::string handId) {
+        openNextRound(std::move(win), std::move(handId));
         wait(1);
     }
     std::vector<std::vector<std::string>> historyRows() { return view().history.rows(); }
@@ -210,6 +213,61 @@ TEST(AndarBaharTimer, TheDealFliesAlternatelyToBaharAndAndarAndMarksTheLast) {
     EXPECT_EQ(cards[4]->code(), *CardCode::read("D2"));
 }
 
+// A wait longer than the house's round still settles the round, and the next hand comes after it.
+TEST(AndarBaharTimer, AResultThatTellsALongWaitSettlesAndTheNextHandComesAfterIt) {
+    TimedSeat seat(20);
+    seat.bet(100, {"1/0"});
+    ASSERT_TRUE(seat.awaitCommand("PLAY", 16));
+    seat.pushDeal("S3", "H5|C7");
+    seat.pushResult("200", "4101", "0", "70000");
+    seat.wait(2.5);
+    EXPECT_EQ(seat.text("winLabel"), "200");
+    EXPECT_EQ(seat.balance(), "1100.00");
+    EXPECT_THAT(seat.historyRows(), ElementsAre(ElementsAre("H7 (A)", "100", "200", "1", "4101")));
+    seat.wait(60);
+    EXPECT_FALSE(seat.awaitCommand("GET_TIME", 0.1)) << "the count waits as long as the result said";
+    EXPECT_EQ(seat.room().pastResults(), std::vector<PastResult>{});
+    ASSERT_TRUE(seat.awaitCommand("GET_TIME", 8));
+    seat.wait(2.5);
+    EXPECT_EQ(seat.room().dealer().houseCard().code(), *CardCode::read("S2"));
+    EXPECT_EQ(seat.room().pastResults(), (std::vector<PastResult>{{Side::Andar, "H7"}}));
+}
+
+// The house card stands a second shown before it turns: a quarter of a second to its edge, which it shows until a
+// second after the turn began, and a quarter of a second back with its face.
+TEST(AndarBaharTimer, TheHouseCardTurnsToItsEdgeRestsThereAndTurnsBackWithItsFace) {
+    TimedSeat seat(5);
+    const CardView& card = seat.room().dealer().houseCard();
+    ASSERT_TRUE(seat.waitUntil([&] { return card.node().isShown(); }, 2));
+    const double shown = seat.engine().clock().gameTime;
+    ASSERT_TRUE(seat.waitUntil([&] { return card.isFlipping(); }, 3));
+    const double began = seat.engine().clock().gameTime;
+    EXPECT_NEAR(began - shown, 1, 0.05) << "it lies a second face down first";
+    const auto at = [&](double seconds) {
+        seat.waitUntil([&] { return seat.engine().clock().gameTime >= began + seconds; }, 2);
+        return card.node().scale.x;
+    };
+    const double narrowing = at(0.12);
+    EXPECT_GT(narrowing, 0.2);
+    EXPECT_LT(narrowing, 0.95);
+    EXPECT_NEAR(at(0.3), 0, 1e-9);
+    EXPECT_EQ(card.shown(), CardCode::back(CardBack::Deck));
+    EXPECT_NEAR(at(0.95), 0, 1e-9);
+    EXPECT_EQ(card.shown(), *CardCode::read("H7")) << "the face comes while the card stands on its edge";
+    const double widening = at(1.13);
+    EXPECT_GT(widening, 0.2);
+    EXPECT_LT(widening, 0.95);
+    EXPECT_NEAR(at(1.3), 1, 1e-9);
+    EXPECT_FALSE(card.isFlipping());
+}
+
+// Betting is prompted as soon as the count opens it.
+TEST(AndarBaharTimer, TheNextRoundIsPromptedAsItOpens) {
+    TimedSeat seat(20);
+    seat.openNextRound("-1", "0");
+    EXPECT_EQ(seat.alert(), "Please Select a Chip Before Placing Bet!");
+}
+
 TEST(AndarBaharTimer, ARoundWithoutAStakeWritesNoHistoryAndShowsNoWin) {
     TimedSeat seat(39);
     seat.pushDeal("", "HA");
@@ -337,10 +395,7 @@ TEST(AndarBaharTimer, AReplyThatNeverComesOrCannotBeReadEndsTheRoundByItsLimitWi
 // pause has stopped, so each red second ticks once.
 TEST(AndarBaharTimer, APauseAndAQuickReturnRunOneCountUp) {
     TimedSeat seat(20);
-    seat.pushDeal("S3", "H5|C7");
-    seat.pushResult("-1", "0", "1");
-    ASSERT_TRUE(seat.awaitCommand("GET_TIME", 6));
-    seat.push("TIME", {{"game_name", kRoom}, {"timer", 0}});
+    seat.openNextRound("-1", "0");
     seat.wait(29);
     seat.pause();
     seat.wait(2);

@@ -167,7 +167,7 @@ TEST(AndarBaharMessages, TheDealAlternatesFromBaharAndEndsAtAnEmptyEntry) {
 TEST(AndarBaharMessages, ARoundResultIsReadWholeOrNotAtAll) {
     const ParamObject good{
         {"winamount", "200"}, {"nextHandStart", "8500"}, {"result", "1"}, {"dealerCard", "HT"}, {"handid", " 4101 "}};
-    const auto round = readRoundResult(good, 60);
+    const auto round = readRoundResult(good);
     ASSERT_TRUE(round);
     EXPECT_EQ(round->win, 200);
     EXPECT_EQ(round->nextHandStart, 8.5);
@@ -175,24 +175,29 @@ TEST(AndarBaharMessages, ARoundResultIsReadWholeOrNotAtAll) {
     EXPECT_EQ(round->handId, "4101");
     ParamObject unstaked = good;
     unstaked.put("winamount", "-1").put("result", "0");
-    EXPECT_EQ(readRoundResult(unstaked, 60)->win, std::nullopt);
-    EXPECT_EQ(readRoundResult(unstaked, 60)->winner, Side::Andar);
-    for (const auto& [key, value] :
-         std::initializer_list<std::pair<const char*, ParamValue>>{{"winamount", "lots"},
-                                                                   {"winamount", "-5"},
-                                                                   {"winamount", 200.0},
-                                                                   {"nextHandStart", "61000"},
-                                                                   {"nextHandStart", "-1"},
-                                                                   {"result", "B"},
-                                                                   {"handid", 4101}}) {
+    EXPECT_EQ(readRoundResult(unstaked)->win, std::nullopt);
+    EXPECT_EQ(readRoundResult(unstaked)->winner, Side::Andar);
+    // However long the wait, the round is settled; a time already past is no wait.
+    for (const auto& [wait, seconds] : {std::pair{"61000", 61.0}, {"0", 0.0}, {"-1", 0.0}}) {
+        ParamObject waits = good;
+        waits.put("nextHandStart", wait);
+        ASSERT_TRUE(readRoundResult(waits)) << wait;
+        EXPECT_EQ(readRoundResult(waits)->nextHandStart, seconds) << wait;
+    }
+    for (const auto& [key, value] : std::initializer_list<std::pair<const char*, ParamValue>>{{"winamount", "lots"},
+                                                                                              {"winamount", "-5"},
+                                                                                              {"winamount", 200.0},
+                                                                                              {"nextHandStart", "soon"},
+                                                                                              {"result", "B"},
+                                                                                              {"handid", 4101}}) {
         ParamObject bad = good;
         bad.put(key, value);
-        EXPECT_FALSE(readRoundResult(bad, 60)) << key << " " << toJson(value);
+        EXPECT_FALSE(readRoundResult(bad)) << key << " " << toJson(value);
     }
     for (const char* key : {"winamount", "nextHandStart", "result", "dealerCard", "handid"}) {
         ParamObject missing = good;
         missing.remove(key);
-        EXPECT_FALSE(readRoundResult(missing, 60)) << key;
+        EXPECT_FALSE(readRoundResult(missing)) << key;
     }
 }
 

@@ -20,6 +20,8 @@ using cards::blackjack::kReplySeconds;
 class Blackjack : public SeatedPlayer {
 public:
     Blackjack() : SeatedPlayer("Blackjack") {}
+    /// Against a server that says only what the test pushes.
+    Blackjack(ParamObject usual, const ParamObject& state) : SeatedPlayer("Blackjack", std::move(usual), state) {}
 
     cards::blackjack::BlackjackGameLogic& logic() {
         return dynamic_cast<cards::blackjack::BlackjackGameLogic&>(*roomOf(*this));
@@ -43,7 +45,7 @@ public:
 /// middle of their tray.
 void expectActionsSideBySide(Blackjack& table) {
     std::vector<Rect> shown;
-    for (const char* name : {"hitButton", "standButton", "doubleButton", "splitButton", "surrenderButton"}) {
+    for (const char* name : {"hitButton", "standButton", "doubleButton", "splitButton"}) {
         if (table.shows(name)) shown.push_back(table.pixelsOf(*table.find(name)));
     }
     ASSERT_FALSE(shown.empty());
@@ -153,6 +155,7 @@ struct RoundStep {
     std::string push;  ///< a reply's name, or empty for a click
     ParamObject params;
     std::string click;
+    std::optional<BJAction> action;  ///< an action that no button offers, asked of the table as a scene binding would
 };
 
 ParamObject dealt(const std::vector<int>& spots, std::vector<BJAction> actions) {
@@ -169,6 +172,9 @@ RoundStep reply(std::string cmd, ParamObject params = {{"status", 100}, {"commen
 }
 RoundStep click(std::string button) {
     return {"", {}, std::move(button)};
+}
+RoundStep act(BJAction action) {
+    return {"", {}, "", action};
 }
 
 // Whichever reply of a round never comes, or comes unreadable, the round ends by its limit: Leave, locked while the
@@ -196,7 +202,7 @@ TEST(BlackjackRoom, AReplyThatNeverComesOrCannotBeReadEndsTheRoundByItsLimitWith
         {"GETACTIONS_RES without its actions",
          {reply("DEAL_RES", dealt({3, 9}, play)), click("standButton"), reply("STAND_RES"), reply("GETACTIONS_RES")}},
         {"NOBJ never comes after a surrender",
-         {reply("DEAL_RES", dealt({3}, play)), click("surrenderButton"), reply("SURRENDER_RES")}},
+         {reply("DEAL_RES", dealt({3}, play)), act(BJAction::SURRENDER), reply("SURRENDER_RES")}},
     };
     bool leaves = false;  // every other case leaves by Leave, the others wait for the login screen
     for (const auto& [name, steps] : cases) {
@@ -209,7 +215,9 @@ TEST(BlackjackRoom, AReplyThatNeverComesOrCannotBeReadEndsTheRoundByItsLimitWith
         table.click("chips/10");
         table.click("dealButton");
         for (const RoundStep& step : steps) {
-            if (step.push.empty()) {
+            if (step.action) {
+                logic.OnClickedAction(*step.action);
+            } else if (step.push.empty()) {
                 ASSERT_TRUE(table.shows(step.click)) << name;
                 table.click(step.click);
             } else {
@@ -243,6 +251,113 @@ TEST(BlackjackRoom, AReplyThatNeverComesOrCannotBeReadEndsTheRoundByItsLimitWith
         }
         table.wait(3.1);
         EXPECT_EQ(table.scene(), "Login") << name;
+    }
+}
+
+ParamObject dealtHand(std::vector<std::string> cards, std::string total, std::vector<BJAction> actions) {
+    return {{"status", 100},
+            {"comment", ""},
+            {"handid", "77"},
+            {"dealerCard", "S9"},
+            {"dealercardsum", "9"},
+            {"decksdata", ParamArray{encodeHand(
+                              HandDeal{3, std::move(cards), std::move(actions), std::move(total), BJResult::UNKNOWN})}},
+            {"insurance", false}};
+}
+
+ParamObject final(double win) {
+    return {{"realchips", 990.0 + win},
+            {"dealerCards", ParamArray{std::string("S9"), std::string("DK")}},
+            {"dealercardsum", "19"},
+            {"dealerresult", 5},
+            {"finalbetposinfo", ParamArray{ParamObject{{"deckposition", 3}, {"winamount", 0.0}, {"result", 3}}}}};
+}
+
+// The dealer turns the hole card over once the last move has come to rest: at once after a stand, a second after
+// the deal, a second and a half after a hit's card, three and a half seconds after a split's cards. A split hand that
+// the server calls a blackjack shows its badge; no button offers a surrender; the win label tells the round's win,
+// 0 included, until the next chip.
+TEST(BlackjackRoom, TheDealerRevealsAfterTheLastMoveRestsAndTheWinLabelTellsEveryRound) {
+    const std::vector<BJAction> play{BJAction::HIT, BJAction::STAND, BJAction::SURRENDER};
+    ParamObject splitHands{
+        {"status", 100},
+        {"comment", ""},
+        {"realchips", 980.0},
+        {"betamount", 10.0},
+        {"decksdata", ParamArray{encodeHand(HandDeal{3, {"HA", "C9"}, {}, "20", BJResult::UNKNOWN}),
+                                 encodeHand(HandDeal{4, {"SA", "DK"}, {}, "21", BJResult::BLACKJACK})}}};
+    ParamObject splitFinal = final(40);
+    splitFinal.put("finalbetposinfo", ParamArray{ParamObject{{"deckposition", 3}, {"winamount", 0.0}, {"result", 3}},
+                                                 ParamObject{{"deckposition", 4}, {"winamount", 40.0}, {"result", 0}}});
+    struct Case {
+        std::string name;
+        ParamObject deal;
+        std::vector<RoundStep> steps;
+        ParamObject result;
+        double reveal;
+        std::string win;
+    };
+    const std::vector<Case> cases{
+        {"stand", dealtHand({"H5", "C7"}, "12", play), {click("standButton"), reply("STAND_RES")}, final(0), 0, "0"},
+        {"deal", dealtHand({"H5", "C7"}, "12", {}), {}, final(0), 1, "0"},
+        {"hit",
+         dealtHand({"H5", "C7"}, "12", play),
+         {click("hitButton"), reply("HIT_RES", {{"status", 100},
+                                                {"comment", ""},
+                                                {"currentpos", 3},
+                                                {"card", "D2"},
+                                                {"cardssum", "14"},
+                                                {"result", 5},
+                                                {"validactions", encodeActions(std::vector<BJAction>{})}})},
+         final(0),
+         1.5,
+         "0"},
+        {"split",
+         dealtHand({"HA", "SA"}, "12", {BJAction::HIT, BJAction::STAND, BJAction::SPLIT}),
+         {click("splitButton"), reply("SPLIT_RES", splitHands)},
+         splitFinal,
+         3.5,
+         "40"},
+    };
+    for (const Case& c : cases) {
+        Blackjack table({}, {});
+        auto& view = *table.engine().root().findComponent<cards::blackjack::BlackjackView>();
+        table.click("chips/10");
+        table.click("dealButton");
+        table.push("DEAL_RES", c.deal);
+        table.wait(3.5);
+        if (c.name == "stand") {
+            EXPECT_TRUE(table.shows("hitButton") && table.shows("standButton"));
+            EXPECT_EQ(table.find("surrenderButton"), nullptr) << "the server offers a surrender";
+            expectActionsSideBySide(table);
+        }
+        for (const RoundStep& step : c.steps) {
+            if (step.push.empty()) {
+                ASSERT_TRUE(table.shows(step.click)) << c.name;
+                table.click(step.click);
+            } else {
+                table.push(step.push, step.params);
+            }
+        }
+        // Every card has landed.
+        table.wait(4);
+        if (c.name == "split") {
+            EXPECT_TRUE(view.place(4).resultNode().isShown()) << "a split hand's blackjack";
+            EXPECT_FALSE(view.place(3).resultNode().isShown());
+        }
+        CardView& hole = *view.place(15).cards().at(1);
+        const double sent = table.engine().clock().gameTime;
+        table.push("FINAL", c.result);
+        ASSERT_TRUE(table.waitUntil([&] { return hole.isFlipping(); }, 5)) << c.name;
+        EXPECT_NEAR(table.engine().clock().gameTime - sent, c.reveal, 0.12) << c.name;
+        ASSERT_TRUE(table.waitUntil([&] { return !table.text("winAmtLabel").empty(); }, 5)) << c.name;
+        EXPECT_EQ(table.text("winAmtLabel"), c.win) << c.name;
+        EXPECT_EQ(table.shows("panelWinning"), c.win != "0") << c.name;
+        ASSERT_TRUE(table.waitUntil([&] { return !table.logic().table().gameInProgress(); }, 10)) << c.name;
+        table.wait(0.1);
+        EXPECT_EQ(table.text("winAmtLabel"), c.win) << c.name << ": until the next chip";
+        table.click("rebetButton");
+        EXPECT_EQ(table.text("winAmtLabel"), "") << c.name << ": a chip clears it";
     }
 }
 

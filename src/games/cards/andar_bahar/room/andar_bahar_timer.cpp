@@ -176,7 +176,7 @@ void AndharBaharGameManager::OnGameMoveResponse(const CommandResponse& reply) {
     if (reply.cmd == "PMR") {
         onEarlyResult(reply.params);
     } else if (reply.cmd == "MR") {
-        if (const auto round = readRoundResult(reply.params, kAndarBaharClock.cycle)) return onRoundResult(*round);
+        if (const auto round = readRoundResult(reply.params)) return onRoundResult(*round);
         // The stakes stay with the server, which settles them. The table waits for a readable result until the
         // limit, then goes the way of a lost connection to the login, which takes the server's balance. Its
         // "realchips" is not taken meanwhile: the balance here adds each result's win, and would count it twice.

@@ -12,15 +12,10 @@ namespace casino::cards::andar_bahar {
 
 inline constexpr std::string_view kRoomName = "AndarBaharTimer";
 
-/// The server's round: 40 s of count, then the deal and the wait that "MR" tells, at most 16 s. One zone, "RedZone"
-/// with 5 s left.
-inline constexpr ZoneClock kAndarBaharClock{.cycle = 56,
-                                            .window = 40,
-                                            .redAt = 5,
-                                            .waitAfterResult = 9,
-                                            .timeToSpare = 8,
-                                            .sendDelay = 1.5,
-                                            .promptDelay = 0.75};
+/// The server's round: 40 s of count, then the deal and the wait that "MR" tells (the house's is at most 16 s). One
+/// zone, "RedZone" with 5 s left. Betting is prompted as soon as it opens.
+inline constexpr ZoneClock kAndarBaharClock{
+    .cycle = 56, .window = 40, .redAt = 5, .waitAfterResult = 9, .timeToSpare = 8, .sendDelay = 1.5, .promptDelay = 0};
 
 /// "GET_TIME" is answered at once, so its limit is the margin. "PLAY" goes out in the red zone, and the round's "MR"
 /// comes as the count ends: the red zone's length and the margin.

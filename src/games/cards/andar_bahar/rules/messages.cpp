@@ -103,7 +103,7 @@ std::vector<DealtCard> dealOrder(const EarlyResult& cards) {
     return deal;
 }
 
-std::optional<RoundResult> readRoundResult(const ParamObject& params, double longestWait) {
+std::optional<RoundResult> readRoundResult(const ParamObject& params) {
     const auto winText = params.findString("winamount");
     const auto wait = params.findString("nextHandStart");
     const auto result = params.findString("result");
@@ -121,8 +121,8 @@ std::optional<RoundResult> readRoundResult(const ParamObject& params, double lon
     }
     const auto milliseconds = parseDouble(*wait);
     const auto side = parseInt(*result);
-    if (!milliseconds || *milliseconds < 0 || *milliseconds > longestWait * 1000 || !side) return std::nullopt;
-    round.nextHandStart = *milliseconds / 1000;
+    if (!milliseconds || !side) return std::nullopt;
+    round.nextHandStart = std::max(*milliseconds, 0.0) / 1000;
     round.winner = *side == 0 ? Side::Andar : Side::Bahar;
     return round;
 }

@@ -69,14 +69,14 @@ std::vector<DealtCard> dealOrder(const EarlyResult& cards);
 struct RoundResult {
     std::optional<double> win;                   ///< none: "-1", the player had no stake
     std::string winText;                         ///< as it came
-    double nextHandStart = 0;                    ///< seconds from now to the next round
+    double nextHandStart = 0;                    ///< seconds from now to the next round; 0 for a time already past
     Side winner = Side::Andar;                   ///< "result": "0" is Andar, any other whole number Bahar
     std::string dealerCard;                      ///< as the history and the past results write it
     std::optional<CardCode> nextHandDealerCard;  ///< none when missing or unknown
     std::string handId;                          ///< trimmed; "0" without a stake
 };
 /// Nothing unless every key is there, the win is "-1" or money, "result" a whole number and "nextHandStart" a number
-/// of milliseconds within `longestWait` seconds.
-std::optional<RoundResult> readRoundResult(const ParamObject& params, double longestWait);
+/// of milliseconds. However long the wait it tells, the round is settled: the next hand comes after it.
+std::optional<RoundResult> readRoundResult(const ParamObject& params);
 
 }  // namespace casino::cards::andar_bahar

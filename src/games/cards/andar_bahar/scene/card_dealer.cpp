@@ -1,5 +1,9 @@
 #include "games/cards/andar_bahar/scene/card_dealer.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 #include "games/cards/andar_bahar/art/table_art.h"
 #include "platform/scene/engine.h"
 #include "shared/sound/sounds.h"
@@ -9,6 +13,19 @@ namespace {
 
 constexpr double kCardSeconds = 0.5;
 constexpr Color kLastCardTint = rgb(0x7CFF8A);
+
+/// The house card's turn: a quarter of a second to its edge, where it rests until a second after the turn began, then
+/// a quarter of a second back with its face.
+constexpr double kHouseTurnSeconds = 0.25;
+constexpr double kHouseEdgeUntil = 1;
+constexpr double kHouseCardSeconds = kHouseEdgeUntil + kHouseTurnSeconds;
+
+double houseCardWidth(double t) {
+    const double at = t * kHouseCardSeconds;
+    if (at < kHouseTurnSeconds) return std::cos(std::numbers::pi / 2 * at / kHouseTurnSeconds);
+    if (at < kHouseEdgeUntil) return 0;
+    return std::sin(std::numbers::pi / 2 * std::min(1.0, (at - kHouseEdgeUntil) / kHouseTurnSeconds));
+}
 
 }  // namespace
 
@@ -33,7 +50,8 @@ TimedRoutine CardsController::RotateCards(std::optional<CardCode> card, bool isN
     co_await waitSeconds(1);
     if (!card) co_return;
     audio_.play(soundClip(Sound::Flip));
-    houseCard_.flip(*card, {.seconds = kCardSeconds});
+    // The face shows from halfway, while the card stands on its edge.
+    houseCard_.flip(*card, {.seconds = kHouseCardSeconds, .scaleCurve = houseCardWidth});
 }
 
 void CardsController::DistributeCards(std::vector<DealtCard> deal) {

@@ -62,6 +62,18 @@ void appendCardLines(std::vector<std::string>& lines, const std::vector<std::str
     }
 }
 
+/// How long the dealer waits after the last reply's action before turning the hole card over: the deal's cards, a
+/// hit's or a double's card, and a split's two cards have come to rest.
+double revealWait(BJAction lastAction) {
+    switch (lastAction) {
+        case BJAction::DEAL: return 1;
+        case BJAction::HIT:
+        case BJAction::DOUBLEDOWN: return 1.5;
+        case BJAction::SPLIT: return 3.5;
+        default: return 0;
+    }
+}
+
 /// A reply that the server writes in upper case may come in lower case too; the table reads it either way.
 AwaitedReply awaiting(std::string_view cmd) {
     return {{std::string(cmd), toLower(cmd)}, kReplySeconds};
@@ -102,7 +114,6 @@ void BlackjackGameLogic::bind() {
     listen(view_.standButton.clicked, [this] { OnClickedAction(BJAction::STAND); });
     listen(view_.doubleButton.clicked, [this] { OnClickedAction(BJAction::DOUBLEDOWN); });
     listen(view_.splitButton.clicked, [this] { OnClickedAction(BJAction::SPLIT); });
-    listen(view_.surrenderButton.clicked, [this] { OnClickedAction(BJAction::SURRENDER); });
     listen(view_.clearButton.clicked, [this] { refuse(table_.removeLatest(), Action::Remove); });
     listen(view_.rebetButton.clicked, [this] { Rebet(); });
     listen(view_.frame.refreshButton.clicked, [this] { RefreshChips(); });
@@ -126,6 +137,7 @@ void BlackjackGameLogic::OnChipClicked(double chipValue) {
     const bool replaying = table_.rebetWaits();
     const auto refusal = table_.placeChip(chipValue);
     refuse(refusal, Action::Place);
+    if (!refusal) view_.winAmtLabel.setText("");
     if (!refusal && !replaying) {
         audio_.play(soundClip(Sound::Chip));
         view_.winPanel.hide();
@@ -137,7 +149,7 @@ void BlackjackGameLogic::OnClickedAction(BJAction action) {
     Request request;
     const auto refusal = table_.act(action, request);
     if (refusal) return refuse(refusal, Action::Double);
-    view_.showActions(false, false, false, false, false);
+    view_.showActions(false, false, false, false);
     view_.showArrow(std::nullopt);
     if (action == BJAction::SURRENDER) logError("Handle Surrender");
     send(request);
@@ -161,6 +173,7 @@ void BlackjackGameLogic::OnClickInsurance(bool getInsured) {
 void BlackjackGameLogic::Rebet() {
     table_.rebet();
     view_.winPanel.hide();
+    view_.winAmtLabel.setText("");
     view_.select(table_.selected());
     audio_.play(soundClip(Sound::Chip));
 }
@@ -207,7 +220,7 @@ void BlackjackGameLogic::onReplyOverdue(const std::string& awaited) {
     // The round cannot go on without the server, which holds its stakes and knows its balance: the session's road, as
     // after a lost connection, and Leave is open meanwhile.
     logError("No \"" + awaited + "\" came in time");
-    view_.showActions(false, false, false, false, false);
+    view_.showActions(false, false, false, false);
     view_.showArrow(std::nullopt);
     view_.insuranceWindow.node.hide();
     view_.alerts.showLast(kNetworkAlert);
@@ -276,8 +289,9 @@ void BlackjackGameLogic::follow(const Step& step) {
 
 void BlackjackGameLogic::showButtons(int position) {
     const HandRecord& hand = table_.hand(position);
+    // A surrender that the server offers has no button.
     view_.showActions(hand.has(BJAction::HIT), hand.has(BJAction::STAND), hand.has(BJAction::DOUBLEDOWN),
-                      hand.has(BJAction::SPLIT), hand.has(BJAction::SURRENDER));
+                      hand.has(BJAction::SPLIT));
     view_.showArrow(placeOf(position).arrowPoint());
 }
 
@@ -377,19 +391,18 @@ TimedRoutine BlackjackGameLogic::SplitDeck(int position) {
         co_await waitSeconds(kReachSeconds + 0.05);
         playCard(place, table_.hand(place).cards.size() - 1);
         co_await waitSeconds(2 * kFlightSeconds);
-        placeOf(place).showTotal(table_.hand(place).cardsTotal);
-        if (table_.hand(place).result == BJResult::BURST) placeOf(place).showResult(BJResult::BURST);
+        showLanded(place);
     }
     follow(table_.cardShown());
 }
 
 TimedRoutine BlackjackGameLogic::ShowDealerCard(BJAction lastAction) {
     logDebug("Show Dealer card: " + std::to_string(static_cast<int>(lastAction)));
-    view_.showActions(false, false, false, false, false);
+    view_.showActions(false, false, false, false);
     view_.showArrow(std::nullopt);
     view_.insuranceWindow.node.hide();
     // Let the last move come to rest first.
-    co_await waitSeconds(lastAction == BJAction::SPLIT ? 1.5 : 0.6);
+    co_await waitSeconds(revealWait(lastAction));
     const HandRecord& dealer = table_.hand(deck::kDealer);
     HandPlace& place = placeOf(deck::kDealer);
     RunningTotal& total = table_.dealerTotal();
@@ -420,6 +433,7 @@ TimedRoutine BlackjackGameLogic::OnGameComplete(RoundEnd end) {
         placeOf(position).showResult(hand.result);
     }
     showBalance();
+    view_.winAmtLabel.setText(formatPlain(std::max(end.win, 0.0)));
     if (end.win > 0) {
         view_.winLabel.setText(formatPlain(end.win));
         view_.winPanel.show();

@@ -135,16 +135,14 @@ Rules blackjackRules() {
                  "takes the last chip off the table.",
                  "Deal gives every hand and the dealer two cards, the dealer's second face down. Bring your hand "
                  "closer to 21 than the dealer's without going over: aces count 1 or 11, pictures 10.",
-                 "Hit takes a card, Stand keeps the hand, Double doubles the stake for one last card, Split makes two "
-                 "hands of a pair (once), and Surrender gives up the first two cards for half the stake back. When "
-                 "the dealer shows an ace, insurance costs half the stake.",
+                 "Hit takes a card, Stand keeps the hand, Double doubles the stake for one last card, and Split "
+                 "makes two hands of a pair (once). When the dealer shows an ace, insurance costs half the stake.",
                  "The dealer stands on every 17. The shoe holds six decks, shuffled anew for every round. A "
                  "blackjack pays 6 to 5. After a round, Rebet stakes the same chips again."},
             .payouts = {{"Win", formatPlain(kWinReturns) + "x"},
                         {"Blackjack", formatPlain(kBlackjackReturns) + "x"},
                         {"Push", formatPlain(kPushReturns) + "x"},
-                        {"Insurance", formatPlain(kInsuranceReturns) + "x"},
-                        {"Surrender", formatPlain(kSurrenderReturns) + "x"}},
+                        {"Insurance", formatPlain(kInsuranceReturns) + "x"}},
             .practiceReturn = kPracticeReturn};
 }
 
@@ -159,6 +157,7 @@ BlackjackView::BlackjackView(Node& root)
       arrow(addImage(frame.table, "highlight", Rect::ofSize({22, 16}), arrowSprite({22, 16})).node()),
       winPanel(addWinPanel(frame.table)),
       winLabel(addLabel(winPanel, "txtWinAmount", {0, 20, 200, 40}, "", {.size = 32, .color = theme::kGoldLight})),
+      winAmtLabel(addStat(frame.topBar, "winAmtLabel", "WIN", 546, 88)),
       chipRack(addChipRack(frame.bottomBar, kChipValues, 1.0, 400)),
       dealButton(addBarButton(frame.bottomBar, "dealButton", "Deal", 0, ButtonLook::Primary)),
       clearButton(addBarButton(frame.bottomBar, "clearButton", "Clear", 2, ButtonLook::Plain)),
@@ -168,7 +167,6 @@ BlackjackView::BlackjackView(Node& root)
       standButton(addAction(frame.table, "standButton", "Stand")),
       doubleButton(addAction(frame.table, "doubleButton", "Double")),
       splitButton(addAction(frame.table, "splitButton", "Split")),
-      surrenderButton(addAction(frame.table, "surrenderButton", "Surrender")),
       insuranceWindow(addModalWindow(frame.overlay, "windowInsurance", "INSURANCE", {340, 214})),
       insuranceText(addLabel(insuranceWindow.body, "insuranceText", {0, 4, insuranceWindow.body.rect.w, 56},
                              "The dealer shows an ace. Insure this hand?", theme::kBody)),
@@ -211,13 +209,10 @@ void BlackjackView::select(int position) {
     for (auto& [at, spot] : spots) spot.highlight.setActive(at == position);
 }
 
-void BlackjackView::showActions(bool hit, bool stand, bool doubles, bool split, bool surrender) {
+void BlackjackView::showActions(bool hit, bool stand, bool doubles, bool split) {
     // The buttons offered stand side by side in their order, with no gap for one that is not.
-    const std::pair<Button*, bool> actions[] = {{&hitButton, hit},
-                                                {&standButton, stand},
-                                                {&doubleButton, doubles},
-                                                {&splitButton, split},
-                                                {&surrenderButton, surrender}};
+    const std::pair<Button*, bool> actions[] = {
+        {&hitButton, hit}, {&standButton, stand}, {&doubleButton, doubles}, {&splitButton, split}};
     const auto shown =
         static_cast<double>(std::ranges::count_if(actions, [](const auto& action) { return action.second; }));
     const double width = shown * kActionSize.x + (shown - 1) * kActionGap;

@@ -42,7 +42,8 @@ public:
     std::map<int, HandPlace*> places;  ///< 3, 4, 9, 10 and the dealer's 15
     Node& arrow;
     Node& winPanel;
-    Label& winLabel;
+    Label& winLabel;     ///< the panel's, which shows only a win
+    Label& winAmtLabel;  ///< the top bar's: the round's win, 0 included, until the next chip
     ChipRack& chipRack;
     Button& dealButton;
     Button& clearButton;
@@ -52,7 +53,6 @@ public:
     Button& standButton;
     Button& doubleButton;
     Button& splitButton;
-    Button& surrenderButton;
     ModalWindow insuranceWindow;
     Label& insuranceText;
     Button& insuranceYes;
@@ -69,8 +69,8 @@ public:
     void closeWindows() const { windows.close(); }
     /// The selected spot's circle glows.
     void select(int position);
-    /// The four action buttons, and Surrender where it is offered.
-    void showActions(bool hit, bool stand, bool doubles, bool split, bool surrender);
+    /// The four action buttons; the table has none for surrender.
+    void showActions(bool hit, bool stand, bool doubles, bool split);
     void showArrow(std::optional<Vec2> over);
     /// Where the cards come from, and where they go when collected.
     Vec2 dealPos() const;
