@@ -225,8 +225,8 @@ bool splits(int rank, int up) {
     }
 }
 
-/// The best play of a hand against the up card, at six decks with the dealer standing on every 17, doubles on any
-/// first two cards and surrender, from what the table offers.
+/// The best play of a hand against the up card, at six decks with the dealer standing on every 17 and doubles on any
+/// first two cards, from what the table offers. The client offers no surrender, so the player never asks for one.
 bj::BJAction bestPlay(const BlackjackHand& hand, int up) {
     using bj::BJAction;
     const auto offered = [&](BJAction action) { return std::ranges::find(hand.actions, action) != hand.actions.end(); };
@@ -241,9 +241,6 @@ bj::BJAction bestPlay(const BlackjackHand& hand, int up) {
     const int total = soft ? hard + 10 : hard;
     const int first = bj::cardPoints(hand.cards.at(0)).value_or(0);
     if (offered(BJAction::SPLIT) && splits(first, up)) return BJAction::SPLIT;
-    const bool tenUp = up == 10;
-    if (!soft && offered(BJAction::SURRENDER) && ((total == 16 && up >= 9) || (total == 15 && tenUp)))
-        return BJAction::SURRENDER;
     const bool canDouble = offered(BJAction::DOUBLEDOWN);
     if (soft) {
         if (total >= 19) return BJAction::STAND;

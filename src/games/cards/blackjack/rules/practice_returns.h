@@ -14,10 +14,11 @@ inline constexpr double kInsuranceReturns = 3;
 inline constexpr double kSurrenderReturns = 0.5;
 
 /// Played by the best choice of each hand against the up card (six decks shuffled for every round, the dealer
-/// standing on every 17, doubles on any first two cards, split hands included, one split, surrender on a first hand,
-/// insurance declined), a hand stakes 1.128 on average. Reckoned as if the shoe were endless, it loses 0.0164 of
-/// that, a return of 0.9855; six real decks give the player a little more, 0.987 over six million rounds at the
-/// table, to within 0.001. The window says the less.
-inline constexpr PracticeReturn kPracticeReturn{0.986, 0.986};
+/// standing on every 17, doubles on any first two cards, split hands included, one split, insurance declined), a hand
+/// stakes about 1.13 on average. With surrender on a first hand, reckoned as if the shoe were endless, it lost 0.0164
+/// of that, a return of 0.9855, and six real decks gave 0.987 over six million rounds. The client offers no surrender,
+/// which is worth well under 0.001 to the player: 1.5 million rounds without it at the table returned 0.9859, to
+/// within 0.0037. The window says the less of the two reckonings, less the surrender.
+inline constexpr PracticeReturn kPracticeReturn{0.985, 0.985};
 
 }  // namespace casino::cards::blackjack
