@@ -180,7 +180,7 @@ TEST(ZivraCricket, SendsThePackedStringAndShowsTheRingsMultiplierWithTheTeamsPla
 
     seat.pushRound(4, 2, 0, 985);
     seat.awaitStop();
-    EXPECT_EQ(seat.text("multiplierText"), "2X");
+    EXPECT_EQ(seat.text("multiplierText"), "2");
     const auto& ring = *seat.engine().root().findComponent<MultiplierRing>();
     ASSERT_TRUE(ring.lit().has_value());
     EXPECT_EQ(ring.SuffledValues()[*ring.lit()], 2);
@@ -380,7 +380,7 @@ TEST(ZivraCricket, RebetPutsOutTheRingsLitSlot) {
         ASSERT_TRUE(ringOf(seat).lit().has_value());
         seat.click("rebetButton");
         EXPECT_EQ(ringOf(seat).lit(), std::nullopt);
-        EXPECT_EQ(seat.text("multiplierText"), "3X");
+        EXPECT_EQ(seat.text("multiplierText"), "3");
     }
 }
 
