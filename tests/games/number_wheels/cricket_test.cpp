@@ -160,6 +160,14 @@ void spin(CricketSeat& seat, int rounds = 1) {
     EXPECT_EQ(seat.sentPacked(), std::vector<std::string>{"0,1,1`3`10"});
 }
 
+/// One lost round of 10 on result 3, with `multiplier`, until Rebet is offered.
+void playUntilRebetOffered(CricketSeat& seat, int multiplier, double balance) {
+    spin(seat);
+    seat.pushRound(4, multiplier, 0, balance);
+    seat.awaitStop();
+    seat.wait(2.3);
+}
+
 /// A run of `rounds`, whose first has been lost down to 990 and has come to rest.
 void loseARunsFirstRound(CricketSeat& seat, int rounds) {
     spin(seat, rounds);
@@ -254,14 +262,10 @@ TEST(ZivraCricket, ARunKeepsItsChipsShownAndItsSpotsSayWhyTheyWait) {
         seat.wait(2.3);
     }
     EXPECT_FALSE(seat.shows("1/3/BetPos"));
-    const auto chipSounds = [&] {
-        return std::ranges::count_if(seat.device().audio.played,
-                                     [](const std::string& clip) { return clip.starts_with("chip"); });
-    };
-    const auto before = chipSounds();
+    const auto before = seat.chipSounds();
     seat.click("rebetButton");
     EXPECT_TRUE(seat.shows("1/3/BetPos"));
-    EXPECT_EQ(chipSounds(), before);
+    EXPECT_EQ(seat.chipSounds(), before);
 }
 
 // Clear, and a Rebet that the balance cannot cover, set the count back to 1.
@@ -272,10 +276,7 @@ TEST(ZivraCricket, ClearAndARefusedRebetSetTheCountBackToOne) {
         if (clears) {
             seat.bet(10, {"1/3"});
         } else {
-            spin(seat);
-            seat.pushRound(4, 1, 0, 5);
-            seat.awaitStop();
-            seat.wait(2.3);
+            playUntilRebetOffered(seat, 1, 5);
         }
         seat.click("autoIncreaseButton");
         ASSERT_EQ(seat.text("autospinvalue"), "3");
@@ -524,10 +525,7 @@ TEST(CricketTeams, ASwitchChangesWhatTheRoomDressesAndLeavesTheRest) {
         if (room.dressesEverything) {
             seat.bet(10, {"1/3"});
         } else {
-            spin(seat);
-            seat.pushRound(4, 2, 0, 990);
-            seat.awaitStop();
-            seat.wait(2.3);
+            playUntilRebetOffered(seat, 2, 990);
             seat.click("rebetButton");
             seat.click("clearButton");
         }

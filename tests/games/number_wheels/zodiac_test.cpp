@@ -68,14 +68,10 @@ TEST(RezevOduza, TheChipsGoAsTheWheelStartsAndComeBackWithRebet) {
     seat.awaitStop();
     EXPECT_FALSE(seat.shows("1/3/BetPos"));
     ASSERT_TRUE(seat.waitUntil([&] { return seat.shows("rebetButton"); }, 3));
-    const auto chipSounds = [&] {
-        return std::ranges::count_if(seat.device().audio.played,
-                                     [](const std::string& clip) { return clip.starts_with("chip"); });
-    };
-    const auto before = chipSounds();
+    const auto before = seat.chipSounds();
     seat.click("rebetButton");
     EXPECT_TRUE(seat.shows("1/3/BetPos"));
-    EXPECT_EQ(chipSounds(), before + 1);
+    EXPECT_EQ(seat.chipSounds(), before + 1);
 }
 
 TEST(RezevOduza, ASignWithAMultiplierShowsWhatTheMultiplierAddedAndNamesItInTheHistory) {
