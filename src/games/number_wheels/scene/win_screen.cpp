@@ -28,8 +28,9 @@ WinScreen::WinScreen(Node& node, std::optional<std::string> totalPrefix, bool wi
     : Component(node), totalPrefix_(std::move(totalPrefix)) {
     node.hide();
     if (!totalPrefix_) {
-        // The multiplier alone, under the title; without one, the title fills the plate.
-        addLabel(node, "title", withBonus ? Rect{16, 13, kWidth - 32, 20} : node.bounds(), "YOU WIN",
+        // The multiplier alone, under its caption; without one, the title fills the plate.
+        addLabel(node, "title", withBonus ? Rect{16, 13, kWidth - 32, 20} : node.bounds(),
+                 withBonus ? "YOU WIN  ·  MULTIPLIER" : "YOU WIN",
                  withBonus ? TextStyle{.size = 14, .color = theme::kIvory}
                            : TextStyle{.size = 34, .color = theme::kGoldLight});
         if (withBonus)
