@@ -36,11 +36,16 @@ struct MultiplierLook {
     double cycleSeconds = 0.2;
     bool picture = true;      ///< a ball takes the label's place when there is a multiplier
     bool staysAtStop = true;  ///< or else gives the hub to the result
+    /// In the corner between the wheel and the strip, where the hub has a ring of its own; or else in the hub.
+    bool besideWheel = false;
+    /// Runs on until the wheel is near its stop, and not only to the end of its free spin.
+    bool untilNear = false;
 };
 
 /// The win screens, and with them the lights around the wheel.
 struct WinDisplay {
-    std::string_view totalPrefix;
+    /// In front of the win; or, where the screens name the multiplier alone in place of the amounts, none.
+    std::optional<std::string_view> totalPrefix = "";
     double seconds = 2;
     double fadeSeconds = 0.2;  ///< the round waits this much longer
 };
@@ -102,6 +107,9 @@ struct WheelRoom {
     BetWire wire = BetWire::Records;
     std::span<const RefusalText> refusalTexts;
     AlertRules alerts;
+    /// The next chip takes away a message about a chip's limits (or any message, as `alerts` says); or else a message
+    /// keeps its time.
+    bool chipDismissesAlert = true;
     NumberWheelSpinSettings spin;
     bool settlesWhenNear = false;  ///< without waiting for the wheel's last creep
     ResultLook results;

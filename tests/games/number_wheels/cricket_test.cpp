@@ -160,11 +160,44 @@ void spin(CricketSeat& seat, int rounds = 1) {
     EXPECT_EQ(seat.sentPacked(), std::vector<std::string>{"0,1,1`3`10"});
 }
 
+/// One lost round of 10 on result 3, with `multiplier`, until Rebet is offered.
+void playUntilRebetOffered(CricketSeat& seat, int multiplier, double balance) {
+    spin(seat);
+    seat.pushRound(4, multiplier, 0, balance);
+    seat.awaitStop();
+    seat.wait(2.3);
+}
+
 /// A run of `rounds`, whose first has been lost down to 990 and has come to rest.
 void loseARunsFirstRound(CricketSeat& seat, int rounds) {
     spin(seat, rounds);
     seat.pushRound(4, 1, 0, 990);
     seat.awaitStop();
+}
+
+const MultiplierRing& ringOf(WheelSeat& seat) {
+    return *seat.engine().root().findComponent<MultiplierRing>();
+}
+
+// While a message shows, a later one waits its turn; only the player-spun cricket table lets a chip take a message
+// about a chip's limits away.
+TEST(NumberWheelAlerts, OnlyThePlayerSpunCricketTableLetsAChipTakeALimitsMessageAway) {
+    for (const auto& [room, dismissed] : {std::pair{"ZivraCricket", true},
+                                          {"ZivraCricketTimer", false},
+                                          {"RezevOduza", false},
+                                          {"RezevOduzaTimer", false}}) {
+        SCOPED_TRACE(room);
+        auto seat = WheelSeat::scripted(room);
+        seat.wait(1);
+        seat.bet(500, {"1/3"});
+        seat.bet(100, {"1/4", "1/5", "1/6", "1/7"});
+        seat.bet(500, {"1/8"});
+        ASSERT_EQ(seat.alert(), "Insufficient Balance To Place Bet");
+        seat.bet(2, {"1/9"});
+        EXPECT_EQ(seat.text("1/9/BetPos"), "2");
+        EXPECT_EQ(seat.view().alertBox.isShown(), !dismissed);
+        EXPECT_EQ(seat.alert(), dismissed ? "" : "Insufficient Balance To Place Bet");
+    }
 }
 
 TEST(ZivraCricket, SendsThePackedStringAndShowsTheRingsMultiplierWithTheTeamsPlayer) {
@@ -180,12 +213,79 @@ TEST(ZivraCricket, SendsThePackedStringAndShowsTheRingsMultiplierWithTheTeamsPla
 
     seat.pushRound(4, 2, 0, 985);
     seat.awaitStop();
-    EXPECT_EQ(seat.text("multiplierText"), "2X");
+    EXPECT_EQ(seat.text("multiplierText"), "2");
     const auto& ring = *seat.engine().root().findComponent<MultiplierRing>();
     ASSERT_TRUE(ring.lit().has_value());
     EXPECT_EQ(ring.SuffledValues()[*ring.lit()], 2);
     EXPECT_EQ(seat.history(), (Rows{{"1", "201", "Rohan Pillai (2X)", "15", "0"}}));
     EXPECT_EQ(seat.balance(), "985.00");
+}
+
+// Beside the wheel a label runs through the ring's own labels until the wheel is near its stop; the hub repeats the lit
+// slot's text, and the bonus screen names the multiplier alone, the win panel the amount.
+TEST(ZivraCricket, AWinsMultiplierIsNamedBesideTheWheelInTheHubAndOnTheBonusScreen) {
+    auto seat = spunSeat();
+    spin(seat);
+    seat.pushRound(4, 2, 40, 1030);
+    std::set<std::string> cycled;
+    seat.waitUntil([&] { return cycled.insert(seat.text("txtBonus")), false; }, 1.7);
+    const auto labels = ringOf(seat).bonusStrings();
+    EXPECT_EQ(cycled, std::set<std::string>(labels.begin(), labels.end()));
+    seat.awaitStop();
+    EXPECT_EQ(seat.text("txtBonus"), "2X");
+    EXPECT_EQ(seat.text("multiplierText"), "2");
+    EXPECT_EQ(seat.text("bonusWinScreen/bonusLabel"), "2");
+    EXPECT_FALSE(seat.says("Total Win: 40"));
+    EXPECT_EQ(seat.text("lastWin"), "40");
+    seat.wait(2.3);
+    seat.click("rebetButton");
+    EXPECT_FALSE(seat.shows("txtBonus"));
+}
+
+// Through a run the chips stay on the board, and a spot says why it waits; they go when the rebet is offered. Rebet
+// puts them back without a sound.
+TEST(ZivraCricket, ARunKeepsItsChipsShownAndItsSpotsSayWhyTheyWait) {
+    auto seat = spunSeat();
+    loseARunsFirstRound(seat, 3);
+    EXPECT_TRUE(seat.shows("1/3/BetPos"));
+    seat.wait(2.3);
+    EXPECT_TRUE(seat.shows("1/3/BetPos"));
+    seat.click("spots/1/5");
+    EXPECT_EQ(seat.alert(), "Please Wait! ");
+    EXPECT_FALSE(seat.shows("1/5/BetPos"));
+    for (const double balance : {980, 970}) {
+        seat.wait(1);
+        EXPECT_EQ(seat.sentPacked(), std::vector<std::string>{"0,1,1`3`10"});
+        seat.pushRound(4, 1, 0, balance);
+        seat.awaitStop();
+        EXPECT_TRUE(seat.shows("1/3/BetPos"));
+        seat.wait(2.3);
+    }
+    EXPECT_FALSE(seat.shows("1/3/BetPos"));
+    const auto before = seat.chipSounds();
+    seat.click("rebetButton");
+    EXPECT_TRUE(seat.shows("1/3/BetPos"));
+    EXPECT_EQ(seat.chipSounds(), before);
+}
+
+// Clear, and a Rebet that the balance cannot cover, set the count back to 1.
+TEST(ZivraCricket, ClearAndARefusedRebetSetTheCountBackToOne) {
+    for (const bool clears : {true, false}) {
+        SCOPED_TRACE(clears);
+        auto seat = spunSeat();
+        if (clears) {
+            seat.bet(10, {"1/3"});
+        } else {
+            playUntilRebetOffered(seat, 1, 5);
+        }
+        seat.click("autoIncreaseButton");
+        ASSERT_EQ(seat.text("autospinvalue"), "3");
+        seat.click(clears ? "clearButton" : "rebetButton");
+        if (!clears) {
+            EXPECT_EQ(seat.alert(), "Insufficient Balance");
+        }
+        EXPECT_EQ(seat.text("autospinvalue"), "1");
+    }
 }
 
 TEST(ZivraCricket, AnUnreadableMultiplierOrResultWaitsUntilItsLimitThenEndsAtTheLoginScreen) {
@@ -363,10 +463,6 @@ TEST(ZivraCricket, WhileARebetWaitsTheShortcutsNameTheWin) {
     }
 }
 
-const MultiplierRing& ringOf(CricketSeat& seat) {
-    return *seat.engine().root().findComponent<MultiplierRing>();
-}
-
 // Rebet puts out the lit slot here, whether or not the balance covers the bets; the middle still names the multiplier.
 TEST(ZivraCricket, RebetPutsOutTheRingsLitSlot) {
     for (const double balance : {990.0, 5.0}) {
@@ -380,7 +476,7 @@ TEST(ZivraCricket, RebetPutsOutTheRingsLitSlot) {
         ASSERT_TRUE(ringOf(seat).lit().has_value());
         seat.click("rebetButton");
         EXPECT_EQ(ringOf(seat).lit(), std::nullopt);
-        EXPECT_EQ(seat.text("multiplierText"), "3X");
+        EXPECT_EQ(seat.text("multiplierText"), "3");
     }
 }
 
@@ -429,10 +525,7 @@ TEST(CricketTeams, ASwitchChangesWhatTheRoomDressesAndLeavesTheRest) {
         if (room.dressesEverything) {
             seat.bet(10, {"1/3"});
         } else {
-            spin(seat);
-            seat.pushRound(4, 2, 0, 990);
-            seat.awaitStop();
-            seat.wait(2.3);
+            playUntilRebetOffered(seat, 2, 990);
             seat.click("rebetButton");
             seat.click("clearButton");
         }
@@ -600,6 +693,39 @@ TEST(ZivraCricketTimer, PromptsHalfASecondAfterTheWinDisplay) {
         runUntil(seat, "00:40");
         EXPECT_EQ(seat.alert(), round.topUp ? "Accept Refresh Amount" : "");
     }
+}
+
+// The end of the win display puts out the lights around the wheel; the send at second 36 takes the last result off the
+// board and the strip.
+TEST(ZivraCricketTimer, TheWinDisplayEndsTheLightsAndTheSendTheLastResult) {
+    auto seat = timedSeat(20);
+    playTimedRound(seat);
+    EXPECT_TRUE(seat.shows("LightAnimation"));
+    EXPECT_TRUE(seat.shows("highlightBG"));
+    seat.wait(4.3);
+    EXPECT_FALSE(seat.shows("LightAnimation"));
+    EXPECT_FALSE(seat.shows("highlightBG"));
+    runUntil(seat, "00:05");
+    EXPECT_TRUE(seat.shows("newest"));
+    EXPECT_TRUE(seat.shows("1/4/resultGlow"));
+    runUntil(seat, "00:04");
+    EXPECT_FALSE(seat.shows("newest"));
+    EXPECT_FALSE(seat.shows("1/4/resultGlow"));
+}
+
+// Closing a window brings Clear and Double up, stakes or not, and with them the team button's switch.
+TEST(ZivraCricketTimer, AWindowClosedOnAnEmptyTableBringsClearAndDouble) {
+    auto seat = timedSeat(3);
+    EXPECT_FALSE(seat.shows("clearButton"));
+    const std::string team = seat.text("teamName");
+    seat.click("teamButton");
+    EXPECT_EQ(seat.text("teamName"), team);
+    seat.useMenu("historybtn");
+    seat.click("HistoryWindow/card/closeButton");
+    EXPECT_TRUE(seat.shows("clearButton"));
+    EXPECT_TRUE(seat.shows("doubleButton"));
+    seat.click("teamButton");
+    EXPECT_NE(seat.text("teamName"), team);
 }
 
 TEST(ZivraCricketTimer, WhileARebetWaitsSpotsAndShortcutsSayTheSame) {

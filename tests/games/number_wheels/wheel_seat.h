@@ -45,6 +45,12 @@ public:
         return waitUntil([&] { return std::ranges::any_of(wiretap().sent, isIt); }, seconds);
     }
 
+    /// How often a chip has sounded.
+    std::ptrdiff_t chipSounds() {
+        return std::ranges::count_if(device().audio.played,
+                                     [](const std::string& clip) { return clip.starts_with("chip"); });
+    }
+
     bool isLit(std::string_view button) { return shows(button) && find(button)->component<Button>()->interactable(); }
 
     void useMenu(std::string_view tab) {

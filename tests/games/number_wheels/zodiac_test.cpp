@@ -57,6 +57,23 @@ void lose(WheelSeat& seat, double balance) {
     seat.awaitStop();
 }
 
+// The chips go as the wheel starts, and Rebet brings them back with its click.
+TEST(RezevOduza, TheChipsGoAsTheWheelStartsAndComeBackWithRebet) {
+    auto seat = WheelSeat::scripted("RezevOduza");
+    spin(seat);
+    EXPECT_TRUE(seat.shows("1/3/BetPos"));
+    seat.pushResult(4, 0, 990);
+    seat.wait(0.5);
+    EXPECT_FALSE(seat.shows("1/3/BetPos"));
+    seat.awaitStop();
+    EXPECT_FALSE(seat.shows("1/3/BetPos"));
+    ASSERT_TRUE(seat.waitUntil([&] { return seat.shows("rebetButton"); }, 3));
+    const auto before = seat.chipSounds();
+    seat.click("rebetButton");
+    EXPECT_TRUE(seat.shows("1/3/BetPos"));
+    EXPECT_EQ(seat.chipSounds(), before + 1);
+}
+
 TEST(RezevOduza, ASignWithAMultiplierShowsWhatTheMultiplierAddedAndNamesItInTheHistory) {
     auto seat = WheelSeat::scripted("RezevOduza");
     spin(seat);
@@ -322,6 +339,43 @@ TEST(RezevOduzaTimer, ATopUpLeftWaitingInBettingTimeGivesWayToTheResultsBalance)
     EXPECT_EQ(seat.balance(), "1160.00");
     EXPECT_FALSE(seat.shows("RefreshButton"));
     EXPECT_EQ(seat.audit().offeredCredit, 0);
+}
+
+// "Please Wait!!" goes with the message that closed betting, 0.46 s after it came; a player who joins inside the red
+// zone is told that betting time is over too.
+TEST(RezevOduzaTimer, TheWaitNoticeGoesWithTheRedZonesMessageWhichALateJoinerSees) {
+    auto seat = sitAtTimer(25);
+    ASSERT_TRUE(seat.awaitAlert("Betting Time is over Now!"));
+    seat.wait(1.6);
+    EXPECT_EQ(seat.text("waitNotice"), "Please Wait!!");
+    EXPECT_TRUE(seat.shows("waitNotice"));
+    seat.wait(0.45);
+    EXPECT_FALSE(seat.shows("waitNotice"));
+    EXPECT_FALSE(seat.shows("AlertMsg"));
+
+    auto late = sitAtTimer(35);
+    EXPECT_EQ(late.alert(), "Betting Time is over Now!");
+}
+
+// Bets that the balance cannot pay for again are dropped at the prompt, and the total and the last win stay written
+// until the next stake; Clear empties them.
+TEST(RezevOduzaTimer, ThePromptThatDropsTheKeptBetsLeavesTheLabelsAndClearEmptiesThem) {
+    auto seat = sitAtTimer(25);
+    stakeAndSend(seat);
+    seat.pushResult(3, 0, 5);
+    seat.awaitStop();
+    startNextRound(seat);
+    EXPECT_EQ(seat.alert(), "Please Place The Bet");
+    EXPECT_FALSE(seat.shows("1/3/BetPos"));
+    EXPECT_FALSE(seat.shows("rebetButton"));
+    EXPECT_EQ(seat.text("totalBetLabel"), "10");
+    EXPECT_EQ(seat.text("lastWin"), "0");
+    EXPECT_EQ(seat.balance(), "5.00");
+    seat.bet(2, {"1/4"});
+    EXPECT_EQ(seat.text("totalBetLabel"), "2");
+    seat.click("clearButton");
+    EXPECT_EQ(seat.text("totalBetLabel"), "");
+    EXPECT_EQ(seat.text("lastWin"), "");
 }
 
 TEST(RezevOduzaTimer, StaysAtSecondOneAndTakesOnlyItsOwnTime) {

@@ -46,6 +46,7 @@ CricketParts::CricketParts(Component& owner, WheelTableView& view, TeamDress dre
     owner.listen(selector.teamButton.clicked, std::move(teamSwitch));
     owner.listen(view.wheel.spin.near,
                  [this, multiplier = std::move(multiplier)] { ring.StopUpdatingBonus(multiplier()); });
+    view.results.setMultiplierLabels(ring.bonusStrings());
 }
 
 std::string CricketParts::resultText(Outcome outcome, std::string_view multiplierFormat) const {
@@ -60,12 +61,16 @@ ZCLogic::ZCLogic(Node& node, WheelTableView& view)
                     {.rebetPrompt = kRebetPrompt,
                      // Leave is locked only while the wheel turns.
                      .locksAtRest = Locks{.history = true, .rules = true},
+                     // The chips go with the rebet's offer, and stay through a run.
+                     .hidesChipsAtStop = false,
                      .rebetPromptOverWin = true},
                     {.waitSeconds = 1,
                      .shortOfBalance = "Not Enough Balance!",
                      .interference = AutoSpinRules::Interference::AnyTime,
                      .debits = false,
-                     .stopCancelsWait = true}),
+                     .stopCancelsWait = true,
+                     .coversBoard = false,
+                     .clearEndsRun = true}),
       cricket_(
           *this, view, TeamDress::BarAndButtons, [this] { TeamSwitch(); }, [this] { return round().outcome.bonus; }) {}
 
@@ -85,12 +90,14 @@ const WheelRoom& ZCLogic::data() {
         .wire = BetWire::Packed,
         .refusalTexts = kTexts,
         .spin = {.freeSpinTime = 3, .nearAngle = 3.5},
-        .results = {.multiplier = std::nullopt,
-                    .win = WinDisplay{"Total Win: "},
+        .results = {.multiplier = MultiplierLook{.picture = false, .besideWheel = true, .untilNear = true},
+                    // The screens name the multiplier, and the win panel the amount.
+                    .win = WinDisplay{.totalPrefix = std::nullopt},
                     .blink = {kResultBlink, true},
                     .lightsNewestCell = true,
                     .winSoundMultipliers = kMultiplierSounds},
-        .furniture = {.felt = kPitchFelt, .menu = kUnhurriedMenu, .fits = kFits, .doubleSounds = true},
+        .furniture =
+            {.felt = kPitchFelt, .menu = kUnhurriedMenu, .fits = kFits, .doubleSounds = true, .rebetSounds = false},
         .connection = {.watch = 3},
     };
     return room;
@@ -137,7 +144,9 @@ ZCTimerLogic::ZCTimerLogic(Node& node, WheelTableView& view)
                        .promptAfterWin = 0.5,
                        .locks = {.history = true, .rules = true},
                        .leavesOnResume = true,
-                       .joinsASecondEarly = true}),
+                       .joinsASecondEarly = true,
+                       .sendEndsLastResult = true,
+                       .windowBringsClear = true}),
       cricket_(
           *this, view, TeamDress::Everything, [this] { TeamSwitch(); }, [this] { return round().outcome.bonus; }) {
     // The newest of the join list is lit, as a result of the visit would be.
@@ -158,7 +167,11 @@ const WheelRoom& ZCTimerLogic::data() {
         timed.refusalTexts = {};
         // The result comes at second 40, and the wheel is to rest before the round ends at 48.
         timed.spin = {.freeSpinTime = 1, .speedFloor = 2, .nearAngle = 3.5};
-        timed.results.win = WinDisplay{.totalPrefix = "Total Win: ", .seconds = 4};
+        // The ring is the only multiplier that moves.
+        timed.results.multiplier = std::nullopt;
+        timed.results.win = WinDisplay{.totalPrefix = std::nullopt, .seconds = 4};
+        // Only the player-spun table lets a chip take a message away.
+        timed.chipDismissesAlert = false;
         timed.results.winSoundMultipliers = {};
         timed.furniture.menu = {};
         timed.furniture.doubleSounds = false;

@@ -18,12 +18,14 @@ constexpr Locks kWindowLocks{.history = true, .rules = true};
 }  // namespace
 
 RWLogic::RWLogic(Node& node, WheelTableView& view)
-    : AutoSpinWheel(node, view, {.rebetPrompt = "", .noRebetPrompt = "Please Place a Bet!", .locks = kWindowLocks},
-                    {.waitSeconds = 1,
-                     .shortOfBalance = "Not Enough Balance!",
-                     .interference = AutoSpinRules::Interference::BetweenRounds,
-                     .stopCancelsWait = true,
-                     .stopsAnyTime = true}) {}
+    : AutoSpinWheel(
+          node, view,
+          {.rebetPrompt = "", .noRebetPrompt = "Please Place a Bet!", .locks = kWindowLocks, .hidesChipsAtSpin = true},
+          {.waitSeconds = 1,
+           .shortOfBalance = "Not Enough Balance!",
+           .interference = AutoSpinRules::Interference::BetweenRounds,
+           .stopCancelsWait = true,
+           .stopsAnyTime = true}) {}
 
 const WheelRoom& RWLogic::data() {
     static const WheelRoom room{
@@ -35,6 +37,8 @@ const WheelRoom& RWLogic::data() {
         .limits = kZodiacLimits,
         .format = {"innerwheelresult", RefusedBy::HandId},
         .refusalTexts = kTexts,
+        // While a message shows, a later one waits, and a chip does not take it away.
+        .chipDismissesAlert = false,
         .spin = {.freeSpinTime = 3, .speedFloor = 5},
         .settlesWhenNear = true,
         .results = {.win = WinDisplay{"Total Win: "}, .blink = {kResultBlink, true}, .lightsNewestCell = true},
@@ -49,6 +53,9 @@ RWTimerLogic::RWTimerLogic(Node& node, WheelTableView& view)
                      {.rebetPrompt = "Please click on Rebet button",
                       .waitNotice = "Please Wait!!",
                       .waitNoticeAfter = 1.54,
+                      .waitNoticeGoesWithAlert = true,
+                      .tellsLateJoiner = true,
+                      .promptKeepsLabels = true,
                       .timeFrom = "RezevOduzaTimer",
                       .blocksUntilFirstHand = true,
                       .locks = kWindowLocks}) {}

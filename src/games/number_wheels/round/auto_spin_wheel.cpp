@@ -116,14 +116,16 @@ bool AutoSpinWheel::apply(const Verdict& verdict) {
     const bool clears = verdict.action == Action::Clear
                             ? verdict.done
                             : verdict.action == Action::Rebet && verdict.admitted && !verdict.done;
-    if (clears && isStrict()) endRun();
+    if (clears && (isStrict() || rules_.clearEndsRun)) endRun();
     return SpunWheel::apply(verdict);
 }
 
 void AutoSpinWheel::amendControls(Controls& controls) const {
     SpunWheel::amendControls(controls);
-    controls.spotKeys = !isAutoSpinOn_;
-    controls.boardBlocked = isAutoSpinOn_ && !isStrict();
+    const bool covered = !isStrict() && rules_.coversBoard;
+    // Spots that answer for themselves take their keys too.
+    controls.spotKeys = !isAutoSpinOn_ || (!isStrict() && !covered);
+    controls.boardBlocked = isAutoSpinOn_ && covered;
 }
 
 void AutoSpinWheel::showOwnControls(const Controls& controls) {

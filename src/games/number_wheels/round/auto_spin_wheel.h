@@ -24,6 +24,11 @@ struct AutoSpinRules {
     bool stopCancelsWait = false;
     /// Stop is taken while a round is out too, where the count is locked from Spin until Rebet.
     bool stopsAnyTime = false;
+    /// Where the count is free at any time: the board is covered during a run, or else the spots say why they wait.
+    bool coversBoard = true;
+    /// Clear, and a Rebet the balance cannot cover, end a run and set the count back, as they always do where the
+    /// count is locked.
+    bool clearEndsRun = false;
 };
 
 class AutoSpinWheel : public SpunWheel {

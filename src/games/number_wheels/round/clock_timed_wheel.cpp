@@ -46,7 +46,9 @@ ClockTimedWheel::ClockTimedWheel(Node& node, WheelTableView& view, const RoundCl
       timerBg_(addTimerBackground(countdown_)),
       promptAfterWin_(rules.promptAfterWin),
       locks_(rules.locks),
-      leavesOnResume_(rules.leavesOnResume) {
+      leavesOnResume_(rules.leavesOnResume),
+      sendEndsLastResult_(rules.sendEndsLastResult),
+      windowBringsClear_(rules.windowBringsClear) {
     pastResult(rules.pastResultsSkipped);
     if (rules.confirmsEarly) {
         betButton_ = &view.buttons.addLeadButton("betButton", "OK");
@@ -114,6 +116,16 @@ void ClockTimedWheel::sendBets() {
     if (table().board().stakes() == Stakes::Kept) ClearAllBetOnTable();
     if (table().paidNotSent() > 0) table().status.betsConfirmed = true;
     SendBetDetails();
+    if (!sendEndsLastResult_) return;
+    view().results.dimBoard();
+    view().wheel.highlightBG().hide();
+}
+
+void ClockTimedWheel::ActivateMainWindow() {
+    if (!sendEndsLastResult_) return;
+    view().wheel.stopResultAnimation();
+    view().wheel.highlightBG().hide();
+    if (timing_.second() > timing_.clock().window) menuLocked_ = false;
 }
 
 void ClockTimedWheel::onRefused(const RoundRefused& refusal) {
@@ -153,7 +165,9 @@ bool ClockTimedWheel::apply(const Verdict& verdict) {
 
 void ClockTimedWheel::amendControls(Controls& controls) const {
     controls.rebet = table().status.bettingOpen;
-    controls.doubling = controls.doubling || (doubleAfterWindow_ && !view().IsWindowOpened());
+    const bool afterWindow = doubleAfterWindow_ && !view().IsWindowOpened();
+    controls.doubling = controls.doubling || afterWindow;
+    controls.clear = controls.clear || (afterWindow && windowBringsClear_);
     if (menuLocked_ || table().status.wheelTurns) controls.locked = locks_;
 }
 

@@ -21,6 +21,11 @@ struct ClockTimedRules {
     bool leavesOnResume = false;
     /// A join state whose second is -1 is the second before 0: the round begins a second later.
     bool joinsASecondEarly = false;
+    /// The send takes the last result off the board and the strip, and the end of the win display puts out the
+    /// wheel's lights and frees the menu once betting is over.
+    bool sendEndsLastResult = false;
+    /// Closing a window brings Clear up beside Double, stakes or not.
+    bool windowBringsClear = false;
 };
 
 class ClockTimedWheel : public NumberWheelGameManager, private TimedSeat {
@@ -37,6 +42,7 @@ protected:
 
     void StartWheelRotation(WheelResult round) override;
     void onSettled(const WheelResult& round) override;
+    void ActivateMainWindow() override;
     void amendControls(Controls& controls) const override;
     void showOwnControls(const Controls& controls) override;
     /// The result comes as the countdown ends: the seconds from the send until then, and the margin.
@@ -69,9 +75,12 @@ private:
     std::optional<double> promptAfterWin_;
     Locks locks_;
     bool leavesOnResume_;
+    bool sendEndsLastResult_;
+    bool windowBringsClear_;
     RoutineHandle prompting_;
     bool menuLocked_ = false;
-    bool doubleAfterWindow_ = false;  ///< closing a window brings Double up, stakes or not
+    bool doubleAfterWindow_ =
+        false;  ///< closing a window brings Double up (and Clear, as the rules say), stakes or not
 };
 
 }  // namespace casino::number_wheels

@@ -132,7 +132,7 @@ void NumberWheelGameManager::readTableKeys() {
 }
 
 bool NumberWheelGameManager::apply(const Verdict& verdict) {
-    if (verdict.action == Action::Place && verdict.admitted) alerts().makeWayForChip();
+    if (verdict.action == Action::Place && verdict.admitted && room().chipDismissesAlert) alerts().makeWayForChip();
     for (const Notice& notice : verdict.notices) {
         alerts().ShowAlert(refusalWords(notice.step, notice.refusal),
                            isChipLimit(notice.refusal.reason) ? AlertKind::ChipLimit : AlertKind::Prompt);

@@ -56,6 +56,7 @@ void SpunWheel::StartWheelRotation(WheelResult round) {
     driver_.launch();
     if (rules_.menuLock == FromSpinUntilStop) view().closeWindows();
     NumberWheelGameManager::StartWheelRotation(std::move(round));
+    if (rules_.hidesChipsAtSpin) table().status.hidesKeptChips = true;
 }
 
 void SpunWheel::onSettled(const WheelResult&) {

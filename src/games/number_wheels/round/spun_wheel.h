@@ -21,7 +21,8 @@ struct PlayerStartedRules {
     Locks locks = kLockAll;
     /// What it covers once the wheel is at rest, where that is less.
     std::optional<Locks> locksAtRest;
-    bool hidesChipsAtStop = true;  ///< or else with the rebet prompt
+    bool hidesChipsAtStop = true;   ///< or else with the rebet prompt
+    bool hidesChipsAtSpin = false;  ///< and again at the stop
     bool greysChipsUntilRebet = false;
     /// The offer's prompt shows although the win display still holds the box, as it does a moment longer.
     bool rebetPromptOverWin = false;

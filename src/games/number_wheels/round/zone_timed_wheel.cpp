@@ -31,8 +31,8 @@ ZoneTimedWheel::ZoneTimedWheel(Node& node, WheelTableView& view, const ZoneTimed
     listen(view.boardBlocker.pointer().clicked, [this] { alerts().ShowAlert("Please Wait!"); });
     pastResult();
     timing_.start(session());
-    // A player who has just come in is not told that the time is over.
-    if (!hasExited()) alerts().HideAlertBox();
+    // A player who has just come in is not told that the time is over, unless the room tells everyone.
+    if (!hasExited() && !rules.tellsLateJoiner) alerts().HideAlertBox();
 }
 
 void ZoneTimedWheel::requestTime() {
@@ -65,10 +65,17 @@ void ZoneTimedWheel::closeBetting() {
     view().closeWindows();
     view().closeMenu();
     alerts().ShowAlert("Betting Time is over Now!");
-    after(rules_.waitNoticeAfter, [this] {
-        alertBoxAfterRed_.show(rules_.waitNotice);
-        alertBoxAfterRed_.hideAfter(room().alerts.seconds);
-    });
+    after(rules_.waitNoticeAfter, [this] { startRoutine(showWaitNotice()); });
+}
+
+TimedRoutine ZoneTimedWheel::showWaitNotice() {
+    const bool withAlert = rules_.waitNoticeGoesWithAlert && alerts().box().isShown();
+    alertBoxAfterRed_.show(rules_.waitNotice);
+    RoutineHandle ownTime = alertBoxAfterRed_.hideAfter(room().alerts.seconds);
+    if (!withAlert) co_return;
+    while (alerts().box().isShown() && alertBoxAfterRed_.isShown()) co_await nextFrame();
+    ownTime.stop();
+    alertBoxAfterRed_.hide();
 }
 
 void ZoneTimedWheel::sendStakes() {
@@ -114,7 +121,7 @@ void ZoneTimedWheel::restartCount(bool late) {
 }
 
 void ZoneTimedWheel::prompt() {
-    if (!table().checkNclearRebet()) view().results.clearWin();
+    if (!table().checkNclearRebet(rules_.promptKeepsLabels) && !rules_.promptKeepsLabels) view().results.clearWin();
     rebetOffered_ = true;
     if (table().topUp().waits()) {
         alerts().ShowAlert(kAcceptTopUpPrompt);

@@ -12,6 +12,12 @@ struct ZoneTimedRules {
     std::string_view rebetPrompt;
     std::string_view waitNotice;  ///< in the second alert box, soon after betting has closed
     double waitNoticeAfter = 1.5;
+    /// The notice goes when the message that closed betting goes, if that comes before its own time is up.
+    bool waitNoticeGoesWithAlert = false;
+    /// A player who joins inside the red zone is told that betting time is over, as any other player is.
+    bool tellsLateJoiner = false;
+    /// The prompt that drops bets the balance cannot cover leaves the total and the last win written.
+    bool promptKeepsLabels = false;
     /// Only a "TIME" that names this game counts. Empty: any does.
     std::string_view timeFrom;
     bool leavesAtSecondOne = false;
@@ -39,6 +45,7 @@ private:
     void sendStakes() override;
     void restartCount(bool late) override;
     void prompt() override;
+    TimedRoutine showWaitNotice();
 
     void onPause(bool paused) override;
     std::optional<int> roundCycle() const override { return rules_.clock.cycle; }

@@ -6,7 +6,7 @@ WheelTable::WheelTable(const WheelGame& game, const Limits& limits, double balan
     : game_(game), limits_(limits), board_(balance, limits.maxTotalBetLimit) {}
 
 std::string WheelTable::totalBetText() const {
-    return cleared_ ? "" : formatPlain(board_.totalBet());
+    return heldTotal_.value_or(formatPlain(board_.totalBet()));
 }
 
 Verdict WheelTable::admit(Action action) const {
@@ -92,12 +92,14 @@ void WheelTable::ClearAllBetOnTable() {
     if (paidNotSent() > 0) balanceFormat_ = formatMoney;
     board_.ClearAllBetOnTable();
     status.rebetWaiting = false;
-    cleared_ = true;
+    heldTotal_ = "";
 }
 
-bool WheelTable::checkNclearRebet() {
+bool WheelTable::checkNclearRebet(bool keepsLabel) {
     if (board_.stakes() != Stakes::Kept || canAffordRebet()) return true;
+    std::string total = totalBetText();
     ClearAllBetOnTable();
+    if (keepsLabel) heldTotal_ = std::move(total);
     return false;
 }
 
@@ -119,7 +121,7 @@ void WheelTable::RefreshChips() {
 void WheelTable::takeUpKeptBets() {
     if (board_.stakes() != Stakes::Kept || status.rebetWaiting) return;
     if (board_.Rebet()) {
-        cleared_ = false;
+        heldTotal_.reset();
     } else {
         ClearAllBetOnTable();
     }
@@ -133,7 +135,7 @@ Verdict WheelTable::changed(Action action, const Refusals& refusals) {
     const bool done = refusals.empty();
     if (done) {
         balanceFormat_ = formatMoney;
-        cleared_ = false;
+        heldTotal_.reset();
     }
     Verdict verdict{.action = action, .admitted = true, .done = done};
     verdict.refuse(refusals);

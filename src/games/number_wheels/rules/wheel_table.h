@@ -2,6 +2,8 @@
 // clock.
 #pragma once
 
+#include <optional>
+
 #include "games/number_wheels/rules/bet_board.h"
 #include "games/number_wheels/rules/limits.h"
 #include "games/number_wheels/rules/wheel_game.h"
@@ -45,8 +47,9 @@ public:
     Verdict checkSpin() const;
 
     void ClearAllBetOnTable();
-    /// Drops the kept bets if the balance could not pay for them again, and says whether it did not.
-    bool checkNclearRebet();
+    /// Drops the kept bets if the balance could not pay for them again, and says whether it did not. Where it
+    /// `keepsLabel`, the total stays written until the next change of the stakes.
+    bool checkNclearRebet(bool keepsLabel = false);
 
     /// The server's balance has every top-up in it, but knows nothing of stakes that were not sent.
     void SetBalanceAmout(double serverBalance, double unknownStakes = 0);
@@ -67,7 +70,8 @@ private:
     Limits limits_;
     BetBoard board_;
     std::string (*balanceFormat_)(double) = formatMoney;
-    bool cleared_ = true;
+    /// What the total's label holds in place of the total, since the table was cleared.
+    std::optional<std::string> heldTotal_ = "";
 };
 
 }  // namespace casino::number_wheels

@@ -7,6 +7,7 @@
 #include "games/number_wheels/art/bonus_ball.h"
 #include "shared/art/theme.h"
 #include "shared/number_wheel/number_wheel_art.h"
+#include "shared/ui/controls.h"
 
 namespace casino::number_wheels {
 namespace {
@@ -22,30 +23,35 @@ Sprite ballSprite(int bonus, Vec2 size) {
 MultiplierDisplay::MultiplierDisplay(Node& node, const MultiplierLook& look)
     : Component(node),
       look_(look),
-      txtBonus_(addLabel(node, "txtBonus", node.bounds(), "", {.size = 38, .color = theme::kGoldLight})),
+      plate_(look.besideWheel ? &addPanel(node, "plate", node.bounds()) : nullptr),
+      txtBonus_(addLabel(node, "txtBonus", node.bounds(), "",
+                         {.size = look.besideWheel ? 24.0 : 38.0, .color = theme::kGoldLight})),
       imageBonus_(addImage(node, "imageBonus", node.bounds().inset(9), nullptr)) {
+    for (int bonus = 0; bonus < kBonusCount; ++bonus) labels_.push_back(bonusText(bonus));
     hide();
 }
 
-void MultiplierDisplay::StartBonusUpdating(int bonus) {
+void MultiplierDisplay::StartBonusUpdating(int bonus, std::string finalText) {
     hide();
     updateBonus_ = true;
     txtBonus_.node().show();
-    cycle_ = startRoutine(cycle(bonus));
+    if (plate_) plate_->show();
+    cycle_ = startRoutine(cycle(bonus, std::move(finalText)));
 }
 
 void MultiplierDisplay::hide() {
     cycle_.stop();
     txtBonus_.node().hide();
+    if (plate_) plate_->hide();
     imageBonus_.node().hide();
 }
 
-TimedRoutine MultiplierDisplay::cycle(int bonus) {
-    for (int shown = 0; updateBonus_; shown = (shown + 1) % kBonusCount) {
-        txtBonus_.setText(bonusText(shown));
+TimedRoutine MultiplierDisplay::cycle(int bonus, std::string finalText) {
+    for (std::size_t shown = 0; updateBonus_ && !labels_.empty(); shown = (shown + 1) % labels_.size()) {
+        txtBonus_.setText(labels_[shown]);
         co_await waitSeconds(look_.cycleSeconds);
     }
-    txtBonus_.setText(bonusText(bonus));
+    txtBonus_.setText(finalText);
     if (!look_.picture || bonus == 0) co_return;
     imageBonus_.sprite = ballSprite(bonus, imageBonus_.node().rect.size());
     imageBonus_.node().show();

@@ -12,15 +12,19 @@ class MultiplierDisplay : public Component {
 public:
     MultiplierDisplay(Node& node, const MultiplierLook& look);
 
-    /// `bonus` is shown at the first beat after `StopUpdatingBonus`.
-    void StartBonusUpdating(int bonus);
+    /// `bonus`, as `finalText` names it, is shown at the first beat after `StopUpdatingBonus`.
+    void StartBonusUpdating(int bonus, std::string finalText);
+    /// What it runs through, in place of the multiplier labels of the zodiac's order.
+    void setLabels(std::vector<std::string> labels) { labels_ = std::move(labels); }
     void StopUpdatingBonus() { updateBonus_ = false; }
     void hide();
 
 private:
-    TimedRoutine cycle(int bonus);
+    TimedRoutine cycle(int bonus, std::string finalText);
 
     MultiplierLook look_;
+    std::vector<std::string> labels_;
+    Node* plate_;  ///< under the label, beside the wheel
     Label& txtBonus_;
     Image& imageBonus_;
     bool updateBonus_ = false;

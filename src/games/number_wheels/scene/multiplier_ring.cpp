@@ -62,6 +62,12 @@ MultiplierRing::MultiplierRing(Node& hub, std::vector<int> used, Random& random)
     }
 }
 
+std::vector<std::string> MultiplierRing::bonusStrings() const {
+    std::vector<std::string> labels;
+    for (const int value : values_) labels.push_back(std::to_string(value) + "X");
+    return labels;
+}
+
 void MultiplierRing::StartBlinkingMultipliers() {
     blinking_ = startRoutine(blink());
 }
@@ -75,8 +81,8 @@ TimedRoutine MultiplierRing::blink() {
 
 void MultiplierRing::StopUpdatingBonus(int multiplier) {
     blinking_.stop();
+    multiplierText_.setText(std::to_string(multiplier));
     light(GetSelectedSlotId(values_, multiplier, random_));
-    multiplierText_.setText(std::to_string(multiplier) + "X");
 }
 
 void MultiplierRing::light(std::optional<std::size_t> slot) {
@@ -88,7 +94,7 @@ void MultiplierRing::light(std::optional<std::size_t> slot) {
     if (!lit_) return;
     slots_[*lit_]->sprite = selected_;
     texts_[*lit_]->setColor(theme::kInk);
-    multiplierText_.setText(std::to_string(values_[*lit_]) + "X");
+    multiplierText_.setText(texts_[*lit_]->text());
 }
 
 }  // namespace casino::number_wheels

@@ -33,11 +33,13 @@ public:
     MultiplierRing(Node& hub, std::vector<int> used, Random& random);
 
     const std::vector<int>& SuffledValues() const { return values_; }
+    /// One label a slot, in the ring's order: its value and "X".
+    std::vector<std::string> bonusStrings() const;
     std::optional<std::size_t> lit() const { return lit_; }
 
     /// Every beat until `StopUpdatingBonus`.
     void StartBlinkingMultipliers();
-    /// Lights a slot that holds `multiplier`, and names it in the middle.
+    /// Lights a slot that holds `multiplier`, and the middle repeats its text.
     void StopUpdatingBonus(int multiplier);
     /// The lit slot goes dark; the middle still names the multiplier.
     void unlight() { light(std::nullopt); }

@@ -3,6 +3,12 @@
 #include "shared/art/theme.h"
 
 namespace casino::number_wheels {
+namespace {
+
+/// In the corner between the wheel and the strip.
+constexpr Rect kBesideWheel = Rect::around({154, -158}, {64, 40});
+
+}  // namespace
 
 ResultDisplay::ResultDisplay(Node& node, const WheelRoom& room, const Parts& parts)
     : Component(node),
@@ -12,8 +18,11 @@ ResultDisplay::ResultDisplay(Node& node, const WheelRoom& room, const Parts& par
                                {.size = 60, .color = theme::kIvory})) {
     finalResultnum_.node().hide();
     if (const auto& look = room.results.multiplier) {
-        multiplier_ = &parts.wheel.hub().add("multiplier").attach<MultiplierDisplay>(*look);
-        listen(parts.wheel.spin.freeSpinEnded, [this] { multiplier_->StopUpdatingBonus(); });
+        Node& place =
+            look->besideWheel ? node.parent()->add("multiplier", kBesideWheel) : parts.wheel.hub().add("multiplier");
+        multiplier_ = &place.attach<MultiplierDisplay>(*look);
+        listen(look->untilNear ? parts.wheel.spin.near : parts.wheel.spin.freeSpinEnded,
+               [this] { multiplier_->StopUpdatingBonus(); });
     }
     if (const auto& win = room.results.win) {
         winScreen_ = &addWinScreen(node, {}, win->totalPrefix, false);
@@ -26,7 +35,7 @@ void ResultDisplay::showSpin(Outcome outcome) {
     dimBoard();
     hideWinScreen();
     finalResultnum_.node().hide();
-    if (multiplier_) multiplier_->StartBonusUpdating(outcome.bonus);
+    if (multiplier_) multiplier_->StartBonusUpdating(outcome.bonus, room_.game().bonusText(outcome.bonus));
 }
 
 void ResultDisplay::showStop(Outcome outcome) {

@@ -24,6 +24,10 @@ public:
     ResultDisplay(Node& node, const WheelRoom& room, const Parts& parts);
 
     void showSpin(Outcome outcome);
+    /// What the multiplier label runs through while the wheel spins freely.
+    void setMultiplierLabels(std::vector<std::string> labels) {
+        if (multiplier_) multiplier_->setLabels(std::move(labels));
+    }
     void showStop(Outcome outcome);
     void showWin(const std::string& winText, bool won) { casino::showWin(parts_.lastWin, winText, won); }
     void showHandId(const std::string& handId);

@@ -24,13 +24,23 @@ void paintPlate(Canvas& canvas, const Rect& area) {
 
 }  // namespace
 
-WinScreen::WinScreen(Node& node, std::string totalPrefix, bool withBonus)
-    : Component(node),
-      totalPrefix_(std::move(totalPrefix)),
-      m_winAmountLabel(&addLabel(node, "winLabel", {16, 34, kWidth - 32, 46}, "",
-                                 {.size = 34, .color = theme::kGoldLight, .markup = false})) {
-    addLabel(node, "title", {16, 13, kWidth - 32, 20}, "YOU WIN", {.size = 14, .color = theme::kIvory});
+WinScreen::WinScreen(Node& node, std::optional<std::string> totalPrefix, bool withBonus)
+    : Component(node), totalPrefix_(std::move(totalPrefix)) {
     node.hide();
+    if (!totalPrefix_) {
+        // The multiplier alone, under its caption; without one, the title fills the plate.
+        addLabel(node, "title", withBonus ? Rect{16, 13, kWidth - 32, 20} : node.bounds(),
+                 withBonus ? "YOU WIN  ·  MULTIPLIER" : "YOU WIN",
+                 withBonus ? TextStyle{.size = 14, .color = theme::kIvory}
+                           : TextStyle{.size = 34, .color = theme::kGoldLight});
+        if (withBonus)
+            m_bonusLabel = &addLabel(node, "bonusLabel", {16, 34, kWidth - 32, 50}, "",
+                                     {.size = 42, .color = theme::kGoldLight, .markup = false});
+        return;
+    }
+    m_winAmountLabel = &addLabel(node, "winLabel", {16, 34, kWidth - 32, 46}, "",
+                                 {.size = 34, .color = theme::kGoldLight, .markup = false});
+    addLabel(node, "title", {16, 13, kWidth - 32, 20}, "YOU WIN", {.size = 14, .color = theme::kIvory});
     if (!withBonus) return;
     constexpr TextStyle kPart{.size = 14, .weight = Weight::SemiBold, .color = theme::kIvory, .align = Align::Left};
     m_bonusLabel = &addLabel(node, "bonusLabel", {44, 82, 64, 42}, "", {.size = 32, .color = theme::kGold});
@@ -39,12 +49,13 @@ WinScreen::WinScreen(Node& node, std::string totalPrefix, bool withBonus)
 }
 
 void WinScreen::SetWinAmount(std::string_view winText) {
-    m_winAmountLabel->setText(totalPrefix_ + std::string(winText));
+    if (m_winAmountLabel) m_winAmountLabel->setText(totalPrefix_.value_or("") + std::string(winText));
 }
 
 void WinScreen::SetWinAmount(const WheelResult& round, const WheelGame& game) {
     SetWinAmount(round.winText);
     if (!m_bonusLabel) return;
+    if (!totalPrefix_) return m_bonusLabel->setText(std::to_string(round.outcome.bonus));
     m_bonusLabel->setText(game.bonusText(round.outcome.bonus));
     m_gameWinAmountLabel->setText("Game Win: " + formatPlain(round.win - round.bonusWin));
     m_bonusWinLabel->setText("Bonus Win: " + std::to_string(round.bonusWin));
@@ -63,23 +74,25 @@ void WinScreen::setPlay(bool play) {
 
 namespace {
 
-Vec2 plateSize(bool withBonus) {
+Vec2 plateSize(bool withBonus, bool withAmounts) {
+    if (!withAmounts) return {kWidth, withBonus ? 94.0 : 74.0};
     return {kWidth, withBonus ? 138.0 : 94.0};
 }
 
 }  // namespace
 
-Sprite winPlateSprite(bool withBonus) {
-    const Rect area = Rect::ofSize(plateSize(withBonus));
+Sprite winPlateSprite(bool withBonus, bool withAmounts) {
+    const Rect area = Rect::ofSize(plateSize(withBonus, withAmounts));
     return makeSprite(
         area.size(), [area](Canvas& canvas) { paintPlate(canvas, area); }, 14);
 }
 
-WinScreen& addWinScreen(Node& parent, Vec2 center, std::string_view totalPrefix, bool withBonus) {
-    return addImage(parent, withBonus ? "bonusWinScreen" : "winScreen", Rect::around(center, plateSize(withBonus)),
-                    winPlateSprite(withBonus))
+WinScreen& addWinScreen(Node& parent, Vec2 center, std::optional<std::string_view> totalPrefix, bool withBonus) {
+    const bool withAmounts = totalPrefix.has_value();
+    return addImage(parent, withBonus ? "bonusWinScreen" : "winScreen",
+                    Rect::around(center, plateSize(withBonus, withAmounts)), winPlateSprite(withBonus, withAmounts))
         .node()
-        .attach<WinScreen>(std::string(totalPrefix), withBonus);
+        .attach<WinScreen>(totalPrefix ? std::optional<std::string>(*totalPrefix) : std::nullopt, withBonus);
 }
 
 }  // namespace casino::number_wheels
