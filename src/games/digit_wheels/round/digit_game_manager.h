@@ -79,6 +79,9 @@ protected:
     void stopBlinkResult() { marks_.clear(); }
     /// For a reply that the table cannot go on from: the network alert, then the login screen.
     void failNetwork();
+    /// A timed round's hand id that came before: "Network Disconnected" keeps the turn from the network alert, and
+    /// the login screen comes at once.
+    void repeatedHand();
     /// The awaited reply has not come, readable, in time: by default the network road.
     void onReplyOverdue(const std::string& awaited) override;
     /// Whether an "MR" that could not be read has come since the stakes last went out.
@@ -104,6 +107,8 @@ private:
     void bindBoard();
     void bindButtons();
     void openWindow(Node& window);
+    /// A press on the random picture: it only tells why the board waits.
+    void RandomImageClick();
     void readTableKeys();
     void ringStopped(std::size_t ring);
     TimedRoutine blinkRefresh();
