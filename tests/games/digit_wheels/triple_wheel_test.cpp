@@ -5,6 +5,7 @@
 #include <set>
 
 #include "drive/seated_player.h"
+#include "games/digit_wheels/round/digit_game_manager.h"
 #include "games/digit_wheels/scene/table_view.h"
 #include "shared/art/theme.h"
 
@@ -116,6 +117,13 @@ TEST(TripleWheel, TheRandomPictureTellsWhyTheBoardWaitsAndDoesNothingElse) {
     EXPECT_EQ(seat.alert(), "Please click on Rebet Button!");
     EXPECT_EQ(seat.balance(), "990.00");
     EXPECT_TRUE(seat.sentBets().size() == 1);
+}
+
+TEST(TripleWheel, AskedToLogInAgainItGoesToTheLoginScreenAtOnce) {
+    TripleWheelSeat seat;
+    seat.engine().root().findComponent<DigitGameManager>()->reLoadLoginScreen();
+    seat.step();
+    EXPECT_NE(seat.scene(), "TripleWheel");
 }
 
 TEST(TripleWheel, AWinLightsTheResultPanelAndNothingWonDoesNot) {

@@ -80,8 +80,7 @@ const DigitRoom& DCTimerGameLogic::data() {
 // The clock
 
 void DCTimerGameLogic::stepRound() {
-    if (!server().isConnected()) return failNetwork();
-    timing_.step();
+    if (checkNetWork()) timing_.step();
 }
 
 void DCTimerGameLogic::beforeDue() {

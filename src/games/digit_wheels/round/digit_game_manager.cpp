@@ -233,6 +233,17 @@ void DigitGameManager::failNetwork() {
     returnToLoginAfter(kFarewellSeconds);
 }
 
+bool DigitGameManager::checkNetWork() {
+    if (server().isConnected()) return true;
+    failNetwork();
+    return false;
+}
+
+void DigitGameManager::reLoadLoginScreen() {
+    alerts().ShowAlert("ReLogin Again");
+    returnToLogin();
+}
+
 void DigitGameManager::repeatedHand() {
     alerts().ShowAlert("Network Disconnected");
     alerts().ShowAlert(kNetworkAlert);

@@ -21,6 +21,10 @@ public:
 
     /// Leaves the room (it selects no level): the leave button, the room's one way out, unless a live round locks it.
     void LevelSelect() { leave(); }
+    /// Whether the connection holds; while it is lost, the network alert, then the login screen.
+    bool checkNetWork();
+    /// "ReLogin Again", and the login screen at once. For a scene to bind; no room's own scene does.
+    void reLoadLoginScreen();
 
 protected:
     DigitGameManager(Node& node, DigitTableView& view);
