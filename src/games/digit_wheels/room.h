@@ -42,6 +42,10 @@ struct DigitRoom {
     bool unstakedRoundsUnwritten = false;
     /// The table's only key is D, which asks for Double whether or not its button shows; C and Delete do nothing.
     bool doubleKeyAlone = false;
+    /// C and D ask for Clear and Double whether or not their buttons show, so that a refusal is told.
+    bool keysWithoutButtons = false;
+    /// The played stakes' chips stay on the board while the rings turn, and go at the settlement.
+    bool chipsStayUntilSettled = false;
     /// The cells that light up for a result.
     std::vector<CellMark> (*resultMarks)(int number);
     /// The result as the history window writes it.

@@ -130,6 +130,30 @@ TEST(DoubleChance, StopEndsTheAutomaticRunAndNothingSpinsUnasked) {
     }
 }
 
+TEST(DoubleChance, ThePlayedChipsStayWhileTheRingsTurnAndGoAtTheSettlement) {
+    DoubleChanceSeat seat;
+    seat.betAndSpin();
+    const auto chipShown = [&] {
+        return seat.engine().root().findComponent<DigitTableView>()->board.cellNode({1, 37})->find("chip")->isShown();
+    };
+    seat.pushResult(37, 0, 890);
+    seat.wait(1);
+    ASSERT_TRUE(seat.audit().awaitsResult);
+    EXPECT_TRUE(chipShown());
+    seat.awaitStop();
+    EXPECT_FALSE(chipShown());
+}
+
+TEST(DoubleChance, EachAlertKeepsItsOwnTimeSoAnEarlierOneHidesALaterOne) {
+    DoubleChanceSeat seat;
+    seat.click("spots/1/5");
+    EXPECT_EQ(seat.alert(), "Please select a Chip before placing bets!");
+    seat.wait(1);
+    seat.click("spots/1/6");
+    seat.wait(0.5);
+    EXPECT_EQ(seat.alert(), "") << "1.5 s after the first";
+}
+
 TEST(DoubleChance, ARoundTheServerDidNotPlaySettlesOnItsBalanceAndOffersNoRebet) {
     DoubleChanceSeat seat;
     seat.betAndSpin();

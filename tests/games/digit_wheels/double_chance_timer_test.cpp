@@ -203,7 +203,21 @@ TEST(DoubleChanceTimer, AnUnstakedRoundRefundsAndARepeatedHandLeadsToLogin) {
     seat.playRound(5, 0, 1000, "h7");
     ASSERT_TRUE(seat.awaitSecond(55));
     seat.pushResult(6, 0, 1000, "h7");
-    EXPECT_TRUE(seat.waitUntil([&] { return seat.scene() != kRoom; }, 5));
+    EXPECT_NE(seat.scene(), kRoom) << "at once";
+}
+
+TEST(DoubleChanceTimer, TheClearAndDoubleKeysTellWhyTheyAreRefusedThoughTheirButtonsAreHidden) {
+    TimedSeat seat(40);
+    seat.bet(10, {"1/5"});
+    ASSERT_TRUE(seat.awaitSecond(50));
+    seat.step();
+    ASSERT_FALSE(seat.shows("clearButton"));
+    for (const char* key : {"C", "D"}) {
+        seat.wait(1.6);
+        seat.key(key);
+        EXPECT_EQ(seat.alert(), "No More Play Please") << key;
+    }
+    EXPECT_EQ(seat.balance(), "990.00");
 }
 
 TEST(DoubleChanceTimer, ARejoinCountsAndTakesBetsThoughAnEarlierVisitLeftTheWindowOver) {

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "drive/seated_player.h"
+#include "games/digit_wheels/round/digit_game_manager.h"
 #include "games/digit_wheels/scene/table_view.h"
 #include "shared/art/theme.h"
 
@@ -73,10 +74,15 @@ TEST(TripleWheel, ARoundFromTheClicksToTheBalanceWithItsHundredAndHistory) {
     seat.wait(1);
     EXPECT_FALSE(seat.view().wheels.isTurning()) << "the rings wait for the result";
 
+    const auto menuUsable = [&] { return seat.find("menuButton")->component<Button>()->interactable(); };
+    EXPECT_TRUE(menuUsable()) << "until the result comes";
     seat.pushResult(305, 0, 933, {{"bonus", "1"}});
     seat.wait(0.1);
     EXPECT_TRUE(seat.view().wheels.isTurning());
+    EXPECT_FALSE(menuUsable()) << "no way out while the rings turn";
     seat.awaitStop();
+    EXPECT_TRUE(menuUsable());
+    EXPECT_EQ(seat.view().strip.rows().back(), (std::vector<std::string>{"5  ", "05 ", "305", "2X"}));
     EXPECT_EQ(seat.audit().restingOn, "305");
     EXPECT_EQ(seat.history(), (Rows{{"1", "305-05-5 (2X)", "67", "0", "101"}}));
     EXPECT_EQ(seat.text("resultlabel"), "305");
@@ -90,6 +96,34 @@ TEST(TripleWheel, ARoundFromTheClicksToTheBalanceWithItsHundredAndHistory) {
     EXPECT_EQ(seat.hundred(), 100) << "back to the hundred of the triple staked again";
     seat.click("spinButton");
     EXPECT_EQ(seat.sentBets(), expected) << "paid once, sent once";
+}
+
+TEST(TripleWheel, TheRandomPictureTellsWhyTheBoardWaitsAndDoesNothingElse) {
+    TripleWheelSeat seat;
+    seat.click("randomImage/6");
+    EXPECT_EQ(seat.alert(), "") << "nothing to wait for";
+    seat.bet(10, {"2/7"});
+    seat.click("spinButton");
+    seat.click("randomImage/3");
+    EXPECT_EQ(seat.alert(), "Please wait for wheel to stop!") << "before the result";
+    seat.pushResult(41, 0, 990);
+    seat.wait(1.6);
+    seat.click("randomImage/6");
+    EXPECT_EQ(seat.alert(), "Please wait for wheel to stop!") << "while the rings turn";
+    seat.awaitStop();
+    EXPECT_EQ(seat.view().strip.rows().back(), (std::vector<std::string>{"1  ", "41 ", "041", ""}));
+    seat.wait(1.6);
+    seat.click("randomImage/3");
+    EXPECT_EQ(seat.alert(), "Please click on Rebet Button!");
+    EXPECT_EQ(seat.balance(), "990.00");
+    EXPECT_TRUE(seat.sentBets().size() == 1);
+}
+
+TEST(TripleWheel, AskedToLogInAgainItGoesToTheLoginScreenAtOnce) {
+    TripleWheelSeat seat;
+    seat.engine().root().findComponent<DigitGameManager>()->reLoadLoginScreen();
+    seat.step();
+    EXPECT_NE(seat.scene(), "TripleWheel");
 }
 
 TEST(TripleWheel, AWinLightsTheResultPanelAndNothingWonDoesNot) {

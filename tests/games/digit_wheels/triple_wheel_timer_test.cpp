@@ -172,7 +172,32 @@ TEST(TripleWheelTimer, AnUnstakedRoundWritesNoHistoryAndARepeatedHandLeadsToLogi
     seat.startNextRound();
     ASSERT_TRUE(seat.awaitCommand("MD", 95));
     seat.pushResult(2, 0, 1000, "h9");
-    EXPECT_TRUE(seat.waitUntil([&] { return seat.scene() != kRoom; }, 5));
+    EXPECT_NE(seat.scene(), kRoom) << "at once";
+}
+
+TEST(TripleWheelTimer, TheRandomPictureTellsWhyTheBoardWaitsAndDoesNothingElse) {
+    TimedSeat seat(85);
+    seat.wait(1.6);
+    seat.click("randomImage/6");
+    EXPECT_EQ(seat.alert(), "No More Play Please") << "betting is closed, over the board's cover";
+    ASSERT_TRUE(seat.awaitCommand("MD", 3));
+    seat.pushResult(42, 0, 1000, "0");
+    seat.awaitStop();
+    seat.startNextRound();
+    ASSERT_TRUE(seat.waitUntil([&] { return seat.text("TimerLabel") == "86"; }, 6));
+    seat.click("randomImage/3");
+    EXPECT_EQ(seat.alert(), "") << "nothing to wait for while betting is open";
+
+    seat.bet(10, {"2/7"});
+    ASSERT_TRUE(seat.awaitCommand("MD", 85));
+    seat.pushResult(3, 0, 990, "h1");
+    seat.awaitStop();
+    seat.startNextRound();
+    ASSERT_TRUE(seat.awaitAlert("Please click on Rebet button", 3));
+    seat.wait(1.6);
+    seat.click("randomImage/6");
+    EXPECT_EQ(seat.alert(), "Please click on Rebet Button!");
+    EXPECT_EQ(seat.balance(), "990.00");
 }
 
 TEST(TripleWheelTimer, PausingTheAppLeavesTheRoom) {
@@ -188,8 +213,8 @@ TEST(TripleWheelTimer, ThePastResultsFillTheStripNewestOnTop) {
     TimedSeat seat(10, "7-1`123-0");
     const auto rows = seat.view().strip.rows();
     ASSERT_EQ(rows.size(), 2U);
-    EXPECT_EQ(rows.front(), (std::vector<std::string>{"7", "07", "007", "2X"}));
-    EXPECT_EQ(rows.back(), (std::vector<std::string>{"3", "23", "123", "N"}));
+    EXPECT_EQ(rows.front(), (std::vector<std::string>{"7  ", "07 ", "007", "2X"}));
+    EXPECT_EQ(rows.back(), (std::vector<std::string>{"3  ", "23 ", "123", ""})) << "no multiplier, nothing shown";
     EXPECT_EQ(tripleWheelHistory(537, 1), "537-37-7 (2X)");
     EXPECT_EQ(tripleWheelHistory(7, 0), "007-07-7");
 }

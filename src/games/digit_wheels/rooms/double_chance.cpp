@@ -41,7 +41,7 @@ const DigitRoom& DCGameLogic::data() {
         .title = "Double Chance",
         .policy = kPolicy,
         .checks = kDoubleChanceChecks,
-        .alerts = {.winner = AlertRules::Winner::Last, .seconds = 1.5, .yieldsToWin = false},
+        .alerts = {.winner = AlertRules::Winner::Last, .seconds = 1.5, .yieldsToWin = false, .ownTimes = true},
         .board = doubleChanceBoard,
         .rings = doubleChanceRings(4, 1.5),
         .bonusNames = doubleChanceBonusNames,
@@ -49,6 +49,7 @@ const DigitRoom& DCGameLogic::data() {
         .rules = doubleChanceRules,
         .felt = kDoubleChanceFelt,
         .everyRingReports = true,
+        .chipsStayUntilSettled = true,
         .resultMarks = doubleChanceMarks,
         .historyResult = doubleChanceHistory,
         // The rings start before the result and turn for some 10.5 s before they wait for it; a result in that time

@@ -68,6 +68,7 @@ const DigitRoom& DCTimerGameLogic::data() {
         .felt = kDoubleChanceFelt,
         .everyRingReports = true,
         .unstakedRoundsUnwritten = true,
+        .keysWithoutButtons = true,
         .resultMarks = doubleChanceMarks,
         .historyResult = doubleChanceHistory,
         // From the send to the wrap: a sound server's result comes within the round it was sent in.
@@ -79,8 +80,7 @@ const DigitRoom& DCTimerGameLogic::data() {
 // The clock
 
 void DCTimerGameLogic::stepRound() {
-    if (!server().isConnected()) return failNetwork();
-    timing_.step();
+    if (checkNetWork()) timing_.step();
 }
 
 void DCTimerGameLogic::beforeDue() {
@@ -166,8 +166,7 @@ void DCTimerGameLogic::onRoundResult(DigitResult result) {
         // The server took no stake of this player's this round: they come back, and leave the table.
         table().giveBack();
     } else if (isRepeatedHand(handId)) {
-        alerts().ShowAlert("Network Disconnected");
-        return failNetwork();
+        return repeatedHand();
     } else {
         table().play();
     }

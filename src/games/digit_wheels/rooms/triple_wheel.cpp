@@ -32,6 +32,11 @@ bool TripleWheelGameLogic::apply(const Verdict& verdict) {
     return done;
 }
 
+/// From the result to the settlement the menu, and Leave with it, is out of reach.
+bool TripleWheelGameLogic::leaveLocked() const {
+    return phase() == SpunPhase::Spinning;
+}
+
 const DigitRoom& TripleWheelGameLogic::data() {
     static const DigitRoom room{
         .name = "TripleWheel",
@@ -46,6 +51,7 @@ const DigitRoom& TripleWheelGameLogic::data() {
         .stripOrder = ResultStrip::Order::NewestOnTop,
         .rules = tripleWheelRules,
         .felt = kTripleWheelFelt,
+        .menu = {.openSeconds = {0.55, 0.75, 1.0}, .closeSeconds = {0.3, 0.45, 0.55}},
         .everyRingReports = false,
         .resultMarks = tripleWheelMarks,
         .historyResult = tripleWheelHistory,

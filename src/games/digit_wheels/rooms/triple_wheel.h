@@ -17,6 +17,7 @@ protected:
     void onSettled() override;
     /// A Rebet pages the triples to the hundred of the first triple staked again.
     bool apply(const Verdict& verdict) override;
+    bool leaveLocked() const override;
 };
 
 }  // namespace casino::digit_wheels

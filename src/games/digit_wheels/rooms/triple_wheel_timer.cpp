@@ -163,10 +163,7 @@ void TripleWheelTimerLogic::onRoundResult(DigitResult result) {
         table().giveBack();
         return;
     }
-    if (isRepeatedHand(handId)) {
-        alerts().ShowAlert("Network Disconnected");
-        return failNetwork();
-    }
+    if (isRepeatedHand(handId)) return repeatedHand();
     table().play();
 }
 

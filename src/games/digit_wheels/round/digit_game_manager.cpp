@@ -63,8 +63,10 @@ void DigitGameManager::show() {
 
 BoardShow DigitGameManager::boardShow() const {
     BoardShow shown{.marks = marks_, .hundred = hundred_};
-    // The last round's chips are off the board until Rebet puts them back.
-    if (!table_.rebetOffered()) {
+    // The last round's chips are off the board until Rebet puts them back; where the room keeps them through the
+    // spin, from the settlement.
+    const bool chipsOff = table_.rebetOffered() && (settled_ || !room().chipsStayUntilSettled);
+    if (!chipsOff) {
         for (const DigitStake& record : table_.book().records()) {
             shown.stakes.push_back(
                 {{game().chipCell(record.spot.tableType), parseInt(record.spot.betpos).value_or(0)}, record.amount});
@@ -90,6 +92,11 @@ void DigitGameManager::bindBoard() {
            [this](int bettype, int count) { apply(table_.randomSet(bettype, count, hundred_, engine().random())); });
     listen(board.randomRightClicked,
            [this](int bettype, int count) { apply(table_.clearRandomSet(bettype, count, hundred_)); });
+    listen(board.randomImageClicked, [this] { RandomImageClick(); });
+}
+
+void DigitGameManager::RandomImageClick() {
+    if (const auto reason = table_.randomImage()) alerts().ShowAlert(randomImageText(*reason));
 }
 
 void DigitGameManager::bindButtons() {
@@ -120,10 +127,11 @@ void DigitGameManager::readTableKeys() {
         if (input.keyDown(Key::D)) apply(table_.doubleBets());
         return;
     }
+    const bool always = room().keysWithoutButtons;
     if (input.keyDown(Key::C)) {
-        if (now.clear) apply(table_.clear());
+        if (always || now.clear) apply(table_.clear());
     } else if (input.keyDown(Key::D)) {
-        if (now.doubling) apply(table_.doubleBets());
+        if (always || now.doubling) apply(table_.doubleBets());
     } else if (input.keyDown(Key::Delete) || input.keyDown(Key::KeypadPeriod)) {
         if (now.rebet) apply(table_.rebet());
     } else {
@@ -225,6 +233,23 @@ void DigitGameManager::failNetwork() {
     returnToLoginAfter(kFarewellSeconds);
 }
 
+bool DigitGameManager::checkNetWork() {
+    if (server().isConnected()) return true;
+    failNetwork();
+    return false;
+}
+
+void DigitGameManager::reLoadLoginScreen() {
+    alerts().ShowAlert("ReLogin Again");
+    returnToLogin();
+}
+
+void DigitGameManager::repeatedHand() {
+    alerts().ShowAlert("Network Disconnected");
+    alerts().ShowAlert(kNetworkAlert);
+    returnToLogin();
+}
+
 bool DigitGameManager::isRepeatedHand(const std::string& handId) {
     // Rounds without a stake all come as "0": only real ids are kept.
     if (handId == kNoHand) return false;
@@ -294,7 +319,9 @@ std::vector<std::string> DigitGameManager::stripRow(const DigitResult& result) c
     if (game().game == Game::DoubleChance) {
         return {std::to_string(result.digits[0]), std::to_string(result.digits[1]), game().resultText(number), bonus};
     }
-    return {std::to_string(number % 10), fmt::format("{:02}", number % 100), game().resultText(number), bonus};
+    // The triple wheel pads its shorter entries to the width of three digits, and leaves no multiplier blank.
+    return {std::to_string(number % 10) + "  ", fmt::format("{:02} ", number % 100), game().resultText(number),
+            bonus == game().bonusText(0) ? "" : bonus};
 }
 
 void DigitGameManager::settle() {

@@ -21,6 +21,10 @@ public:
 
     /// Leaves the room (it selects no level): the leave button, the room's one way out, unless a live round locks it.
     void LevelSelect() { leave(); }
+    /// Whether the connection holds; while it is lost, the network alert, then the login screen.
+    bool checkNetWork();
+    /// "ReLogin Again", and the login screen at once. For a scene to bind; no room's own scene does.
+    void reLoadLoginScreen();
 
 protected:
     DigitGameManager(Node& node, DigitTableView& view);
@@ -79,6 +83,9 @@ protected:
     void stopBlinkResult() { marks_.clear(); }
     /// For a reply that the table cannot go on from: the network alert, then the login screen.
     void failNetwork();
+    /// A timed round's hand id that came before: "Network Disconnected" keeps the turn from the network alert, and
+    /// the login screen comes at once.
+    void repeatedHand();
     /// The awaited reply has not come, readable, in time: by default the network road.
     void onReplyOverdue(const std::string& awaited) override;
     /// Whether an "MR" that could not be read has come since the stakes last went out.
@@ -104,6 +111,8 @@ private:
     void bindBoard();
     void bindButtons();
     void openWindow(Node& window);
+    /// A press on the random picture: it only tells why the board waits.
+    void RandomImageClick();
     void readTableKeys();
     void ringStopped(std::size_t ring);
     TimedRoutine blinkRefresh();

@@ -40,6 +40,12 @@ Verdict DigitTable::admit(Action action, std::span<const Reason> reasons) const 
     return verdict;
 }
 
+std::optional<Reason> DigitTable::randomImage() const {
+    const auto found = std::ranges::find_if(checks_.randomImage, [this](Reason reason) { return holds(reason); });
+    if (found == checks_.randomImage.end()) return std::nullopt;
+    return *found;
+}
+
 Verdict DigitTable::click(const Cell& cell, bool held) {
     Verdict verdict = admit(Action::Click, checks_.click);
     if (!verdict.admitted) return verdict;

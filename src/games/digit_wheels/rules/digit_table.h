@@ -2,6 +2,7 @@
 // takes on it. The four rooms share it; a room brings its game's policy and its order of checks. No nodes, no clock.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -54,6 +55,8 @@ public:
     /// Done when the stakes may go out. Kept stakes are paid for again first, or dropped when they cannot be.
     Verdict checkSpin();
     Verdict openWindow() const { return admit(Action::OpenWindow, checks_.window); }
+    /// The first of the room's reasons for a press on the random picture that holds, if one does.
+    std::optional<Reason> randomImage() const;
 
     /// Paid → Sent: the "MD" list. Empty when nothing is paid.
     std::vector<WireBet> send();

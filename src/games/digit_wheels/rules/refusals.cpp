@@ -74,14 +74,26 @@ const TableChecks kDoubleChanceTimerChecks{
 const TableChecks kTripleWheelChecks = [] {
     TableChecks checks = kDoubleChanceChecks;
     checks.click.insert(checks.click.begin(), AutoPlayWaits);
+    // Where both held, the Rebet button's word would be the one left showing.
+    checks.randomImage = {RebetWaiting, RoundRunning};
     return checks;
 }();
 
 const TableChecks kTripleWheelTimerChecks = [] {
     TableChecks checks = kDoubleChanceTimerChecks;
     checks.rebet = {TopUpWaits, RoundRunning};
+    checks.randomImage = {BettingClosed, RoundRunning, RebetWaiting};
     return checks;
 }();
+
+std::string_view randomImageText(Reason reason) {
+    switch (reason) {
+        case BettingClosed: return "No More Play Please";
+        case RoundRunning: return "Please wait for wheel to stop!";
+        case RebetWaiting: return "Please click on Rebet Button!";
+        default: return "";
+    }
+}
 
 std::string refusalText(const DigitGame& game, std::span<const RefusalText> roomTexts, Action action, Refusal refusal) {
     const std::span<const RefusalText> gameTexts = game.game == Game::TripleWheel

@@ -21,6 +21,8 @@ struct TableChecks {
     std::vector<Reason> rebet;
     std::vector<Reason> spin;
     std::vector<Reason> window;
+    /// A press on the random picture beside the random sets, which places nothing: it only tells why the board waits.
+    std::vector<Reason> randomImage;
     /// A Rebet that the balance cannot pay for takes the last round's stakes off the table; else they wait there.
     bool shortRebetClears = true;
 };
@@ -29,6 +31,9 @@ extern const TableChecks kDoubleChanceChecks;
 extern const TableChecks kDoubleChanceTimerChecks;
 extern const TableChecks kTripleWheelChecks;
 extern const TableChecks kTripleWheelTimerChecks;
+
+/// What a press on the random picture tells, for the reason that holds.
+std::string_view randomImageText(Reason reason);
 
 /// The room's line for the refusal, else its game's, else the family's; an empty text refuses silently.
 std::string refusalText(const DigitGame& game, std::span<const RefusalText> roomTexts, Action action, Refusal refusal);

@@ -119,6 +119,21 @@ Sprite buttonSprite(Vec2 size) {
     });
 }
 
+/// A die showing five, gold on ink, for the random picture.
+Sprite dieSprite(Vec2 size) {
+    return makeSprite(size, [size](Canvas& canvas) {
+        const double side = std::min(size.x, size.y) - 4;
+        const Rect face = Rect::around(size / 2, {side, side});
+        const Path shape = Path::roundRect(face, side * 0.2);
+        canvas.fill(shape, Paint::vertical(face, theme::kIvory, theme::kIvory.darker(0.18)));
+        canvas.stroke(shape, theme::kGold, 1.4);
+        const double step = side * 0.27;
+        const double pip = side * 0.09;
+        for (const Vec2 offset : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{0, 0}, Vec2{-1, 1}, Vec2{1, 1}})
+            canvas.fill(Path::circle(face.center() + offset * step, pip), theme::kInk);
+    });
+}
+
 Node& groupOf(Node& spots, int bettype) {
     const std::string name = std::to_string(bettype);
     if (Node* group = spots.find(name); group && group->parent() == &spots) return *group;
@@ -165,6 +180,9 @@ DigitBoardView::DigitBoardView(Node& node, const BoardLayout& layout, SpotInput 
     blocker_.pointer();
     blocker_.hide();
     blocker_.setParent(node);
+    for (const GridLayout& grid : layout.grids) {
+        if (!grid.randomSets.empty()) addRandomImage(grid);
+    }
     showHundred(0);
 }
 
@@ -242,6 +260,14 @@ void DigitBoardView::addRandomSets(const GridLayout& layout) {
         listen(button.node().pointer().rightClicked,
                [this, type = layout.cellType, n] { randomRightClicked.emit(type, n); });
     }
+}
+
+void DigitBoardView::addRandomImage(const GridLayout& layout) {
+    Node& pictures = node().find("randomImage") ? *node().find("randomImage") : node().add("randomImage");
+    // In the corner under the grid's row headers, beside its random-set buttons.
+    const Rect place{layout.place.x, layout.place.bottom() + 8, layout.headerSize.x, 44};
+    Image& picture = addImage(pictures, std::to_string(layout.cellType), place, dieSprite(place.size()));
+    listen(picture.node().pointer().clicked, [this](const PointerEvent&) { randomImageClicked.emit(); });
 }
 
 DigitBoardView::Cell& DigitBoardView::addCell(Node& group, DigitCell id, const Rect& place, bool number, int chars) {

@@ -55,7 +55,8 @@ struct GridLayout {
     /// names the hundred shown ("3xx").
     bool paged = false;
     Rect tabRow;
-    /// The counts n of the random-set buttons below the block, "randomSets/<cellType>/<n>".
+    /// The counts n of the random-set buttons below the block, "randomSets/<cellType>/<n>", beside a picture of a
+    /// die, "randomImage/<cellType>".
     std::vector<int> randomSets;
     Color plate;  ///< of the number cells; a paged grid tints it by the hundred shown
 };
@@ -114,6 +115,9 @@ public:
     /// A random-set button: the grid's cell type and the count.
     Signal<int, int> randomClicked;
     Signal<int, int> randomRightClicked;
+    /// The random picture beside a grid's random sets. It lies over the board's cover, so that it answers while
+    /// the board waits.
+    Signal<> randomImageClicked;
 
     /// Cheap when nothing changed; call it every frame.
     void show(const BoardShow& shown);
@@ -136,6 +140,7 @@ private:
     void addDigitRow(const DigitRowLayout& row);
     void addPager(Grid& grid);
     void addRandomSets(const GridLayout& grid);
+    void addRandomImage(const GridLayout& grid);
     /// `chars`: the most characters its label shows.
     Cell& addCell(Node& group, DigitCell cell, const Rect& place, bool number, int chars = 1);
     void showHundred(int hundred);
