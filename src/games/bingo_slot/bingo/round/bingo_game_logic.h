@@ -36,8 +36,12 @@ private:
     void bindButtons();
     void readKeys(double frameTime);
     void heldDigits(const Input& input);
-    void actionKeys(const Input& input, bool typing);
+    void actionKeys(const Input& input);
     void readTouch(const Input& input, double frameTime);
+    /// The rules tab: nothing while a window is open.
+    void ShowRules();
+    /// The history tab: over the rules, if they are open.
+    void ShowHistory();
     void openWindow(Node& window);
 
     TimedRoutine GetBalance();

@@ -188,7 +188,7 @@ void BingoView::present(const BingoTable& table) {
     for (std::size_t i = 0; i < tickets.size(); ++i) {
         TicketView& ticket = tickets.at(i);
         ticket.stake->setText(model.stakeLabels.at(i));
-        ticket.win->setText(model.winLabels.at(i).empty() ? "" : "WIN " + model.winLabels.at(i));
+        ticket.win->setText(model.winLabels.at(i));
         ticket.node->component<Image>()->color = model.ticketsEnabled ? kWhite : kWhite.darker(0.12);
     }
     winLabel.setText(model.winLabel);
