@@ -20,6 +20,9 @@ public:
     void addRow(const std::vector<std::string>& cells);
     const std::vector<std::vector<std::string>>& rows() const { return rows_; }
     std::size_t columnCount() const { return columns_.size(); }
+    /// The columns' widths in these proportions, in order, for a table whose texts differ much in length; they start
+    /// alike. One share for each column.
+    void setColumnShares(const std::vector<double>& shares);
 
 private:
     void onEnable() override;
@@ -28,6 +31,7 @@ private:
     Order order_;
     Label& emptyNote_;
     Node& content_;
+    std::vector<Label*> headings_;
     std::vector<Label*> columns_;
     std::vector<std::vector<std::string>> rows_;  ///< In the order shown.
 };

@@ -164,6 +164,8 @@ DiceColorView::DiceColorView(Node& root)
       resultsLabels(addResultsLabels(frame.table)),
       lights_(addLights(frame.table)) {
     frame.handIdLabel.setText("---");
+    // Three colour names lead each row: the widest column, whole at the window's left edge.
+    historyWindow.setColumnShares({2.2, 1, 1, 0.8, 1});
     buttons.show({});
 }
 

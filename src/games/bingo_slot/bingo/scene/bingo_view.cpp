@@ -73,8 +73,13 @@ TicketView addTicket(Node& tickets, Node& table, int index) {
             view.cells[name] = {&mark, &text};
         }
     }
-    view.win = &addLabel(node, "WinAmtLable" + std::to_string(index + 1), {86, 4, 80, 18}, "",
-                         {.size = 13, .color = theme::kIvory, .align = Align::Right, .markup = false});
+    // A caption and its value, as the stake below: the server's text stands alone in its label.
+    view.winCaption = &addLabel(
+        node, "winCaption", {84, 5, 36, 16}, "WIN",
+        {.size = 10, .weight = Weight::SemiBold, .color = theme::kIvory.withAlpha(0.7), .align = Align::Right});
+    view.winCaption->node().hide();
+    view.win = &addLabel(node, "WinAmtLable" + std::to_string(index + 1), {124, 4, 44, 18}, "",
+                         {.size = 13, .color = theme::kIvory, .align = Align::Left, .markup = false});
     addLabel(node, "stakeCaption", {8, 182, 60, 20}, "STAKE",
              {.size = 12, .weight = Weight::SemiBold, .color = kCellInk.withAlpha(0.6), .align = Align::Left});
     view.stake =
@@ -189,6 +194,7 @@ void BingoView::present(const BingoTable& table) {
         TicketView& ticket = tickets.at(i);
         ticket.stake->setText(model.stakeLabels.at(i));
         ticket.win->setText(model.winLabels.at(i));
+        ticket.winCaption->node().setActive(!model.winLabels.at(i).empty());
         ticket.node->component<Image>()->color = model.ticketsEnabled ? kWhite : kWhite.darker(0.12);
     }
     winLabel.setText(model.winLabel);
