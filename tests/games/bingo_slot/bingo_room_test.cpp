@@ -186,6 +186,18 @@ TEST_F(BingoRoom, TheRulesTabDoesNothingOverAnOpenWindowAndTheHistoryTabOpensOve
     EXPECT_EQ(open(), std::pair(true, false));
 }
 
+TEST_F(BingoRoom, DisableClickTakesTheClicksOfTheRoundsButtonsAndEnableClickGivesThemBack) {
+    seat.click("tickets/1");
+    Node& start = *seat.find("startButton");
+    room().DisableClick();
+    EXPECT_FALSE(Driver::isClickable(start));
+    EXPECT_FALSE(Driver::isClickable(*seat.find("clearButton")));
+    room().EnableClick();
+    EXPECT_TRUE(Driver::isClickable(start));
+    seat.click("startButton");
+    EXPECT_EQ(seat.sent("MD").size(), 1u);
+}
+
 TEST_F(BingoRoom, ARightClickTakesAStepOffAndTheNextClickStakesAgain) {
     for (int click = 0; click < 3; ++click) seat.click("tickets/2");
     seat.rclick("tickets/2");

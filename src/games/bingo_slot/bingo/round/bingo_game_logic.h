@@ -21,6 +21,9 @@ public:
 
     /// Leaves the room (it selects no level), unless a live round locks Leave: the leave button.
     void LevelSelect() { leave(); }
+    /// The round's buttons take clicks again, or take none; nothing in the room switches them off.
+    void EnableClick() { view_.setClickable(true); }
+    void DisableClick() { view_.setClickable(false); }
 
 private:
     void onStart() override;

@@ -4,6 +4,7 @@
 
 #include "games/bingo_slot/bingo/rules/practice_returns.h"
 #include "games/bingo_slot/bingo/scene/bingo_art.h"
+#include "platform/core/log.h"
 #include "platform/core/numbers.h"
 #include "platform/scene/engine.h"
 #include "shared/effects/button_effects.h"
@@ -271,6 +272,15 @@ void BingoView::stopBlinking() {
 
 int BingoView::blinking() const {
     return static_cast<int>(std::ranges::count_if(blinks_, [](const RoutineHandle& blink) { return blink.running(); }));
+}
+
+void BingoView::setClickable(bool clickable) {
+    for (const auto& child : frame.bottomBar.children()) {
+        auto* button = child->component<Button>();
+        if (!button) continue;
+        logDebug((clickable ? "Enabled " : "Disable ") + child->name);
+        button->setInteractable(clickable);
+    }
 }
 
 void BingoView::clearFields() {

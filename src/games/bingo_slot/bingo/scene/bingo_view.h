@@ -83,6 +83,8 @@ public:
     /// How many cells blink.
     int blinking() const;
     void clearFields();
+    /// Every button of the bottom bar takes clicks, or none, each named in the log as it is switched.
+    void setClickable(bool clickable);
 
     bool windowOpen() const { return windows.isOpen(); }
     void closeWindows() const { windows.close(); }
