@@ -73,7 +73,7 @@ void GameRoom::receive(const CommandResponse& reply) {
 }
 
 void GameRoom::dispatch(const CommandResponse& reply) {
-    if (reply.cmd == "refreshChips") {
+    if (namesChipTopUp(reply.cmd)) {
         const auto push = readChipTopUp(reply.params);
         push ? onChipTopUp(*push) : replyUnreadable();
     } else if (reply.cmd == "TIME") {

@@ -15,6 +15,8 @@ namespace casino {
 
 inline constexpr std::string_view kNetworkAlert = "Please Wait Network is not Responding";
 inline constexpr std::string_view kDisconnectedAlert = "Server Disconnected, please close the game !";
+/// The top-up push (`ChipTopUp`).
+inline constexpr std::string_view kChipTopUpName = "refreshChips";
 
 /// A reply that a table waits for after a send, and the longest it waits for one that it can read: the longest that a
 /// sound server takes to give it, plus a margin. A row of the room's data.
@@ -88,6 +90,9 @@ protected:
 
     /// A readable "refreshChips"; one that is not is dropped.
     virtual void onChipTopUp(const ChipTopUp& /*push*/) {}
+    /// Whether a reply of this name is the top-up push: by default the name exactly, "refreshChips"; a room that
+    /// compares its replies' names upper-cased takes any case of it.
+    virtual bool namesChipTopUp(std::string_view cmd) const { return cmd == kChipTopUpName; }
     /// The seconds after which the room's round comes round, where it takes "TIME".
     virtual std::optional<int> roundCycle() const { return std::nullopt; }
     /// A readable "TIME", with a second of the cycle; one that is not is dropped.

@@ -34,9 +34,25 @@ RoundHistory::RoundHistory(Node& node, const ModalWindow& window, const std::vec
       content_(addList(window.body)) {
     Rect column{0, 0, window.body.rect.w / static_cast<double>(headings.size()), kHeadingHeight - 8};
     for (const std::string& heading : headings) {
-        addLabel(window.body, "heading", column, heading, theme::kCaption);
+        headings_.push_back(&addLabel(window.body, "heading", column, heading, theme::kCaption));
         columns_.push_back(&addLabel(content_, heading, column, "", kCell));
         column.x += column.w;
+    }
+}
+
+void RoundHistory::setColumnShares(const std::vector<double>& shares) {
+    if (shares.size() != columns_.size()) return;
+    double whole = 0;
+    for (const double share : shares) whole += share;
+    if (!(whole > 0)) return;
+    double x = 0;
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+        const double width = window.body.rect.w * shares[i] / whole;
+        for (Label* label : {headings_[i], columns_[i]}) {
+            label->node().rect.x = x;
+            label->node().rect.w = width;
+        }
+        x += width;
     }
 }
 

@@ -32,6 +32,9 @@ public:
     void showAsPictures(std::size_t column, PictureColumn pictures);
     const std::vector<std::vector<std::string>>& rows() const { return rows_; }
     std::size_t columnCount() const { return columns_.size(); }
+    /// The columns' widths in these proportions, in order, for a table whose texts differ much in length; they start
+    /// alike. One share for each column.
+    void setColumnShares(const std::vector<double>& shares);
 
 private:
     void onEnable() override;
@@ -40,6 +43,7 @@ private:
     Order order_;
     Label& emptyNote_;
     Node& content_;
+    std::vector<Label*> headings_;
     std::vector<Label*> columns_;
     std::map<std::size_t, PictureColumn> pictureColumns_;
     std::vector<std::vector<std::string>> rows_;  ///< In the order shown.

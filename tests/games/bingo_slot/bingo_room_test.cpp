@@ -94,6 +94,9 @@ TEST_F(BingoRoom, ADrawLandsTheReelsThenMarksItsNumbersInTurnAndBlinksTheWinning
     seat.wait(0.3);
     // The fifth mark at 2.8 s ends the draw: the win waits, and the balance is the reply's.
     EXPECT_TRUE(marked(0, 24));
+    // Each ticket's win text, as "winontickets" gives it.
+    EXPECT_EQ(seat.text("WinAmtLable1"), "6");
+    EXPECT_EQ(seat.text("WinAmtLable2"), "0");
     EXPECT_TRUE(seat.shows("takeButton"));
     EXPECT_EQ(seat.balance(), "998.00");
     EXPECT_EQ(view().blinking(), 0);
@@ -167,6 +170,32 @@ TEST_F(BingoRoom, TheDoubleUpCardTurnsEdgeOnAndShowsTheReversedCode) {
     EXPECT_TRUE(seat.shows("startButton"));
     EXPECT_EQ(view().history.rows().back().at(2), "KH");
     EXPECT_EQ(view().history.rows().back().at(3), "Small");
+}
+
+TEST_F(BingoRoom, TheRulesTabDoesNothingOverAnOpenWindowAndTheHistoryTabOpensOverTheRules) {
+    // The tabs lie under an open window, so they are pressed through their signals.
+    const auto open = [this] { return std::pair{view().history.window.node.isActive(), view().rules.node.isActive()}; };
+    view().menu.historybtn.clicked.emit();
+    EXPECT_EQ(open(), std::pair(true, false));
+    view().menu.rulesbtn.clicked.emit();
+    EXPECT_EQ(open(), std::pair(true, false));
+    view().closeWindows();
+    view().menu.rulesbtn.clicked.emit();
+    EXPECT_EQ(open(), std::pair(false, true));
+    view().menu.historybtn.clicked.emit();
+    EXPECT_EQ(open(), std::pair(true, false));
+}
+
+TEST_F(BingoRoom, DisableClickTakesTheClicksOfTheRoundsButtonsAndEnableClickGivesThemBack) {
+    seat.click("tickets/1");
+    Node& start = *seat.find("startButton");
+    room().DisableClick();
+    EXPECT_FALSE(Driver::isClickable(start));
+    EXPECT_FALSE(Driver::isClickable(*seat.find("clearButton")));
+    room().EnableClick();
+    EXPECT_TRUE(Driver::isClickable(start));
+    seat.click("startButton");
+    EXPECT_EQ(seat.sent("MD").size(), 1u);
 }
 
 TEST_F(BingoRoom, ARightClickTakesAStepOffAndTheNextClickStakesAgain) {
@@ -440,6 +469,37 @@ TEST(BingoKeys, TwoShortPressesStakeTwiceWhateverTheGapBetweenThem) {
         EXPECT_EQ(table.stake(2), 3) << gapFrames;
         seat.click("clearButton");
     }
+}
+
+/// With an amount field focused the digits press no ticket, but B, S, Delete and C do what their buttons do.
+TEST(BingoKeys, WithAFieldFocusedTheDigitsPressNoTicketButTheButtonsKeysStillAct) {
+    struct Case {
+        const char* key;
+        BingoRequest sent;
+    };
+    for (const Case& c : {Case{"B", {.state = 2, .bettype = 11}}, Case{"S", {.state = 2, .bettype = 10}},
+                          Case{"Delete", {.state = 1}}}) {
+        SCOPED_TRACE(c.key);
+        SeatedPlayer seat("Bingo", {}, {});
+        sendRequest(seat, kRequests[0]);
+        seat.push("MR", drawReply());
+        seat.wait(3.2);
+        seat.click("input2");
+        ASSERT_TRUE(seat.shows("takeButton"));
+        seat.key(c.key);
+        const auto sent = seat.sent("MD");
+        ASSERT_EQ(sent.size(), 2u);
+        EXPECT_EQ(decodeRequest(sent.back()), c.sent);
+    }
+    SeatedPlayer seat("Bingo", {}, {});
+    seat.wait(0.3);
+    seat.click("tickets/1");
+    seat.click("input2");
+    seat.key("1");
+    EXPECT_EQ(roomOf(seat).table().stake(0), 2);
+    seat.key("C");
+    EXPECT_EQ(roomOf(seat).table().stake(0), 0);
+    EXPECT_FALSE(seat.shows("startButton"));
 }
 
 TEST_F(BingoRoom, ATouchHeldHalfASecondTurnsATicketPressIntoTakingItsWholeStakeOff) {

@@ -70,6 +70,7 @@ public:
         dice = faces;
         ++rolls;
     }
+    void rollOnShownFaces() override { ++rolls; }
     void addHistoryRow(const std::vector<std::string>& row) override { history.push_back(row); }
     void showPastResults(const std::array<std::vector<std::string>, 4>& columns) override { past = columns; }
     void showPayouts(const std::vector<double>& list) override { rulesPayouts = list; }

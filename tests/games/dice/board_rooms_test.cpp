@@ -137,6 +137,19 @@ TEST(BoardRooms, AResultWhosePartsCannotBeReadIsPlayedAsTheyCameAndEndsTheWait) 
     }
 }
 
+/// The board's rooms compare the top-up's name upper-cased, as every other reply's.
+TEST(BoardRooms, TakeTheTopUpInAnyCaseOfItsNameAndCreditItOnceWithRefresh) {
+    for (const BoardRoom& room : boardRooms()) {
+        SeatedPlayer seat(room.room, room.state, {});
+        seat.push("REFRESHCHIPS", {{"realchips", 1050.0}, {"refreshAmount", 50.0}});
+        EXPECT_TRUE(seat.shows("Btn_Refresh")) << room.room;
+        seat.push("RefreshChips", {{"realchips", 1080.0}, {"refreshAmount", 30.0}});
+        seat.click("Btn_Refresh");
+        EXPECT_EQ(seat.balance(), "1080") << room.room;
+        EXPECT_FALSE(seat.shows("Btn_Refresh")) << room.room;
+    }
+}
+
 /// The timed dice twister leaves the table by itself 3 s after its alerts: through the one Leave, which the round
 /// must not hold by then.
 TEST(BoardRooms, TheTimedTwisterLeavesAfterAResultMissingFromItsDiceOrStakesThatCameTooLate) {

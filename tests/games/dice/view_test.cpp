@@ -132,6 +132,16 @@ TEST_F(DiceView, TheDiceRestOnTheirFacesAndEachReports) {
     EXPECT_EQ(view->dice[0]->shownFace(), 4);
     EXPECT_EQ(view->dice[1]->shownFace(), 0) << "a face that no die has rests blank";
     EXPECT_EQ(view->dice[2]->shownFace(), 1);
+
+    // A roll whose faces could not be read rests each die on the face it showed.
+    view->rollOnShownFaces();
+    driver.wait(1);
+    EXPECT_TRUE(view->dice[0]->isRolling());
+    driver.wait(1.1);
+    EXPECT_EQ(input.log.size(), 6U);
+    EXPECT_EQ(view->dice[0]->shownFace(), 4);
+    EXPECT_EQ(view->dice[1]->shownFace(), 0);
+    EXPECT_EQ(view->dice[2]->shownFace(), 1);
 }
 
 TEST_F(DiceView, ButtonsComeAndGoAndBlinkBetweenTheirTwoPictures) {

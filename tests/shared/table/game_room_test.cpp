@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "drive/driver.h"
+#include "platform/core/text.h"
 
 namespace casino {
 namespace {
@@ -30,7 +31,8 @@ public:
     using GameRoom::stopAwaiting;
 
     bool locked = false;
-    bool ownRoad = true;  ///< Or the base's, the login screen.
+    bool ownRoad = true;        ///< Or the base's, the login screen.
+    bool anyCaseTopUp = false;  ///< Takes the top-up by its name in any case.
 
 protected:
     void OnGameMoveResponse(const CommandResponse& reply) override {
@@ -42,6 +44,9 @@ protected:
         seen_.replies.push_back("TIME " + std::to_string(reply.timer));
     }
     void onChipTopUp(const ChipTopUp&) override { seen_.replies.push_back("refreshChips"); }
+    bool namesChipTopUp(std::string_view cmd) const override {
+        return anyCaseTopUp ? toUpper(cmd) == "REFRESHCHIPS" : GameRoom::namesChipTopUp(cmd);
+    }
     void onReplyOverdue(const std::string& awaited) override {
         seen_.overdue.push_back(awaited);
         if (!ownRoad) GameRoom::onReplyOverdue(awaited);
@@ -152,6 +157,16 @@ TEST_F(Room, AnUnreadableTimeOrTopUpDoesNotEndItsWait) {
         EXPECT_THAT(seen.replies, ElementsAre(c.seen));
     }
     EXPECT_THAT(seen.overdue, IsEmpty());
+}
+
+TEST_F(Room, TheTopUpIsTakenByItsExactNameUnlessTheRoomTakesAnyCaseOfIt) {
+    const ParamObject push{{"realchips", 1005.0}, {"refreshAmount", 5.0}, {"ok", true}};
+    for (const char* cmd : {"refreshChips", "REFRESHCHIPS", "refreshchips"}) driver.push(cmd, push);
+    EXPECT_THAT(seen.replies, ElementsAre("refreshChips", "REFRESHCHIPS", "refreshchips"));
+    seen.replies.clear();
+    room->anyCaseTopUp = true;
+    for (const char* cmd : {"refreshChips", "REFRESHCHIPS", "refreshchips"}) driver.push(cmd, push);
+    EXPECT_THAT(seen.replies, ElementsAre("refreshChips", "refreshChips", "refreshChips"));
 }
 
 TEST_F(Room, WithoutARoadOfItsOwnAnOverdueRoomGoesToTheLoginScreen) {

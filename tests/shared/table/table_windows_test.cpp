@@ -51,6 +51,33 @@ TEST_F(Windows, LieOverWhatTheOverlayHadAndOpenOneAtATime) {
     }
 }
 
+TEST_F(Windows, TheHistorysColumnsTakeTheirSharesOfTheWindowsWidthHeadingsAndRowsAlike) {
+    const auto columns = [this](const char* name) {
+        std::vector<Rect> rects;
+        for (const auto& child : windows.history.window.body.children()) {
+            if (child->name == name) rects.push_back(child->rect);
+            for (const auto& row : child->children()) {
+                for (const auto& cell : row->children()) {
+                    if (cell->name == name) rects.push_back(cell->rect);
+                }
+            }
+        }
+        return rects;
+    };
+    const double width = windows.history.window.body.rect.w;
+    EXPECT_DOUBLE_EQ(columns("heading").at(1).x, width / 2) << "alike at the start";
+    windows.history.setColumnShares({3, 1});
+    const std::vector<Rect> headings = columns("heading");
+    ASSERT_EQ(headings.size(), 2U);
+    EXPECT_DOUBLE_EQ(headings[0].w, width * 3 / 4);
+    EXPECT_DOUBLE_EQ(headings[1].x, width * 3 / 4);
+    EXPECT_DOUBLE_EQ(headings[1].w, width / 4);
+    EXPECT_DOUBLE_EQ(columns("ROUND").at(0).w, width * 3 / 4);
+    EXPECT_DOUBLE_EQ(columns("WON").at(0).x, width * 3 / 4);
+    windows.history.setColumnShares({1});
+    EXPECT_DOUBLE_EQ(columns("heading").at(1).x, width * 3 / 4) << "one share for each column, or nothing changes";
+}
+
 TEST_F(Windows, EitherCloseButtonCallsItsOwnersCloseOnceAndAHiddenOneNever) {
     Component& owner = ownerOf(overlay.add("room"));
     int closed = 0;

@@ -297,12 +297,21 @@ void BetRegionGameLogic::RoundRefused(std::string_view text) {
 }
 
 void BetRegionGameLogic::StartDice(const std::array<int, 3>& faces) {
+    beginRoll(faces);
+    screen_.startDice(faces);
+}
+
+void BetRegionGameLogic::StartDiceOnShownFaces() {
+    beginRoll({-1, -1, -1});
+    screen_.rollOnShownFaces();
+}
+
+void BetRegionGameLogic::beginRoll(const std::array<int, 3>& faces) {
     results_.roll(faces);
     nStopped_ = 0;
     rolling_ = true;
     unstableShown_ = false;
     screen_.play(BoardSound::Spin);
-    screen_.startDice(faces);
 }
 
 void BetRegionGameLogic::TakeResult(RoundOutcome outcome) {

@@ -147,6 +147,9 @@ public:
     void RoundRefused(std::string_view text);
     /// The dice of the round start rolling (`Results`), with the spin sound.
     void StartDice(const std::array<int, 3>& faces);
+    /// The dice of a round whose faces could not be read start rolling: the round has no dice (`Results` -1), and each
+    /// die rests again on the face it shows.
+    void StartDiceOnShownFaces();
     /// The rest of the result: the spots to light, the hand id and the win. Sets `isMRCame`.
     void TakeResult(RoundOutcome outcome);
     /// One die has come to rest; the last of the round settles it.
@@ -245,6 +248,8 @@ protected:
     void closeMenu();
 
 private:
+    /// A roll begins: the round's dice, the count of those at rest, the spin sound.
+    void beginRoll(const std::array<int, 3>& faces);
     void AddBet_Private(const BetSpot& spot, double amount);
     void RemoveBet_Private(const BetSpot& spot, double amount);
     /// The screen after stakes were paid onto these spots; `wasEmpty`: the table held none before.

@@ -90,6 +90,10 @@ void BoardController::onChipTopUp(const ChipTopUp& push) {
     board_->OnReceivedRefreshChips(roundHalfToEven(push.realchips, 2), roundHalfToEven(push.refreshAmount, 2));
 }
 
+bool BoardController::namesChipTopUp(std::string_view cmd) const {
+    return sameName(cmd, kChipTopUpName);
+}
+
 void BoardController::OnGameMoveResponse(const CommandResponse& reply) {
     if (!hasExited()) game_->OnGameMoveResponse(*this, reply);
 }

@@ -55,6 +55,8 @@ private:
     void onPause(bool paused) override;
     void onFocus(bool focused) override;
     void onChipTopUp(const ChipTopUp& push) override;
+    /// The board's rooms compare every reply's name upper-cased, the top-up's too ("REFRESHCHIPS").
+    bool namesChipTopUp(std::string_view cmd) const override;
     void OnGameMoveResponse(const CommandResponse& reply) override;
     /// The board's network road, with Leave free.
     void onReplyOverdue(const std::string& awaited) override;

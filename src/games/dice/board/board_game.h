@@ -51,9 +51,10 @@ public:
     /// Every spot of the game, registered once at start (the same table the view is built from).
     virtual std::vector<BetRegion> spots() const = 0;
 
-    /// Every reply but "refreshChips" (the board's own), while the room is loaded. The game reads it whole, upper-
-    /// casing "cmd", and only then tells the board: `SetBetDetails`/`SetPayoutDetails` and `showPayouts` for the
-    /// limits and payouts; `RoundRefused`, or `StartDice` and `TakeResult`, for a result.
+    /// Every reply but the top-up ("REFRESHCHIPS" in any case, the board's own), while the room is loaded. The game
+    /// reads it whole, upper-casing "cmd", and only then tells the board: `SetBetDetails`/`SetPayoutDetails` and
+    /// `showPayouts` for the limits and payouts; `RoundRefused`, or `StartDice` (or `StartDiceOnShownFaces`) and
+    /// `TakeResult`, for a result.
     virtual void OnGameMoveResponse(BoardController& room, const CommandResponse& reply) = 0;
 
     /// A refusal of the game's own, tried before the board's checks of a chip (the dice twister's face cap): the

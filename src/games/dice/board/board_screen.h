@@ -95,6 +95,8 @@ public:
     /// The three dice tumble for 2 s and rest on these faces (anything outside 1 to 6 rests blank); each reports
     /// through `BoardInput::diceRested` when it rests.
     virtual void startDice(const std::array<int, 3>& faces) = 0;
+    /// As `startDice`, but each die rests on the face it shows now: a roll whose faces could not be read.
+    virtual void rollOnShownFaces() = 0;
     /// One row of the history window: each item appended to its column, then a line break.
     virtual void addHistoryRow(const std::vector<std::string>& row) = 0;
     /// The past-result columns (die 1, die 2, die 3, total), each oldest first.

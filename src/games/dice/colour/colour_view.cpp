@@ -156,7 +156,7 @@ DiceColorView::DiceColorView(Node& root)
       youWinSprite(addBanner(*frame.table.find("winPanel"), "youWinSprite", true)),
       colourRows(addPanel(frame.table, "diceColorResults", kRowsPanel, "LAST ROLLS").attach<ColourRows>(kColourRows)),
       menu(frame.overlay.add("slideMenu").attach<SlideMenu>(kMenuMotion)),
-      windows(frame.overlay, {"No.", "Hand", "Result", "Play", "Won"}, diceColourRules()),
+      windows(frame.overlay, {"Result", "Play", "Won", "No", "HandID"}, diceColourRules()),
       history(historyWindow),
       alertBox(addAlertBox(frame.overlay, kAlert, "")),
       alerts(alertBox, kAlertRules),
@@ -164,6 +164,8 @@ DiceColorView::DiceColorView(Node& root)
       resultsLabels(addResultsLabels(frame.table)),
       lights_(addLights(frame.table)) {
     frame.handIdLabel.setText("---");
+    // Three colour names lead each row: the widest column, whole at the window's left edge.
+    historyWindow.setColumnShares({2.2, 1, 1, 0.8, 1});
     buttons.show({});
 }
 

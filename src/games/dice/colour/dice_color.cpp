@@ -142,7 +142,7 @@ void DiceColorLogic::diceRested() {
     driver_.settled(false);
     AudioManager::instance(engine()).StopSound();
     view_.colourRows.add({faceColor(faces[0]), faceColor(faces[1]), faceColor(faces[2])});
-    view_.history.UpdateHistory({row.number, row.handId, row.result, row.play, row.won});
+    view_.history.UpdateHistory({row.result, row.play, row.won, row.number, row.handId});
     play(table_.highlights().image == OutcomeImage::YouWin ? Sound::Win : Sound::Try);
     view_.show(table_);
 }

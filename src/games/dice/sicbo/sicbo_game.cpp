@@ -50,10 +50,15 @@ std::vector<LitSpot> lightsOf(const BetRegionGameLogic& board, const Winners& wi
 
 void takeRound(BetRegionGameLogic& board, const RoundReply& reply) {
     if (reply.refused()) return board.RoundRefused(kServerProblem);
-    // Dice that cannot be read still roll, so that the round settles, and rest blank with nothing lit.
-    if (!reply.winners) logDebug("SetResults() - the dice or a winning position is none of the board's");
     board.ResetZoomPositions();  // the dice roll on the whole table
-    board.StartDice(reply.winners ? reply.winners->dice : Dice{-1, -1, -1});
+    // Dice that cannot be read still roll, so that the round settles, and rest on the faces they showed, with nothing
+    // lit and no score.
+    if (reply.winners) {
+        board.StartDice(reply.winners->dice);
+    } else {
+        logDebug("SetResults() - the dice or a winning position is none of the board's");
+        board.StartDiceOnShownFaces();
+    }
     RoundOutcome outcome;
     if (reply.winners) outcome.lit = lightsOf(board, *reply.winners);
     if (reply.handWin) {

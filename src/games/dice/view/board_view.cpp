@@ -393,6 +393,12 @@ void BoardView::startDice(const std::array<int, 3>& faces) {
     }
 }
 
+void BoardView::rollOnShownFaces() {
+    std::array<int, 3> faces{};
+    for (std::size_t i = 0; i < dice.size(); ++i) faces[i] = dice[i]->shownFace();
+    startDice(faces);
+}
+
 void BoardView::addHistoryRow(const std::vector<std::string>& row) {
     history.UpdateHistory(row);
 }

@@ -135,6 +135,7 @@ public:
     void showStakeTooltip(std::optional<BetSpot> spot, std::string_view text) override;
     void enableSpots(bool enabled) override;
     void startDice(const std::array<int, 3>& faces) override;
+    void rollOnShownFaces() override;
     void addHistoryRow(const std::vector<std::string>& row) override;
     void showPastResults(const std::array<std::vector<std::string>, 4>& columns) override;
     void showPayouts(const std::vector<double>& payouts) override;

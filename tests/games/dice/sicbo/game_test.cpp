@@ -95,10 +95,14 @@ TEST_F(SicBoRound, ADieOrPositionNoneOfTheBoardsLightsNothingAndAnUnreadableWinP
     board().Rebet();
     ParamObject bad = unpaid;
     bad.put("result2", 9).put("winamount", 500.0);
+    const int rolls = screen.rolls;
     play(readRoundReply(bad));
     EXPECT_TRUE(screen.lit.empty());
-    EXPECT_EQ(screen.dice, (std::array{-1, -1, -1}));
+    EXPECT_EQ(screen.rolls, rolls + 1) << "the dice still roll, so that the round settles";
+    EXPECT_EQ(screen.dice, (std::array{2, 2, 5})) << "and rest on the faces they showed";
+    EXPECT_EQ(board().Results(), (std::array{-1, -1, -1}));
     EXPECT_EQ(screen.score, "");
+    EXPECT_THAT(screen.history.back()[2], testing::EndsWith("-1     -1     -1"));
     EXPECT_EQ(board().GetBalance(), 980 + 500) << "the win still came readable";
 }
 

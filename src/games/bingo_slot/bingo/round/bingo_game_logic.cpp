@@ -74,12 +74,20 @@ void BingoGameLogic::bindButtons() {
     listen(view_.jackpotButton.clicked, [this] { table_.takeJackpot(); });
     listen(view_.frame.refreshButton.clicked, [this] { table_.acceptTopUp(); });
     listen(view_.menu.closebtn.clicked, [this] { LevelSelect(); });
-    listen(view_.menu.historybtn.clicked, [this] { openWindow(view_.history.window.node); });
-    listen(view_.menu.rulesbtn.clicked, [this] { openWindow(view_.rules.node); });
+    listen(view_.menu.historybtn.clicked, [this] { ShowHistory(); });
+    listen(view_.menu.rulesbtn.clicked, [this] { ShowRules(); });
+}
+
+void BingoGameLogic::ShowRules() {
+    if (!table_.mayOpenWindow() || view_.windowOpen()) return;
+    openWindow(view_.rules.node);
+}
+
+void BingoGameLogic::ShowHistory() {
+    if (table_.mayOpenWindow()) openWindow(view_.history.window.node);
 }
 
 void BingoGameLogic::openWindow(Node& window) {
-    if (!table_.mayOpenWindow()) return;
     AudioManager::instance(engine()).PlaySound(soundClip(Sound::Click), false, 1);
     view_.closeWindows();
     view_.menu.close();
@@ -102,9 +110,9 @@ void BingoGameLogic::readKeys(double frameTime) {
         anyKeyPressed_ = false;
         waitCalled_ = false;
     }
-    const bool typing = dynamic_cast<TextInput*>(input.selected()) != nullptr;
-    if (!typing) heldDigits(input);
-    actionKeys(input, typing);
+    // The digits press the tickets only while no amount field has the focus; the other keys work either way.
+    if (dynamic_cast<TextInput*>(input.selected()) == nullptr) heldDigits(input);
+    actionKeys(input);
     readTouch(input, frameTime);
 }
 
@@ -129,12 +137,12 @@ void BingoGameLogic::heldDigits(const Input& input) {
     }
 }
 
-void BingoGameLogic::actionKeys(const Input& input, bool typing) {
+void BingoGameLogic::actionKeys(const Input& input) {
     const BingoModel& model = table_.model();
-    if (input.keyDown(Key::B) && model.winButtonsShown && !typing) return table_.big();
-    if (input.keyDown(Key::S) && model.winButtonsShown && !typing) return table_.small();
+    if (input.keyDown(Key::B) && model.winButtonsShown) return table_.big();
+    if (input.keyDown(Key::S) && model.winButtonsShown) return table_.small();
     if ((input.keyDown(Key::Delete) || input.keyDown(Key::KeypadPeriod)) && model.winButtonsShown) return table_.take();
-    if (input.keyDown(Key::C) && model.startShown && !typing) return table_.clearAll();
+    if (input.keyDown(Key::C) && model.startShown) return table_.clearAll();
     if (input.enterDown() && model.startShown) {
         view_.frame.zoom.ResetZoom();
         table_.start();

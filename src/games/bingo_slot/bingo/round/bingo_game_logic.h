@@ -21,6 +21,9 @@ public:
 
     /// Leaves the room (it selects no level), unless a live round locks Leave: the leave button.
     void LevelSelect() { leave(); }
+    /// The round's buttons take clicks again, or take none; nothing in the room switches them off.
+    void EnableClick() { view_.setClickable(true); }
+    void DisableClick() { view_.setClickable(false); }
 
 private:
     void onStart() override;
@@ -36,8 +39,12 @@ private:
     void bindButtons();
     void readKeys(double frameTime);
     void heldDigits(const Input& input);
-    void actionKeys(const Input& input, bool typing);
+    void actionKeys(const Input& input);
     void readTouch(const Input& input, double frameTime);
+    /// The rules tab: nothing while a window is open.
+    void ShowRules();
+    /// The history tab: over the rules, if they are open.
+    void ShowHistory();
     void openWindow(Node& window);
 
     TimedRoutine GetBalance();

@@ -4,6 +4,7 @@
 
 #include "games/bingo_slot/bingo/rules/practice_returns.h"
 #include "games/bingo_slot/bingo/scene/bingo_art.h"
+#include "platform/core/log.h"
 #include "platform/core/numbers.h"
 #include "platform/scene/engine.h"
 #include "shared/effects/button_effects.h"
@@ -73,8 +74,13 @@ TicketView addTicket(Node& tickets, Node& table, int index) {
             view.cells[name] = {&mark, &text};
         }
     }
-    view.win = &addLabel(node, "WinAmtLable" + std::to_string(index + 1), {86, 4, 80, 18}, "",
-                         {.size = 13, .color = theme::kIvory, .align = Align::Right, .markup = false});
+    // A caption and its value, as the stake below: the server's text stands alone in its label.
+    view.winCaption = &addLabel(
+        node, "winCaption", {84, 5, 36, 16}, "WIN",
+        {.size = 10, .weight = Weight::SemiBold, .color = theme::kIvory.withAlpha(0.7), .align = Align::Right});
+    view.winCaption->node().hide();
+    view.win = &addLabel(node, "WinAmtLable" + std::to_string(index + 1), {124, 4, 44, 18}, "",
+                         {.size = 13, .color = theme::kIvory, .align = Align::Left, .markup = false});
     addLabel(node, "stakeCaption", {8, 182, 60, 20}, "STAKE",
              {.size = 12, .weight = Weight::SemiBold, .color = kCellInk.withAlpha(0.6), .align = Align::Left});
     view.stake =
@@ -188,7 +194,8 @@ void BingoView::present(const BingoTable& table) {
     for (std::size_t i = 0; i < tickets.size(); ++i) {
         TicketView& ticket = tickets.at(i);
         ticket.stake->setText(model.stakeLabels.at(i));
-        ticket.win->setText(model.winLabels.at(i).empty() ? "" : "WIN " + model.winLabels.at(i));
+        ticket.win->setText(model.winLabels.at(i));
+        ticket.winCaption->node().setActive(!model.winLabels.at(i).empty());
         ticket.node->component<Image>()->color = model.ticketsEnabled ? kWhite : kWhite.darker(0.12);
     }
     winLabel.setText(model.winLabel);
@@ -265,6 +272,15 @@ void BingoView::stopBlinking() {
 
 int BingoView::blinking() const {
     return static_cast<int>(std::ranges::count_if(blinks_, [](const RoutineHandle& blink) { return blink.running(); }));
+}
+
+void BingoView::setClickable(bool clickable) {
+    for (const auto& child : frame.bottomBar.children()) {
+        auto* button = child->component<Button>();
+        if (!button) continue;
+        logDebug((clickable ? "Enabled " : "Disable ") + child->name);
+        button->setInteractable(clickable);
+    }
 }
 
 void BingoView::clearFields() {

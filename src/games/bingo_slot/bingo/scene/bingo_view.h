@@ -29,8 +29,9 @@ struct TicketCell {
 struct TicketView {
     Node* node = nullptr;  ///< "tickets/<n>"
     HoldToRemove* input = nullptr;
-    Label* stake = nullptr;  ///< `betLableOne` .. `betLableSix`
-    Label* win = nullptr;    ///< `WinAmtLable1` .. 6
+    Label* stake = nullptr;       ///< `betLableOne` .. `betLableSix`
+    Label* win = nullptr;         ///< `WinAmtLable1` .. 6: the ticket's win text as the server gives it
+    Label* winCaption = nullptr;  ///< "WIN" beside it, while it shows one
     TextInput* field = nullptr;
     std::map<int, TicketCell> cells;  ///< by the cell's name
 };
@@ -82,6 +83,8 @@ public:
     /// How many cells blink.
     int blinking() const;
     void clearFields();
+    /// Every button of the bottom bar takes clicks, or none, each named in the log as it is switched.
+    void setClickable(bool clickable);
 
     bool windowOpen() const { return windows.isOpen(); }
     void closeWindows() const { windows.close(); }
