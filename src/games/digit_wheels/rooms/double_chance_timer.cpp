@@ -69,6 +69,8 @@ const DigitRoom& DCTimerGameLogic::data() {
         .everyRingReports = true,
         .unstakedRoundsUnwritten = true,
         .keysWithoutButtons = true,
+        // Through the spin and the settlement, until the next round's green zone offers them again.
+        .keptChipsGo = DigitRoom::KeptChips::GoWithTheOffer,
         .resultMarks = doubleChanceMarks,
         .historyResult = doubleChanceHistory,
         // From the send to the wrap: a sound server's result comes within the round it was sent in.

@@ -48,6 +48,9 @@ void DigitGameManager::onPhysicsStep() {
 void DigitGameManager::show() {
     const Controls now = controls();
     const SplitBalance& balance = table_.balance();
+    // The offer, once made, keeps the chips off the board while the button comes and goes with the windows and the
+    // red zone; only Rebet, or the stakes' going, ends it.
+    offerMade_ = table_.rebetOffered() && (offerMade_ || table_.status.rebetWaiting);
     const BarShown bar{.balance = balance.total(),
                        .totalBet = table_.book().empty() ? std::nullopt : std::optional(table_.totalBet())};
     if (bar != barShown_) {
@@ -63,9 +66,15 @@ void DigitGameManager::show() {
 
 BoardShow DigitGameManager::boardShow() const {
     BoardShow shown{.marks = marks_, .hundred = hundred_};
-    // The last round's chips are off the board until Rebet puts them back; where the room keeps them through the
-    // spin, from the settlement.
-    const bool chipsOff = table_.rebetOffered() && (settled_ || !room().chipsStayUntilSettled);
+    // The last round's chips are off the board until Rebet puts them back, from the moment that the room says.
+    bool chipsOff = false;
+    if (table_.rebetOffered()) {
+        switch (room().keptChipsGo) {
+            case DigitRoom::KeptChips::GoWithTheResult: chipsOff = true; break;
+            case DigitRoom::KeptChips::GoAtTheSettlement: chipsOff = settled_; break;
+            case DigitRoom::KeptChips::GoWithTheOffer: chipsOff = offerMade_; break;
+        }
+    }
     if (!chipsOff) {
         for (const DigitStake& record : table_.book().records()) {
             shown.stakes.push_back(
