@@ -23,6 +23,9 @@ constexpr Rect kStrip{kColumnX, 274, kColumnWidth, 152};
 constexpr Rect kWinPanel{kColumnX, 432, kColumnWidth, 58};
 constexpr Rect kSidePanel{kColumnX, 496, kColumnWidth, 64};
 constexpr double kMultiplierSize = 64;
+/// Over the strip, which only tells: an alert keeps clear of the cells that the player is about to stake on, and of
+/// the rings, wherever they are.
+constexpr Rect kAlert{kColumnX, kStrip.y + (kStrip.h - 110) / 2, kColumnWidth, 110};
 
 /// The board's scale and place in the board area: as large as fits, up to its own size.
 Rect boardPlace(const BoardLayout& layout) {
@@ -83,7 +86,8 @@ DigitTableView::DigitTableView(Node& root, const DigitRoom& room)
       buttons(frame.bottomBar, {.rebetBlinks = true}),
       menu(frame.overlay.add("slideMenu").attach<SlideMenu>(room.menu)),
       windows(frame.overlay, digitHistoryHeadings(), room.rules()),
-      alertBox(addAlertBox(frame.overlay, {kBoardArea.x + 30, kBoardArea.bottom() - 64, kBoardArea.w - 60, 56})),
+      boardBanner(frame.overlay.add("boardBanner", boardPlace(room.board()))),
+      alertBox(addAlertBox(frame.overlay, kAlert)),
       alerts(alertBox, room.alerts) {
     wheelPanel.setScale(kWheelCornerScale);
     windows.onClose(*this, [this] { closeWindows(); });
@@ -138,7 +142,8 @@ void DigitTableView::layOut() {
     const Rect place = boardPlace(room.board()).moved({-spread, 0});
     board.node().setCenter(place.center());
     for (Node* node : {&stripPanel, &winPanel, &sidePanel}) node->rect.x = kColumnX + spread;
-    alertBox.node().rect.x = place.x + 30;
+    alertBox.node().rect.x = kAlert.x + spread;
+    boardBanner.rect = place;
     wheelMove_.kill();
     wheelScale_.kill();
     wheelPanel.setCenter(wheelsOver_ ? place.center() : kWheelCorner + Vec2{spread, 0});

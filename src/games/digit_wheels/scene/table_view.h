@@ -40,6 +40,8 @@ public:
     const TableWindows windows;
     RoundHistory& history = windows.history;
     const RulesWindow& rules = windows.rules;
+    /// Over the board and the rings that come over it, under the alerts: where a room puts a banner of its own.
+    Node& boardBanner;
     AlertBox& alertBox;
     TableAlerts alerts;
     /// The board's dormant result markers.
