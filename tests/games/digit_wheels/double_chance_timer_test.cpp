@@ -220,6 +220,27 @@ TEST(DoubleChanceTimer, AWinOnTheWinScreenKeepsTheNextMessageAway) {
     EXPECT_EQ(seat.alert(), "No More Play Please");
 }
 
+TEST(DoubleChanceTimer, AnAmountOfAFaultyServerIsWrittenByItsSizeAndOrdinaryOnesAsBefore) {
+    TimedSeat seat(40);
+    seat.bet(2, {"1/5"});
+    seat.bet(10, {"1/6"});
+    EXPECT_EQ(seat.text("totalBetLabel"), "12");
+    ASSERT_TRUE(seat.awaitSecond(55));
+    seat.push("MR", {{"comment", "0"},
+                     {"handid", "h1"},
+                     {"outerwheelresult", "0"},
+                     {"innerwheelresult", "5"},
+                     {"bonus", "0"},
+                     {"winamount", "1e308"},
+                     {"realchips", "1e308"}});
+    seat.awaitStop();
+    const std::string huge = "1 × 10³⁰⁸";
+    EXPECT_EQ(seat.balance(), huge);
+    EXPECT_EQ(seat.text("winLabel"), huge);
+    EXPECT_EQ(seat.text("LblWinScreen"), huge);
+    EXPECT_EQ(seat.view().history.rows(), (std::vector<std::vector<std::string>>{{"1", "0 , 5", "12", huge, "h1"}}));
+}
+
 TEST(DoubleChanceTimer, AnUnstakedRoundRefundsAndARepeatedHandLeadsToLogin) {
     TimedSeat seat(40);
     seat.bet(10, {"1/5"});

@@ -7,6 +7,7 @@
 #include "platform/scene/engine.h"
 #include "session/money.h"
 #include "shared/sound/sounds.h"
+#include "shared/ui/amount_text.h"
 
 namespace casino::digit_wheels {
 namespace {
@@ -54,8 +55,8 @@ void DigitGameManager::show() {
     const BarShown bar{.balance = balance.total(),
                        .totalBet = table_.book().empty() ? std::nullopt : std::optional(table_.totalBet())};
     if (bar != barShown_) {
-        view_.frame.balanceLabel.setText(formatPaddedMoney(bar.balance));
-        view_.frame.totalBetLabel.setText(bar.totalBet ? formatPlain(*bar.totalBet) : "");
+        view_.frame.balanceLabel.setText(formatBalance(bar.balance, true));
+        view_.frame.totalBetLabel.setText(bar.totalBet ? amountText(*bar.totalBet) : "");
         barShown_ = bar;
     }
     view_.frame.refreshButton.node().setActive(table_.topUp().offered.has_value());
@@ -340,7 +341,7 @@ void DigitGameManager::settle() {
     settled_ = true;
     const std::string handId =
         round.handId == kNoHand || !playedRound(round) ? std::string(kUnstakedHand) : round.handId;
-    const std::string win = formatPlain(roundHalfToEven(round.win, 2));
+    const std::string win = amountText(roundHalfToEven(round.win, 2));
     const std::string shown = game().resultText(round.number());
 
     view_.results.AnimationCombineResult(shown, game().bonusText(round.bonus));
@@ -348,7 +349,7 @@ void DigitGameManager::settle() {
     view_.showWin(written ? win : "", written && round.win > 0);
     if (written) {
         view_.history.addRow({std::to_string(view_.history.rows().size() + 1),
-                              room().historyResult(round.number(), round.bonus), formatPlain(playedStake_), win,
+                              room().historyResult(round.number(), round.bonus), amountText(playedStake_), win,
                               handId});
     }
     table_.settle(round.balance);
