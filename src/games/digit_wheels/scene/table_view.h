@@ -67,10 +67,11 @@ public:
 private:
     void onUpdate(double frameTime) override;
     void layOut();
-    double spread() const;
+    Vec2 wheelCorner() const;
 
     bool wheelsOver_ = false;
     double aspect_ = 0;
+    double columnShift_ = 0;  ///< of the right column, from its place on the stage
     ValueTween wheelMove_;
     ValueTween wheelScale_;
 };
