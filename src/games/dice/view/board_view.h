@@ -59,7 +59,7 @@ struct BoardLook {
     /// The three dice, on the table.
     std::array<Rect, 3> dice;
     DieLook die;
-    /// What the dice show before the first roll; 0 is blank. A table with past-result columns opens on the last
+    /// What the dice show before the first roll; 0 is the die that waits for its roll. A table with past-result columns opens on the last
     /// roll it lists instead.
     std::array<int, 3> restingFaces{};
     /// The five headings of the history window.
