@@ -59,8 +59,8 @@ struct BoardLook {
     /// The three dice, on the table.
     std::array<Rect, 3> dice;
     DieLook die;
-    /// What the dice show before the first roll; 0 is the die that waits for its roll. A table with past-result columns opens on the last
-    /// roll it lists instead.
+    /// What the dice show before the first roll; 0 is the die that waits for its roll. A table with past-result columns
+    /// opens on the last roll it lists instead.
     std::array<int, 3> restingFaces{};
     /// The five headings of the history window.
     std::vector<std::string> historyHeadings{"No.", "Hand", "Dice", "Play", "Win"};
