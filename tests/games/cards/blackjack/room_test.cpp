@@ -361,6 +361,21 @@ TEST(BlackjackRoom, TheDealerRevealsAfterTheLastMoveRestsAndTheWinLabelTellsEver
     }
 }
 
+// The table reads every reply's name upper-cased: the top-up comes in any case of its name, and Refresh credits
+// what the pushes offered, once.
+TEST(BlackjackRoom, TakesTheTopUpInAnyCaseOfItsNameAndCreditsItOnceWithRefresh) {
+    Blackjack table({}, {});
+    const std::string before = table.balance();
+    table.push("REFRESHCHIPS", {{"realchips", 1050.0}, {"refreshAmount", 50.0}});
+    EXPECT_TRUE(table.shows("RefreshButton"));
+    table.push("RefreshChips", {{"realchips", 1080.0}, {"refreshAmount", 30.0}});
+    table.push("refreshChips", {{"realchips", 1100.0}, {"refreshAmount", 20.0}});
+    EXPECT_EQ(table.balance(), before) << "nothing is credited before Refresh";
+    table.click("RefreshButton");
+    EXPECT_EQ(table.balance(), formatMoney(std::stod(before) + 100));
+    EXPECT_FALSE(table.shows("RefreshButton"));
+}
+
 TEST(BlackjackRoom, AChipGoesOnTheSelectedSpotAndAHeldTouchOrClearTakesTheLastOneOff) {
     Blackjack table;
     table.click("chips/10");

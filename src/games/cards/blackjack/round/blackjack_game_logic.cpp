@@ -209,6 +209,10 @@ void BlackjackGameLogic::onChipTopUp(const ChipTopUp& push) {
     table_.offerTopUp(push.refreshAmount);
 }
 
+bool BlackjackGameLogic::namesChipTopUp(std::string_view cmd) const {
+    return toUpper(cmd) == toUpper(kChipTopUpName);
+}
+
 // The server
 
 void BlackjackGameLogic::send(const Request& request) {

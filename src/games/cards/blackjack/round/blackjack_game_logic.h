@@ -41,6 +41,8 @@ public:
 
 protected:
     void onChipTopUp(const ChipTopUp& push) override;
+    /// The table compares every reply's name upper-cased, the top-up's too.
+    bool namesChipTopUp(std::string_view cmd) const override;
     void OnGameMoveResponse(const CommandResponse& reply) override;
     /// Leave does nothing while a round runs, unless a reply it waits for is overdue.
     bool leaveLocked() const override { return table_.gameInProgress(); }
