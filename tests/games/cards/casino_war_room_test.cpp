@@ -186,13 +186,15 @@ TEST_F(WarRoom, ARefusedRebetSaysWhyAtOnceInPlaceOfTheRequestForIt) {
 }
 
 // A result that cannot be read, or none at all, plays nothing and moves no money: the table waits for a readable one
-// until its limit, with Leave locked as for any hand, and then goes the way of a lost connection, Leave open.
+// until its limit, with Leave locked as for any hand, and then goes the way of a lost connection, Leave open. A hand
+// that goes on over two cards that are no tie (H9 and C4) is no result either: War and Fold are never offered.
 TEST_F(WarRoom, AResultThatCannotBeReadOrNeverComesDealsNothingAndEndsAtTheLoginScreenByTheLimit) {
     for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{{"playerCards", "ZZ"},
                                                                                      {"dealerCards", "xx"},
                                                                                      {"winamount", "lots"},
                                                                                      {"tiewin", "-5"},
                                                                                      {"gameOver", ""},
+                                                                                     {"gameOver", "0"},
                                                                                      {"no reply", ""}}) {
         LogCapture log;
         SeatedPlayer player("CasinoWar", {}, {});
@@ -202,7 +204,7 @@ TEST_F(WarRoom, AResultThatCannotBeReadOrNeverComesDealsNothingAndEndsAtTheLogin
         player.bet(100, {"0"});
         player.click("dealButton");
         ParamObject bad = result("H9", "C4", "1", "200");
-        if (key == "gameOver") {
+        if (key == "gameOver" && value.empty()) {
             ParamObject without;
             for (const ParamEntry& entry : bad.entries())
                 if (entry.key != key) without.put(entry.key, entry.value);
@@ -215,14 +217,15 @@ TEST_F(WarRoom, AResultThatCannotBeReadOrNeverComesDealsNothingAndEndsAtTheLogin
         player.wait(kMoveAnswered.seconds - 1);
         int cards = 0;
         player.engine().root().visit([&](Node& node) { cards += node.component<CardView>() != nullptr; });
-        EXPECT_EQ(cards, 0) << key;
-        EXPECT_EQ(player.balance(), "900.00") << key;
-        EXPECT_NE(player.alert(), kNetworkAlert) << key << ": the table waits for a readable one";
-        EXPECT_FALSE(room.mayLeave()) << key;
+        EXPECT_EQ(cards, 0) << key << "=" << value;
+        EXPECT_FALSE(player.shows("warButton") || player.shows("foldButton")) << key << "=" << value;
+        EXPECT_EQ(player.balance(), "900.00") << key << "=" << value;
+        EXPECT_NE(player.alert(), kNetworkAlert) << key << "=" << value << ": the table waits for a readable one";
+        EXPECT_FALSE(room.mayLeave()) << key << "=" << value;
         player.wait(1.1);
-        EXPECT_EQ(player.alert(), kNetworkAlert) << key;
-        EXPECT_TRUE(room.mayLeave()) << key;
-        EXPECT_EQ(player.balance(), "900.00") << key;
+        EXPECT_EQ(player.alert(), kNetworkAlert) << key << "=" << value;
+        EXPECT_TRUE(room.mayLeave()) << key << "=" << value;
+        EXPECT_EQ(player.balance(), "900.00") << key << "=" << value;
         if (key == "no reply") {
             // Through the menu, which the hand had locked.
             player.click("menuButton");
@@ -233,7 +236,7 @@ TEST_F(WarRoom, AResultThatCannotBeReadOrNeverComesDealsNothingAndEndsAtTheLogin
             continue;
         }
         player.wait(3);
-        EXPECT_EQ(player.scene(), "Login") << key;
+        EXPECT_EQ(player.scene(), "Login") << key << "=" << value;
     }
 }
 
