@@ -61,6 +61,8 @@ private:
     HandPlace& placeOf(int position) { return view_.place(position); }
     void playCard(int position, std::size_t index);
     void showLanded(int position);
+    /// Whether the dealer's card at `index` shows its face by now, or is none.
+    bool dealerShows(std::size_t index);
     void UpdateHistory(const RoundEnd& end);
 
     TimedRoutine DealCards();

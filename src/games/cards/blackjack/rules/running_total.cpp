@@ -1,5 +1,6 @@
 #include "games/cards/blackjack/rules/running_total.h"
 
+#include "platform/core/numbers.h"
 #include "shared/cards/card_code.h"
 
 namespace casino::cards::blackjack {
@@ -21,6 +22,19 @@ int handPoints(std::span<const std::string> cards) {
         total += points == 11 ? 1 : points;
     }
     return ace && total + 10 <= 21 ? total + 10 : total;
+}
+
+bool totalFits(std::string_view total, std::span<const std::string> cards) {
+    const auto value = parseInt(total);
+    if (!value) return false;
+    int hard = 0;
+    bool ace = false;
+    for (const std::string& card : cards) {
+        const int points = cardPoints(card).value_or(0);
+        ace = ace || points == 11;
+        hard += points == 11 ? 1 : points;
+    }
+    return *value == hard || (ace && *value == hard + 10);
 }
 
 void RunningTotal::start(int upCardSum, std::string_view upCard) {
