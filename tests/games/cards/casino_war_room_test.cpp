@@ -97,6 +97,20 @@ TEST_F(WarRoom, AWarRaisesThePlayDealsOnTheFirstCardsAndEndsWithRebet) {
     EXPECT_THAT(moves(), ElementsAre("0,0`100-1`20"));
 }
 
+// A faulty server may send any amount the wire holds: the win panel, the message, the balance and the history write
+// one beyond a trillion by its size.
+TEST_F(WarRoom, AHugeWinFitsItsLabelsBySize) {
+    dealAndAnswer(result("SK", "D4", "1", "1e308"));
+    seat.wait(2.5);
+    EXPECT_THAT(seat.alert(), HasSubstr("You won amount of 1 × 10³⁰⁸"));
+    EXPECT_EQ(seat.text("winLabel"), "1 × 10³⁰⁸");
+    EXPECT_EQ(seat.balance(), "1 × 10³⁰⁸");
+    seat.wait(1.5);
+    const auto& rows = seat.engine().root().findComponent<RoundHistory>()->rows();
+    ASSERT_EQ(rows.size(), 1U);
+    EXPECT_EQ(rows[0][4], "1 × 10³⁰⁸");
+}
+
 // Each finished hand's row shows its two cards as pictures, the player's first; a war's row shows the war's cards.
 TEST_F(WarRoom, TheHistoryShowsEachHandsTwoCardsAsPictures) {
     dealAndAnswer(result("HQ", "C3", "1", "200"));
