@@ -243,6 +243,7 @@ void BlackjackGameLogic::onReplyOverdue(const std::string& awaited) {
     view_.showActions(false, false, false, false);
     view_.showArrow(std::nullopt);
     view_.insuranceWindow.hide();
+    view_.select(table_.selected());
     view_.alerts.showLast(kNetworkAlert);
     returnToLoginAfter(3);
 }
