@@ -1,6 +1,6 @@
 #include "games/cards/common/stake_pile.h"
 
-#include "platform/core/numbers.h"
+#include "games/cards/common/plain_amount.h"
 #include "platform/widgets/image.h"
 #include "shared/art/theme.h"
 
@@ -34,7 +34,7 @@ StakePile::StakePile(Node& node)
 void StakePile::show(double total, std::vector<double> chips) {
     pile_.setChips(total > 0 ? std::move(chips) : std::vector<double>{});
     panel_.setActive(total > 0);
-    if (total != total_) label_.setText(formatPlain(total));
+    if (total != total_) label_.setText(plainAmount(total));
     total_ = total;
 }
 

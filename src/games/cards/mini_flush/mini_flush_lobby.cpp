@@ -1,5 +1,6 @@
 #include "games/cards/mini_flush/mini_flush_lobby.h"
 
+#include "games/cards/common/plain_amount.h"
 #include "games/cards/mini_flush/beans.h"
 #include "games/cards/mini_flush/messages.h"
 #include "platform/core/log.h"
@@ -37,7 +38,7 @@ void MiniFlushLobby::onStart() {
         row.find("stake")->component<Label>()->setText("3/4");
         if (auto* button = row.component<Button>()) listen(button->clicked, [this] { selectedTable(); });
     }
-    scene_.realChips.setText(formatPlain(session_.dRealChips));
+    scene_.realChips.setText(plainAmount(session_.dRealChips));
     sendTablesRequest();
 }
 
@@ -63,7 +64,7 @@ void MiniFlushLobby::OnGameMoveResponse(const CommandResponse& reply) {
     if (reply.cmd == MiniFlushResponseConstants::CONNECTION) {
         loadRoom();
     } else if (reply.cmd == "refreshChips") {
-        scene_.realChips.setText(formatPlain(session_.dRealChips));
+        scene_.realChips.setText(plainAmount(session_.dRealChips));
     } else if (reply.cmd == MiniFlushResponseConstants::TABLESLIST) {
         if (auto table = readPublicTable(reply.params)) {
             publicTableId_ = *table;
