@@ -549,7 +549,7 @@ void BetRegionGameLogic::showToolTip(const BetSpot& spot) {
     if (!rules_.stakeTooltip) return;
     const double stake = onSpot(spot);
     if (stake <= 1) return;
-    screen_.showStakeTooltip(spot, formatAmountText(formatPlain(stake)));
+    screen_.showStakeTooltip(spot, formatPlainAmount(stake));
     tooltipShown_ = true;
 }
 

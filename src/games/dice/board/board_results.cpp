@@ -77,7 +77,7 @@ void BoardResults::writeHistory(double played) {
     ++historyCount_;
     std::vector<std::string> row{std::to_string(historyCount_), handId_,
                                  fmt::format("{}     {}     {}", results_[0], results_[1], results_[2]),
-                                 formatAmountText(formatPlain(played)), formatAmountText(formatPlain(winningAmount_))};
+                                 formatPlainAmount(played), formatPlainAmount(winningAmount_)};
     if (rules_.history.gapBetweenRows && historyCount_ > 1) {
         for (std::string& item : row) item.insert(0, "\n");
     }

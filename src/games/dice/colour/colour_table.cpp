@@ -283,7 +283,7 @@ void DiceColorManager::onChipTopUp(const ChipTopUp& push) {
 void DiceColorManager::RefreshChips() {
     if (!isRefreshTaken()) return;
     ledger_.acceptTopUp();
-    balanceText_ = formatAmountText(formatPlain(ledger_.balance().total()));
+    balanceText_ = formatPlainAmount(ledger_.balance().total());
 }
 
 void DiceColorManager::ResetTotalResult() {

@@ -182,7 +182,7 @@ void BetSpotView::setTotal(double total) {
 }
 
 void BetSpotView::setPayout(double payout) {
-    if (payout_) payout_->setText("PAY x" + formatAmountText(formatPlain(payout)));
+    if (payout_) payout_->setText("PAY x" + formatPlainAmount(payout));
 }
 
 void BetSpotView::light(Color color) {

@@ -308,8 +308,8 @@ void BoardView::SetTotalScore(std::string_view totalscore) {
 
 void BoardView::showLimits(double minBet, double maxBet) {
     if (!node().find(element::kMinBet)) return;
-    ui.SetElementText(element::kMinBet, "Min Play: " + formatAmountText(formatPlain(minBet)));
-    ui.SetElementText(element::kMaxBet, "Max Play: " + formatAmountText(formatPlain(maxBet)));
+    ui.SetElementText(element::kMinBet, "Min Play: " + formatPlainAmount(minBet));
+    ui.SetElementText(element::kMaxBet, "Max Play: " + formatPlainAmount(maxBet));
 }
 
 std::string_view BoardView::nameOf(BoardButton button) const {

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "games/cards/common/plain_amount.h"
 #include "platform/core/log.h"
 #include "platform/core/numbers.h"
 #include "platform/scene/engine.h"
@@ -39,7 +38,7 @@ TimerControllerModule& addCountdown(AndarBaharView& view) {
 }
 
 std::string stakeText(double stake) {
-    return stake > 0 ? plainAmount(stake) : "";
+    return stake > 0 ? formatPlainAmount(stake) : "";
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <array>
 #include <cmath>
 
-#include "games/cards/common/plain_amount.h"
 #include "platform/core/log.h"
 #include "platform/core/numbers.h"
 #include "platform/core/text.h"
@@ -87,8 +86,8 @@ std::optional<std::string> fittingTotal(const std::string& total, std::span<cons
 /// Which hand the insurance asks about, where the player has two.
 std::string insuranceQuestion(int position, double stake, bool twoHands) {
     const char* hand = !twoHands ? "your hand" : position == deck::kSpot1 ? "your left hand" : "your right hand";
-    return fmt::format("The dealer shows an ace. Insure {} of {} for {}?", hand, plainAmount(stake),
-                       plainAmount(stake / 2));
+    return fmt::format("The dealer shows an ace. Insure {} of {} for {}?", hand, formatPlainAmount(stake),
+                       formatPlainAmount(stake / 2));
 }
 
 /// A reply that the server writes in upper case may come in lower case too; the table reads it either way.
@@ -329,7 +328,7 @@ void BlackjackGameLogic::onUpdate(double) {
     view_.menu.setInteractable(mayLeave());
     showBalance();
     view_.frame.totalBetLabel.setText(
-        table_.totalBetPlaced() > 0 && !table_.rebetWaits() ? plainAmount(table_.totalBetPlaced()) : "");
+        table_.totalBetPlaced() > 0 && !table_.rebetWaits() ? formatPlainAmount(table_.totalBetPlaced()) : "");
     view_.frame.handIdLabel.setText(table_.handId());
     if (betting && !view_.isWindowOpen() && engine().input().enterDown() && view_.dealButton.node().isActive()) {
         OnClickedAction(BJAction::DEAL);
@@ -467,9 +466,9 @@ TimedRoutine BlackjackGameLogic::OnGameComplete(RoundEnd end) {
         placeOf(position).showResult(hand.result);
     }
     showBalance();
-    view_.winAmtLabel.setText(plainAmount(std::max(end.win, 0.0)));
+    view_.winAmtLabel.setText(formatPlainAmount(std::max(end.win, 0.0)));
     if (end.win > 0) {
-        view_.winLabel.setText(plainAmount(end.win));
+        view_.winLabel.setText(formatPlainAmount(end.win));
         view_.winPanel.show();
         audio_.play(soundClip(Sound::Win));
     } else {
@@ -527,8 +526,9 @@ void BlackjackGameLogic::UpdateHistory(const RoundEnd& end) {
     }
     std::vector<std::string> dealer;
     appendCardLines(dealer, table_.hand(deck::kDealer).cards);
-    std::vector<std::vector<std::string>> columns{{std::to_string(handsCount_)}, {table_.handId()},     players, dealer,
-                                                  {plainAmount(end.staked)},     {plainAmount(end.win)}};
+    std::vector<std::vector<std::string>> columns{
+        {std::to_string(handsCount_)},   {table_.handId()},           players, dealer,
+        {formatPlainAmount(end.staked)}, {formatPlainAmount(end.win)}};
     // Every column has as many lines, so that the row's values stand on its first line whatever the others hold, and
     // a blank one below sets the round apart from the next.
     std::size_t lines = 0;
