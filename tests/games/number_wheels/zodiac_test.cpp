@@ -452,9 +452,11 @@ TEST(RezevOduzaTimer, TheWindowsAreFreeOnceTheWinDisplayEnds) {
     seat.click("menuButton");
     seat.wait(1.1);
     EXPECT_FALSE(seat.isLit("historybtn"));
+    EXPECT_FALSE(seat.isLit("rulesbtn"));
     timerLogic(seat).EnableWindows(true);
     seat.step();
     EXPECT_TRUE(seat.isLit("historybtn"));
+    EXPECT_TRUE(seat.isLit("rulesbtn"));
     timerLogic(seat).EnableWindows(false);
     seat.pushResult(3, 0, 990);
     seat.awaitStop();

@@ -82,6 +82,7 @@ void WheelTableView::show(const WheelTable& table, const Controls& controls) {
     buttons.show(controls);
     menu.setInteractable(!controls.locked.leave);
     if (controls.locked.history) menu.historybtn.setInteractable(false);
+    if (controls.locked.rules) menu.rulesbtn.setInteractable(false);
 }
 
 CountdownRing WheelTableView::addCountdown(double textSize) {
