@@ -229,6 +229,14 @@ TEST_F(Widgets, ACutOutPictureShownStraightFirstTurnsWithItsOwnPixelsAndStandsUp
     node.rotation = 0;
     EXPECT_EQ(pixel(150, 110), 0xFF0000u);
     EXPECT_EQ(pixel(110, 150), 0x3060FFu);
+
+    // Turned from the first frame on, its painted pixels are all it has until it stands up.
+    Node& turned = addImage(*stage.scene, "turned", {300, 100, 100, 100}, makeSprite(disc->size, disc->paint)).node();
+    turned.rotation = 90;
+    EXPECT_EQ(pixel(390, 150), 0xFF0000u);
+    EXPECT_EQ(pixel(350, 110), 0x3060FFu);
+    turned.rotation = 0;
+    EXPECT_EQ(pixel(350, 110), 0xFF0000u);
 }
 
 TEST_F(Widgets, RedrawingOnlyWhatChangedGivesTheSamePixelsAsDrawingAll) {

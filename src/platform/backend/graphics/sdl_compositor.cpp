@@ -23,7 +23,7 @@ constexpr std::uint64_t kSpareSizeFrames = 120;
 constexpr std::size_t kTrimAfterBytes = std::size_t(8) << 20;
 constexpr std::size_t kPaintingThreads = 4;
 constexpr std::int64_t kBandPixels = std::int64_t{256} * 1024;
-constexpr int kMappedFrom = 4 << 20;
+constexpr int kMappedFrom = 1 << 20;
 
 struct Size {
     int w = 0;
@@ -68,7 +68,7 @@ public:
         if (!sprite->paint) size = settled = {sprite->bitmap.width, sprite->bitmap.height};
 
         if (const auto wanted = sizeToPaint(sizesOf(entry), entry.stretchedBefore, size, settled)) {
-            entry.rasters.push_back(rasterAt(*sprite, *wanted));
+            entry.rasters.push_back(rasterAt(*sprite, *wanted, turned));
         }
         auto raster = std::ranges::find(entry.rasters, size, &Raster::size);
         if (raster == entry.rasters.end() && settled != size) {
@@ -106,7 +106,7 @@ public:
                 settled);
             if (!wanted) continue;
             planned->second.push_back(*wanted);
-            jobs.push_back({picture, *wanted});
+            jobs.push_back({picture, *wanted, command.rotation != 0});
         }
         if (jobs.empty() || (jobs.size() == 1 && bandsOf(jobs.front().size) == 1)) return;
         // The largest first, so that it is not the last one left.
@@ -159,6 +159,7 @@ private:
     struct PaintJob {
         const Picture* picture = nullptr;
         Size size;
+        bool turned = false;  ///< where it first stands in the list
     };
 
     static std::vector<Size> sizesOf(const Entry& entry) {
@@ -183,7 +184,7 @@ private:
     }
 
     /// The picture painted at `size`, or else its pixels as they are.
-    Raster rasterAt(const Picture& picture, Size size) {
+    Raster rasterAt(const Picture& picture, Size size, bool turned) {
         const auto ahead = std::ranges::find_if(paintedAhead_, [&](const auto& painted) {
             return painted.first.picture == &picture && painted.first.size == size;
         });
@@ -192,7 +193,7 @@ private:
             paintedAhead_.erase(ahead);
             return raster;
         }
-        return upload(picture.paint ? painter_.paint(picture, size.w, size.h) : picture.bitmap);
+        return upload(picture.paint ? painter_.paint(picture, size.w, size.h) : picture.bitmap, turned);
     }
 
     /// A large picture is painted in bands of about this many pixels, side by side, so that it is not one thread's
@@ -268,7 +269,7 @@ private:
                 Bitmap bitmap = std::move(*work[job].bitmap);
                 work[job].bitmap.reset();
                 lock.unlock();
-                paintedAhead_.emplace_back(jobs[job], upload(std::move(bitmap)));
+                paintedAhead_.emplace_back(jobs[job], upload(std::move(bitmap), jobs[job].turned));
             }
         }
     }
@@ -284,10 +285,17 @@ private:
         return std::size_t(raster.size.w) * raster.size.h * 4 * ((raster.texture ? 1 : 0) + (raster.toTurn ? 1 : 0));
     }
 
-    Raster upload(Bitmap bitmap) {
+    /// A cut-out shape that is to be turned keeps its pixels as they are, as `rasterOf` would read them back, and has
+    /// a texture made only if it is shown upright: a copy the less, and at the moment when a scene's pictures are all
+    /// new, so that its memory peaks the lower.
+    Raster upload(Bitmap bitmap, bool turned) {
         Raster raster{.size = {bitmap.width, bitmap.height}, .serial = ++serial_};
         raster.opaque = std::ranges::all_of(bitmap.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 255; });
-        raster.texture = textureOf(bitmap, raster.opaque);
+        if (turned && software_ && !raster.opaque) {
+            raster.toTurn = std::make_unique<const Bitmap>(std::move(bitmap));
+        } else {
+            raster.texture = textureOf(bitmap, raster.opaque);
+        }
         return raster;
     }
 
