@@ -3,7 +3,10 @@
 
 #include <array>
 #include <atomic>
+#include <mutex>
 #include <ranges>
+#include <set>
+#include <thread>
 
 #include "platform/graphics/sprite_cache.h"
 #include "platform/scene/camera.h"
@@ -226,6 +229,14 @@ TEST_F(Widgets, ACutOutPictureShownStraightFirstTurnsWithItsOwnPixelsAndStandsUp
     node.rotation = 0;
     EXPECT_EQ(pixel(150, 110), 0xFF0000u);
     EXPECT_EQ(pixel(110, 150), 0x3060FFu);
+
+    // Turned from the first frame on, its painted pixels are all it has until it stands up.
+    Node& turned = addImage(*stage.scene, "turned", {300, 100, 100, 100}, makeSprite(disc->size, disc->paint)).node();
+    turned.rotation = 90;
+    EXPECT_EQ(pixel(390, 150), 0xFF0000u);
+    EXPECT_EQ(pixel(350, 110), 0x3060FFu);
+    turned.rotation = 0;
+    EXPECT_EQ(pixel(350, 110), 0xFF0000u);
 }
 
 TEST_F(Widgets, RedrawingOnlyWhatChangedGivesTheSamePixelsAsDrawingAll) {
@@ -349,6 +360,82 @@ TEST_F(Widgets, PicturesNewToAFrameArePaintedOnceEachAndAsTheyAreOneByOne) {
     Offscreen oneByOne(800, 636, stage.device.painter);
     for (std::size_t shown = 1; shown <= 12; ++shown) oneByOne.draw(DrawList(list.begin(), list.begin() + shown));
     oneByOne.draw(list);
+    EXPECT_TRUE(std::ranges::equal(together.pixels().pixels, oneByOne.pixels().pixels));
+}
+
+/// Text, a shadow, both kinds of gradient, a clipped layer and a margin: all that works out pixels by their place.
+Sprite busyPicture(const std::function<void()>& onPaint = [] {}) {
+    return makeSprite(
+        {100, 100},
+        [onPaint](Canvas& canvas) {
+            onPaint();
+            canvas.shadow(Path::circle({50, 50}, 44), 6, kBlack.withAlpha(0.6), {0, 3});
+            canvas.fill(Path::circle({50, 50}, 44),
+                        Paint::radial({50, 50}, 44, {{0.2, rgb(0xE3BE6B)}, {1, rgb(0x0B1016)}}, {-9, -12}));
+            canvas.saveClipped(Path::circle({50, 50}, 30));
+            canvas.rotate(7);
+            canvas.fill(Path::rect({0, 20, 100, 30}), Paint::vertical({0, 20, 100, 30}, kWhite, rgb(0x802040)));
+            canvas.restore();
+            canvas.stroke(Path::circle({50, 50}, 40), rgb(0xF6F1E4).withAlpha(0.7), 1.5);
+            canvas.text("17", {50, 72}, {.size = 17}, kWhite);
+        },
+        5);
+}
+
+TEST(CairoPainter, APicturePaintedInBandsOfRowsIsThePicturePaintedWhole) {
+    const CairoPainter painter(kDefaultFontFolder);
+    const Sprite picture = busyPicture();
+    const Bitmap whole = painter.paint(*picture, 331, 297);
+    for (const int rows : {1, 13, 100, 296}) {
+        SCOPED_TRACE(rows);
+        Bitmap banded{whole.width, whole.height, std::vector<std::uint32_t>(whole.pixels.size())};
+        // Out of order, as threads may paint them.
+        std::vector<int> firsts;
+        for (int first = 0; first < whole.height; first += rows) firsts.insert(firsts.begin(), first);
+        for (const int first : firsts) painter.paintRows(*picture, banded, first, rows);
+        // Only rounding tells them apart: now and then a channel is one off.
+        int differing = 0;
+        for (std::size_t i = 0; i < whole.pixels.size(); ++i) {
+            if (whole.pixels[i] == banded.pixels[i]) continue;
+            ++differing;
+            for (int shift = 0; shift < 32; shift += 8) {
+                ASSERT_LE(std::abs(int(whole.pixels[i] >> shift & 255) - int(banded.pixels[i] >> shift & 255)), 1)
+                    << "pixel " << i;
+            }
+        }
+        EXPECT_LT(differing, whole.pixels.size() / 500);
+    }
+}
+
+TEST_F(Widgets, APictureShownAgainMagnifiedIsPaintedAheadInBandsAsItIsOneByOne) {
+    std::mutex mutex;
+    std::set<std::thread::id> painters;
+    int paints = 0;
+    const Sprite picture = busyPicture([&] {
+        const std::lock_guard lock(mutex);
+        painters.insert(std::this_thread::get_id());
+        ++paints;
+    });
+    Node& wheel = addImage(*stage.scene, "wheel", {50, 50, 300, 300}, picture).node();
+    stage.scene->add("closeUp", {400, 50, 350, 500}).attach<Magnifier>(wheel, 4).focus = {200, 120};
+    DrawList list;
+    stage.engine.draw(list);
+    Offscreen together(800, 636, stage.device.painter);
+    together.draw(list);
+    // At four times the size the picture is too large for one band.
+    EXPECT_GT(paints, 2);
+    EXPECT_FALSE(painters.contains(std::this_thread::get_id()));
+
+    // The close-up switched on later: the magnified raster is painted then, and by the same bands.
+    stage.scene->find("closeUp")->destroy();
+    stage.engine.runFrame(0);
+    DrawList plain;
+    stage.engine.draw(plain);
+    Offscreen oneByOne(800, 636, stage.device.painter);
+    oneByOne.draw(plain);
+    painters.clear();
+    oneByOne.draw(list);
+    EXPECT_FALSE(painters.contains(std::this_thread::get_id()));
     EXPECT_TRUE(std::ranges::equal(together.pixels().pixels, oneByOne.pixels().pixels));
 }
 

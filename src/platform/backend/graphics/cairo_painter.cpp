@@ -9,6 +9,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -427,14 +428,15 @@ private:
     std::vector<std::uint32_t> radialPixels_;
 };
 
-Surface surfaceOver(Bitmap& bitmap, cairo_format_t format) {
-    return Surface(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels.data()), format,
-                                                       bitmap.width, bitmap.height, bitmap.width * 4));
+/// Over `count` rows from `first` on.
+Surface surfaceOver(Bitmap& bitmap, cairo_format_t format, int first, int count) {
+    auto* rows = reinterpret_cast<unsigned char*>(bitmap.pixels.data() + std::ptrdiff_t{first} * bitmap.width);
+    return Surface(cairo_image_surface_create_for_data(rows, format, bitmap.width, count, bitmap.width * 4));
 }
 
 /// SDL's software renderer cannot blend premultiplied pixels.
-void unpremultiply(Bitmap& bitmap) {
-    for (std::uint32_t& pixel : bitmap.pixels) {
+void unpremultiply(std::span<std::uint32_t> pixels) {
+    for (std::uint32_t& pixel : pixels) {
         const std::uint32_t alpha = pixel >> 24;
         if (alpha == 0 || alpha == 255) continue;
         const std::uint32_t factor = (255u << 16) / alpha;
@@ -457,20 +459,28 @@ double CairoPainter::width(std::string_view text, const Font& font) const {
 
 Bitmap CairoPainter::paint(const Picture& picture, int width, int height) const {
     Bitmap bitmap{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
-    const Surface surface = surfaceOver(bitmap, CAIRO_FORMAT_ARGB32);
+    paintRows(picture, bitmap, 0, height);
+    return bitmap;
+}
+
+void CairoPainter::paintRows(const Picture& picture, Bitmap& into, int first, int count) const {
+    count = std::min(count, into.height - first);
+    if (first < 0 || count <= 0) return;
+    const Surface surface = surfaceOver(into, CAIRO_FORMAT_ARGB32, first, count);
+    // The picture's own pixel places, shifted by whole pixels: its pixels come out as in the whole, but for rounding.
+    cairo_surface_set_device_offset(surface.get(), 0, -first);
     CairoCanvas canvas(surface.get(), *faces_, *shadows_);
     const Rect area = Rect::ofSize(picture.size).inset(-picture.margin);
-    canvas.transform(Transform::scaling({width / area.w, height / area.h}) *
+    canvas.transform(Transform::scaling({into.width / area.w, into.height / area.h}) *
                      Transform::translation(area.origin() * -1));
     guarded([&] { picture.paint(canvas); });
     cairo_surface_flush(surface.get());
-    unpremultiply(bitmap);
-    return bitmap;
+    unpremultiply(std::span(into.pixels).subspan(std::size_t(first) * into.width, std::size_t(count) * into.width));
 }
 
 bool savePng(const Bitmap& bitmap, const std::filesystem::path& file) {
     Bitmap copy = bitmap;
-    return cairo_surface_write_to_png(surfaceOver(copy, CAIRO_FORMAT_RGB24).get(), file.c_str()) ==
+    return cairo_surface_write_to_png(surfaceOver(copy, CAIRO_FORMAT_RGB24, 0, copy.height).get(), file.c_str()) ==
            CAIRO_STATUS_SUCCESS;
 }
 

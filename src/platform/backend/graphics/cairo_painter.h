@@ -23,6 +23,10 @@ public:
 
     /// The picture and its margin, stretched over that many pixels. The alpha is straight, not premultiplied.
     Bitmap paint(const Picture& picture, int width, int height) const;
+    /// The rows from `first` on of the picture stretched over all of `into`, which starts clear; the other rows stay as
+    /// they are. Several threads may paint apart rows of one bitmap; a pixel comes out as `paint` makes it, or a
+    /// channel one off.
+    void paintRows(const Picture& picture, Bitmap& into, int first, int count) const;
 
 private:
     std::unique_ptr<Faces> faces_;

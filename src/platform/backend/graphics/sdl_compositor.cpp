@@ -10,7 +10,6 @@
 #include <optional>
 #include <thread>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 
 #include "platform/backend/graphics/turned_bitmap.h"
@@ -23,7 +22,8 @@ constexpr double kLargestTexture = 4096;
 constexpr std::uint64_t kSpareSizeFrames = 120;
 constexpr std::size_t kTrimAfterBytes = std::size_t(8) << 20;
 constexpr std::size_t kPaintingThreads = 4;
-constexpr int kMappedFrom = 4 << 20;
+constexpr std::int64_t kBandPixels = std::int64_t{256} * 1024;
+constexpr int kMappedFrom = 1 << 20;
 
 struct Size {
     int w = 0;
@@ -68,7 +68,7 @@ public:
         if (!sprite->paint) size = settled = {sprite->bitmap.width, sprite->bitmap.height};
 
         if (const auto wanted = sizeToPaint(sizesOf(entry), entry.stretchedBefore, size, settled)) {
-            entry.rasters.push_back(rasterAt(*sprite, *wanted));
+            entry.rasters.push_back(rasterAt(*sprite, *wanted, turned));
         }
         auto raster = std::ranges::find(entry.rasters, size, &Raster::size);
         if (raster == entry.rasters.end() && settled != size) {
@@ -87,19 +87,28 @@ public:
         return *raster;
     }
 
-    /// Paints on several threads the pictures that the frame shows for the first time, so that the first frame of a
-    /// scene waits about as long as its largest picture takes. Each is painted as `rasterOf` would paint it where it
-    /// first stands in the list, and by the same painter; where else it stands is left to `rasterOf`.
+    /// Paints on several threads, in bands of rows, every raster that `rasterOf` is about to paint for this frame:
+    /// the pictures it shows for the first time, and those it shows at a new size, such as a picture shown again
+    /// magnified. So the first frame of a scene waits about as long as all its pictures take, shared out, rather than
+    /// its largest. Each is painted at the size and by the painter that `rasterOf` would use.
     void paintAhead(const DrawList& list) {
         std::vector<PaintJob> jobs;
-        std::unordered_set<const Picture*> planned;
+        std::unordered_map<const Picture*, std::vector<Size>> sizes;
         for (const DrawCommand& command : list) {
             const Picture* picture = command.sprite.get();
-            if (!picture || !picture->paint || entries_.contains(picture) || !planned.insert(picture).second) continue;
+            if (!picture || !picture->paint) continue;
+            const auto entry = entries_.find(picture);
+            const auto [planned, added] = sizes.try_emplace(picture);
+            if (added && entry != entries_.end()) planned->second = sizesOf(entry->second);
             const auto [size, settled] = spriteSizes(command);
-            jobs.push_back({picture, sizeToPaint({}, {}, size, settled).value_or(size)});
+            const auto wanted = sizeToPaint(
+                planned->second, entry != entries_.end() ? entry->second.stretchedBefore : std::vector<Size>{}, size,
+                settled);
+            if (!wanted) continue;
+            planned->second.push_back(*wanted);
+            jobs.push_back({picture, *wanted, command.rotation != 0});
         }
-        if (jobs.size() < 2) return;
+        if (jobs.empty() || (jobs.size() == 1 && bandsOf(jobs.front().size) == 1)) return;
         // The largest first, so that it is not the last one left.
         std::ranges::sort(jobs, std::greater{},
                           [](const PaintJob& job) { return std::int64_t(job.size.w) * job.size.h; });
@@ -150,6 +159,7 @@ private:
     struct PaintJob {
         const Picture* picture = nullptr;
         Size size;
+        bool turned = false;  ///< where it first stands in the list
     };
 
     static std::vector<Size> sizesOf(const Entry& entry) {
@@ -174,7 +184,7 @@ private:
     }
 
     /// The picture painted at `size`, or else its pixels as they are.
-    Raster rasterAt(const Picture& picture, Size size) {
+    Raster rasterAt(const Picture& picture, Size size, bool turned) {
         const auto ahead = std::ranges::find_if(paintedAhead_, [&](const auto& painted) {
             return painted.first.picture == &picture && painted.first.size == size;
         });
@@ -183,26 +193,67 @@ private:
             paintedAhead_.erase(ahead);
             return raster;
         }
-        return upload(picture.paint ? painter_.paint(picture, size.w, size.h) : picture.bitmap);
+        return upload(picture.paint ? painter_.paint(picture, size.w, size.h) : picture.bitmap, turned);
     }
 
-    /// The jobs are shared out among a few threads; each picture is uploaded as soon as it is painted, so that no more
-    /// than one picture a thread waits in memory.
+    /// A large picture is painted in bands of about this many pixels, side by side, so that it is not one thread's
+    /// work alone. The bands of a picture share its bitmap; each runs the whole painter, clipped to its rows.
+    static int bandsOf(Size size) {
+        const std::int64_t pixels = std::int64_t(size.w) * size.h;
+        return static_cast<int>(std::clamp<std::int64_t>((pixels + kBandPixels - 1) / kBandPixels, 1, size.h));
+    }
+
+    /// The bands are shared out among a few threads, the largest picture's first; each picture is uploaded as soon as
+    /// its last band is painted, and its bitmap is made when its first band is begun, so that few wait in memory.
     void paintApart(const std::vector<PaintJob>& jobs) {
+        struct Band {
+            std::size_t job;
+            int first;
+            int rows;
+        };
+        struct Work {
+            std::optional<Bitmap> bitmap;
+            int bandsLeft = 0;
+            bool ready = false;
+        };
+        std::vector<Band> bands;
+        std::vector<Work> work(jobs.size());
+        for (std::size_t job = 0; job < jobs.size(); ++job) {
+            const Size size = jobs[job].size;
+            const int count = bandsOf(size);
+            const int rows = (size.h + count - 1) / count;
+            for (int first = 0; first < size.h; first += rows) {
+                bands.push_back({job, first, std::min(rows, size.h - first)});
+                ++work[job].bandsLeft;
+            }
+        }
         const auto threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kPaintingThreads);
-        std::vector<std::optional<Bitmap>> done(jobs.size());
         std::mutex mutex;
         std::condition_variable painted;
         std::atomic<std::size_t> next = 0;
         {
             std::vector<std::jthread> painters;
-            for (std::size_t i = 0; i < std::min(threads, jobs.size()); ++i) {
+            for (std::size_t i = 0; i < std::min(threads, bands.size()); ++i) {
                 painters.emplace_back([&] {
-                    for (std::size_t job; (job = next++) < jobs.size();) {
-                        Bitmap bitmap = painter_.paint(*jobs[job].picture, jobs[job].size.w, jobs[job].size.h);
+                    for (std::size_t taken; (taken = next++) < bands.size();) {
+                        const Band& band = bands[taken];
+                        const PaintJob& job = jobs[band.job];
+                        Bitmap* bitmap = nullptr;
+                        {
+                            const std::lock_guard lock(mutex);
+                            std::optional<Bitmap>& made = work[band.job].bitmap;
+                            if (!made) {
+                                made.emplace(Bitmap{job.size.w, job.size.h,
+                                                    std::vector<std::uint32_t>(std::size_t(job.size.w) * job.size.h)});
+                            }
+                            bitmap = &*made;
+                        }
+                        painter_.paintRows(*job.picture, *bitmap, band.first, band.rows);
                         const std::lock_guard lock(mutex);
-                        done[job] = std::move(bitmap);
-                        painted.notify_one();
+                        if (--work[band.job].bandsLeft == 0) {
+                            work[band.job].ready = true;
+                            painted.notify_one();
+                        }
                     }
                 });
             }
@@ -210,14 +261,15 @@ private:
                 std::unique_lock lock(mutex);
                 std::size_t job = 0;
                 painted.wait(lock, [&] {
-                    const auto ready =
-                        std::ranges::find_if(done, [](const auto& bitmap) { return bitmap.has_value(); });
-                    job = static_cast<std::size_t>(ready - done.begin());
-                    return ready != done.end();
+                    const auto ready = std::ranges::find_if(work, &Work::ready);
+                    job = static_cast<std::size_t>(ready - work.begin());
+                    return ready != work.end();
                 });
-                std::optional<Bitmap> bitmap = std::exchange(done[job], std::nullopt);
+                work[job].ready = false;
+                Bitmap bitmap = std::move(*work[job].bitmap);
+                work[job].bitmap.reset();
                 lock.unlock();
-                if (bitmap) paintedAhead_.emplace_back(jobs[job], upload(std::move(*bitmap)));
+                paintedAhead_.emplace_back(jobs[job], upload(std::move(bitmap), jobs[job].turned));
             }
         }
     }
@@ -233,10 +285,17 @@ private:
         return std::size_t(raster.size.w) * raster.size.h * 4 * ((raster.texture ? 1 : 0) + (raster.toTurn ? 1 : 0));
     }
 
-    Raster upload(Bitmap bitmap) {
+    /// A cut-out shape that is to be turned keeps its pixels as they are, as `rasterOf` would read them back, and has
+    /// a texture made only if it is shown upright: a copy the less, and at the moment when a scene's pictures are all
+    /// new, so that its memory peaks the lower.
+    Raster upload(Bitmap bitmap, bool turned) {
         Raster raster{.size = {bitmap.width, bitmap.height}, .serial = ++serial_};
         raster.opaque = std::ranges::all_of(bitmap.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 255; });
-        raster.texture = textureOf(bitmap, raster.opaque);
+        if (turned && software_ && !raster.opaque) {
+            raster.toTurn = std::make_unique<const Bitmap>(std::move(bitmap));
+        } else {
+            raster.texture = textureOf(bitmap, raster.opaque);
+        }
         return raster;
     }
 

@@ -1,6 +1,6 @@
 // Puts a draw list on an SDL renderer. Sprites are painted once for each size they are shown at, and only what changed
-// since the last frame is drawn again. The pictures new to a frame are painted side by side on a few threads: a
-// painter changes nothing but its canvas, or locks what it shares.
+// since the last frame is drawn again. The pictures new to a frame, or shown at a new size, are painted side by side
+// on a few threads, a large one in bands of rows: a painter changes nothing but its canvas, or locks what it shares.
 #pragma once
 
 #include <memory>

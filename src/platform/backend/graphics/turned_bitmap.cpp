@@ -3,25 +3,37 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 namespace casino {
 namespace {
 
-/// A pixel's four channels with a byte of room above each, so that one multiplication weighs them all.
-using Spread = std::uint64_t;
-constexpr Spread kChannels = 0x00FF00FF00FF00FF;
+/// The channels of two pixels, a 16-bit lane each, so that one multiplication weighs all eight: the largest sum of
+/// two weighed channels, 255 * 256, fits a lane, and each lane comes out as the same sum worked out alone would.
+using Bytes = std::uint8_t __attribute__((vector_size(8)));
+using Lanes = std::uint16_t __attribute__((vector_size(16)));
 
-Spread spread(std::uint32_t pixel) {
-    return (pixel | Spread{pixel} << 24) & kChannels;
-}
-
-std::uint32_t packed(Spread pixel) {
-    return static_cast<std::uint32_t>(pixel | pixel >> 24);
+Lanes lanesOf(std::uint32_t first, std::uint32_t second) {
+    const std::array<std::uint32_t, 2> pixels{first, second};
+    Bytes bytes;
+    std::memcpy(&bytes, pixels.data(), sizeof bytes);
+    return __builtin_convertvector(bytes, Lanes);
 }
 
 /// `weight` is in 256ths.
-Spread mix(Spread from, Spread to, std::uint64_t weight) {
-    return (from * (256 - weight) + to * weight) >> 8 & kChannels;
+Lanes mix(Lanes from, Lanes to, std::uint16_t weight) {
+    return (from * static_cast<std::uint16_t>(256 - weight) + to * weight) >> 8;
+}
+
+/// Between the two pixels a, b on top and the two c, d below, `across` from the left and `down` from the top.
+std::uint32_t bilinear(const std::array<std::uint32_t, 4>& texels, std::uint16_t across, std::uint16_t down) {
+    const auto [a, b, c, d] = texels;
+    const Lanes rows = mix(lanesOf(a, c), lanesOf(b, d), across);
+    const Lanes lower = __builtin_shufflevector(rows, rows, 4, 5, 6, 7, 4, 5, 6, 7);
+    const Bytes mixed = __builtin_convertvector(mix(rows, lower, down), Bytes);
+    std::uint32_t pixel = 0;
+    std::memcpy(&pixel, &mixed, 4);
+    return pixel;
 }
 
 std::uint32_t tinted(std::uint32_t pixel, std::array<std::uint8_t, 4> tint) {
@@ -100,15 +112,12 @@ void resample(const Bitmap& source, const Transform& toSource, std::array<std::u
         Fixed at = rowStart;
         at.advance(right, first);
         for (int column = first; column < last; ++column, at.advance(right)) {
-            const auto [a, b, c, d] = texelsAt(source, at.x >> 32, at.y >> 32);
-            if ((a | b | c | d) >> 24 == 0) {
+            const auto texels = texelsAt(source, at.x >> 32, at.y >> 32);
+            if ((texels[0] | texels[1] | texels[2] | texels[3]) >> 24 == 0) {
                 out[column] = 0;
                 continue;
             }
-            const std::uint64_t across = at.x >> 24 & 255;
-            const Spread upper = mix(spread(a), spread(b), across);
-            const Spread lower = mix(spread(c), spread(d), across);
-            const std::uint32_t pixel = packed(mix(upper, lower, at.y >> 24 & 255));
+            const std::uint32_t pixel = bilinear(texels, at.x >> 24 & 255, at.y >> 24 & 255);
             out[column] = plain ? pixel : tinted(pixel, tint);
         }
     }
