@@ -93,6 +93,18 @@ TEST(WheelOfRiches, PlaysARoundByClicksAndOffersItsStakesAgain) {
     EXPECT_EQ(seat.text("previousResultsLabel"), "<color=#FF69B4>17</color>\n");
 }
 
+TEST(WheelOfRiches, WritesHugeAmountsByTheirSize) {
+    RichesSeat seat;
+    seat.spinTwenty();
+    // What the wire allows: a win as the text of an exponent, and the largest balance there is.
+    seat.pushResult("17", 0, 0, {{"winamount", "1e308"}, {"realchips", "1.7976931348623157e308"}});
+    seat.awaitStop();
+    EXPECT_EQ(seat.balance(), "1.8 × 10³⁰⁸");
+    EXPECT_THAT(seat.text("lastWin"), testing::HasSubstr("1 × 10³⁰⁸"));
+    EXPECT_THAT(seat.history(), ElementsAre(ElementsAre("1", "4101", "20", "1 × 10³⁰⁸", "17")));
+    for (const std::string& text : seat.texts()) EXPECT_THAT(text, testing::Not(testing::HasSubstr("e308")));
+}
+
 /// Three seconds after the wheel rests, the prompt takes the box from whatever holds it, and leaves it two seconds
 /// later. Until then, the win's display holds the box, and a chip's message waits.
 TEST(WheelOfRiches, TheRebetPromptTakesTheBoxForTwoSeconds) {

@@ -7,6 +7,7 @@
 #include "session/money.h"
 #include "shared/art/atlas.h"
 #include "shared/sound/sounds.h"
+#include "shared/ui/amount_text.h"
 #include "shared/ui/win_label.h"
 
 namespace casino::number_wheels::riches {
@@ -143,7 +144,7 @@ void WheelOfRichesLogic::onUpdate(double) {
 void WheelOfRichesLogic::show() {
     const StakeLedger<Spot>& ledger = table_.ledger();
     const double balance = ledger.balance().total();
-    view_.frame.balanceLabel.setText(paddedBalance_ ? formatPaddedMoney(balance) : formatMoney(balance));
+    view_.frame.balanceLabel.setText(formatBalance(balance, paddedBalance_));
     view_.frame.totalBetLabel.setText(ledger.empty() ? "" : formatPlain(ledger.total()));
     view_.frame.refreshButton.node().setActive(table_.topUpWaits());
     // The panels of the bonus and the free spins take the place of the result.
@@ -257,7 +258,7 @@ void WheelOfRichesLogic::failNetwork() {
 void WheelOfRichesLogic::UpdatePayoutWithLabels(const PayoutTable& payouts) {
     const auto& labels = view_.rules.payoutLabels;
     for (std::size_t i = 0; i < std::min(labels.size(), payouts.size()); ++i)
-        labels[i]->setText(formatMoney(10 * payouts[i]));
+        labels[i]->setText(formatBalance(10 * payouts[i]));
 }
 
 // The round
