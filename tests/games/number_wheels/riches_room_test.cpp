@@ -90,7 +90,9 @@ TEST(WheelOfRiches, PlaysARoundByClicksAndOffersItsStakesAgain) {
     EXPECT_EQ(seat.balance(), "1320.00");
     seat.click("spinButton");
     EXPECT_THAT(seat.sentBets(), ElementsAre(Bets{"1/17:10", "0/2:10"}));
-    EXPECT_EQ(seat.text("previousResultsLabel"), "<color=#FF69B4>17</color>\n");
+    // The strip keeps its entries as text, and shows them as discs.
+    EXPECT_EQ(seat.view().previousResultsLabel.text(), "<color=#FF69B4>17</color>\n");
+    EXPECT_EQ(seat.text("lastResults/discs/result/number"), "17");
 }
 
 TEST(WheelOfRiches, WritesHugeAmountsByTheirSize) {

@@ -302,6 +302,7 @@ void WheelOfRichesLogic::CheckIfWheelHasStop() {
 
 void WheelOfRichesLogic::ShowNumber(int result) {
     view_.resultsLabel.setText(resultMarkup(result));
+    view_.showResultPlate(result);
     view_.board.addMarker(result);
     if (result == kBonus || result == kFreeSpins) {
         audioSrc_.play(soundClip(Sound::Bell));
@@ -410,15 +411,19 @@ void WheelOfRichesLogic::AppendPrevResult() {
     const std::string& shown = view_.resultsLabel.text();
     if (shown.empty()) return;
     prevResults_.push_front(shown);
+    prevNumbers_.push_front(result_);
     if (prevResults_.size() > kShownResults) prevResults_.pop_back();
+    if (prevNumbers_.size() > kShownResults) prevNumbers_.pop_back();
     std::string column;
     for (const std::string& entry : prevResults_) column += entry;
     view_.previousResultsLabel.setText(column);
+    view_.lastResults.show(prevNumbers_);
 }
 
 void WheelOfRichesLogic::ClearResult() {
     view_.board.clearMarkers();
     view_.resultsLabel.setText("");
+    view_.showResultPlate(std::nullopt);
 }
 
 void WheelOfRichesLogic::putAwayResult() {

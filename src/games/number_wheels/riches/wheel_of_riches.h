@@ -104,6 +104,7 @@ private:
     int freeSpinsRemaining_ = 0;
     int count_ = 0;  ///< rounds in the history
     std::deque<std::string> prevResults_;
+    std::deque<int> prevNumbers_;  ///< the same results, as the strip's discs show them
     RoutineHandle winDisplay_;
 };
 
