@@ -5,6 +5,7 @@
 
 #include "drive/seated_player.h"
 #include "games/number_wheels/riches/wheel_of_riches.h"
+#include "shared/art/theme.h"
 
 namespace casino::number_wheels::riches {
 namespace {
@@ -101,6 +102,9 @@ TEST(WheelOfRiches, WritesHugeAmountsByTheirSize) {
     // What the wire allows: a win as the text of an exponent, and the largest balance there is.
     seat.pushResult("17", 0, 0, {{"winamount", "1e308"}, {"realchips", "1.7976931348623157e308"}});
     seat.awaitStop();
+    // A win all the same: the plate shows it, and the panel writes it lit.
+    EXPECT_TRUE(seat.shows("winScreen"));
+    EXPECT_EQ(seat.view().lastWin.style().color, theme::kGoldLight);
     EXPECT_EQ(seat.balance(), "1.8 × 10³⁰⁸");
     EXPECT_THAT(seat.text("lastWin"), testing::HasSubstr("1 × 10³⁰⁸"));
     EXPECT_THAT(seat.history(), ElementsAre(ElementsAre("1", "4101", "20", "1 × 10³⁰⁸", "17")));

@@ -234,6 +234,7 @@ void WheelOfRichesLogic::onFreeSpinResult(const ParamObject& params) {
     view_.wheel.spin.setNumberToStop(spin->result);
     result_ = spin->result;
     winAmt_ = spin->winText;
+    winValue_ = spin->win;
     balance_ = spin->balance;
     table_.ledger().topUp = {};
     freeSpinsRemaining_ = spin->remaining;
@@ -274,6 +275,7 @@ void WheelOfRichesLogic::StartWheelRotation(const RichesResult& round) {
     handId_ = round.handId;
     result_ = round.result;
     winAmt_ = round.winText;
+    winValue_ = round.win;
     balance_ = round.balance;
     if (round.freeSpins) {
         extra_ = RichesExtra::CountWheel;
@@ -312,8 +314,7 @@ void WheelOfRichesLogic::ShowNumber(int result) {
 }
 
 void WheelOfRichesLogic::SetWinAmount() {
-    const double win = parseDouble(winAmt_).value_or(0);
-    casino::showWin(view_.lastWin, winAmt_, win > 0);
+    casino::showWin(view_.lastWin, winAmt_, winValue_ > 0);
     const bool hasHand = handId_ != kNoHand;
     if (!hasHand) {
         view_.frame.handIdLabel.setText("-----");
@@ -338,8 +339,8 @@ void WheelOfRichesLogic::SetWinAmount() {
         handId_ = std::string(kNoHand);
         driver_.settled(true);
     }
-    audioSrc_.play(soundClip(win > 0 ? Sound::Win : Sound::Try));
-    winDisplay_ = startRoutine(ResetWinScreen(hasHand && win > 0));
+    audioSrc_.play(soundClip(winValue_ > 0 ? Sound::Win : Sound::Try));
+    winDisplay_ = startRoutine(ResetWinScreen(hasHand && winValue_ > 0));
 }
 
 TimedRoutine WheelOfRichesLogic::ResetWinScreen(bool won) {

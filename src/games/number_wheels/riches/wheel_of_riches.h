@@ -97,6 +97,7 @@ private:
     bool clr_ = false;            ///< the result column already holds this round's result
     std::string handId_ = "0";
     std::string winAmt_ = "0";
+    double winValue_ = 0;  ///< what `winAmt_` says, as an amount: 0 unless it is one
     std::string bonusValue_;
     int result_ = 0;
     std::optional<double> balance_;  ///< the last result's, where it told one
