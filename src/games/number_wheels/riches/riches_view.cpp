@@ -78,8 +78,9 @@ std::vector<Rect> discPlaces(const Rect& area, std::size_t count) {
     const double size = std::min(44.0, sizeWith(columns) * 0.88);
     std::vector<Rect> places;
     for (std::size_t i = 0; i < count; ++i) {
-        const Vec2 middle{(static_cast<double>(i % columns) + 0.5) * cell.x,
-                          (static_cast<double>(i / columns) + 0.5) * cell.y};
+        const std::size_t row = i / columns;
+        const std::size_t column = i % columns;
+        const Vec2 middle{(static_cast<double>(column) + 0.5) * cell.x, (static_cast<double>(row) + 0.5) * cell.y};
         places.push_back(Rect::around(area.origin() + middle, {size, size}));
     }
     return places;
