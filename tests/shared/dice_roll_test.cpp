@@ -1,5 +1,7 @@
 #include "shared/dice/dice_roll.h"
 
+#include <array>
+#include <cmath>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -100,27 +102,39 @@ TEST_F(Die, ShowsAFaceAtRestWithoutReporting) {
     EXPECT_TRUE(reports.empty());
 }
 
-TEST_F(Die, PaintsPipsOrColoursAndLeavesTheBlankPlain) {
+TEST_F(Die, PaintsPipsOrColoursAndMarksTheDieThatWaits) {
     const DieLook pips;
     DieLook colours;
     colours.faceColors = std::array{rgb(0xF2C230), rgb(0x2E9A55), rgb(0x17171C), rgb(0xBB1F2C), kWhite, rgb(0x2A6FD0)};
     struct Case {
         const DieLook* look;
         int face;
-        Color middle;  ///< about what the centre of the face shows, its gloss aside
+        Color middle;  ///< about what the face shows beside its middle, its gloss aside
+        bool marked;   ///< the middle itself shows the question mark of a die that waits, unlike the face beside it
     };
-    for (const Case& c : {Case{&pips, 1, pips.ones}, Case{&pips, 2, pips.body}, Case{&pips, 0, pips.body},
-                          Case{&colours, 1, rgb(0xF2C230)}, Case{&colours, 6, rgb(0x2A6FD0)},
-                          Case{&colours, 3, rgb(0x17171C)}, Case{&colours, 9, colours.body}}) {
+    const auto pixelAt = [](const Bitmap& bitmap, int x, int y) {
+        const std::uint32_t pixel = bitmap.pixels[static_cast<std::size_t>(y * bitmap.width + x)];
+        return std::array{static_cast<double>((pixel >> 16) & 0xFF) / 255,
+                          static_cast<double>((pixel >> 8) & 0xFF) / 255, static_cast<double>(pixel & 0xFF) / 255};
+    };
+    for (const Case& c :
+         {Case{&pips, 1, pips.ones, false}, Case{&pips, 2, pips.body, false}, Case{&pips, 0, pips.body, true},
+          Case{&colours, 1, rgb(0xF2C230), false}, Case{&colours, 6, rgb(0x2A6FD0), false},
+          Case{&colours, 3, rgb(0x17171C), false}, Case{&colours, 9, colours.body, true}}) {
         SCOPED_TRACE(testing::Message() << "face " << c.face << (c.look->faceColors ? " in colours" : ""));
         Node& node = stage.scene->add("die", {370, 288, 60, 60});
         node.attach<DiceRollScript>(*c.look).showFace(c.face);
         const Bitmap& bitmap = stage.render();
-        const std::uint32_t pixel = bitmap.pixels[static_cast<std::size_t>(318 * bitmap.width + 400)];
-        const auto channel = [pixel](int shift) { return static_cast<double>((pixel >> shift) & 0xFF) / 255; };
-        EXPECT_NEAR(channel(16), c.middle.r, 0.2);
-        EXPECT_NEAR(channel(8), c.middle.g, 0.2);
-        EXPECT_NEAR(channel(0), c.middle.b, 0.2);
+        // The mark of a die that waits stands in the middle; beside it the face is plain.
+        const auto face = pixelAt(bitmap, c.marked ? 386 : 400, c.marked ? 330 : 318);
+        EXPECT_NEAR(face[0], c.middle.r, 0.2);
+        EXPECT_NEAR(face[1], c.middle.g, 0.2);
+        EXPECT_NEAR(face[2], c.middle.b, 0.2);
+        if (c.marked) {
+            const auto middle = pixelAt(bitmap, 400, 318);
+            EXPECT_GT(std::abs(middle[0] - face[0]) + std::abs(middle[1] - face[1]) + std::abs(middle[2] - face[2]),
+                      0.2);
+        }
         node.destroy();
         stage.frame();
     }

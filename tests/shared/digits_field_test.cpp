@@ -47,11 +47,14 @@ TEST(Digits, AmountsBeyondATrillionAreWrittenByTheirSize) {
                  {1e12, "1 × 10¹²", "1 × 10¹²"},
                  {-1.256e15, "-1.26 × 10¹⁵", "-1.26 × 10¹⁵"},
                  {1.7976931348623157e308, "1.8 × 10³⁰⁸", "1.8 × 10³⁰⁸"},
-                 {7.5, "7.50", "07.50"}};
+                 {7.5, "7.50", "07.50"},
+                 {2 * 1.7976931348623157e308, "∞", "∞"}};
     for (const auto& [value, amount, balance] : cases) {
         EXPECT_EQ(formatAmount(value), amount) << value;
         EXPECT_EQ(formatBalance(value, true), balance) << value;
     }
+    EXPECT_EQ(formatPlainAmount(2.5), "2.5");
+    EXPECT_EQ(formatPlainAmount(1e308), "1 × 10³⁰⁸");
     // What the server wrote stays, unless it is a number that nobody would write so.
     EXPECT_EQ(formatAmountText("1e308"), "1 × 10³⁰⁸");
     EXPECT_EQ(formatAmountText("2.5E1"), "25");

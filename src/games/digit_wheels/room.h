@@ -44,8 +44,10 @@ struct DigitRoom {
     bool doubleKeyAlone = false;
     /// C and D ask for Clear and Double whether or not their buttons show, so that a refusal is told.
     bool keysWithoutButtons = false;
-    /// The played stakes' chips stay on the board while the rings turn, and go at the settlement.
-    bool chipsStayUntilSettled = false;
+    /// When the played stakes' chips leave the board, to lie there unseen as the Rebet offer's until Rebet brings
+    /// them back: with the result, at the settlement, or once the Rebet button offers them.
+    enum class KeptChips { GoWithTheResult, GoAtTheSettlement, GoWithTheOffer };
+    KeptChips keptChipsGo = KeptChips::GoWithTheResult;
     /// The cells that light up for a result.
     std::vector<CellMark> (*resultMarks)(int number);
     /// The result as the history window writes it.

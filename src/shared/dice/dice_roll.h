@@ -12,10 +12,10 @@ class DiceRollScript : public Component {
 public:
     static constexpr double kRollSeconds = 2;
 
-    /// The node shows the die over its whole rectangle; it starts at rest on a blank face.
+    /// The node shows the die over its whole rectangle; it starts at rest on the die that waits for its roll.
     explicit DiceRollScript(Node& node, const DieLook& look = {});
 
-    /// The face to rest on, 1 to 6; anything else rests on a blank face.
+    /// The face to rest on, 1 to 6; anything else rests on the die that waits for its roll.
     int Result = 0;
     /// Scales the speed of the tumble, not its length.
     double rollSpeed = 1;
@@ -30,7 +30,7 @@ public:
     void showFace(int face);
 
     bool isRolling() const { return isRolling_; }
-    /// The face shown now: while rolling the one turned up, at rest the face rested on (0 for blank).
+    /// The face shown now: while rolling the one turned up, at rest the face rested on (0 for the waiting die).
     int shownFace() const { return shownFace_; }
     /// What a result rests on: the value itself when it is a face, else 0, the blank.
     static int restFace(int result) { return result >= 1 && result <= 6 ? result : 0; }

@@ -46,7 +46,25 @@ void paintDie(Canvas& canvas, const Rect& area, int face, const DieLook& look) {
                                     {{0, bodyColor.lighter(colored ? 0.18 : 0)}, {0.7, bodyColor}, {1, edge}},
                                     {-area.w * 0.2, -area.h * 0.2}));
     canvas.stroke(Path::roundRect(area.inset(0.75), radius), edge, 1.5);
-    if (!isFace || colored) return;
+    if (colored || (!isFace && look.faceColors)) {
+        // A face of colour is cut as a gem: a bevelled face within the rim, lit from the top left, with a ring in
+        // its middle; the face's own colour stays in the centre.
+        const Rect inner = area.inset(area.w * 0.11);
+        const Path facet = Path::roundRect(inner, radius * 0.6);
+        canvas.fill(facet, Paint::vertical(inner, bodyColor.lighter(0.22), bodyColor.darker(0.12)));
+        canvas.stroke(facet, Paint::vertical(inner, kWhite.withAlpha(0.55), kBlack.withAlpha(0.35)), area.w * 0.025);
+        canvas.stroke(Path::circle(area.center(), area.w * 0.2),
+                      Paint::vertical(inner, kWhite.withAlpha(0.5), bodyColor.darker(0.4)), area.w * 0.035);
+        const Rect gloss{inner.x + inner.w * 0.08, inner.y + inner.h * 0.06, inner.w * 0.5, inner.h * 0.22};
+        canvas.fill(Path::roundRect(gloss, gloss.h / 2), Paint::vertical(gloss, kWhite.withAlpha(0.35), kTransparent));
+    }
+    if (!isFace) {
+        // No face yet: the die waits for its roll, and says so.
+        const Color mark = look.faceColors ? kWhite.withAlpha(0.7) : look.edge.darker(0.1);
+        canvas.text("?", {area.center().x, area.center().y}, {.size = area.h * 0.46, .weight = Weight::Bold}, mark);
+        return;
+    }
+    if (colored) return;
     const double step = area.w * 0.27;
     const double pip = face == 1 ? area.w * 0.12 : area.w * 0.085;
     for (const Pip& at : kPips[static_cast<std::size_t>(face)]) {

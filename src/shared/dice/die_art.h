@@ -1,4 +1,5 @@
-// A die drawn flat: a rounded ivory cube face with its pips, or a blank face for a value that is none of the six.
+// A die drawn flat: a rounded ivory cube face with its pips, or a cut face of colour; a value that is none of the six
+// shows a die that waits for its roll, with a question mark.
 #pragma once
 
 #include <array>
@@ -17,7 +18,7 @@ struct DieLook {
     std::optional<std::array<Color, 6>> faceColors;
 };
 
-/// Paints `face` (1 to 6; anything else leaves the face blank) over `area`, with a soft shadow outside it.
+/// Paints `face` (1 to 6; anything else is the waiting die) over `area`, with a soft shadow outside it.
 void paintDie(Canvas& canvas, const Rect& area, int face, const DieLook& look = {});
 
 /// The same as a sprite of `size`, kept for each size, face and look, so a roll repaints nothing.

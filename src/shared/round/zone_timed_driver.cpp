@@ -30,7 +30,7 @@ void ZoneTimedDriver::Reset() {
 
 TimedRoutine ZoneTimedDriver::promptForNextRound() {
     co_await waitSeconds(clock_.promptDelay);
-    while (!std::exchange(isEvaluated_, false)) co_await nextFrame();
+    while (!takeShown()) co_await nextFrame();
     seat_.prompt();
 }
 

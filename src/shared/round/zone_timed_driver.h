@@ -53,6 +53,8 @@ public:
     void waitForNextRound(double seconds);
     /// The round's result has been shown, so the next one may be prompted.
     void markShown() { isEvaluated_ = true; }
+    /// Takes the mark of a round shown, which the next prompt then waits for anew; false when there is none.
+    bool takeShown() { return std::exchange(isEvaluated_, false); }
 
 private:
     void DoTheWaitingGamePlay(const ParamObject&) override { awaitsFirstHand_ = true; }

@@ -60,6 +60,13 @@ void TableAlerts::showLasting(AlertBox& display, std::string_view message) {
     bMsgDirty_ = true;
 }
 
+void TableAlerts::showAside(std::string_view message) {
+    if (closing_) return;
+    if (shown_ != &box_) shown_->hide();
+    shown_ = &box_;
+    box_.show(message);
+}
+
 void TableAlerts::showLast(std::string_view message) {
     showLasting(message);
     closing_ = true;

@@ -50,6 +50,8 @@ public:
     void showOn(AlertBox& display, std::string_view message, AlertKind kind = AlertKind::Prompt);
     /// Stays until the next message or `HideAlertBox`.
     void showLasting(std::string_view message);
+    /// In the box without taking the turn: the next message replaces it, and a time already running hides it.
+    void showAside(std::string_view message);
     /// Nothing replaces or hides it: the room is about to close.
     void showLast(std::string_view message);
     /// Shown whoever has the turn, and leaving it as it was; the lobby comes `AlertExits::seconds` later, once however

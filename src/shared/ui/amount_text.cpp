@@ -12,6 +12,7 @@ namespace {
 
 /// "1.25 × 10¹²": three significant digits at most, and the power in superscript.
 std::string formatBySize(double value) {
+    if (std::isinf(value)) return value < 0 ? "-∞" : "∞";
     static constexpr std::array<std::string_view, 10> kSuperscripts{"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
     const std::string scientific = fmt::format("{:.2e}", std::abs(value));  // d.dde+xx
     const std::size_t e = scientific.find('e');
@@ -26,7 +27,7 @@ std::string formatBySize(double value) {
 }
 
 bool isWrittenBySize(double value) {
-    return std::isfinite(value) && std::abs(value) >= kLargestWrittenOut;
+    return !std::isnan(value) && std::abs(value) >= kLargestWrittenOut;
 }
 
 }  // namespace
@@ -36,6 +37,10 @@ std::string formatAmount(double value) {
     // Whole once written to the cent: 24.999 shows as 25, not 25.00.
     const std::string cents = formatMoney(value);
     return cents.ends_with(".00") ? formatPlain(std::round(value)) : cents;
+}
+
+std::string formatPlainAmount(double value) {
+    return isWrittenBySize(value) ? formatBySize(value) : formatPlain(value);
 }
 
 std::string formatBalance(double value, bool padded) {

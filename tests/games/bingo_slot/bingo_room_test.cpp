@@ -111,6 +111,21 @@ TEST_F(BingoRoom, ADrawLandsTheReelsThenMarksItsNumbersInTurnAndBlinksTheWinning
     EXPECT_FALSE(marked(0, 1));
 }
 
+TEST_F(BingoRoom, AmountsOfAnySizeTheWireAllowsFitTheirLabels) {
+    seat.click("tickets/1");
+    seat.click("startButton");
+    seat.push("MR", drawReply({{"winamount", 1e308},
+                               {"jackpotamt", 1e308},
+                               {"realchips", 1e308},
+                               {"winontickets", "1:1e308'2:0'3:0'4:0'5:0'6:0"}}));
+    seat.wait(3);
+    EXPECT_EQ(seat.balance(), "1 × 10³⁰⁸");
+    EXPECT_EQ(seat.text("WinAmtLable1"), "1 × 10³⁰⁸");
+    EXPECT_EQ(seat.text("WinAmtLable2"), "0");  // as it came
+    EXPECT_EQ(seat.text("winLabel"), "1 × 10³⁰⁸");
+    EXPECT_EQ(seat.text("DoubleLable"), "1 × 10³⁰⁸");
+}
+
 TEST_F(BingoRoom, ABonusDrawLandsOnBonusBlinksItsHighlightUntilTakeAndRestsThePlaneOnItsBonusFace) {
     seat.click("tickets/1");
     seat.click("startButton");

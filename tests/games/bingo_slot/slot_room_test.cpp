@@ -93,6 +93,14 @@ TEST_F(SlotRoom, ARoundTakesTheStakeSpinsToTheServersCardsAndAddsTheWinAtTheStop
     EXPECT_EQ(seat.balance(), "2450.00");
 }
 
+TEST_F(SlotRoom, AWinOfAnyAmountTheWireAllowsFitsTheWinAndTheBalance) {
+    press("plusBtn", "10");
+    play(result("CA`CK`CQ", 1e308, "0-1-2"));
+    EXPECT_EQ(seat.text("winAmtText"), "1 × 10³⁰⁸");
+    EXPECT_EQ(seat.balance(), "1 × 10³⁰⁸");
+    EXPECT_EQ(seat.text("totalBetLabel"), "10");
+}
+
 TEST_F(SlotRoom, MinusOnTheLastRoundsStakeZeroesItWithoutARefundAfterAWinAsAfterALoss) {
     for (const double win : {0.0, 20.0}) {
         SCOPED_TRACE(win);

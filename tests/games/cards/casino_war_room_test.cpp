@@ -97,6 +97,20 @@ TEST_F(WarRoom, AWarRaisesThePlayDealsOnTheFirstCardsAndEndsWithRebet) {
     EXPECT_THAT(moves(), ElementsAre("0,0`100-1`20"));
 }
 
+// A faulty server may send any amount the wire holds: the win panel, the message, the balance and the history write
+// one beyond a trillion by its size.
+TEST_F(WarRoom, AHugeWinFitsItsLabelsBySize) {
+    dealAndAnswer(result("SK", "D4", "1", "1e308"));
+    seat.wait(2.5);
+    EXPECT_THAT(seat.alert(), HasSubstr("You won amount of 1 × 10³⁰⁸"));
+    EXPECT_EQ(seat.text("winLabel"), "1 × 10³⁰⁸");
+    EXPECT_EQ(seat.balance(), "1 × 10³⁰⁸");
+    seat.wait(1.5);
+    const auto& rows = seat.engine().root().findComponent<RoundHistory>()->rows();
+    ASSERT_EQ(rows.size(), 1U);
+    EXPECT_EQ(rows[0][4], "1 × 10³⁰⁸");
+}
+
 // Each finished hand's row shows its two cards as pictures, the player's first; a war's row shows the war's cards.
 TEST_F(WarRoom, TheHistoryShowsEachHandsTwoCardsAsPictures) {
     dealAndAnswer(result("HQ", "C3", "1", "200"));
@@ -186,13 +200,15 @@ TEST_F(WarRoom, ARefusedRebetSaysWhyAtOnceInPlaceOfTheRequestForIt) {
 }
 
 // A result that cannot be read, or none at all, plays nothing and moves no money: the table waits for a readable one
-// until its limit, with Leave locked as for any hand, and then goes the way of a lost connection, Leave open.
+// until its limit, with Leave locked as for any hand, and then goes the way of a lost connection, Leave open. A hand
+// that goes on over two cards that are no tie (H9 and C4) is no result either: War and Fold are never offered.
 TEST_F(WarRoom, AResultThatCannotBeReadOrNeverComesDealsNothingAndEndsAtTheLoginScreenByTheLimit) {
     for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{{"playerCards", "ZZ"},
                                                                                      {"dealerCards", "xx"},
                                                                                      {"winamount", "lots"},
                                                                                      {"tiewin", "-5"},
                                                                                      {"gameOver", ""},
+                                                                                     {"gameOver", "0"},
                                                                                      {"no reply", ""}}) {
         LogCapture log;
         SeatedPlayer player("CasinoWar", {}, {});
@@ -202,7 +218,7 @@ TEST_F(WarRoom, AResultThatCannotBeReadOrNeverComesDealsNothingAndEndsAtTheLogin
         player.bet(100, {"0"});
         player.click("dealButton");
         ParamObject bad = result("H9", "C4", "1", "200");
-        if (key == "gameOver") {
+        if (key == "gameOver" && value.empty()) {
             ParamObject without;
             for (const ParamEntry& entry : bad.entries())
                 if (entry.key != key) without.put(entry.key, entry.value);
@@ -215,14 +231,15 @@ TEST_F(WarRoom, AResultThatCannotBeReadOrNeverComesDealsNothingAndEndsAtTheLogin
         player.wait(kMoveAnswered.seconds - 1);
         int cards = 0;
         player.engine().root().visit([&](Node& node) { cards += node.component<CardView>() != nullptr; });
-        EXPECT_EQ(cards, 0) << key;
-        EXPECT_EQ(player.balance(), "900.00") << key;
-        EXPECT_NE(player.alert(), kNetworkAlert) << key << ": the table waits for a readable one";
-        EXPECT_FALSE(room.mayLeave()) << key;
+        EXPECT_EQ(cards, 0) << key << "=" << value;
+        EXPECT_FALSE(player.shows("warButton") || player.shows("foldButton")) << key << "=" << value;
+        EXPECT_EQ(player.balance(), "900.00") << key << "=" << value;
+        EXPECT_NE(player.alert(), kNetworkAlert) << key << "=" << value << ": the table waits for a readable one";
+        EXPECT_FALSE(room.mayLeave()) << key << "=" << value;
         player.wait(1.1);
-        EXPECT_EQ(player.alert(), kNetworkAlert) << key;
-        EXPECT_TRUE(room.mayLeave()) << key;
-        EXPECT_EQ(player.balance(), "900.00") << key;
+        EXPECT_EQ(player.alert(), kNetworkAlert) << key << "=" << value;
+        EXPECT_TRUE(room.mayLeave()) << key << "=" << value;
+        EXPECT_EQ(player.balance(), "900.00") << key << "=" << value;
         if (key == "no reply") {
             // Through the menu, which the hand had locked.
             player.click("menuButton");
@@ -233,7 +250,7 @@ TEST_F(WarRoom, AResultThatCannotBeReadOrNeverComesDealsNothingAndEndsAtTheLogin
             continue;
         }
         player.wait(3);
-        EXPECT_EQ(player.scene(), "Login") << key;
+        EXPECT_EQ(player.scene(), "Login") << key << "=" << value;
     }
 }
 

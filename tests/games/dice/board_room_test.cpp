@@ -96,6 +96,19 @@ TEST_F(BoardRoom, PlaysARoundAgainstItsReplyAndAsksForLimitsFirst) {
     EXPECT_EQ(screen.balance, "1020");
 }
 
+TEST_F(BoardRoom, AWinOfAnyAmountTheWireAllowsIsWrittenByItsSize) {
+    screen.input->chipPicked(10);
+    screen.input->spotClicked({1, 4}, false);
+    driver.key("Return");
+    driver.push("MR", {{"comment", "0"}, {"handid", "77"}, {"winamount", 1e308}});
+    for (int die = 0; die < 3; ++die) screen.input->diceRested();
+    EXPECT_EQ(screen.balance, "1 × 10³⁰⁸");
+    EXPECT_EQ(screen.winScreen, std::optional<std::string>("1 × 10³⁰⁸"));
+    ASSERT_FALSE(screen.history.empty());
+    EXPECT_EQ(screen.history.back().back(), "1 × 10³⁰⁸");
+    EXPECT_EQ(screen.history.back().at(3), "10");  // an ordinary amount as ever
+}
+
 TEST_F(BoardRoom, ARefusedRoundLeavesTheStakesOnTheTable) {
     screen.input->chipPicked(10);
     screen.input->spotClicked({1, 4}, false);

@@ -51,6 +51,19 @@ TEST(DiceColorRoom, PlaysRoundAfterRoundAgainstTheHouseWithTheStakesCarriedOver)
     EXPECT_EQ(seat.engine().root().findComponent<RoundHistory>()->rows().size(), 3U);
 }
 
+TEST(DiceColorRoom, TheBalanceReadsAsEveryLaterOneAndAnAmountOfAnySizeFitsItsLabel) {
+    SeatedPlayer seat("DiceColor", {}, {});
+    EXPECT_EQ(seat.balance(), "1000.00");  // from the first, without a blank and with its cents
+    seat.bet(10, {"1/1"});
+    seat.click("spinButton");
+    seat.push("MR", result("1e308", "1e308"));
+    seat.awaitStop();
+    EXPECT_EQ(seat.balance(), "1 × 10³⁰⁸");
+    EXPECT_EQ(seat.text("paidAmt"), "1 × 10³⁰⁸");
+    EXPECT_TRUE(seat.shows("youWinSprite"));
+    EXPECT_EQ(seat.engine().root().findComponent<RoundHistory>()->rows().back().at(2), "1 × 10³⁰⁸");
+}
+
 TEST(DiceColorRoom, ATopUpBeforeTheResultLeavesTheResultsBalanceAndOneDuringTheRollItsOwn) {
     SeatedPlayer seat("DiceColor", {}, {});
     seat.bet(10, {"1/1"});

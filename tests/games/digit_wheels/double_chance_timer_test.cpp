@@ -138,6 +138,36 @@ TEST(DoubleChanceTimer, ARoundWhoseResultNeverCameLeavesItsStakesOfferedAndTheTa
     EXPECT_EQ(seat.sentBets(), (Messages{{"1/5:10"}}));
 }
 
+TEST(DoubleChanceTimer, ThePlayedChipsStayUntilTheNextGreenZoneOffersThemAndRebetBringsThemBack) {
+    TimedSeat seat(40);
+    seat.bet(10, {"1/5"});
+    const auto chipShown = [&] { return seat.view().board.cellNode({1, 5})->find("chip")->isShown(); };
+    ASSERT_TRUE(seat.awaitSecond(55));
+    seat.pushResult(5, 0, 990, "h1");
+    seat.wait(1);
+    ASSERT_TRUE(seat.audit().awaitsResult);
+    EXPECT_TRUE(chipShown()) << "while the rings turn";
+    seat.awaitStop();
+    EXPECT_TRUE(chipShown()) << "after the settlement";
+    ASSERT_TRUE(seat.awaitSecond(68, 10));
+    seat.step();
+    EXPECT_TRUE(chipShown()) << "at the period's end";
+    ASSERT_TRUE(seat.awaitSecond(0, 10));
+    seat.step();
+    ASSERT_TRUE(seat.shows("rebetButton"));
+    EXPECT_FALSE(chipShown()) << "the offer has them";
+    // A window hides the button for a while; the chips stay with the offer.
+    seat.click("menuButton");
+    seat.wait(1.1);
+    seat.click("historybtn");
+    EXPECT_FALSE(chipShown());
+    seat.click("closeButton");
+    seat.wait(0.5);
+    EXPECT_FALSE(chipShown());
+    seat.click("rebetButton");
+    EXPECT_TRUE(chipShown());
+}
+
 TEST(DoubleChanceTimer, AtSecondSixtyEightOnlyStakesThatTheBalanceCoversAgainStayOffered) {
     for (const double balance : {10.0, 9.5}) {
         TimedSeat seat(40);
@@ -188,6 +218,27 @@ TEST(DoubleChanceTimer, AWinOnTheWinScreenKeepsTheNextMessageAway) {
     EXPECT_EQ(seat.text("LblWinScreen"), "");
     seat.click("spots/1/6");
     EXPECT_EQ(seat.alert(), "No More Play Please");
+}
+
+TEST(DoubleChanceTimer, AnAmountOfAFaultyServerIsWrittenByItsSizeAndOrdinaryOnesAsBefore) {
+    TimedSeat seat(40);
+    seat.bet(2, {"1/5"});
+    seat.bet(10, {"1/6"});
+    EXPECT_EQ(seat.text("totalBetLabel"), "12");
+    ASSERT_TRUE(seat.awaitSecond(55));
+    seat.push("MR", {{"comment", "0"},
+                     {"handid", "h1"},
+                     {"outerwheelresult", "0"},
+                     {"innerwheelresult", "5"},
+                     {"bonus", "0"},
+                     {"winamount", "1e308"},
+                     {"realchips", "1e308"}});
+    seat.awaitStop();
+    const std::string huge = "1 × 10³⁰⁸";
+    EXPECT_EQ(seat.balance(), huge);
+    EXPECT_EQ(seat.text("winLabel"), huge);
+    EXPECT_EQ(seat.text("LblWinScreen"), huge);
+    EXPECT_EQ(seat.view().history.rows(), (std::vector<std::vector<std::string>>{{"1", "0 , 5", "12", huge, "h1"}}));
 }
 
 TEST(DoubleChanceTimer, AnUnstakedRoundRefundsAndARepeatedHandLeadsToLogin) {

@@ -671,6 +671,43 @@ TEST(ZivraCricketTimer, RebetDoesNothingWhileTheWheelTurnsAndAnEmptyHandStillSpi
     EXPECT_EQ(seat.history().size(), 1U);
 }
 
+// Bets that the balance cannot pay for again are dropped at second 48, with the total and the last win, which the stop
+// showed until then.
+TEST(ZivraCricketTimer, KeptBetsTheBalanceCannotCoverGoAtSecond48WithTheLabels) {
+    for (const double balance : {5.0, 990.0}) {
+        SCOPED_TRACE(balance);
+        auto seat = timedSeat(20);
+        seat.bet(10, {"1/3"});
+        runUntil(seat, "00:00");
+        seat.pushRound(4, 1, 0, balance);
+        seat.awaitStop();
+        EXPECT_EQ(seat.text("lastWin"), "0");
+        EXPECT_EQ(seat.text("totalBetLabel"), "10");
+        const bool dropped =
+            seat.waitUntil([&] { return seat.text("lastWin").empty() || seat.text("TimerLabel") == "00:40"; }, 5);
+        ASSERT_TRUE(dropped);
+        EXPECT_EQ(seat.text("TimerLabel"), balance < 10 ? " " : "00:40") << "before the next round begins";
+        EXPECT_EQ(seat.text("lastWin"), balance < 10 ? "" : "0");
+        EXPECT_EQ(seat.text("totalBetLabel"), balance < 10 ? "" : "10");
+        runUntil(seat, "00:39");
+        EXPECT_EQ(seat.shows("rebetButton"), balance >= 10);
+    }
+}
+
+// A scene's SetTime moves the round to that second; one outside the cycle is not taken.
+TEST(ZivraCricketTimer, AScenesSetTimeMovesTheRound) {
+    auto seat = timedSeat(20);
+    auto& logic = *seat.engine().root().findComponent<ZCTimerLogic>();
+    logic.SetTime(30);
+    seat.wait(0.05);
+    EXPECT_EQ(seat.text("TimerLabel"), "00:10");
+    for (const int outside : {-1, 49, 1000}) logic.SetTime(outside);
+    seat.wait(1);
+    EXPECT_EQ(seat.text("TimerLabel"), "00:09");
+    runUntil(seat, "00:04");
+    EXPECT_EQ(seat.sentPacked(), std::vector<std::string>{"0,0,"});
+}
+
 TEST(ZivraCricketTimer, DrawsTheLastEightOfALongJoinList) {
     std::vector<std::string> entries;
     for (int i = 0; i < 15; ++i) entries.push_back(std::to_string(i % 11) + "-" + (i % 2 == 0 ? "1" : "6"));
@@ -682,28 +719,31 @@ TEST(ZivraCricketTimer, DrawsTheLastEightOfALongJoinList) {
 }
 
 // After a round the prompt comes half a second after the win display's four seconds; second 0 asks only for a top-up.
+// The rebet waits from second 48, so a result that came early is prompted as an open table.
 TEST(ZivraCricketTimer, PromptsHalfASecondAfterTheWinDisplay) {
     struct Case {
         bool staked;
         bool chip;
+        std::string_view resultAt;
         bool topUp;
         std::string_view prompt;
     };
-    for (const Case& round :
-         {Case{true, true, false, "Please click on Rebet button"}, Case{false, true, false, "Please Place The Bet"},
-          Case{false, false, false, "Please select a Chip before placing bets!"},
-          Case{true, true, true, "Please click on Rebet button"}}) {
+    for (const Case& round : {Case{true, true, "00:00", false, "Please click on Rebet button"},
+                              Case{true, true, "00:04", true, "Please Place The Bet"},
+                              Case{false, true, "00:04", false, "Please Place The Bet"},
+                              Case{false, false, "00:04", false, "Please select a Chip before placing bets!"}}) {
         SCOPED_TRACE(round.prompt);
         auto seat = timedSeat(20);
         if (round.chip) seat.click("chips/10");
         if (round.staked) seat.click("spots/1/3");
-        runUntil(seat, "00:04");
+        runUntil(seat, round.resultAt);
         seat.pushRound(4, 1, 0, round.staked ? 990 : 1000);
         seat.awaitStop();
         seat.wait(4.3);
         EXPECT_FALSE(seat.shows("AlertMsg"));
         seat.wait(0.2);
         EXPECT_EQ(seat.alert(), round.prompt);
+        if (round.resultAt == "00:00") continue;
         seat.wait(2.1);
         if (round.topUp) seat.pushTopUp(100, 1100);
         runUntil(seat, "00:40");

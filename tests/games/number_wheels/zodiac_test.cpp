@@ -1,9 +1,12 @@
 // The zodiac rooms: their rounds against the house, and where they part from the other number wheels.
 #include <fmt/format.h>
 
+#include "games/number_wheels/rooms/cricket.h"
+#include "games/number_wheels/rooms/zodiac.h"
 #include "games/number_wheels/rules/refusals.h"
 #include "games/number_wheels/rules/zodiac.h"
 #include "games/number_wheels/wheel_seat.h"
+#include "platform/scene/camera.h"
 
 namespace casino::number_wheels {
 namespace {
@@ -41,6 +44,65 @@ TEST_P(ZodiacRooms, PlayRoundAfterRoundAtTheHousesBalance) {
 
 INSTANTIATE_TEST_SUITE_P(In, ZodiacRooms, testing::Values("RezevOduza", "RezevOduzaTimer"),
                          [](const auto& info) { return info.param; });
+
+// What a scene's own controls may call in the zodiac and cricket rooms: Clear and Double together, until the round
+// itself next shows or hides them; the zoom; a message aside from the box's turn, or the network's, which leads to
+// login.
+template <typename Logic>
+void playSceneControls(const std::string& room) {
+    SCOPED_TRACE(room);
+    auto seat = WheelSeat::scripted(room);
+    seat.wait(0.5);
+    auto& logic = *seat.engine().root().findComponent<Logic>();
+    const auto clearAndDouble = [&](bool shown) {
+        if constexpr (requires { logic.EnableWoRWheel(shown); }) {
+            logic.EnableWoRWheel(shown);
+        } else {
+            logic.EnableWoZCheel(shown);
+        }
+        seat.step();
+    };
+    ASSERT_FALSE(seat.shows("clearButton"));
+    clearAndDouble(true);
+    EXPECT_TRUE(seat.shows("clearButton") && seat.shows("doubleButton"));
+    seat.click("clearButton");
+    EXPECT_FALSE(seat.shows("clearButton") || seat.shows("doubleButton"));
+    seat.bet(10, {"1/3"});
+    clearAndDouble(false);
+    EXPECT_FALSE(seat.shows("clearButton") || seat.shows("doubleButton"));
+    seat.click("spots/1/3");
+    EXPECT_EQ(seat.text("1/3/BetPos"), "20");
+    EXPECT_FALSE(seat.shows("clearButton")) << "a second chip changes neither";
+    seat.rclick("spots/1/3");
+    seat.click("spots/1/4");
+    EXPECT_TRUE(seat.shows("clearButton") && seat.shows("doubleButton")) << "the table's first chip shows them again";
+
+    Camera& camera = *seat.view().frame.zoom.node().component<Camera>();
+    camera.setOrthographicSize(0.6);
+    logic.ResetZoomPositions();
+    EXPECT_EQ(camera.orthographicSize(), 1);
+
+    logic.showAlertBoxNW("Aside", 1);
+    seat.step();
+    EXPECT_EQ(seat.alert(), "Aside");
+    seat.wait(3);
+    EXPECT_EQ(seat.alert(), "Aside") << "it has no time of its own";
+    seat.view().alerts.ShowAlert("Next");
+    EXPECT_EQ(seat.alert(), "Next");
+    logic.showAlertBoxNW("Gone", 2);
+    seat.wait(2.9);
+    EXPECT_EQ(seat.alert(), "Gone");
+    EXPECT_EQ(seat.scene(), room);
+    seat.wait(0.2);
+    EXPECT_EQ(seat.scene(), "Login");
+}
+
+TEST(ZodiacAndCricketRooms, AScenesControlsSetClearAndDoubleResetTheZoomAndShowMessages) {
+    playSceneControls<RWLogic>("RezevOduza");
+    playSceneControls<RWTimerLogic>("RezevOduzaTimer");
+    playSceneControls<ZCLogic>("ZivraCricket");
+    playSceneControls<ZCTimerLogic>("ZivraCricketTimer");
+}
 
 // The player-spun room
 
@@ -376,6 +438,69 @@ TEST(RezevOduzaTimer, ThePromptThatDropsTheKeptBetsLeavesTheLabelsAndClearEmptie
     seat.click("clearButton");
     EXPECT_EQ(seat.text("totalBetLabel"), "");
     EXPECT_EQ(seat.text("lastWin"), "");
+}
+
+RWTimerLogic& timerLogic(WheelSeat& seat) {
+    return *seat.engine().root().findComponent<RWTimerLogic>();
+}
+
+// The end of the win display frees the history and the rules, which the red zone locked, before the next count; a
+// scene's EnableWindows holds until the round locks or frees them itself.
+TEST(RezevOduzaTimer, TheWindowsAreFreeOnceTheWinDisplayEnds) {
+    auto seat = sitAtTimer(25);
+    stakeAndSend(seat);
+    seat.click("menuButton");
+    seat.wait(1.1);
+    EXPECT_FALSE(seat.isLit("historybtn"));
+    timerLogic(seat).EnableWindows(true);
+    seat.step();
+    EXPECT_TRUE(seat.isLit("historybtn"));
+    timerLogic(seat).EnableWindows(false);
+    seat.pushResult(3, 0, 990);
+    seat.awaitStop();
+    seat.click("menuButton");
+    seat.wait(1.1);
+    EXPECT_FALSE(seat.isLit("historybtn"));
+    seat.wait(0.35);
+    EXPECT_TRUE(seat.isLit("historybtn"));
+    EXPECT_FALSE(seat.audit().awaitsResult);
+    timerLogic(seat).EnableWindows(false);
+    seat.step();
+    EXPECT_FALSE(seat.isLit("historybtn"));
+    startNextRound(seat);
+    EXPECT_TRUE(seat.isLit("historybtn")) << "the new count frees them";
+}
+
+// TempRebet shows Rebet before the prompt, where kept bets wait for it, and betting is still closed; a scene's check of
+// the kept bets takes the mark of the round shown, so the next prompt waits until the round counts as shown again.
+TEST(RezevOduzaTimer, AScenesRebetAndItsChecksOfTheRoundShown) {
+    auto seat = sitAtTimer(25);
+    timerLogic(seat).TempRebetFunction();
+    seat.step();
+    EXPECT_FALSE(seat.shows("rebetButton")) << "nothing is kept";
+    stakeAndSend(seat);
+    seat.pushResult(3, 0, 5);
+    timerLogic(seat).TempRebet();
+    seat.step();
+    EXPECT_TRUE(seat.shows("rebetButton"));
+    timerLogic(seat).CheckNClearRebet();
+    seat.awaitStop();
+    seat.click("rebetButton");
+    EXPECT_EQ(seat.alert(), "No More Play Please");
+    EXPECT_EQ(seat.text("lastWin"), "0");
+    seat.wait(1.5);
+    EXPECT_FALSE(seat.shows("rebetButton"));
+    EXPECT_EQ(seat.text("totalBetLabel"), "") << "dropped with the labels, unlike the prompt's own drop";
+    EXPECT_EQ(seat.text("lastWin"), "");
+    startNextRound(seat);
+    seat.wait(2);
+    EXPECT_EQ(seat.alert(), "");
+    timerLogic(seat).EvaluationResultSet();
+    seat.step();
+    EXPECT_EQ(seat.alert(), "Please Place The Bet");
+    seat.wait(2.1);
+    timerLogic(seat).ShowNextRoundAlert();
+    EXPECT_EQ(seat.alert(), "Please Wait!");
 }
 
 TEST(RezevOduzaTimer, StaysAtSecondOneAndTakesOnlyItsOwnTime) {

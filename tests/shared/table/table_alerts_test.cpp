@@ -48,6 +48,25 @@ TEST_F(Alerts, ALeavingMessageShowsOverTheTurnAndLeadsToTheLobbyOnce) {
     EXPECT_EQ(toLobby, 1);
 }
 
+TEST_F(Alerts, AMessageAsideTakesNoTurnAndGoesWithTheTimeAlreadyRunning) {
+    alerts->showAside("aside");
+    EXPECT_EQ(shown(), "aside");
+    EXPECT_FALSE(alerts->isDirty());
+    stage.wait(5);
+    EXPECT_EQ(shown(), "aside") << "it has no time of its own";
+    alerts->ShowAlert("prompt");
+    EXPECT_EQ(shown(), "prompt");
+    stage.wait(1);
+    alerts->showAside("aside again");
+    EXPECT_EQ(shown(), "aside again");
+    EXPECT_TRUE(alerts->isDirty()) << "the prompt still holds the turn";
+    stage.wait(0.6);
+    EXPECT_EQ(shown(), std::nullopt);
+    alerts->showLast("last");
+    alerts->showAside("aside");
+    EXPECT_EQ(shown(), "last");
+}
+
 TEST_F(Alerts, TheTimesItSetRunningEndWithIt) {
     alerts->ShowAlert("prompt");
     alerts->showLeaving("leaving");

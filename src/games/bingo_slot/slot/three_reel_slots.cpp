@@ -119,7 +119,7 @@ void ThreeReelSlotManager::onReplyOverdue(const std::string& /*awaited*/) {
 }
 
 void ThreeReelSlotManager::showBalance() {
-    view_.frame.balanceLabel.setText(formatPaddedMoney(stake_.shownBalance()));
+    view_.frame.balanceLabel.setText(formatBalance(stake_.shownBalance(), true));
 }
 
 void ThreeReelSlotManager::showStake() {

@@ -5,6 +5,7 @@
 #include "platform/core/numbers.h"
 #include "shared/sound/audio_manager.h"
 #include "shared/sound/sounds.h"
+#include "shared/ui/amount_text.h"
 
 namespace casino::cards::casino_war {
 
@@ -16,7 +17,7 @@ CasinoWarController::CasinoWarController(Node& node, CasinoWarView& view)
 
 void CasinoWarController::onStart() {
     session().RequestBetDetails();
-    view_.frame.balanceLabel.setText(formatMoney(table_.balance()));
+    view_.frame.balanceLabel.setText(formatBalance(table_.balance()));
 }
 
 TableAudit CasinoWarController::audit() const {

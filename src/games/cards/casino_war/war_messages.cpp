@@ -85,6 +85,9 @@ std::optional<WarResult> readWarResult(const ParamObject& params) {
     const auto tie = findMoneyText(params, "tiewin");
     if (!player || !dealer || !handId || !gameOver || !tieWin || !win || !tie) return std::nullopt;
     if (!isDealtCard(*player) || !isDealtCard(*dealer)) return std::nullopt;
+    // Only a tie leaves war or fold to the player: a hand that goes on over two other cards offers no choice that
+    // could end it.
+    if (*gameOver == "0" && CardCode::read(*player)->rank() != CardCode::read(*dealer)->rank()) return std::nullopt;
     return WarResult{.playerCard = *player,
                      .dealerCard = *dealer,
                      .handId = *handId,

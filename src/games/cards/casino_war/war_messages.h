@@ -57,7 +57,8 @@ struct WarResult {
     std::string tieWinText;  ///< as it came
 };
 
-/// Nothing when a key is missing or no text, a card is none of the deck's, or either amount is not money.
+/// Nothing when a key is missing or no text, a card is none of the deck's, either amount is not money, or the hand
+/// goes on ("gameOver" "0") over two cards that are no tie.
 std::optional<WarResult> readWarResult(const ParamObject& params);
 
 /// An "MR" that plays no hand: it deals no card, names hand "0", and says why in "comment".

@@ -9,6 +9,7 @@
 #include "shared/cards/card_art.h"
 #include "shared/sound/audio_manager.h"
 #include "shared/sound/sounds.h"
+#include "shared/ui/amount_text.h"
 #include "shared/ui/controls.h"
 #include "shared/ui/win_label.h"
 
@@ -242,18 +243,18 @@ TimedRoutine CasinoWarView::DistributeCardsRoutine(std::string player, std::stri
     const CasinoWarPlayerModel& model = table_->model();
     // The win panel and the balance say what the outcome's message says, as it says it.
     if (model.tieWinAmountInOneHand > 0) {
-        showWin(winLabel, formatPlain(model.tieWinAmountInOneHand), true);
+        showWin(winLabel, formatPlainAmount(model.tieWinAmountInOneHand), true);
     } else if (!model.isGameOn) {
-        showWin(winLabel, formatPlain(model.winAmountInOneHand), model.winAmountInOneHand > 0);
+        showWin(winLabel, formatPlainAmount(model.winAmountInOneHand), model.winAmountInOneHand > 0);
         showBalance();
     }
     bool outcomeCloses = true;
     if (model.tieWinAmountInOneHand > 0) {
         showBalance();
-        ShowAlertBox("You Won!", "You won on tie bet " + formatPlain(model.tieWinAmountInOneHand), 1.5, true);
+        ShowAlertBox("You Won!", "You won on tie bet " + formatPlainAmount(model.tieWinAmountInOneHand), 1.5, true);
         play(soundClip(Sound::Win));
     } else if (model.winAmountInOneHand > 0) {
-        ShowAlertBox("You Won", "You won amount of " + formatPlain(model.winAmountInOneHand), 1.5, true);
+        ShowAlertBox("You Won", "You won amount of " + formatPlainAmount(model.winAmountInOneHand), 1.5, true);
         play(soundClip(Sound::Win));
     } else if (model.isGameOn) {
         ShowAlertBox("Its a Tie", "Choose War or Fold", 1, false);
@@ -282,7 +283,7 @@ void CasinoWarView::dealCard(const std::string& text, const Node& place) {
 
 void CasinoWarView::UpdateViewForWar() {
     const CasinoWarPlayerModel& model = table_->model();
-    showWin(winLabel, formatPlain(model.tieWinAmountInOneHand), model.tieWinAmountInOneHand > 0);
+    showWin(winLabel, formatPlainAmount(model.tieWinAmountInOneHand), model.tieWinAmountInOneHand > 0);
     warButton.node().show();
     foldButton.node().show();
     for (Button* button : {&dealButton, &buttons.doubleButton, &buttons.clearButton}) button->node().hide();
@@ -305,7 +306,7 @@ void CasinoWarView::UpdateViewForGameOver(bool outcomeCloses) {
     showBalance();
     ClearChipsAndCardsFromTable();
     const CasinoWarPlayerModel& model = table_->model();
-    showWin(winLabel, formatPlain(model.winAmountInOneHand), model.winAmountInOneHand > 0);
+    showWin(winLabel, formatPlainAmount(model.winAmountInOneHand), model.winAmountInOneHand > 0);
     // The outcome's time is up by now: it goes before the next message, which would otherwise be dropped.
     if (outcomeCloses) HideALertBox();
     ShowAlertBox("Rebet!", "Please Click on Rebet Button", 1.5, true);
@@ -378,7 +379,8 @@ void CasinoWarView::HistoryContent() {
     const CasinoWarPlayerModel& model = table_->model();
     history.addRow({std::to_string(history.rows().size() + 1), model.handID,
                     cardsCell(std::vector<std::string>{model.playerCard, model.dealerCard}),
-                    std::to_string(static_cast<int>(table_->totalBet())), formatPlain(model.totalWinAmounInOneHand)});
+                    std::to_string(static_cast<int>(table_->totalBet())),
+                    formatPlainAmount(model.totalWinAmounInOneHand)});
 }
 
 void CasinoWarView::setSpotsClickable(bool clickable) {
@@ -392,7 +394,7 @@ void CasinoWarView::showRaycasters(bool shown) {
 }
 
 void CasinoWarView::showBalance() {
-    frame.balanceLabel.setText(formatMoney(table_->balance()));
+    frame.balanceLabel.setText(formatBalance(table_->balance()));
 }
 
 void CasinoWarView::showPlay() {

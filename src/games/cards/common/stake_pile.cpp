@@ -1,8 +1,8 @@
 #include "games/cards/common/stake_pile.h"
 
-#include "platform/core/numbers.h"
 #include "platform/widgets/image.h"
 #include "shared/art/theme.h"
+#include "shared/ui/amount_text.h"
 
 namespace casino::cards {
 namespace {
@@ -34,7 +34,7 @@ StakePile::StakePile(Node& node)
 void StakePile::show(double total, std::vector<double> chips) {
     pile_.setChips(total > 0 ? std::move(chips) : std::vector<double>{});
     panel_.setActive(total > 0);
-    if (total != total_) label_.setText(formatPlain(total));
+    if (total != total_) label_.setText(formatPlainAmount(total));
     total_ = total;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/scene/engine.h"
 #include "shared/sound/audio_manager.h"
 #include "shared/sound/sounds.h"
+#include "shared/ui/amount_text.h"
 
 namespace casino::cards::mini_flush {
 namespace {
@@ -32,8 +33,9 @@ std::function<double(double)> threeQuarterTurn(double rotTime) {
     };
 }
 
+/// To the cent, and from a trillion on by its size.
 std::string chipsText(double chips) {
-    return fmt::format("{:.2f}", chips);
+    return formatAmountText(fmt::format("{:.2f}", chips));
 }
 
 }  // namespace

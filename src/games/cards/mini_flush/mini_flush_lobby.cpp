@@ -7,6 +7,7 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/node_tweens.h"
 #include "platform/widgets/button.h"
+#include "shared/ui/amount_text.h"
 
 namespace casino::cards::mini_flush {
 namespace {
@@ -37,7 +38,7 @@ void MiniFlushLobby::onStart() {
         row.find("stake")->component<Label>()->setText("3/4");
         if (auto* button = row.component<Button>()) listen(button->clicked, [this] { selectedTable(); });
     }
-    scene_.realChips.setText(formatPlain(session_.dRealChips));
+    scene_.realChips.setText(formatPlainAmount(session_.dRealChips));
     sendTablesRequest();
 }
 
@@ -63,7 +64,7 @@ void MiniFlushLobby::OnGameMoveResponse(const CommandResponse& reply) {
     if (reply.cmd == MiniFlushResponseConstants::CONNECTION) {
         loadRoom();
     } else if (reply.cmd == "refreshChips") {
-        scene_.realChips.setText(formatPlain(session_.dRealChips));
+        scene_.realChips.setText(formatPlainAmount(session_.dRealChips));
     } else if (reply.cmd == MiniFlushResponseConstants::TABLESLIST) {
         if (auto table = readPublicTable(reply.params)) {
             publicTableId_ = *table;

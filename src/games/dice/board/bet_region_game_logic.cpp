@@ -8,6 +8,7 @@
 #include "shared/camera/zoom.h"
 #include "shared/seat/table_status.h"
 #include "shared/table/game_room.h"
+#include "shared/ui/amount_text.h"
 
 namespace casino::dice {
 
@@ -548,7 +549,7 @@ void BetRegionGameLogic::showToolTip(const BetSpot& spot) {
     if (!rules_.stakeTooltip) return;
     const double stake = onSpot(spot);
     if (stake <= 1) return;
-    screen_.showStakeTooltip(spot, formatPlain(stake));
+    screen_.showStakeTooltip(spot, formatPlainAmount(stake));
     tooltipShown_ = true;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/core/numbers.h"
+#include "shared/ui/amount_text.h"
 
 namespace casino::dice {
 namespace {
@@ -76,7 +77,7 @@ void BoardResults::writeHistory(double played) {
     ++historyCount_;
     std::vector<std::string> row{std::to_string(historyCount_), handId_,
                                  fmt::format("{}     {}     {}", results_[0], results_[1], results_[2]),
-                                 formatPlain(played), formatPlain(winningAmount_)};
+                                 formatPlainAmount(played), formatPlainAmount(winningAmount_)};
     if (rules_.history.gapBetweenRows && historyCount_ > 1) {
         for (std::string& item : row) item.insert(0, "\n");
     }

@@ -8,6 +8,7 @@
 #include "games/dice/colour/practice_returns.h"
 #include "platform/core/numbers.h"
 #include "platform/core/text.h"
+#include "shared/ui/amount_text.h"
 
 namespace casino::dice::colour {
 namespace {
@@ -24,7 +25,7 @@ StakeLimits limitsOf(const ColourSpot& spot) {
 }  // namespace
 
 DiceColorManager::DiceColorManager(ColourEvents& events, std::vector<ColourSpot> spots, double balance)
-    : events_(events), spots_(std::move(spots)), ledger_(balance), balanceText_(" " + formatPlain(balance)) {}
+    : events_(events), spots_(std::move(spots)), ledger_(balance), balanceText_(formatBalance(balance, true)) {}
 
 TableAudit DiceColorManager::audit() const {
     TableAudit audit = auditOf(ledger_, status);
@@ -247,7 +248,7 @@ void DiceColorManager::takeServerBalance(double balance) {
 
 ColourHistoryRow DiceColorManager::showDicesResult() {
     if (!status.wheelTurns) return {};
-    paidText_ = result_.winText;
+    paidText_ = formatAmountText(result_.winText);
     showButtons(true);
     highlights_.objects.clear();
     for (std::string& name : split(result_.facesFlag, ',')) {
@@ -260,7 +261,7 @@ ColourHistoryRow DiceColorManager::showDicesResult() {
     const auto& [d1, d2, d3] = result_.faces;
     ColourHistoryRow row{.result = faceName(d1) + " " + faceName(d2) + " " + faceName(d3),
                          .play = formatPlain(totalBet()),
-                         .won = result_.winText,
+                         .won = formatAmountText(result_.winText),
                          .number = std::to_string(++countNo_),
                          .handId = handId_};
     restingOn_ = d1 + "-" + d2 + "-" + d3;
@@ -282,7 +283,7 @@ void DiceColorManager::onChipTopUp(const ChipTopUp& push) {
 void DiceColorManager::RefreshChips() {
     if (!isRefreshTaken()) return;
     ledger_.acceptTopUp();
-    balanceText_ = formatPlain(ledger_.balance().total());
+    balanceText_ = formatPlainAmount(ledger_.balance().total());
 }
 
 void DiceColorManager::ResetTotalResult() {
@@ -296,7 +297,7 @@ void DiceColorManager::resetHighlightsIfUp() {
 }
 
 void DiceColorManager::showBalance() {
-    balanceText_ = formatPaddedMoney(ledger_.balance().total());
+    balanceText_ = formatBalance(ledger_.balance().total(), true);
 }
 
 void DiceColorManager::showTotal() {

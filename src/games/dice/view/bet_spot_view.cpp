@@ -7,11 +7,13 @@
 #include "platform/widgets/label.h"
 #include "shared/art/chips.h"
 #include "shared/art/theme.h"
+#include "shared/ui/amount_text.h"
 
 namespace casino::dice {
 namespace {
 
 constexpr double kPayoutHeight = 14;
+constexpr double kTagHeight = 16;
 
 Path outlineOf(const Rect& area, SpotShape shape) {
     if (shape == SpotShape::Round) return Path::circle(area.center(), std::min(area.w, area.h) / 2);
@@ -48,10 +50,37 @@ Sprite frameSprite(const BoardSpot& spot, double width) {
     });
 }
 
-/// On the top right corner, a little over the edge, so that what the spot says can still be read beside its chips.
-Rect chipPlace(const Rect& place) {
-    const double size = std::clamp(std::min(place.w, place.h) * 0.42, 16.0, 30.0);
-    return {place.w - size * 0.8, -size * 0.25, size, size};
+/// The part of a spot that its chips may cover: all of it above the "PAY x" line.
+Rect chipArea(const BoardSpot& spot) {
+    const Vec2 size = spot.place.size();
+    return {0, 0, size.x, size.y - (spot.showsPayout ? kPayoutHeight + 2 : 0)};
+}
+
+/// Where the pile and its tag stand on a spot, in the spot's own units.
+struct StakePlace {
+    Rect chip;
+    Rect tag;
+};
+
+/// The pile a little above its stake's tag, both on the spot: in its middle, or on a spot much wider than high at its
+/// right end, so that what the spot says stays in sight beside them.
+StakePlace stakePlace(const BoardSpot& spot) {
+    const Rect area = chipArea(spot);
+    const double size = std::clamp(std::min(area.w, area.h - kTagHeight * 0.6) * 0.62, 22.0, 36.0);
+    const double tagWidth = std::min(spot.place.w - 6, std::max(size + 14, 40.0));
+    const bool wide = area.w >= 1.8 * area.h;
+    const double x = wide ? area.right() - std::max(size, tagWidth) / 2 - 4 : area.center().x;
+    const double top = area.y + (area.h - size - kTagHeight * 0.6) / 2;
+    const Rect chip{x - size / 2, top, size, size};
+    return {chip, {x - tagWidth / 2, chip.bottom() - kTagHeight * 0.4, tagWidth, kTagHeight}};
+}
+
+Sprite tagSprite(Vec2 size) {
+    return makeSprite(size, [size](Canvas& canvas) {
+        const Rect area = Rect::ofSize(size);
+        canvas.fill(Path::roundRect(area, size.y / 2), theme::kInk.withAlpha(0.82));
+        canvas.stroke(Path::roundRect(area.inset(0.5), size.y / 2), theme::kGoldDark, 1);
+    });
 }
 
 }  // namespace
@@ -84,8 +113,11 @@ BetSpotView::BetSpotView(Node& node, BoardSpot spot, PileState& piles)
       picture_(addImage(node, "picture", node.bounds(), spotSprite(spot_)).node()),
       hover_(addImage(node, "hover", node.bounds(), frameSprite(spot_, 2)).node()),
       frame_(addImage(node, "lightFrame", node.bounds(), frameSprite(spot_, 3.5)).node()),
-      pile_(node.add("pile", chipPlace(node.rect)).attach<ChipStack>()),
-      single_(node.add("chip", chipPlace(node.rect))) {
+      pile_(node.add("pile", stakePlace(spot_).chip).attach<ChipStack>()),
+      single_(node.add("chip", stakePlace(spot_).chip)),
+      tag_(addImage(node, "stake", stakePlace(spot_).tag, tagSprite(stakePlace(spot_).tag.size())).node()),
+      tagText_(addLabel(tag_, "amount", tag_.bounds().inset(5, 0), "",
+                        {.size = 11, .weight = Weight::SemiBold, .color = theme::kIvory, .markup = false})) {
     if (spot_.shape == SpotShape::Round) node.hitShape = outlineOf(node.bounds(), SpotShape::Round);
     button.dimsWhenDisabled = false;
     hover_.component<Image>()->color = theme::kGoldLight;
@@ -99,6 +131,7 @@ BetSpotView::BetSpotView(Node& node, BoardSpot spot, PileState& piles)
         single_.attach<Image>(nullptr);
     }
     single_.hide();
+    tag_.hide();
     if (spot_.showsPayout) {
         payout_ = &addLabel(node, "payout", {2, node.rect.h - kPayoutHeight - 2, node.rect.w - 4, kPayoutHeight}, "",
                             {.size = 11, .weight = Weight::SemiBold, .color = theme::kGoldLight, .markup = false});
@@ -127,13 +160,18 @@ void BetSpotView::setTotal(double total) {
     if (total <= 0) {
         pile_.setChips({});
         single_.hide();
+        tag_.hide();
         return;
     }
     if (piles_.multipleChips) {
         single_.hide();
         pile_.setChips(FindChips(total, piles_.rules.values, ChipRemainder::Dropped));
+        // A pile says its amount only to one who counts it: the tag says it at once.
+        tagText_.setText(formatAmount(total));
+        tag_.show();
         return;
     }
+    tag_.hide();
     pile_.setChips({});
     single_.show();
     if (auto* amount = single_.component<AmountChip>()) {
@@ -144,7 +182,7 @@ void BetSpotView::setTotal(double total) {
 }
 
 void BetSpotView::setPayout(double payout) {
-    if (payout_) payout_->setText("PAY x" + formatPlain(payout));
+    if (payout_) payout_->setText("PAY x" + formatPlainAmount(payout));
 }
 
 void BetSpotView::light(Color color) {

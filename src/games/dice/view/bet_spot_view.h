@@ -1,5 +1,6 @@
-// One bet spot on the screen: its picture, its hover glow, its "PAY x" line, its chip pile and its light when the
-// result makes it a winner. It reports the player's hand and keeps no stake: the board tells it the total.
+// One bet spot on the screen: its picture, its hover glow, its "PAY x" line, its chip pile with the stake's tag and
+// its light when the result makes it a winner. It reports the player's hand and keeps no stake: the board tells it the
+// total.
 #pragma once
 
 #include <optional>
@@ -7,6 +8,7 @@
 #include "games/dice/view/spot_table.h"
 #include "platform/core/signal.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/label.h"
 #include "shared/table/chip_stack.h"
 
 namespace casino::dice {
@@ -53,6 +55,8 @@ private:
     Label* payout_ = nullptr;
     ChipStack& pile_;
     Node& single_;
+    Node& tag_;
+    Label& tagText_;
     double total_ = 0;
     int changes_ = 0;
     std::optional<Color> lit_;

@@ -7,6 +7,7 @@
 #include "shared/sound/audio_manager.h"
 #include "shared/sound/sounds.h"
 #include "shared/table/button_row.h"
+#include "shared/ui/amount_text.h"
 #include "shared/ui/controls.h"
 #include "shared/ui/tooltips.h"
 
@@ -115,6 +116,33 @@ std::vector<Label*> addPastColumns(Node& table, const BoardLook& look) {
 
 }  // namespace
 
+BoardFit BoardFit::forWidth(double visibleWidth) {
+    // The board's outer spots keep a margin of 12 from the screen's edges.
+    constexpr double kHalfBoard = kMiddle - 8;
+    return {std::clamp((visibleWidth / 2 - 12) / kHalfBoard, 1.0, kMostStretch)};
+}
+
+BoardLook fittedLook(const BoardLook& look, const BoardFit& fit) {
+    BoardLook fitted = look;
+    for (BoardSpot& spot : fitted.spots) spot.place = fit.fill(spot.place);
+    for (Rect& die : fitted.dice) die = fit.moved(die);
+    for (Rect* panel : {&fitted.pastResults, &fitted.winPanel, &fitted.minMax, &fitted.score, &fitted.alert}) {
+        if (!panel->empty()) *panel = fit.fill(*panel);
+    }
+    if (!fitted.appIcon.empty()) fitted.appIcon = fit.moved(fitted.appIcon);
+    fitted.winScreen.x = fit.x(fitted.winScreen.x);
+    return fitted;
+}
+
+namespace {
+
+FittedLook fittedFor(const Node& root, const BoardLook& look) {
+    const BoardFit fit = BoardFit::forWidth(root.engine().visibleArea().w);
+    return {fit, fittedLook(look, fit)};
+}
+
+}  // namespace
+
 PileRules pileRulesOf(const BoardRules& rules, const std::vector<double>& chips) {
     PileRules piles;
     if (rules.pile == PileChips::ChipButtons) {
@@ -127,14 +155,15 @@ PileRules pileRulesOf(const BoardRules& rules, const std::vector<double>& chips)
     return piles;
 }
 
-BoardView::BoardView(Node& root, const BoardLook& look, const BoardRules& rules)
-    : Component(root),
-      frame(buildRoomFrame(root, look.felt)),
+BoardView::BoardView(Node& root, const BoardLook& given, const BoardRules& rules)
+    : FittedLook{fittedFor(root, given)},
+      Component(root),
+      frame(buildRoomFrame(root, FittedLook::look.felt)),
       ui(root.attach<UiView>()),
       atlas(root.attach<SpriteAtlas>(blinkSprites())),
-      chipRack(addChipRack(frame.bottomBar, look.chips, 1.3, look.undoRedo ? 340 : 440)),
+      chipRack(addChipRack(frame.bottomBar, FittedLook::look.chips, 1.3, FittedLook::look.undoRedo ? 340 : 440)),
       menu(frame.overlay.add("slideMenu").attach<SlideMenu>(rules.menu)),
-      windows(frame.overlay, look.historyHeadings, look.rules),
+      windows(frame.overlay, FittedLook::look.historyHeadings, FittedLook::look.rules),
       historyWindow(windows.history),
       history(historyWindow),
       rulesWindow(windows.rules),
@@ -146,22 +175,27 @@ BoardView::BoardView(Node& root, const BoardLook& look, const BoardRules& rules)
           }
           return GameRules(std::move(labels));
       }()),
-      alertBox(addAlertBox(frame.overlay, look.alert, "",
+      alertBox(addAlertBox(frame.overlay, FittedLook::look.alert, "",
                            {.boxName = element::kAlertBox, .messageName = element::kAlertMsg})),
       dice{},
-      chips_(look.chips),
-      piles_{.rules = pileRulesOf(rules, look.chips)},
-      winScreen_(addWinScreen(frame.overlay, look.winScreen)),
-      loserScreen_(addLoserScreen(frame.overlay, look.winScreen)) {
+      chips_(FittedLook::look.chips),
+      piles_{.rules = pileRulesOf(rules, FittedLook::look.chips)},
+      winScreen_(addWinScreen(frame.overlay, FittedLook::look.winScreen)),
+      loserScreen_(addLoserScreen(frame.overlay, FittedLook::look.winScreen)) {
     menu.togglesItself = false;
-    if (look.cloth) addArt(frame.table, "cloth", theme::kTableArea, look.cloth);
-    for (const BoardSpot& spot : look.spots) spots_.push_back(&addBetSpot(frame.table, spot, piles_));
+    if (FittedLook::look.cloth) {
+        addArt(frame.table, "cloth", theme::kTableArea,
+               [paint = FittedLook::look.cloth, fit = fit](Canvas& canvas) { paint(canvas, fit); });
+    }
+    for (const BoardSpot& spot : FittedLook::look.spots) spots_.push_back(&addBetSpot(frame.table, spot, piles_));
     Node& diceTray = frame.table.add("dice");
     for (std::size_t i = 0; i < dice.size(); ++i) {
-        dice[i] = &diceTray.add(fmt::format("die{}", i + 1), look.dice[i]).attach<DiceRollScript>(look.die);
+        dice[i] = &diceTray.add(fmt::format("die{}", i + 1), FittedLook::look.dice[i])
+                       .attach<DiceRollScript>(FittedLook::look.die);
     }
-    if (rules.history.pastColumns && !look.pastResults.empty()) past_.emplace(addPastColumns(frame.table, look));
-    for (std::size_t i = 0; i < dice.size(); ++i) dice[i]->showFace(look.restingFaces[i]);
+    if (rules.history.pastColumns && !FittedLook::look.pastResults.empty())
+        past_.emplace(addPastColumns(frame.table, look));
+    for (std::size_t i = 0; i < dice.size(); ++i) dice[i]->showFace(FittedLook::look.restingFaces[i]);
 
     // The elements, by the names of the game's enumeration.
     rename(frame.playerIDLabel.node(), element::kPlayerName);
@@ -182,9 +216,9 @@ BoardView::BoardView(Node& root, const BoardLook& look, const BoardRules& rules)
     };
     addLead(element::kClear, 2, "Clear", ButtonLook::Plain);
     addLead(element::kDouble, 1, "Double", ButtonLook::Plain);
-    addLead(element::kRebet, 0, look.rebetCaption, ButtonLook::Primary);
-    if (look.playButton) addLead(element::kPlay, 0, look.playCaption, ButtonLook::Primary);
-    if (look.undoRedo) {
+    addLead(element::kRebet, 0, FittedLook::look.rebetCaption, ButtonLook::Primary);
+    if (FittedLook::look.playButton) addLead(element::kPlay, 0, FittedLook::look.playCaption, ButtonLook::Primary);
+    if (FittedLook::look.undoRedo) {
         for (const auto& [name, center, icon] : {std::tuple{element::kUndo, kUndoCenter, Icon::Undo},
                                                  std::tuple{element::kRedo, kRedoCenter, Icon::Redo}}) {
             Button& button = addIconButton(frame.bottomBar, std::string(name), center, icon);
@@ -192,27 +226,32 @@ BoardView::BoardView(Node& root, const BoardLook& look, const BoardRules& rules)
             ui.RegisterElement(button.node());
         }
     }
-    ui.RegisterElement(addPanelLabel(frame.table, element::kWinAmt, look.winPanel, "WIN", 22).node());
-    if (!look.minMax.empty()) {
-        Node& limits = addPanel(frame.table, "limits", look.minMax);
+    ui.RegisterElement(addPanelLabel(frame.table, element::kWinAmt, FittedLook::look.winPanel, "WIN", 22).node());
+    if (!FittedLook::look.minMax.empty()) {
+        Node& limits = addPanel(frame.table, "limits", FittedLook::look.minMax);
         const TextStyle style{.size = 14, .weight = Weight::SemiBold, .color = theme::kIvory, .markup = false};
-        const double half = (look.minMax.h - 8) / 2;
+        const double half = (FittedLook::look.minMax.h - 8) / 2;
         ui.RegisterElement(
-            addLabel(limits, std::string(element::kMinBet), {8, 4, look.minMax.w - 16, half}, "", style).node());
-        ui.RegisterElement(
-            addLabel(limits, std::string(element::kMaxBet), {8, 4 + half, look.minMax.w - 16, half}, "", style).node());
+            addLabel(limits, std::string(element::kMinBet), {8, 4, FittedLook::look.minMax.w - 16, half}, "", style)
+                .node());
+        ui.RegisterElement(addLabel(limits, std::string(element::kMaxBet),
+                                    {8, 4 + half, FittedLook::look.minMax.w - 16, half}, "", style)
+                               .node());
     }
-    if (!look.score.empty()) {
-        ui.RegisterElement(addPanelLabel(frame.table, element::kScore, look.score, "SCORE", 26).node());
+    if (!FittedLook::look.score.empty()) {
+        ui.RegisterElement(addPanelLabel(frame.table, element::kScore, FittedLook::look.score, "SCORE", 26).node());
     }
-    if (!look.appIcon.empty()) {
-        Node& icon = addArt(frame.table, "androidIcon", look.appIcon, [size = look.appIcon.size()](Canvas& canvas) {
-                         const Rect phone = Rect::ofSize(size).inset(size.x * 0.22, size.y * 0.06);
-                         canvas.fill(Path::roundRect(phone, phone.w * 0.18), theme::kInk);
-                         canvas.stroke(Path::roundRect(phone, phone.w * 0.18), theme::goldPaint(phone), 2);
-                         canvas.fill(Path::roundRect(phone.inset(phone.w * 0.14, phone.h * 0.12), 2), theme::kTealFelt);
-                     }).node();
-        Label& tip = addTooltip(frame.overlay, {220, 30}, look.appTooltip);
+    if (!FittedLook::look.appIcon.empty()) {
+        Node& icon =
+            addArt(frame.table, "androidIcon", FittedLook::look.appIcon,
+                   [size = FittedLook::look.appIcon.size()](Canvas& canvas) {
+                       const Rect phone = Rect::ofSize(size).inset(size.x * 0.22, size.y * 0.06);
+                       canvas.fill(Path::roundRect(phone, phone.w * 0.18), theme::kInk);
+                       canvas.stroke(Path::roundRect(phone, phone.w * 0.18), theme::goldPaint(phone), 2);
+                       canvas.fill(Path::roundRect(phone.inset(phone.w * 0.14, phone.h * 0.12), 2), theme::kTealFelt);
+                   })
+                .node();
+        Label& tip = addTooltip(frame.overlay, {220, 30}, FittedLook::look.appTooltip);
         icon.attach<PointerTooltip>(*tip.node().parent());
     }
 }
@@ -269,8 +308,8 @@ void BoardView::SetTotalScore(std::string_view totalscore) {
 
 void BoardView::showLimits(double minBet, double maxBet) {
     if (!node().find(element::kMinBet)) return;
-    ui.SetElementText(element::kMinBet, "Min Play: " + formatPlain(minBet));
-    ui.SetElementText(element::kMaxBet, "Max Play: " + formatPlain(maxBet));
+    ui.SetElementText(element::kMinBet, "Min Play: " + formatPlainAmount(minBet));
+    ui.SetElementText(element::kMaxBet, "Max Play: " + formatPlainAmount(maxBet));
 }
 
 std::string_view BoardView::nameOf(BoardButton button) const {

@@ -52,15 +52,15 @@ inline constexpr std::string_view kLooseScreen = "looseScreen";
 struct BoardLook {
     Color felt;
     /// Everything printed on the cloth under the spots: a title, lines, a dice tray. Over the table area.
-    Painter cloth;
+    std::function<void(Canvas&, const BoardFit&)> cloth;
     SpotTable spots;
     /// The rack, ascending; it must hold a 10.
     std::vector<double> chips{1, 5, 10, 50, 100, 500};
     /// The three dice, on the table.
     std::array<Rect, 3> dice;
     DieLook die;
-    /// What the dice show before the first roll; 0 is blank. A table with past-result columns opens on the last
-    /// roll it lists instead.
+    /// What the dice show before the first roll; 0 is the die that waits for its roll. A table with past-result columns
+    /// opens on the last roll it lists instead.
     std::array<int, 3> restingFaces{};
     /// The five headings of the history window.
     std::vector<std::string> historyHeadings{"No.", "Hand", "Dice", "Play", "Win"};
@@ -84,12 +84,25 @@ struct BoardLook {
     bool playButton = true;
 };
 
+/// `look` as it stands on a board widened by `fit`.
+BoardLook fittedLook(const BoardLook& look, const BoardFit& fit);
+
+/// The look that a view is built from, before anything of it: the room's, fitted to the screen.
+struct FittedLook {
+    BoardFit fit;
+    BoardLook look;
+};
+
 /// The board's rows of how a spot shows its stake, with the rack's values where the piles are made of those.
 PileRules pileRulesOf(const BoardRules& rules, const std::vector<double>& chips);
 
-class BoardView : public Component, public BoardScreen {
+class BoardView : private FittedLook, public Component, public BoardScreen {
 public:
     BoardView(Node& root, const BoardLook& look, const BoardRules& rules);
+
+    /// Built for the screen's shape at the time: the board widens on a wide screen, up to `BoardFit::kMostStretch`.
+    /// How the board was widened for the screen; what a room adds to the table is placed by it too.
+    const BoardFit& boardFit() const { return fit; }
 
     const RoomFrame frame;
     UiView& ui;

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "platform/core/log.h"
+#include "shared/ui/amount_text.h"
 
 namespace casino::dice {
 
@@ -26,7 +27,7 @@ void GameRules::UpdatePayoutDetails(const std::vector<double>& payouts) const {
             logDebug(fmt::format("No payout label for payout {}", i));
             continue;
         }
-        labels_[i].label->setText(fmt::format("{:.2f}", payouts[i] * 10));
+        labels_[i].label->setText(formatBalance(payouts[i] * 10));
     }
 }
 

@@ -49,7 +49,7 @@ const DigitRoom& DCGameLogic::data() {
         .rules = doubleChanceRules,
         .felt = kDoubleChanceFelt,
         .everyRingReports = true,
-        .chipsStayUntilSettled = true,
+        .keptChipsGo = DigitRoom::KeptChips::GoAtTheSettlement,
         .resultMarks = doubleChanceMarks,
         .historyResult = doubleChanceHistory,
         // The rings start before the result and turn for some 10.5 s before they wait for it; a result in that time

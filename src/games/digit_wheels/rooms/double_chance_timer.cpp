@@ -15,6 +15,8 @@ const DoubleChancePolicy kPolicy{kDoubleChanceTimerLimits};
 
 constexpr double kPanelSeconds = 1;
 constexpr double kRingsAfterPanel = 0.75;
+/// The result rests on the rings over the board for as long as the win screen shows, and a little more.
+constexpr double kRingsShownAfterSettlement = 2.5;
 /// The result puts the clock here, whatever it showed.
 constexpr int kResultSecond = 60;
 
@@ -22,14 +24,13 @@ constexpr int kResultSecond = 60;
 constexpr Reason kWinScreenReasons[] = {Reason::Exposure, Reason::AboveSpotMaximum, Reason::SpotFull,
                                         Reason::RaisePassesTableMaximum, Reason::RaisePassesSpotMaximum};
 
-/// Over the middle of the board, where the alert box would otherwise be.
-AlertBox& addWinScreen(AlertBox& alertBox) {
-    const Rect box = alertBox.node().rect;
-    return alertBox.node()
-        .add("winScreenPanel", {40, -box.y + 275, box.w - 80, 74})
+/// Over the middle of the board and the rings. The win is captioned; the chip's limits that come here are not.
+AlertBox& addWinScreen(Node& banner) {
+    const Rect board = banner.bounds();
+    return banner.add("winScreenPanel", Rect::around(board.center(), {std::min(board.w - 80, 420.0), 84}))
         .attach<AlertBox>("", AlertLook{.boxName = "WinScreen",
                                         .messageName = "LblWinScreen",
-                                        .message = {.size = 22, .color = theme::kGoldLight, .wrap = true}});
+                                        .message = {.size = 24, .color = theme::kGoldLight, .wrap = true}});
 }
 
 }  // namespace
@@ -47,7 +48,7 @@ DCTimerGameLogic::DCTimerGameLogic(Node& node, DigitTableView& view)
       timing_(*this, kDoubleChanceTimerClock, session(), session().settings.amtimervalueForDoubleChance,
               {.zonesAnewEachCycle = true}),
       countdown_(view.addClock()),
-      winScreen_(addWinScreen(view.alertBox)) {
+      winScreen_(addWinScreen(view.boardBanner)) {
     // A mark left by an earlier visit would keep this round's count and betting away.
     session().totflag = false;
     pastResult();
@@ -69,6 +70,8 @@ const DigitRoom& DCTimerGameLogic::data() {
         .everyRingReports = true,
         .unstakedRoundsUnwritten = true,
         .keysWithoutButtons = true,
+        // Through the spin and the settlement, until the next round's green zone offers them again.
+        .keptChipsGo = DigitRoom::KeptChips::GoWithTheOffer,
         .resultMarks = doubleChanceMarks,
         .historyResult = doubleChanceHistory,
         // From the send to the wrap: a sound server's result comes within the round it was sent in.
@@ -85,6 +88,8 @@ void DCTimerGameLogic::stepRound() {
 
 void DCTimerGameLogic::beforeDue() {
     const int second = timing_.second();
+    // The next round opens on a clear board.
+    if (second == 0) bringRingsBack();
     if (second == 1) HidePanel();
     // Every step of the second: a settlement that comes within it is still looked at.
     if (second == kDoubleChanceTimerClock.checksAt) checkKeptStakes();
@@ -146,6 +151,11 @@ void DCTimerGameLogic::checkKeptStakes() {
     table().dropKeptUncovered();
 }
 
+void DCTimerGameLogic::bringRingsBack() {
+    panelBack_.stop();
+    if (view().wheelsOver() && !table().status.wheelTurns) view().bringWheels(false, kPanelSeconds);
+}
+
 void DCTimerGameLogic::HidePanel() {
     if (std::exchange(panelHidden_, true)) return;
     if (view().wheelsOver()) view().bringWheels(false, kPanelSeconds);
@@ -184,7 +194,8 @@ void DCTimerGameLogic::onSettled() {
     resultPending_ = false;
     settledSinceResult_ = true;
     panelHidden_ = false;
-    if (const auto& round = result(); round && round->win > 0) alerts().showOn(winScreen_, view().winLabel.text());
+    if (const auto& round = result(); round && round->win > 0) showOnWinScreen(view().winLabel.text(), "WIN");
+    panelBack_ = after(kRingsShownAfterSettlement, [this] { bringRingsBack(); });
 }
 
 /// A round whose result never came runs on: at second 68 its stakes stay as a played round's, and the table stays
@@ -223,9 +234,16 @@ bool DCTimerGameLogic::apply(const Verdict& verdict) {
     return done;
 }
 
+void DCTimerGameLogic::showOnWinScreen(std::string_view text, std::string caption) {
+    // What comes while a message shows is dropped, and must not caption the one shown.
+    if (alerts().isDirty()) return;
+    winScreen_.setTitle(std::move(caption));
+    alerts().showOn(winScreen_, text);
+}
+
 /// One message at a time, on the alert box or the win screen: what comes while one shows is dropped.
 void DCTimerGameLogic::tell(const Notice& notice, std::string_view text) {
-    if (std::ranges::count(kWinScreenReasons, notice.refusal.reason) > 0) return alerts().showOn(winScreen_, text);
+    if (std::ranges::count(kWinScreenReasons, notice.refusal.reason) > 0) return showOnWinScreen(text, "");
     alerts().ShowAlert(text);
 }
 

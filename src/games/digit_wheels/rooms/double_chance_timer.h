@@ -53,6 +53,9 @@ private:
     /// At second 1, once a settlement: the rings go back to their corner.
     void HidePanel();
     TimedRoutine DisplayPanelOfWheel();
+    /// The rings leave the board once the result has been seen there, and at the latest as the next round opens.
+    void bringRingsBack();
+    void showOnWinScreen(std::string_view text, std::string caption);
 
     ClockTimedDriver timing_;
     CountdownRing countdown_;
@@ -62,6 +65,7 @@ private:
     bool panelHidden_ = false;         ///< the rings have gone back since the last settlement
     bool menuLocked_ = true;
     RoutineHandle panelRoutine_;
+    RoutineHandle panelBack_;
 };
 
 }  // namespace casino::digit_wheels

@@ -7,6 +7,7 @@
 #include "platform/scene/engine.h"
 #include "session/money.h"
 #include "shared/sound/sounds.h"
+#include "shared/ui/amount_text.h"
 
 namespace casino::digit_wheels {
 namespace {
@@ -48,11 +49,14 @@ void DigitGameManager::onPhysicsStep() {
 void DigitGameManager::show() {
     const Controls now = controls();
     const SplitBalance& balance = table_.balance();
+    // The offer, once made, keeps the chips off the board while the button comes and goes with the windows and the
+    // red zone; only Rebet, or the stakes' going, ends it.
+    offerMade_ = table_.rebetOffered() && (offerMade_ || table_.status.rebetWaiting);
     const BarShown bar{.balance = balance.total(),
                        .totalBet = table_.book().empty() ? std::nullopt : std::optional(table_.totalBet())};
     if (bar != barShown_) {
-        view_.frame.balanceLabel.setText(formatPaddedMoney(bar.balance));
-        view_.frame.totalBetLabel.setText(bar.totalBet ? formatPlain(*bar.totalBet) : "");
+        view_.frame.balanceLabel.setText(formatBalance(bar.balance, true));
+        view_.frame.totalBetLabel.setText(bar.totalBet ? amountText(*bar.totalBet) : "");
         barShown_ = bar;
     }
     view_.frame.refreshButton.node().setActive(table_.topUp().offered.has_value());
@@ -63,9 +67,15 @@ void DigitGameManager::show() {
 
 BoardShow DigitGameManager::boardShow() const {
     BoardShow shown{.marks = marks_, .hundred = hundred_};
-    // The last round's chips are off the board until Rebet puts them back; where the room keeps them through the
-    // spin, from the settlement.
-    const bool chipsOff = table_.rebetOffered() && (settled_ || !room().chipsStayUntilSettled);
+    // The last round's chips are off the board until Rebet puts them back, from the moment that the room says.
+    bool chipsOff = false;
+    if (table_.rebetOffered()) {
+        switch (room().keptChipsGo) {
+            case DigitRoom::KeptChips::GoWithTheResult: chipsOff = true; break;
+            case DigitRoom::KeptChips::GoAtTheSettlement: chipsOff = settled_; break;
+            case DigitRoom::KeptChips::GoWithTheOffer: chipsOff = offerMade_; break;
+        }
+    }
     if (!chipsOff) {
         for (const DigitStake& record : table_.book().records()) {
             shown.stakes.push_back(
@@ -331,7 +341,7 @@ void DigitGameManager::settle() {
     settled_ = true;
     const std::string handId =
         round.handId == kNoHand || !playedRound(round) ? std::string(kUnstakedHand) : round.handId;
-    const std::string win = formatPlain(roundHalfToEven(round.win, 2));
+    const std::string win = amountText(roundHalfToEven(round.win, 2));
     const std::string shown = game().resultText(round.number());
 
     view_.results.AnimationCombineResult(shown, game().bonusText(round.bonus));
@@ -339,7 +349,7 @@ void DigitGameManager::settle() {
     view_.showWin(written ? win : "", written && round.win > 0);
     if (written) {
         view_.history.addRow({std::to_string(view_.history.rows().size() + 1),
-                              room().historyResult(round.number(), round.bonus), formatPlain(playedStake_), win,
+                              room().historyResult(round.number(), round.bonus), amountText(playedStake_), win,
                               handId});
     }
     table_.settle(round.balance);

@@ -143,6 +143,7 @@ private:
     bool stoppedEarly_ = false;
     bool settled_ = false;
     bool doublePulses_ = false;
+    bool offerMade_ = false;         ///< the Rebet button has offered the kept stakes since they were kept
     bool resultDue_ = false;         ///< the stakes went out, and no readable "MR" has come since
     bool resultUnreadable_ = false;  ///< and an "MR" came that could not be read
     AudioSource audioSrc_;

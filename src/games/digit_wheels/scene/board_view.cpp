@@ -167,37 +167,70 @@ struct DigitBoardView::Grid {
 };
 
 DigitBoardView::DigitBoardView(Node& node, const BoardLayout& layout, SpotInput input, GlobalToolTip* tooltip)
-    : Component(node),
-      layout_(layout),
-      input_(input),
-      tooltip_(tooltip),
-      plates_(node.add("plates")),
-      spots_(node.add("spots")),
-      blocker_(node.add("RaycastBlocker")) {
-    for (const GridLayout& grid : layout.grids) addGrid(grid);
-    for (const DigitRowLayout& row : layout.digitRows) addDigitRow(row);
-    blocker_.attach<Fill>(kBlack.withAlpha(0.18));
-    blocker_.pointer();
-    blocker_.hide();
-    blocker_.setParent(node);
-    for (const GridLayout& grid : layout.grids) {
+    : Component(node), base_(layout), layout_(layout), input_(input), tooltip_(tooltip) {
+    build();
+    showHundred(0);
+}
+
+BoardLayout widened(const BoardLayout& layout, double width) {
+    BoardLayout wide = layout;
+    const double factor = width / layout.size.x;
+    const auto widen = [factor](Rect& place) {
+        place.x *= factor;
+        place.w *= factor;
+    };
+    wide.size.x = width;
+    for (GridLayout& grid : wide.grids) {
+        widen(grid.place);
+        widen(grid.tabRow);
+    }
+    for (DigitRowLayout& row : wide.digitRows) widen(row.place);
+    return wide;
+}
+
+void DigitBoardView::setWidth(double width) {
+    if (width == layout_.size.x) return;
+    // Built anew at the new width, showing what it showed; the signals, and who listens to them, stay.
+    node().destroyChildren();
+    repeat_.stop();
+    cells_.clear();
+    grids_.clear();
+    overlays_.clear();
+    stakes_.reset();
+    layout_ = widened(base_, width);
+    build();
+    const int hundred = std::exchange(hundred_, -1);
+    showHundred(hundred);
+}
+
+void DigitBoardView::build() {
+    Node& board = node();
+    plates_ = &board.add("plates");
+    spots_ = &board.add("spots");
+    blocker_ = &board.add("RaycastBlocker");
+    for (const GridLayout& grid : layout_.grids) addGrid(grid);
+    for (const DigitRowLayout& row : layout_.digitRows) addDigitRow(row);
+    blocker_->attach<Fill>(kBlack.withAlpha(0.18));
+    blocker_->pointer();
+    blocker_->hide();
+    blocker_->setParent(board);
+    for (const GridLayout& grid : layout_.grids) {
         if (!grid.randomSets.empty()) addRandomImage(grid);
     }
-    showHundred(0);
 }
 
 DigitBoardView::~DigitBoardView() = default;
 
 void DigitBoardView::addGrid(const GridLayout& layout) {
-    Image& plates = addImage(plates_, "grid" + std::to_string(layout.cellType), layout.place, nullptr);
+    Image& plates = addImage(*plates_, "grid" + std::to_string(layout.cellType), layout.place, nullptr);
     auto& grid = *grids_.emplace_back(std::make_unique<Grid>(Grid{.layout = layout, .plates = plates}));
-    Node& numbers = groupOf(spots_, layout.cellType);
+    Node& numbers = groupOf(*spots_, layout.cellType);
     for (int i = 0; i < kSide * kSide; ++i) {
         grid.numbers.push_back(
             &addCell(numbers, {layout.cellType, i}, numberPlace(layout, i), true, layout.paged ? 3 : 2));
     }
-    Node& rows = groupOf(spots_, layout.rowType);
-    Node& columns = groupOf(spots_, layout.columnType);
+    Node& rows = groupOf(*spots_, layout.rowType);
+    Node& columns = groupOf(*spots_, layout.columnType);
     for (int i = 0; i < kSide; ++i) {
         addCell(rows, {layout.rowType, i}, rowHeaderPlace(layout, i), false);
         grid.columns.push_back(&addCell(columns, {layout.columnType, i}, columnHeaderPlace(layout, i), false));
@@ -208,8 +241,8 @@ void DigitBoardView::addGrid(const GridLayout& layout) {
 
 void DigitBoardView::addDigitRow(const DigitRowLayout& row) {
     const Color plate = row.bettype == 2 && layout_.digitRows.size() == 1 ? kUnitPlate : kDigitPlate;
-    addImage(plates_, "digits" + std::to_string(row.bettype), row.place, rowSprite(row, plate));
-    Node& group = groupOf(spots_, row.bettype);
+    addImage(*plates_, "digits" + std::to_string(row.bettype), row.place, rowSprite(row, plate));
+    Node& group = groupOf(*spots_, row.bettype);
     for (int digit = 0; digit < kSide; ++digit) addCell(group, {row.bettype, digit}, digitPlace(row, digit), true);
 }
 
@@ -244,9 +277,13 @@ void DigitBoardView::addRandomSets(const GridLayout& layout) {
     const double width = (layout.place.w - layout.headerSize.x - gap * (count - 1)) / count;
     const Sprite sprite = buttonSprite({width, height});
     const double top = layout.place.bottom() + 8;
-    // Narrow buttons take their words on two lines, all of them, so that a grid's buttons keep one size of print.
+    // Where one grid's buttons are too narrow for their words on one line, every button of the board takes them on
+    // two, so that they keep one look and one size of print.
     constexpr double kOneLineWidth = 60;  // "PICK 50" at 12, and the insets
-    const bool twoLines = width < kOneLineWidth;
+    const bool twoLines = std::ranges::any_of(layout_.grids, [&](const GridLayout& grid) {
+        const auto n = static_cast<double>(grid.randomSets.size());
+        return n > 0 && (grid.place.w - grid.headerSize.x - gap * (n - 1)) / n < kOneLineWidth;
+    });
     for (std::size_t i = 0; i < layout.randomSets.size(); ++i) {
         const int n = layout.randomSets[i];
         const Rect place{layout.place.x + layout.headerSize.x + (width + gap) * static_cast<double>(i), top, width,
@@ -289,21 +326,23 @@ DigitBoardView::Cell& DigitBoardView::addCell(Node& group, DigitCell id, const R
     auto& cell = *cells_.emplace_back(
         std::make_unique<Cell>(Cell{.id = id, .node = node, .label = label, .hover = hover.node(), .mark = mark}));
     if (number) {
-        // Where the cell is wide enough, the chip keeps to its right and the number to its left, both whole; in a
-        // narrow cell the chip takes the middle and the number its corner.
+        // Where the cell is wide enough, the chip keeps to its right and the number to its left; in a narrow cell
+        // the number keeps to its top and the chip comes under it. Both stay whole and inside the cell.
         constexpr double kDigitWidth = 10;
         constexpr double kEdge = 2;  // from the number to the cell's left, and from the chip to its right
         constexpr double kGap = 3;   // between the number and the chip
+        constexpr double kNumberHeight = 14;
         const double fullSide = std::min(place.w, place.h) * 0.86;
         const double roomLeft = place.w - 2 * kEdge - kGap - kDigitWidth * chars;
         const bool beside = roomLeft >= fullSide * 0.7;
-        const double side = beside ? std::min(fullSide, roomLeft) : fullSide;
-        const double besideWidth = place.w - side - 2 * kEdge - kGap;
-        const Vec2 chipCenter{beside ? place.w - side / 2 - kEdge : place.w * 0.62, place.h / 2};
+        const double side =
+            beside ? std::min(fullSide, roomLeft) : std::min(place.w - 2 * kEdge, place.h - kNumberHeight - kEdge);
+        const Vec2 chipCenter =
+            beside ? Vec2{place.w - side / 2 - kEdge, place.h / 2} : Vec2{place.w / 2, place.h - kEdge / 2 - side / 2};
         cell.chip = &node.add("chip", Rect::around(chipCenter, {side, side})).attach<AmountChip>();
         cell.chip->node().hide();
-        cell.labelBesideChip =
-            beside ? Rect{kEdge, 0, besideWidth, place.h} : Rect{1, 0, place.w * 0.42, place.h * 0.5};
+        cell.labelBesideChip = beside ? Rect{kEdge, 0, place.w - side - 2 * kEdge - kGap, place.h}
+                                      : Rect{0, 0, place.w, kNumberHeight + 1};
     }
     label.setText(std::to_string(id.betpos));
     PointerSignals& pointer = node.pointer();
@@ -337,7 +376,7 @@ void DigitBoardView::show(const BoardShow& shown) {
         stakes_ = shown.stakes;
     }
     if (shown.marks != marks_) showMarks(shown.marks);
-    blocker_.setActive(shown.blocked);
+    blocker_->setActive(shown.blocked);
     if (tooltip_) {
         if (shown.tooltip && *shown.tooltip > 1) {
             tooltip_->showToolTip(*shown.tooltip);

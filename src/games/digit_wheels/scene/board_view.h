@@ -73,6 +73,9 @@ const BoardLayout& doubleChanceBoard();
 /// 000 to 999 (6) with rows (7) and columns (8); random sets on both grids.
 const BoardLayout& tripleWheelBoard();
 
+/// The layout at `width`: its grids and rows widened in step, their headers as they were.
+BoardLayout widened(const BoardLayout& layout, double width);
+
 /// The chip a cell shows: the whole stake that lies on its number or digit (a group's share on each of its numbers).
 struct CellStake {
     DigitCell cell;  ///< a number or digit cell, never a header
@@ -125,17 +128,20 @@ public:
     std::optional<DigitCell> keyedCell() const;
 
     const BoardLayout& layout() const { return layout_; }
+    /// Lays the board out again at `width`, its grids and rows widened in step and its headers as they were.
+    void setWidth(double width);
     /// The node of a cell as it is named now; none for a hundred not shown.
     Node* cellNode(DigitCell cell) const;
     /// The label of a number cell, which shows it with its leading zeros.
     Label* cellLabel(DigitCell cell) const;
     int hundred() const { return hundred_; }
-    Node& blocker() const { return blocker_; }
+    Node& blocker() const { return *blocker_; }
 
 private:
     struct Cell;
     struct Grid;
 
+    void build();
     void addGrid(const GridLayout& grid);
     void addDigitRow(const DigitRowLayout& row);
     void addPager(Grid& grid);
@@ -150,12 +156,13 @@ private:
     TimedRoutine repeatClicks(Cell& cell, bool isTouch);
     TimedRoutine blinkMark(Cell& cell, Color color, double halfPeriod);
 
-    const BoardLayout& layout_;
+    const BoardLayout& base_;
+    BoardLayout layout_;
     SpotInput input_;
     GlobalToolTip* tooltip_;
-    Node& plates_;
-    Node& spots_;
-    Node& blocker_;
+    Node* plates_ = nullptr;
+    Node* spots_ = nullptr;
+    Node* blocker_ = nullptr;
     std::vector<std::unique_ptr<Grid>> grids_;
     std::vector<std::unique_ptr<Cell>> cells_;
     std::vector<CellMark> marks_;

@@ -1,11 +1,14 @@
 #include "games/digit_wheels/scene/table_view.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "platform/core/numbers.h"
 #include "platform/core/text.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/node_tweens.h"
 #include "shared/art/theme.h"
+#include "shared/ui/amount_text.h"
 #include "shared/ui/controls.h"
 #include "shared/ui/win_label.h"
 
@@ -23,12 +26,22 @@ constexpr Rect kStrip{kColumnX, 274, kColumnWidth, 152};
 constexpr Rect kWinPanel{kColumnX, 432, kColumnWidth, 58};
 constexpr Rect kSidePanel{kColumnX, 496, kColumnWidth, 64};
 constexpr double kMultiplierSize = 64;
+/// Over the strip, which only tells: an alert keeps clear of the cells that the player is about to stake on, and of
+/// the rings, wherever they are.
+constexpr Rect kAlert{kColumnX, kStrip.y + (kStrip.h - 110) / 2, kColumnWidth, 110};
 
-/// The board's scale and place in the board area: as large as fits, up to its own size.
+/// How much wider than its own a board grows on a wide screen.
+constexpr double kWidestBoard = 1.5;
+
+/// A board's scale and place in its area: as large as fits, up to its own size.
+Rect boardPlace(Vec2 boardSize, const Rect& area) {
+    const double scale = std::min({1.0, area.w / boardSize.x, area.h / boardSize.y});
+    const Vec2 size = boardSize * scale;
+    return {area.x + (area.w - size.x) / 2, area.y + (area.h - size.y) / 2, size.x, size.y};
+}
+
 Rect boardPlace(const BoardLayout& layout) {
-    const double scale = std::min({1.0, kBoardArea.w / layout.size.x, kBoardArea.h / layout.size.y});
-    const Vec2 size = layout.size * scale;
-    return {kBoardArea.x + (kBoardArea.w - size.x) / 2, kBoardArea.y + (kBoardArea.h - size.y) / 2, size.x, size.y};
+    return boardPlace(layout.size, kBoardArea);
 }
 
 DigitBoardView& addBoard(const RoomFrame& frame, const DigitRoom& room) {
@@ -61,6 +74,10 @@ Label& addWinLabel(Node& panel) {
 
 }  // namespace
 
+std::string amountText(double amount) {
+    return std::abs(amount) < kLargestWrittenOut ? formatPlain(amount) : formatAmount(amount);
+}
+
 DigitTableView::DigitTableView(Node& root, const DigitRoom& room)
     : Component(root),
       room(room),
@@ -83,7 +100,8 @@ DigitTableView::DigitTableView(Node& root, const DigitRoom& room)
       buttons(frame.bottomBar, {.rebetBlinks = true}),
       menu(frame.overlay.add("slideMenu").attach<SlideMenu>(room.menu)),
       windows(frame.overlay, digitHistoryHeadings(), room.rules()),
-      alertBox(addAlertBox(frame.overlay, {kBoardArea.x + 30, kBoardArea.bottom() - 64, kBoardArea.w - 60, 56})),
+      boardBanner(frame.overlay.add("boardBanner", boardPlace(room.board()))),
+      alertBox(addAlertBox(frame.overlay, kAlert)),
       alerts(alertBox, room.alerts) {
     wheelPanel.setScale(kWheelCornerScale);
     windows.onClose(*this, [this] { closeWindows(); });
@@ -96,7 +114,7 @@ void DigitTableView::showWin(std::string_view amount, bool won) {
 
 void DigitTableView::bringWheels(bool over, double seconds) {
     wheelsOver_ = over;
-    const Vec2 to = over ? board.node().center() : kWheelCorner + Vec2{spread(), 0};
+    const Vec2 to = over ? board.node().center() : wheelCorner();
     const TweenOptions options{.seconds = seconds, .ease = over ? Ease::OutSine : Ease::InBack};
     wheelMove_ = tweenCenter(wheelPanel, to, options);
     const double scale = over ? kWheelOverScale : kWheelCornerScale;
@@ -127,22 +145,34 @@ void DigitTableView::onUpdate(double) {
     if (engine().aspect() != aspect_) layOut();
 }
 
-double DigitTableView::spread() const {
-    return std::max(0.0, std::min(56.0, (engine().visibleArea().w - kStage.w) / 6));
-}
-
-/// A wider screen gives the board and the column more air between them.
+/// A wider screen widens the board, up to a half again of its own width, and keeps the column at its right; the two
+/// stand together in the middle, from the bars' margin where the screen is wide enough.
 void DigitTableView::layOut() {
     aspect_ = engine().aspect();
-    const double spread = this->spread();
-    const Rect place = boardPlace(room.board()).moved({-spread, 0});
-    board.node().setCenter(place.center());
-    for (Node* node : {&stripPanel, &winPanel, &sidePanel}) node->rect.x = kColumnX + spread;
-    alertBox.node().rect.x = place.x + 30;
+    const Rect visible = engine().visibleArea();
+    constexpr double kColumnGap = kColumnX - kBoardArea.right();
+    constexpr double kBesideBoard = kColumnGap + kColumnWidth + (kStage.w - kColumnX - kColumnWidth);
+    const double width = std::clamp(visible.w - kBoardArea.x - kBesideBoard, kBoardArea.w, kBoardArea.w * kWidestBoard);
+    const double left = visible.x + std::max(kBoardArea.x, (visible.w - width - kBesideBoard) / 2);
+    columnShift_ = left + width + kColumnGap - kColumnX;
+
+    const BoardLayout& layout = room.board();
+    const double boardWidth = layout.size.x * width / kBoardArea.w;
+    board.setWidth(boardWidth);
+    const Rect place = boardPlace({boardWidth, layout.size.y}, {left, kBoardArea.y, width, kBoardArea.h});
+    board.node().rect = Rect::around(place.center(), {boardWidth, layout.size.y});
+    board.node().setScale(place.w / boardWidth);
+    for (Node* node : {&stripPanel, &winPanel, &sidePanel}) node->rect.x = kColumnX + columnShift_;
+    alertBox.node().rect.x = kAlert.x + columnShift_;
+    boardBanner.rect = place;
     wheelMove_.kill();
     wheelScale_.kill();
-    wheelPanel.setCenter(wheelsOver_ ? place.center() : kWheelCorner + Vec2{spread, 0});
+    wheelPanel.setCenter(wheelsOver_ ? place.center() : wheelCorner());
     wheelPanel.setScale(wheelsOver_ ? kWheelOverScale : kWheelCornerScale);
+}
+
+Vec2 DigitTableView::wheelCorner() const {
+    return kWheelCorner + Vec2{columnShift_, 0};
 }
 
 }  // namespace casino::digit_wheels

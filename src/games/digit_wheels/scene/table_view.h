@@ -16,6 +16,10 @@
 
 namespace casino::digit_wheels {
 
+/// A stake or a win as the tables write it, "25" or "2.5", and from a trillion on by its size: only a faulty server
+/// sends such a number, and no label holds its digits.
+std::string amountText(double amount);
+
 class DigitTableView : public Component {
 public:
     DigitTableView(Node& root, const DigitRoom& room);
@@ -40,6 +44,8 @@ public:
     const TableWindows windows;
     RoundHistory& history = windows.history;
     const RulesWindow& rules = windows.rules;
+    /// Over the board and the rings that come over it, under the alerts: where a room puts a banner of its own.
+    Node& boardBanner;
     AlertBox& alertBox;
     TableAlerts alerts;
     /// The board's dormant result markers.
@@ -61,10 +67,11 @@ public:
 private:
     void onUpdate(double frameTime) override;
     void layOut();
-    double spread() const;
+    Vec2 wheelCorner() const;
 
     bool wheelsOver_ = false;
     double aspect_ = 0;
+    double columnShift_ = 0;  ///< of the right column, from its place on the stage
     ValueTween wheelMove_;
     ValueTween wheelScale_;
 };

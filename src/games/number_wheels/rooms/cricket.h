@@ -34,6 +34,11 @@ struct ZCLogic final : AutoSpinWheel {
     /// Only on an empty table at rest.
     void TeamSwitch();
 
+    // For a scene to bind. The history and rules open from the slide menu, so there is no `EnableWindows`.
+    void EnableWoZCheel(bool shown) { enableClearAndDouble(shown); }
+    using NumberWheelGameManager::ResetZoomPositions;
+    using NumberWheelGameManager::showAlertBoxNW;
+
 private:
     void StartWheelRotation(WheelResult round) override;
     bool apply(const Verdict& verdict) override;
@@ -52,6 +57,14 @@ struct ZCTimerLogic final : ClockTimedWheel {
 
     /// Only while Clear or Double is shown, and the wheel at rest.
     void TeamSwitch();
+
+    // For a scene to bind.
+    using NumberWheelGameManager::EnableWindows;
+    void EnableWoZCheel(bool shown) { enableClearAndDouble(shown); }
+    using NumberWheelGameManager::ResetZoomPositions;
+    using NumberWheelGameManager::showAlertBoxNW;
+    /// Sets the round's second, as a clock correction does.
+    void SetTime(int second) { correctSecond(second); }
 
 private:
     void StartWheelRotation(WheelResult round) override;

@@ -72,6 +72,8 @@ void ClockTimedWheel::ShowAlertBox() {
 }
 
 void ClockTimedWheel::showZone(Zone zone, std::optional<Zone> before) {
+    // The countdown sets the history and rules anew at every step of its own.
+    if (zone != Zone::Over) dropWindowsSetting();
     if (before != zone) enterZone(zone);
     showCountdown(zone);
 }
@@ -147,15 +149,30 @@ void ClockTimedWheel::StartWheelRotation(WheelResult round) {
 void ClockTimedWheel::onSettled(const WheelResult&) {
     table().status.hidesKeptChips = true;
     doubleAfterWindow_ = false;
-    checkNclearRebet();
+    if (timing_.clock().checksAt == 0) checkNclearRebet();
     view().wheel.cursor().StartBlinkEffect();
     if (const auto& display = room().results.win; display && promptAfterWin_)
         prompting_ = after(display->seconds + *promptAfterWin_, [this] { ShowAlertBox(); });
 }
 
-void ClockTimedWheel::checkNclearRebet() {
-    table().checkNclearRebet();
+bool ClockTimedWheel::checkNclearRebet() {
+    const bool kept = table().checkNclearRebet();
     table().status.rebetWaiting = table().board().stakes() == Stakes::Kept;
+    return kept;
+}
+
+void ClockTimedWheel::afterStep() {
+    const int checksAt = timing_.clock().checksAt;
+    if (checksAt > 0 && timing_.second() >= checksAt) keptCheckDue_ = true;
+    // A result that comes late is checked once its wheel is at rest, against the balance it brings.
+    if (!keptCheckDue_ || table().status.wheelTurns || table().board().stakes() == Stakes::Sent) return;
+    keptCheckDue_ = false;
+    // Dropped with the total and the last win, which the stop had shown until now.
+    if (!checkNclearRebet()) view().results.clearWin();
+}
+
+void ClockTimedWheel::correctSecond(int second) {
+    if (second >= 0 && second < timing_.clock().cycle) timing_.correct(second);
 }
 
 bool ClockTimedWheel::apply(const Verdict& verdict) {

@@ -37,8 +37,10 @@ protected:
 
     /// What the table says at the start of a round, unless a top-up waits.
     virtual std::string_view promptText() const;
-    /// Offers the kept bets again if the balance covers them, and drops them if not.
-    void checkNclearRebet();
+    /// Offers the kept bets again if the balance covers them, and drops them if not; says whether it kept them.
+    bool checkNclearRebet();
+    /// The round's second is `second` from the next step on; one outside the cycle is not taken.
+    void correctSecond(int second);
 
     void StartWheelRotation(WheelResult round) override;
     void onSettled(const WheelResult& round) override;
@@ -51,6 +53,8 @@ protected:
 private:
     void stepRound() override { timing_.step(); }
     void beginCycle() override {}
+    /// From the clock's `checksAt`, once the wheel is at rest and no stakes are out, the kept bets are checked.
+    void afterStep() override;
     void prompt() override;
     void showZone(Zone zone, std::optional<Zone> before) override;
     void sendStakes() override { sendBets(); }
@@ -79,6 +83,7 @@ private:
     bool windowBringsClear_;
     RoutineHandle prompting_;
     bool menuLocked_ = false;
+    bool keptCheckDue_ = false;
     bool doubleAfterWindow_ =
         false;  ///< closing a window brings Double up (and Clear, as the rules say), stakes or not
 };

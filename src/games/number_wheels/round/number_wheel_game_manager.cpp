@@ -12,6 +12,15 @@ namespace casino::number_wheels {
 namespace {
 
 constexpr double kFarewellSeconds = 3;
+constexpr int kNetworkAlertType = 2;
+
+bool sameWindows(const Controls& a, const Controls& b) {
+    return a.locked.history == b.locked.history && a.locked.rules == b.locked.rules;
+}
+
+bool sameClearAndDouble(const Controls& a, const Controls& b) {
+    return a.clear == b.clear && a.doubling == b.doubling;
+}
 
 }  // namespace
 
@@ -63,6 +72,9 @@ void NumberWheelGameManager::onUpdate(double) {
 }
 
 void NumberWheelGameManager::show() {
+    const Controls round = roundControls();
+    if (windowsSet_ && !sameWindows(round, windowsSet_->roundThen)) windowsSet_.reset();
+    if (clearAndDoubleSet_ && !sameClearAndDouble(round, clearAndDoubleSet_->roundThen)) clearAndDoubleSet_.reset();
     const Controls now = controls();
     view_.show(table_, now);
     showOwnControls(now);
@@ -145,6 +157,8 @@ bool NumberWheelGameManager::apply(const Verdict& verdict) {
         view_.results.clearHandId();
         view_.wheel.cursor().StopBlinkEffect();
     }
+    // Clear always hides Clear and Double, whatever a scene set of them.
+    if (verdict.done && verdict.action == Action::Clear) clearAndDoubleSet_.reset();
     if (verdict.done) showAction(verdict);
     return verdict.done;
 }
@@ -171,8 +185,34 @@ void NumberWheelGameManager::showAction(const Verdict& verdict) {
 
 Controls NumberWheelGameManager::controls() const {
     Controls controls = roundControls();
+    applySceneSettings(controls);
     if (overdue()) controls.locked.leave = false;
     return controls;
+}
+
+void NumberWheelGameManager::applySceneSettings(Controls& round) const {
+    if (windowsSet_ && sameWindows(round, windowsSet_->roundThen))
+        round.locked.history = round.locked.rules = !windowsSet_->on;
+    if (clearAndDoubleSet_ && sameClearAndDouble(round, clearAndDoubleSet_->roundThen)) {
+        const bool shown = clearAndDoubleSet_->on;
+        round.clear = round.doubling = shown;
+        round.doublePulses = shown && room().furniture.doublePulses;
+    }
+}
+
+void NumberWheelGameManager::EnableWindows(bool enabled) {
+    windowsSet_ = SceneSetting{enabled, roundControls()};
+}
+
+void NumberWheelGameManager::enableClearAndDouble(bool shown) {
+    clearAndDoubleSet_ = SceneSetting{shown, roundControls()};
+}
+
+void NumberWheelGameManager::showAlertBoxNW(std::string_view msg, int type) {
+    if (type != kNetworkAlertType) return alerts().showAside(msg);
+    // The player reads why until the login screen comes.
+    alerts().showLast(msg);
+    returnToLoginAfter(kFarewellSeconds);
 }
 
 Controls NumberWheelGameManager::roundControls() const {
@@ -249,8 +289,7 @@ void NumberWheelGameManager::onRefused(const RoundRefused& refusal) {
 }
 
 void NumberWheelGameManager::failNetwork() {
-    alerts().showLast(kNetworkAlert);
-    returnToLoginAfter(kFarewellSeconds);
+    showAlertBoxNW(kNetworkAlert, kNetworkAlertType);
 }
 
 void NumberWheelGameManager::pastResult(std::size_t skipped) {
@@ -331,6 +370,7 @@ TimedRoutine NumberWheelGameManager::ResetWinScreen(WinDisplay display) {
     co_await waitSeconds(display.seconds);
     view_.results.hideWinScreen();
     co_await waitSeconds(display.fadeSeconds);
+    winShown();
     ActivateMainWindow();
     alerts().release();
 }

@@ -51,6 +51,8 @@ protected:
     virtual std::string resultText(Outcome outcome) const;
     /// In a room with win screens, once they have had their time, won or not.
     virtual void ActivateMainWindow() {}
+    /// The same moment, before `ActivateMainWindow`: the round has been shown.
+    virtual void winShown() {}
     virtual void amendControls(Controls& controls) const = 0;
     /// For the buttons and labels that the driver has added.
     virtual void showOwnControls(const Controls& /*controls*/) {}
@@ -83,6 +85,20 @@ protected:
     /// What the player may do; once a reply is overdue, leaving is never locked.
     Controls controls() const;
 
+    // For a scene's own controls to bind; rooms whose scenes may offer them make them public. What they set of the
+    // buttons holds until the round itself next changes those buttons.
+
+    /// Frees or locks the history and the rules.
+    void EnableWindows(bool enabled);
+    /// Shows or hides Clear and Double together.
+    void enableClearAndDouble(bool shown);
+    void ResetZoomPositions() { view_.frame.zoom.ResetZoom(); }
+    /// Shows `msg` in the alert box without taking its turn. Of `type` 2, it is the network's: it stays, and the login
+    /// screen follows after a while.
+    void showAlertBoxNW(std::string_view msg, int type);
+    /// For a round whose clock sets the history and rules again as it goes: a scene's setting of them ends here.
+    void dropWindowsSetting() { windowsSet_.reset(); }
+
 private:
     void onStart() override { show(); }
     void onUpdate(double frameTime) override;
@@ -93,6 +109,8 @@ private:
     void onLeave() override;
     void onReplyOverdue(const std::string& awaited) override;
     Controls roundControls() const;
+    /// A scene's settings that still hold over `round`, the round's own controls.
+    void applySceneSettings(Controls& round) const;
 
     void show();
     void bindBoard();
@@ -115,6 +133,13 @@ private:
     double playedStake_ = 0;
     bool hasSpun_ = false;
     bool doublePulses_ = false;
+    /// What a scene's control set, and the round's own controls as they were then.
+    struct SceneSetting {
+        bool on;
+        Controls roundThen;
+    };
+    std::optional<SceneSetting> windowsSet_;
+    std::optional<SceneSetting> clearAndDoubleSet_;
     RoutineHandle winDisplay_;
     AudioSource audioSrc_;
 };

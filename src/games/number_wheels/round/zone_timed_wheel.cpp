@@ -53,6 +53,12 @@ void ZoneTimedWheel::onPause(bool paused) {
     if (!paused) leaveNow();
 }
 
+/// Every report of an open zone, as its count goes on.
+void ZoneTimedWheel::openBetting() {
+    table().status.bettingOpen = true;
+    dropWindowsSetting();
+}
+
 void ZoneTimedWheel::closeBetting() {
     table().status.bettingOpen = rebetOffered_ = false;
     menuLocked_ = true;
@@ -109,7 +115,16 @@ void ZoneTimedWheel::onSettled(const WheelResult&) {
     table().status.hidesKeptChips = true;
 }
 
-void ZoneTimedWheel::ActivateMainWindow() {
+void ZoneTimedWheel::TempRebet() {
+    if (table().status.rebetWaiting) rebetOffered_ = true;
+}
+
+TimedRoutine ZoneTimedWheel::checkNClearRebetOnceShown() {
+    while (!timing_.takeShown()) co_await nextFrame();
+    if (!table().checkNclearRebet()) view().results.clearWin();
+}
+
+void ZoneTimedWheel::winShown() {
     timing_.markShown();
     if (rules_.offersRebetAfterWin && table().canAffordRebet()) rebetOffered_ = true;
 }

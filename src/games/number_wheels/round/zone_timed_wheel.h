@@ -36,16 +36,29 @@ public:
 protected:
     ZoneTimedWheel(Node& node, WheelTableView& view, const ZoneTimedRules& rules);
 
+    // For a scene to bind; no room's own scene does.
+
+    /// Shows Rebet at once, where the kept bets wait for it, rather than with the next round's prompt. Only those can
+    /// be put back: a Rebet over bets already paid for would take them from the balance again.
+    void TempRebet();
+    /// The round counts as shown, and the next prompt need not wait for its win display.
+    void EvaluationResultSet() { timing_.markShown(); }
+    void ShowNextRoundAlert() { alerts().ShowAlert("Please Wait!"); }
+    /// Once a round has been shown, drops the kept bets that the balance could not pay for again, with the total and
+    /// the last win. It takes the mark of the round shown, so the next prompt waits for another.
+    void CheckNClearRebet() { startRoutine(checkNClearRebetOnceShown()); }
+
 private:
     void requestTime() override;
     void joinedAtSecondOne() override;
     void joinedUnreadable() override;
-    void openBetting() override { table().status.bettingOpen = true; }
+    void openBetting() override;
     void closeBetting() override;
     void sendStakes() override;
     void restartCount(bool late) override;
     void prompt() override;
     TimedRoutine showWaitNotice();
+    TimedRoutine checkNClearRebetOnceShown();
 
     void onPause(bool paused) override;
     std::optional<int> roundCycle() const override { return rules_.clock.cycle; }
@@ -53,7 +66,7 @@ private:
     void onRefused(const RoundRefused& refusal) override;
     void StartWheelRotation(WheelResult round) override;
     void onSettled(const WheelResult& round) override;
-    void ActivateMainWindow() override;
+    void winShown() override;
     void amendControls(Controls& controls) const override;
     /// The result comes as the countdown ends, at most the red zone's seconds after betting closes.
     double resultWait() const override { return rules_.clock.redAt + room().connection.replyMargin; }

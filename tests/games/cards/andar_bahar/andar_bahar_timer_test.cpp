@@ -129,6 +129,23 @@ TEST(AndarBaharTimer, RebetStakesAndChargesWhatWentOutLast) {
                                                 ElementsAre("H7 (B)", "150", "100", "2", "4102")));
 }
 
+// A faulty server may send any amount the wire holds: each label writes one beyond a trillion by its size, and an
+// ordinary one as before.
+TEST(AndarBaharTimer, AHugeBalanceOrWinFitsItsLabelsBySize) {
+    EXPECT_EQ(TimedSeat(20, {{"realchips", 1e308}}).balance(), "1 × 10³⁰⁸");
+    EXPECT_EQ(TimedSeat(20, {{"realchips", 7.5}}).balance(), "07.50");
+    TimedSeat seat(20);
+    seat.bet(100, {"1/0"});
+    ASSERT_TRUE(seat.awaitCommand("PLAY", 16));
+    seat.pushDeal("S3", "H5|C7");
+    seat.pushResult("1e308", "4101", "0");
+    ASSERT_TRUE(seat.waitUntil([&] { return seat.text("winLabel") == "1 × 10³⁰⁸"; }, 6));
+    EXPECT_TRUE(seat.shows("winGlow"));
+    EXPECT_EQ(seat.alert(), "Congratulation!!\n You Won 1 × 10³⁰⁸");
+    EXPECT_EQ(seat.balance(), "1 × 10³⁰⁸");
+    EXPECT_THAT(seat.historyRows(), ElementsAre(ElementsAre("H7 (A)", "100", "1 × 10³⁰⁸", "1", "4101")));
+}
+
 // In the first round only the red zone closes betting: Clear goes with it, and the stakes sent stay sent.
 TEST(AndarBaharTimer, ClearIsGoneFromBettingClose) {
     TimedSeat seat(30);

@@ -1,10 +1,13 @@
 // The room Blackjack in the real app, played by clicks against the house.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <set>
 
 #include "drive/any_room.h"
 #include "drive/seated_player.h"
 #include "games/cards/blackjack/round/blackjack_game_logic.h"
 #include "platform/core/numbers.h"
+#include "platform/core/text.h"
 #include "support/log_capture.h"
 
 namespace casino {
@@ -273,6 +276,101 @@ ParamObject final(double win) {
             {"finalbetposinfo", ParamArray{ParamObject{{"deckposition", 3}, {"winamount", 0.0}, {"result", 3}}}}};
 }
 
+bool overlaps(const Rect& a, const Rect& b) {
+    const Rect both = a.intersection(b);
+    return both.w > 0 && both.h > 0;
+}
+
+// Insurance asks hand by hand, names the hand it asks about, lights its spot and points at it, and covers neither
+// hand, nor the dealer's ace, nor the arrow.
+TEST(BlackjackRoom, InsuranceAsksAboutOneNamedHandAndCoversNoCard) {
+    Blackjack table({}, {});
+    auto& view = *table.engine().root().findComponent<cards::blackjack::BlackjackView>();
+    table.stakeAndDeal();
+    ParamArray hands;
+    for (const auto& [spot, cards] : {std::pair{3, std::vector<std::string>{"H5", "C7"}}, {9, {"D9", "C8"}}}) {
+        hands.push_back(encodeHand(
+            HandDeal{spot, cards, {BJAction::HIT, BJAction::STAND, BJAction::INSURANCE}, "12", BJResult::UNKNOWN}));
+    }
+    table.push("DEAL_RES", {{"status", 100},
+                            {"comment", ""},
+                            {"handid", "77"},
+                            {"dealerCard", "SA"},
+                            {"dealercardsum", "11"},
+                            {"decksdata", std::move(hands)},
+                            {"insurance", true}});
+    table.wait(6);
+    const std::vector<std::pair<int, std::string>> asked{{3, "your left hand of 10 for 5?"},
+                                                         {9, "your right hand of 50 for 25?"}};
+    for (const auto& [spot, question] : asked) {
+        ASSERT_TRUE(table.shows("insuranceYes")) << spot;
+        EXPECT_THAT(table.text("insuranceText"), testing::EndsWith(question));
+        EXPECT_TRUE(view.spots.at(spot).highlight.isShown()) << spot;
+        EXPECT_FALSE(view.spots.at(spot == 3 ? 9 : 3).highlight.isShown()) << spot;
+        const Rect prompt = table.pixelsOf(*table.find("windowInsurance"));
+        ASSERT_TRUE(view.arrow.isShown());
+        EXPECT_FALSE(overlaps(prompt, table.pixelsOf(view.arrow))) << spot;
+        const double arrowX = table.pixelsOf(view.arrow).center().x;
+        EXPECT_GT(arrowX, table.pixelsOf(view.place(spot).cards().front()->node()).x) << spot;
+        EXPECT_LT(arrowX, table.pixelsOf(view.place(spot).cards().back()->node()).right()) << spot;
+        for (const int place : {3, 9, 15}) {
+            for (CardView* card : view.place(place).cards()) {
+                EXPECT_FALSE(overlaps(prompt, table.pixelsOf(card->node())))
+                    << "place " << place << ", asking " << spot;
+            }
+        }
+        table.click("insuranceNo");
+        table.push("INSURANCE_RES", {{"status", 100}, {"comment", ""}, {"insuranceAmount", 0.0}});
+        table.wait(0.5);
+    }
+    EXPECT_FALSE(table.shows("windowInsurance"));
+    EXPECT_TRUE(view.spots.at(9).highlight.isShown()) << "the selected spot glows again";
+}
+
+// A total that the cards cannot make is not shown; the dealer's total turns with each card's face, never after it;
+// an amount beyond a trillion fits its label by its size.
+TEST(BlackjackRoom, ShowsOnlyTotalsTheCardsMakeAsTheyShowAndFitsAHugeWinToItsLabels) {
+    Blackjack table({}, {});
+    auto& view = *table.engine().root().findComponent<cards::blackjack::BlackjackView>();
+    table.click("chips/10");
+    table.click("dealButton");
+    table.push("DEAL_RES", dealtHand({"H5", "C7"}, "-5", {BJAction::HIT, BJAction::STAND}));
+    table.wait(3.5);
+    ASSERT_TRUE(table.shows("standButton"));
+    EXPECT_FALSE(table.shows("3/cardsTotal")) << "-5 beside a 5 and a 7";
+    EXPECT_EQ(table.text("15/cardsTotal"), "9");
+    table.click("standButton");
+    table.push("STAND_RES");
+    ParamObject result = final(0);
+    result.put("realchips", 1e308);
+    result.put("dealerCards", ParamArray{std::string("S9"), std::string("D5"), std::string("CA"), std::string("H3")});
+    result.put("dealercardsum", "18");
+    result.put("finalbetposinfo", ParamArray{ParamObject{{"deckposition", 3}, {"winamount", 1e308}, {"result", 2}}});
+    table.push("FINAL", result);
+    cards::blackjack::HandPlace& dealer = view.place(15);
+    std::set<std::string> totals;
+    for (int step = 0; step < 200 && !table.text("winAmtLabel").size(); ++step) {
+        table.wait(0.02);
+        std::vector<std::string> faces;
+        for (CardView* card : dealer.cards()) {
+            if (card->shown().isFace()) faces.push_back(card->shown().text(TenAs::Digits));
+        }
+        if (!table.shows("15/cardsTotal")) continue;
+        totals.insert(table.text("15/cardsTotal"));
+        EXPECT_EQ(table.text("15/cardsTotal"), std::to_string(cards::blackjack::handPoints(faces)))
+            << "faces " << join(faces, ",") << " at " << table.engine().clock().gameTime;
+    }
+    EXPECT_EQ(totals, (std::set<std::string>{"9", "14", "15", "18"}));
+    EXPECT_EQ(table.text("winAmtLabel"), "1 × 10³⁰⁸");
+    EXPECT_EQ(table.text("txtWinAmount"), "1 × 10³⁰⁸");
+    EXPECT_FALSE(table.shows("3/cardsTotal"));
+    table.wait(1);
+    EXPECT_EQ(table.balance(), "1 × 10³⁰⁸");
+    const auto& rows = view.history.rows();
+    ASSERT_EQ(rows.size(), 1U);
+    EXPECT_THAT(rows[0][5], testing::StartsWith("1 × 10³⁰⁸\n"));
+}
+
 // The dealer turns the hole card over once the last move has come to rest: at once after a stand, a second after
 // the deal, a second and a half after a hit's card, three and a half seconds after a split's cards. A split hand that
 // the server calls a blackjack shows its badge; no button offers a surrender; the win label tells the round's win,
@@ -359,6 +457,21 @@ TEST(BlackjackRoom, TheDealerRevealsAfterTheLastMoveRestsAndTheWinLabelTellsEver
         table.click("rebetButton");
         EXPECT_EQ(table.text("winAmtLabel"), "") << c.name << ": a chip clears it";
     }
+}
+
+// The table reads every reply's name upper-cased: the top-up comes in any case of its name, and Refresh credits
+// what the pushes offered, once.
+TEST(BlackjackRoom, TakesTheTopUpInAnyCaseOfItsNameAndCreditsItOnceWithRefresh) {
+    Blackjack table({}, {});
+    const std::string before = table.balance();
+    table.push("REFRESHCHIPS", {{"realchips", 1050.0}, {"refreshAmount", 50.0}});
+    EXPECT_TRUE(table.shows("RefreshButton"));
+    table.push("RefreshChips", {{"realchips", 1080.0}, {"refreshAmount", 30.0}});
+    table.push("refreshChips", {{"realchips", 1100.0}, {"refreshAmount", 20.0}});
+    EXPECT_EQ(table.balance(), before) << "nothing is credited before Refresh";
+    table.click("RefreshButton");
+    EXPECT_EQ(table.balance(), formatMoney(std::stod(before) + 100));
+    EXPECT_FALSE(table.shows("RefreshButton"));
 }
 
 TEST(BlackjackRoom, AChipGoesOnTheSelectedSpotAndAHeldTouchOrClearTakesTheLastOneOff) {

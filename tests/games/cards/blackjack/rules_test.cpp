@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "games/cards/blackjack/rules/table.h"
+#include "platform/core/text.h"
 
 namespace casino::cards::blackjack {
 namespace {
@@ -383,6 +384,24 @@ TEST(RunningTotal, EachAceComesDownOnceAsTheDealersCardsLand) {
         std::vector<int> shown;
         for (const std::string& card : dealer.draws) shown.push_back(total.add(card));
         EXPECT_EQ(shown, dealer.totals) << dealer.upCard << " " << dealer.draws.front();
+    }
+}
+
+// A total is shown only when the cards can make it: the hard count, or with an ace the soft one too.
+TEST(RunningTotal, ATotalFitsOnlyWhatItsCardsCanMake) {
+    struct Case {
+        const char* total;
+        std::vector<std::string> cards;
+        bool fits;
+    };
+    for (const Case& hand :
+         {Case{"12", {"H5", "C7"}, true}, Case{" 12 ", {"H5", "C7"}, true}, Case{"-5", {"H5", "C7"}, false},
+          Case{"22", {"H5", "C7"}, false}, Case{"1e308", {"H5", "C7"}, false}, Case{"", {"H5", "C7"}, false},
+          Case{"12.0", {"H5", "C7"}, false}, Case{"7", {"HA", "S6"}, true}, Case{"17", {"HA", "S6"}, true},
+          Case{"27", {"HA", "S6"}, false}, Case{"12", {"HA", "SA"}, true}, Case{"22", {"HA", "SA"}, false},
+          Case{"20", {"HK", "D10"}, true}, Case{"11", {"SA", "emptyrb"}, true}, Case{"21", {"SA", "emptyrb"}, false},
+          Case{"0", {}, true}}) {
+        EXPECT_EQ(totalFits(hand.total, hand.cards), hand.fits) << hand.total << " over " << join(hand.cards, ",");
     }
 }
 

@@ -339,6 +339,7 @@ void BingoTable::applyBalance(double realchips) {
 
 void BingoTable::drawEnded(const BingoReply& reply) {
     model_.winLabels = reply.ticketWins;
+    for (std::string& win : model_.winLabels) win = formatAmountText(win);
     writeHistory();
     if (reply.jackpotWin >= 1) {
         model_.jackpotShown = true;
@@ -354,15 +355,15 @@ void BingoTable::drawEnded(const BingoReply& reply) {
         reopen(totalBet() > balance());
         events_.trySound();
     }
-    model_.winLabel = formatPlain(winAmount_);
-    model_.doubleLabel = formatPlain(reply.jackpotamt);
+    model_.winLabel = formatPlainAmount(winAmount_);
+    model_.doubleLabel = formatPlainAmount(reply.jackpotamt);
     applyBalance(reply.realchips);
 }
 
 void BingoTable::takeShown(const BingoReply& reply) {
     model_.winLabel = "0";
     applyBalance(reply.realchips);
-    model_.doubleLabel = formatPlain(reply.jackpotamt);
+    model_.doubleLabel = formatPlainAmount(reply.jackpotamt);
     writeHistory();
     reopen(totalBet() > balance());
     model_.winLabels = {};
@@ -382,9 +383,9 @@ void BingoTable::cardShown(const BingoReply& reply) {
         reopen(stakesKept() && totalBet() > balance());
         events_.trySound();
     }
-    model_.winLabel = formatPlain(winAmount_);
+    model_.winLabel = formatPlainAmount(winAmount_);
     applyBalance(reply.realchips);
-    model_.doubleLabel = formatPlain(reply.jackpotamt);
+    model_.doubleLabel = formatPlainAmount(reply.jackpotamt);
     if (winAmount_ < 1) model_.winLabels = {};
 }
 
@@ -399,9 +400,9 @@ void BingoTable::jackpotTakeShown(const BingoReply& reply) {
         model_.winButtonsShown = false;
         model_.state = 0;
     }
-    model_.winLabel = formatPlain(winAmount_);
+    model_.winLabel = formatPlainAmount(winAmount_);
     model_.winLabels = {};
-    model_.doubleLabel = formatPlain(reply.jackpotamt);
+    model_.doubleLabel = formatPlainAmount(reply.jackpotamt);
     events_.winSound();
 }
 
@@ -434,16 +435,14 @@ void BingoTable::writeHistory() {
     std::vector<std::string> row;
     switch (prevstate_) {
         case 0:
-            row = {std::to_string(++countNo_),
-                   model_.isgameover ? handid_ : "Start",
-                   histResult_,
-                   ticketList(),
-                   formatPlain(totalBet()),
-                   formatPlain(winAmount_)};
+            row = {std::to_string(++countNo_), model_.isgameover ? handid_ : "Start", histResult_, ticketList(),
+                   formatPlain(totalBet()),    formatPlainAmount(winAmount_)};
             break;
-        case 2: row = {"", hand, histResult_, action_, formatPlain(devtemp_), formatPlain(winAmount_)}; break;
-        case 1: row = {"", hand, "", "Taken", "--", formatPlain(takeTemp_)}; break;
-        case 3: row = {"", hand, "", "Jackpot", "--", formatPlain(takeTemp_)}; break;
+        case 2:
+            row = {"", hand, histResult_, action_, formatPlainAmount(devtemp_), formatPlainAmount(winAmount_)};
+            break;
+        case 1: row = {"", hand, "", "Taken", "--", formatPlainAmount(takeTemp_)}; break;
+        case 3: row = {"", hand, "", "Jackpot", "--", formatPlainAmount(takeTemp_)}; break;
         default: return;
     }
     if (prevstate_ == 0) action_ = "Start";

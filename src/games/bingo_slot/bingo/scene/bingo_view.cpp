@@ -8,6 +8,7 @@
 #include "platform/core/numbers.h"
 #include "platform/scene/engine.h"
 #include "shared/effects/button_effects.h"
+#include "shared/ui/amount_text.h"
 #include "shared/ui/controls.h"
 #include "shared/ui/digits_field.h"
 #include "shared/ui/tooltips.h"
@@ -188,7 +189,7 @@ BingoView::BingoView(Node& root)
 
 void BingoView::present(const BingoTable& table) {
     const BingoModel& model = table.model();
-    frame.balanceLabel.setText(formatMoney(table.balance()));
+    frame.balanceLabel.setText(formatBalance(table.balance()));
     frame.totalBetLabel.setText(model.paidAmt);
     frame.handIdLabel.setText(model.handidText);
     for (std::size_t i = 0; i < tickets.size(); ++i) {

@@ -7,6 +7,7 @@
 #include "platform/scene/engine.h"
 #include "shared/art/theme.h"
 #include "shared/sound/sounds.h"
+#include "shared/ui/amount_text.h"
 #include "shared/ui/win_label.h"
 
 namespace casino::cards::andar_bahar {
@@ -37,7 +38,7 @@ TimerControllerModule& addCountdown(AndarBaharView& view) {
 }
 
 std::string stakeText(double stake) {
-    return stake > 0 ? formatPlain(stake) : "";
+    return stake > 0 ? formatPlainAmount(stake) : "";
 }
 
 }  // namespace
@@ -209,8 +210,8 @@ void AndharBaharGameManager::onRoundResult(const RoundResult& round) {
         view_.frame.handIdLabel.setText(round.handId);
         // The stake of the round is that of the records that went out.
         view_.history.addRow({round.dealerCard + (round.winner == Side::Andar ? " (A)" : " (B)"),
-                              stakeText(book_.stakes() == Stakes::Sent ? book_.totalBet() : 0), round.winText,
-                              std::to_string(++srNoCount_), round.handId});
+                              stakeText(book_.stakes() == Stakes::Sent ? book_.totalBet() : 0),
+                              formatAmountText(round.winText), std::to_string(++srNoCount_), round.handId});
     }
     canBet_ = true;
     startRoutine(StartCardController(round.nextHandDealerCard, true, round.nextHandStart));
@@ -224,7 +225,7 @@ TimedRoutine AndharBaharGameManager::WinningDetails(RoundResult round) {
     winText_ = round.win ? round.winText : "";
     if (round.win && book_.totalBet() > 0 && round.winText != "0" && round.winText != "0.0") {
         audio_.play(soundClip(Sound::Win));
-        if (!rebetShown_) alerts_.ShowAlert("Congratulation!!\n You Won " + round.winText);
+        if (!rebetShown_) alerts_.ShowAlert("Congratulation!!\n You Won " + formatAmountText(round.winText));
     }
     cardsDistributionDone_ = false;
 }
@@ -369,7 +370,7 @@ void AndharBaharGameManager::onUpdate(double) {
 void AndharBaharGameManager::showTable() {
     const SplitBalance& balance = book_.balance();
     const bool chipsShown = book_.stakes() != Stakes::Kept || keptChipsShown_;
-    view_.frame.balanceLabel.setText(formatPaddedMoney(balance.total()));
+    view_.frame.balanceLabel.setText(formatBalance(balance.total(), true));
     view_.frame.totalBetLabel.setText(stakeText(book_.totalBet()));
     for (const Side side : {Side::Andar, Side::Bahar}) {
         SideView& shown = view_.side(side);
@@ -377,7 +378,7 @@ void AndharBaharGameManager::showTable() {
         shown.chips.setChips(stake > 0 ? FindChips(stake, kChipValues) : std::vector<double>{});
         shown.stake.setText(stakeText(stake));
     }
-    showWin(view_.winLabel, winText_, parseDouble(winText_).value_or(0) > 0);
+    showWin(view_.winLabel, formatAmountText(winText_), parseDouble(winText_).value_or(0) > 0);
     view_.RaycastBlocker.setActive(blocked_);
     const Controls controls{.clear = canBet_ && book_.stakes() == Stakes::Paid && !book_.empty(),
                             .rebet = rebetShown_,

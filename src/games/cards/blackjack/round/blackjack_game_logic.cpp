@@ -1,5 +1,7 @@
 #include "games/cards/blackjack/round/blackjack_game_logic.h"
 
+#include <fmt/core.h>
+
 #include <array>
 #include <cmath>
 
@@ -9,6 +11,7 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/node_tweens.h"
 #include "shared/sound/sounds.h"
+#include "shared/ui/amount_text.h"
 
 namespace casino::cards::blackjack {
 namespace {
@@ -74,6 +77,19 @@ double revealWait(BJAction lastAction) {
     }
 }
 
+/// The total beside a hand's cards, where the cards can make it.
+std::optional<std::string> fittingTotal(const std::string& total, std::span<const std::string> cards) {
+    if (!totalFits(total, cards)) return std::nullopt;
+    return trim(total);
+}
+
+/// Which hand the insurance asks about, where the player has two.
+std::string insuranceQuestion(int position, double stake, bool twoHands) {
+    const char* hand = !twoHands ? "your hand" : position == deck::kSpot1 ? "your left hand" : "your right hand";
+    return fmt::format("The dealer shows an ace. Insure {} of {} for {}?", hand, formatPlainAmount(stake),
+                       formatPlainAmount(stake / 2));
+}
+
 /// A reply that the server writes in upper case may come in lower case too; the table reads it either way.
 AwaitedReply awaiting(std::string_view cmd) {
     return {{std::string(cmd), toLower(cmd)}, kReplySeconds};
@@ -119,8 +135,6 @@ void BlackjackGameLogic::bind() {
     listen(view_.frame.refreshButton.clicked, [this] { RefreshChips(); });
     listen(view_.insuranceYes.clicked, [this] { OnClickInsurance(true); });
     listen(view_.insuranceNo.clicked, [this] { OnClickInsurance(false); });
-    // Closing the window is no answer the server could wait for: it says no.
-    listen(view_.insuranceWindow.closeButton.clicked, [this] { OnClickInsurance(false); });
     listen(view_.menu.closebtn.clicked, [this] { LeaveTable(); });
     listen(view_.menu.historybtn.clicked, [this] { ShowHistory(); });
     listen(view_.menu.rulesbtn.clicked, [this] { ShowGameRules(); });
@@ -165,7 +179,8 @@ void BlackjackGameLogic::Deal() {
 
 void BlackjackGameLogic::OnClickInsurance(bool getInsured) {
     if (table_.phase() != Phase::InsuranceOffered) return;
-    view_.insuranceWindow.node.hide();
+    view_.insuranceWindow.hide();
+    view_.select(table_.selected());
     view_.showArrow(std::nullopt);
     send(table_.insure(getInsured));
 }
@@ -209,6 +224,10 @@ void BlackjackGameLogic::onChipTopUp(const ChipTopUp& push) {
     table_.offerTopUp(push.refreshAmount);
 }
 
+bool BlackjackGameLogic::namesChipTopUp(std::string_view cmd) const {
+    return toUpper(cmd) == toUpper(kChipTopUpName);
+}
+
 // The server
 
 void BlackjackGameLogic::send(const Request& request) {
@@ -222,7 +241,8 @@ void BlackjackGameLogic::onReplyOverdue(const std::string& awaited) {
     logError("No \"" + awaited + "\" came in time");
     view_.showActions(false, false, false, false);
     view_.showArrow(std::nullopt);
-    view_.insuranceWindow.node.hide();
+    view_.insuranceWindow.hide();
+    view_.select(table_.selected());
     view_.alerts.showLast(kNetworkAlert);
     returnToLoginAfter(3);
 }
@@ -271,10 +291,11 @@ void BlackjackGameLogic::follow(const Step& step) {
         case Step::Show::Dealer: startRoutine(ShowDealerCard(table_.lastAction())); break;
         case Step::Show::Buttons: showButtons(step.position); break;
         case Step::Show::Insurance: {
-            const double half = table_.stakeOn(step.position) / 2;
-            view_.insuranceText.setText("The dealer shows an ace. Insure your hand of " + formatPlain(2 * half) +
-                                        " for " + formatPlain(half) + "?");
-            view_.insuranceWindow.node.show();
+            const auto hands = std::ranges::count_if(table_.inPlay(), [](int at) { return at != deck::kDealer; });
+            view_.insuranceText.setText(insuranceQuestion(step.position, table_.stakeOn(step.position), hands > 1));
+            view_.insuranceWindow.show();
+            // The spot of the hand it asks about glows while it asks.
+            view_.select(step.position);
             view_.showArrow(placeOf(step.position).arrowPoint());
             break;
         }
@@ -307,7 +328,7 @@ void BlackjackGameLogic::onUpdate(double) {
     view_.menu.setInteractable(mayLeave());
     showBalance();
     view_.frame.totalBetLabel.setText(
-        table_.totalBetPlaced() > 0 && !table_.rebetWaits() ? formatPlain(table_.totalBetPlaced()) : "");
+        table_.totalBetPlaced() > 0 && !table_.rebetWaits() ? formatPlainAmount(table_.totalBetPlaced()) : "");
     view_.frame.handIdLabel.setText(table_.handId());
     if (betting && !view_.isWindowOpen() && engine().input().enterDown() && view_.dealButton.node().isActive()) {
         OnClickedAction(BJAction::DEAL);
@@ -315,7 +336,7 @@ void BlackjackGameLogic::onUpdate(double) {
 }
 
 void BlackjackGameLogic::showBalance() {
-    view_.frame.balanceLabel.setText(formatMoney(table_.balance()));
+    view_.frame.balanceLabel.setText(formatBalance(table_.balance()));
 }
 
 void BlackjackGameLogic::showPlaces() {
@@ -341,7 +362,7 @@ void BlackjackGameLogic::playCard(int position, std::size_t index) {
 void BlackjackGameLogic::showLanded(int position) {
     if (position == deck::kDealer || table_.lastAction() == BJAction::DEAL) return;
     const HandRecord& hand = table_.hand(position);
-    placeOf(position).showTotal(hand.cardsTotal);
+    placeOf(position).showTotal(fittingTotal(hand.cardsTotal, hand.cards));
     if (hand.result == BJResult::BLACKJACK || hand.result == BJResult::BURST) {
         placeOf(position).showResult(hand.result);
         if (hand.result == BJResult::BLACKJACK) audio_.play(multiplierWin(3));
@@ -360,7 +381,7 @@ TimedRoutine BlackjackGameLogic::DealCards() {
     }
     for (const int position : hands) {
         const HandRecord& hand = table_.hand(position);
-        placeOf(position).showTotal(hand.cardsTotal);
+        placeOf(position).showTotal(fittingTotal(hand.cardsTotal, hand.cards));
         if (hand.result == BJResult::BLACKJACK) {
             placeOf(position).showResult(hand.result);
             logDebug("blackjack came");
@@ -400,42 +421,54 @@ TimedRoutine BlackjackGameLogic::ShowDealerCard(BJAction lastAction) {
     logDebug("Show Dealer card: " + std::to_string(static_cast<int>(lastAction)));
     view_.showActions(false, false, false, false);
     view_.showArrow(std::nullopt);
-    view_.insuranceWindow.node.hide();
+    view_.insuranceWindow.hide();
+    view_.select(table_.selected());
     // Let the last move come to rest first.
     co_await waitSeconds(revealWait(lastAction));
     const HandRecord& dealer = table_.hand(deck::kDealer);
     HandPlace& place = placeOf(deck::kDealer);
     RunningTotal& total = table_.dealerTotal();
+    // The running total changes as each card's face comes into view, half way through its turn.
+    const auto showTotal = [&](std::size_t cards) {
+        const std::span<const std::string> shown(dealer.cards.data(), std::min(cards, dealer.cards.size()));
+        place.showTotal(fittingTotal(std::to_string(total.value()), shown));
+    };
     if (place.cards().size() >= 2 && dealer.cards.size() >= 2) {
         place.cards()[1]->flip(CardCode::read(dealer.cards[1]).value_or(CardCode::back(CardBack::Hole)),
                                {.seconds = kTurnSeconds, .scaleCurve = flipCurve});
         audio_.play(soundClip(Sound::Flip));
         total.add(dealer.cards[1]);
     }
-    co_await waitSeconds(0.6);
-    place.showTotal(std::to_string(total.value()));
+    co_await waitUntil([this] { return dealerShows(1); });
+    showTotal(2);
+    co_await waitSeconds(0.6 - kTurnSeconds / 2);
     for (std::size_t index = 2; index < dealer.cards.size(); ++index) {
         co_await waitSeconds(kReachSeconds + 0.05);
         playCard(deck::kDealer, index);
         total.add(dealer.cards[index]);
-        co_await waitSeconds(kFlightSeconds);
-        place.showTotal(std::to_string(total.value()));
-        co_await waitSeconds(kReachSeconds + kFlightSeconds);
+        co_await waitUntil([this, index] { return dealerShows(index); });
+        showTotal(index + 1);
+        co_await waitSeconds(kFlightSeconds - kTurnSeconds / 2 + kReachSeconds + kFlightSeconds);
     }
     startRoutine(OnGameComplete(table_.dealerShown()));
+}
+
+bool BlackjackGameLogic::dealerShows(std::size_t index) {
+    const std::vector<CardView*>& cards = placeOf(deck::kDealer).cards();
+    return index >= cards.size() || cards[index]->shown() == cards[index]->code();
 }
 
 TimedRoutine BlackjackGameLogic::OnGameComplete(RoundEnd end) {
     const std::vector<int> hands = table_.inPlay();
     for (const int position : hands) {
         const HandRecord& hand = table_.hand(position);
-        placeOf(position).showTotal(hand.cardsTotal);
+        placeOf(position).showTotal(fittingTotal(hand.cardsTotal, hand.cards));
         placeOf(position).showResult(hand.result);
     }
     showBalance();
-    view_.winAmtLabel.setText(formatPlain(std::max(end.win, 0.0)));
+    view_.winAmtLabel.setText(formatPlainAmount(std::max(end.win, 0.0)));
     if (end.win > 0) {
-        view_.winLabel.setText(formatPlain(end.win));
+        view_.winLabel.setText(formatPlainAmount(end.win));
         view_.winPanel.show();
         audio_.play(soundClip(Sound::Win));
     } else {
@@ -493,8 +526,9 @@ void BlackjackGameLogic::UpdateHistory(const RoundEnd& end) {
     }
     std::vector<std::string> dealer;
     appendCardLines(dealer, table_.hand(deck::kDealer).cards);
-    std::vector<std::vector<std::string>> columns{{std::to_string(handsCount_)}, {table_.handId()},     players, dealer,
-                                                  {formatPlain(end.staked)},     {formatPlain(end.win)}};
+    std::vector<std::vector<std::string>> columns{
+        {std::to_string(handsCount_)},   {table_.handId()},           players, dealer,
+        {formatPlainAmount(end.staked)}, {formatPlainAmount(end.win)}};
     // Every column has as many lines, so that the row's values stand on its first line whatever the others hold, and
     // a blank one below sets the round apart from the next.
     std::size_t lines = 0;

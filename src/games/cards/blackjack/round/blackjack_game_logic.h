@@ -41,6 +41,8 @@ public:
 
 protected:
     void onChipTopUp(const ChipTopUp& push) override;
+    /// The table compares every reply's name upper-cased, the top-up's too.
+    bool namesChipTopUp(std::string_view cmd) const override;
     void OnGameMoveResponse(const CommandResponse& reply) override;
     /// Leave does nothing while a round runs, unless a reply it waits for is overdue.
     bool leaveLocked() const override { return table_.gameInProgress(); }
@@ -59,6 +61,8 @@ private:
     HandPlace& placeOf(int position) { return view_.place(position); }
     void playCard(int position, std::size_t index);
     void showLanded(int position);
+    /// Whether the dealer's card at `index` shows its face by now, or is none.
+    bool dealerShows(std::size_t index);
     void UpdateHistory(const RoundEnd& end);
 
     TimedRoutine DealCards();

@@ -1,5 +1,6 @@
 #include "games/cards/blackjack/rules/running_total.h"
 
+#include "platform/core/numbers.h"
 #include "shared/cards/card_code.h"
 
 namespace casino::cards::blackjack {
@@ -12,15 +13,36 @@ std::optional<int> cardPoints(std::string_view card) {
     return rank >= static_cast<int>(Rank::Ten) ? 10 : rank;
 }
 
-int handPoints(std::span<const std::string> cards) {
+namespace {
+
+/// The cards' points with every ace as 1, and whether there is one.
+struct HardCount {
     int total = 0;
     bool ace = false;
+};
+
+HardCount hardCount(std::span<const std::string> cards) {
+    HardCount count;
     for (const std::string& card : cards) {
         const int points = cardPoints(card).value_or(0);
-        ace = ace || points == 11;
-        total += points == 11 ? 1 : points;
+        count.ace = count.ace || points == 11;
+        count.total += points == 11 ? 1 : points;
     }
+    return count;
+}
+
+}  // namespace
+
+int handPoints(std::span<const std::string> cards) {
+    const auto [total, ace] = hardCount(cards);
     return ace && total + 10 <= 21 ? total + 10 : total;
+}
+
+bool totalFits(std::string_view total, std::span<const std::string> cards) {
+    const auto value = parseInt(total);
+    if (!value) return false;
+    const auto [hard, ace] = hardCount(cards);
+    return *value == hard || (ace && *value == hard + 10);
 }
 
 void RunningTotal::start(int upCardSum, std::string_view upCard) {

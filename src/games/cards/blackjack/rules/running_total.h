@@ -15,6 +15,11 @@ std::optional<int> cardPoints(std::string_view card);
 /// A whole hand's best total: aces count 1, and one of them 11 where that stays within 21. Backs count nothing.
 int handPoints(std::span<const std::string> cards);
 
+/// Whether a total can be that of these cards, as a person reads them: a whole number that the faces make with each ace
+/// counted 1, or one of them 11. Backs count nothing. A total that is not is not shown: a faulty server's "-5" beside
+/// a 5 and a 7 says nothing true.
+bool totalFits(std::string_view total, std::span<const std::string> cards);
+
 class RunningTotal {
 public:
     /// From "DEAL_RES": the up card's sum as the server counts it, and the up card.

@@ -109,11 +109,10 @@ Button& addBarButton(Node& bar, const char* name, const char* caption, int fromR
     return button;
 }
 
-/// Where the hand's buttons were, clear of the print's texts; opaque, since it lies over the rail.
-Node& addWinPanel(Node& table) {
-    const Rect rect = Rect::around({400, kActionsY}, {200, 62});
+/// An opaque panel that stands over the felt: a soft shadow, a slate face and a gold rim.
+Node& addRaisedPanel(Node& table, std::string name, const Rect& rect) {
     Node& panel = addArt(
-                      table, "panelWinning", rect,
+                      table, std::move(name), rect,
                       [size = rect.size()](Canvas& canvas) {
                           const Rect box = Rect::ofSize(size);
                           canvas.shadow(Path::roundRect(box, 12), 8, kBlack.withAlpha(0.5), {0, 3});
@@ -122,9 +121,32 @@ Node& addWinPanel(Node& table) {
                       },
                       12)
                       .node();
-    addLabel(panel, "caption", {0, 6, rect.w, 18}, "YOU WIN", theme::kCaption);
     panel.hide();
     return panel;
+}
+
+/// Where the hand's buttons were, clear of the print's texts; opaque, since it lies over the rail.
+Node& addWinPanel(Node& table) {
+    Node& panel = addRaisedPanel(table, "panelWinning", Rect::around({400, kActionsY}, {200, 62}));
+    addLabel(panel, "caption", {0, 6, panel.rect.w, 18}, "YOU WIN", theme::kCaption);
+    return panel;
+}
+
+/// Where the hand's buttons come up, under the spots: the dealer's ace, both hands and the arrow over the one it asks
+/// about stay in view. Wide and low, the question on the left and the answers on the right.
+constexpr Rect kInsuranceRect{170, 503, 460, 62};
+constexpr Vec2 kAnswerSize{84, 44};
+
+Node& addInsurancePanel(Node& table) {
+    Node& panel = addRaisedPanel(table, "windowInsurance", kInsuranceRect);
+    addLabel(panel, "title", {18, 5, 200, 16}, "INSURANCE",
+             {.size = 13, .weight = Weight::Bold, .color = theme::kGold, .align = Align::Left});
+    return panel;
+}
+
+Rect answerRect(int fromRight) {
+    const double right = kInsuranceRect.w - 16 - fromRight * (kAnswerSize.x + 10);
+    return {right - kAnswerSize.x, (kInsuranceRect.h - kAnswerSize.y) / 2, kAnswerSize.x, kAnswerSize.y};
 }
 
 Rules blackjackRules() {
@@ -167,13 +189,13 @@ BlackjackView::BlackjackView(Node& root)
       standButton(addAction(frame.table, "standButton", "Stand")),
       doubleButton(addAction(frame.table, "doubleButton", "Double")),
       splitButton(addAction(frame.table, "splitButton", "Split")),
-      insuranceWindow(addModalWindow(frame.overlay, "windowInsurance", "INSURANCE", {340, 214})),
-      insuranceText(addLabel(insuranceWindow.body, "insuranceText", {0, 4, insuranceWindow.body.rect.w, 56},
-                             "The dealer shows an ace. Insure this hand?", theme::kBody)),
-      insuranceYes(addButton(insuranceWindow.body, "insuranceYes", {insuranceWindow.body.rect.w / 2 - 126, 72, 116, 46},
-                             "Yes", ButtonLook::Primary)),
-      insuranceNo(
-          addButton(insuranceWindow.body, "insuranceNo", {insuranceWindow.body.rect.w / 2 + 10, 72, 116, 46}, "No")),
+      insuranceWindow(addInsurancePanel(frame.table)),
+      insuranceText(addLabel(
+          insuranceWindow, "insuranceText", {18, 21, answerRect(1).x - 30, 38},
+          "The dealer shows an ace. Insure this hand?",
+          {.size = 14, .weight = Weight::Regular, .color = theme::kIvory, .align = Align::Left, .wrap = true})),
+      insuranceYes(addButton(insuranceWindow, "insuranceYes", answerRect(1), "Yes", ButtonLook::Primary)),
+      insuranceNo(addButton(insuranceWindow, "insuranceNo", answerRect(0), "No")),
       menu(frame.overlay.add("slideMenu").attach<SlideMenu>(SlideMenuMotion{})),
       windows(frame.overlay, {"ROUND", "HAND ID", "YOUR CARDS", "DEALER", "STAKE", "WIN"}, blackjackRules()),
       alertBox(addAlertBox(frame.overlay, {180, 222, 440, 56})),

@@ -53,7 +53,9 @@ public:
     Button& standButton;
     Button& doubleButton;
     Button& splitButton;
-    ModalWindow insuranceWindow;
+    /// The question of insurance, one hand at a time: on the felt between the dealer's cards and the hands, so that
+    /// the ace, both hands and the arrow over the hand it asks about stay in view.
+    Node& insuranceWindow;
     Label& insuranceText;
     Button& insuranceYes;
     Button& insuranceNo;

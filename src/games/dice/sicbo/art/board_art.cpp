@@ -36,18 +36,21 @@ void paintSmallBig(Canvas& canvas, const Rect& area, bool small) {
 
 }  // namespace
 
-void paintCloth(Canvas& canvas, Color felt) {
+void paintCloth(Canvas& canvas, Color felt, const BoardFit& fit) {
     // The tray the dice fall in: dark baize in a gold rim.
-    const Path tray = Path::roundRect(kTray, 18);
+    const Rect trayArea = fit.fill(kTray);
+    const Rect boardArea = fit.fill(kBoard);
+    const Path tray = Path::roundRect(trayArea, 18);
     canvas.shadow(tray, 10, kBlack.withAlpha(0.55), {0, 3});
-    canvas.fill(tray, Paint::radial(kTray.center(), kTray.w / 1.6, {{0, felt.darker(0.35)}, {1, felt.darker(0.65)}}));
-    canvas.stroke(tray, theme::goldPaint(kTray), 2);
-    canvas.stroke(Path::roundRect(kTray.inset(6), 13), theme::kGold.withAlpha(0.25), 1);
+    canvas.fill(tray,
+                Paint::radial(trayArea.center(), trayArea.w / 1.6, {{0, felt.darker(0.35)}, {1, felt.darker(0.65)}}));
+    canvas.stroke(tray, theme::goldPaint(trayArea), 2);
+    canvas.stroke(Path::roundRect(trayArea.inset(6), 13), theme::kGold.withAlpha(0.25), 1);
     // The board: one frame round every spot.
-    const Path board = Path::roundRect(kBoard.inset(-4), 10);
+    const Path board = Path::roundRect(boardArea.inset(-4), 10);
     canvas.shadow(board, 12, kBlack.withAlpha(0.5), {0, 4});
     canvas.fill(board, felt.darker(0.45).withAlpha(0.85));
-    canvas.stroke(board, theme::goldPaint(kBoard), 1.6);
+    canvas.stroke(board, theme::goldPaint(boardArea), 1.6);
 }
 
 void paintSpot(Canvas& canvas, const Rect& area, const Spot& spot, Color felt) {

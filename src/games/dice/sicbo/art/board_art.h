@@ -2,6 +2,7 @@
 #pragma once
 
 #include "games/dice/sicbo/rules/spots.h"
+#include "games/dice/view/spot_table.h"
 #include "platform/graphics/canvas.h"
 
 namespace casino::dice::sicbo {
@@ -11,7 +12,7 @@ inline constexpr Color kSicBoFelt = rgb(0x7A1F2E);
 inline constexpr Color kSicBoTimerFelt = rgb(0x5A1E4E);
 
 /// What is printed on the cloth under the spots: the dice tray and the board's frame, in stage units.
-void paintCloth(Canvas& canvas, Color felt);
+void paintCloth(Canvas& canvas, Color felt, const BoardFit& fit);
 /// A spot's face over `area`, from 0,0: its dice, its total, or its name.
 void paintSpot(Canvas& canvas, const Rect& area, const Spot& spot, Color felt);
 

@@ -87,9 +87,9 @@ BoardLook sicBoLook(bool timed) {
     const Color felt = timed ? kSicBoTimerFelt : kSicBoFelt;
     return {.felt = felt,
             .cloth =
-                [felt](Canvas& canvas) {
+                [felt](Canvas& canvas, const BoardFit& fit) {
                     canvas.translate({-theme::kTableArea.x, -theme::kTableArea.y});
-                    paintCloth(canvas, felt);
+                    paintCloth(canvas, felt, fit);
                 },
             .spots = sicBoSpots(felt),
             .chips = kSicBoChips,
@@ -104,28 +104,16 @@ BoardLook sicBoLook(bool timed) {
             .playButton = !timed};
 }
 
-namespace {
-
-/// Before the first roll the dice lie as they were left.
-void showDiceAtRest(BoardView& view) {
-    const Dice faces{2, 5, 6};
-    for (std::size_t die = 0; die < faces.size(); ++die) view.dice[die]->showFace(faces[die]);
-}
-
-}  // namespace
-
 void buildSicBo(Node& root) {
     static const BoardLook look = sicBoLook(false);
     auto& view = root.attach<BoardView>(look, kSicBoRules);
-    showDiceAtRest(view);
     root.add("GameController").attach<BoardController>(view, std::make_unique<SicBoGame>(), kSicBoRules);
 }
 
 void buildSicBoTimer(Node& root) {
     static const BoardLook look = sicBoLook(true);
     auto& view = root.attach<BoardView>(look, kSicBoTimerRules);
-    showDiceAtRest(view);
-    const auto board = timedBoard(view.frame.table, kClock, kSicBoTimerRules.timed.display);
+    const auto board = timedBoard(view.frame.table, view.boardFit().moved(kClock), kSicBoTimerRules.timed.display);
     root.add("GameController").attach<BoardController>(view, std::make_unique<SicBoGame>(), kSicBoTimerRules, board);
 }
 

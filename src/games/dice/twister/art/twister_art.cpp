@@ -116,22 +116,23 @@ SpotTable twisterSpotTable() {
     return table;
 }
 
-void paintTwisterCloth(Canvas& canvas) {
+void paintTwisterCloth(Canvas& canvas, const BoardFit& fit) {
     canvas.translate({-theme::kTableArea.x, -theme::kTableArea.y});  // the cloth covers the table area
-    const Path tray = Path::roundRect(kDiceTray, 16);
+    const Rect trayArea = fit.fill(kDiceTray);
+    const Path tray = Path::roundRect(trayArea, 16);
     canvas.shadow(tray, 8, kBlack.withAlpha(0.5), {0, 3});
-    canvas.fill(tray, Paint::radial(kDiceTray.center(), kDiceTray.w / 2,
+    canvas.fill(tray, Paint::radial(trayArea.center(), trayArea.w / 2,
                                     {{0, kTwisterFelt.lighter(0.25)}, {1, kTwisterFelt.darker(0.35)}}));
-    canvas.stroke(tray, theme::goldPaint(kDiceTray), 2);
-    canvas.text("DICE TWISTER", {kDiceTray.center().x, kDiceTray.y + 22}, {.size = 16, .weight = Weight::Bold},
+    canvas.stroke(tray, theme::goldPaint(trayArea), 2);
+    canvas.text("DICE TWISTER", {trayArea.center().x, trayArea.y + 22}, {.size = 16, .weight = Weight::Bold},
                 theme::kGoldLight);
     canvas.text("A FACE PAYS BY THE DICE THAT SHOW IT  ·  THREE FACES A ROUND",
-                {kDiceTray.center().x, kDiceTray.bottom() - 18}, {.size = 9, .weight = Weight::SemiBold},
+                {trayArea.center().x, trayArea.bottom() - 18}, {.size = 9, .weight = Weight::SemiBold},
                 theme::kIvory.withAlpha(0.7));
 }
 
-Node& addStraightBetsHighlight(Node& table) {
-    const Rect place = kFacesRow.inset(-kHighlightOut);
+Node& addStraightBetsHighlight(Node& table, const BoardFit& fit) {
+    const Rect place = fit.fill(kFacesRow).inset(-kHighlightOut);
     Node& highlight =
         addArt(
             table, std::string(kStraightBetsTag), place,

@@ -25,10 +25,10 @@ inline constexpr std::array<Rect, 3> kDicePlaces{Rect{252, 112, 88, 88}, Rect{35
 SpotTable twisterSpotTable();
 
 /// The panels, the tray and the captions under the spots.
-void paintTwisterCloth(Canvas& canvas);
+void paintTwisterCloth(Canvas& canvas, const BoardFit& fit);
 
 /// A soft gold frame around the row of faces, over the spots, tagged "straightbets" and hidden.
-Node& addStraightBetsHighlight(Node& table);
+Node& addStraightBetsHighlight(Node& table, const BoardFit& fit);
 
 Sprite diceTwisterTile();
 Sprite diceTwisterTimerTile();

@@ -40,7 +40,7 @@ Rules twisterRules(bool timed) {
 
 /// The highlight of the face spots, which the controller shows once the pointer is over the table.
 void addStraightBets(BoardView& view, Node& controller) {
-    addStraightBetsHighlight(view.frame.table);
+    addStraightBetsHighlight(view.frame.table, view.boardFit());
     controller.attach<StraightBetsHighlight>(view.frame.table, theme::kTableArea);
 }
 
@@ -74,7 +74,8 @@ void buildDiceTwister(Node& root) {
 void buildDiceTwisterTimer(Node& root) {
     static const BoardLook look = twisterLook(true);
     auto& view = root.attach<BoardView>(look, kDiceTwisterTimerRules);
-    const auto board = timedBoard(view.frame.table, kClock, kDiceTwisterTimerRules.timed.display);
+    const auto board =
+        timedBoard(view.frame.table, view.boardFit().moved(kClock), kDiceTwisterTimerRules.timed.display);
     Node& controller = root.add("GameController");
     controller.attach<BoardController>(view, std::make_unique<TwisterGame>(TwisterGame::Round::Timed),
                                        kDiceTwisterTimerRules, board);
