@@ -361,7 +361,7 @@ void NumberWheelGameManager::takeSettledBalance(const WheelResult& round) {
 void NumberWheelGameManager::HistoryContent(const std::string& handId, const std::string& result, double stake,
                                             const std::string& win) {
     view_.history.addRow(
-        {std::to_string(view_.history.rows().size() + 1), handId, result, formatAmountText(formatPlain(stake)), win});
+        {std::to_string(view_.history.rows().size() + 1), handId, result, formatPlainAmount(stake), win});
 }
 
 TimedRoutine NumberWheelGameManager::ResetWinScreen(WinDisplay display) {

@@ -58,7 +58,7 @@ void WinScreen::SetWinAmount(const WheelResult& round, const WheelGame& game) {
     if (!m_bonusLabel) return;
     if (!totalPrefix_) return m_bonusLabel->setText(std::to_string(round.outcome.bonus));
     m_bonusLabel->setText(game.bonusText(round.outcome.bonus));
-    m_gameWinAmountLabel->setText("Game Win: " + formatAmountText(formatPlain(round.win - round.bonusWin)));
+    m_gameWinAmountLabel->setText("Game Win: " + formatPlainAmount(round.win - round.bonusWin));
     m_bonusWinLabel->setText("Bonus Win: " + std::to_string(round.bonusWin));
 }
 

@@ -65,7 +65,7 @@ void TableMenu::lock(Locks locks) {
 
 void TableMenu::addHistoryRow(const std::string& ball, double play, const std::string& won, const std::string& handid) {
     windows_.history.addRow(
-        {ball, formatAmountText(formatPlain(play)), won, std::to_string(windows_.history.rows().size() + 1), handid});
+        {ball, formatPlainAmount(play), won, std::to_string(windows_.history.rows().size() + 1), handid});
 }
 
 }  // namespace casino::roulette
