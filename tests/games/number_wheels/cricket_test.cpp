@@ -221,6 +221,21 @@ TEST(ZivraCricket, SendsThePackedStringAndShowsTheRingsMultiplierWithTheTeamsPla
     EXPECT_EQ(seat.balance(), "985.00");
 }
 
+// The board names each player as the history does, and its numbers are the results': ODD and EVEN, which stake the
+// results of their parity, stake the shirts that they name, and a key stakes the shirt of its digit.
+TEST(ZivraCricket, TheBoardNamesThePlayersOfTheHistoryAndNumbersThemByTheirResult) {
+    auto seat = spunSeat();
+    for (const auto& [spot, name] : {std::pair{"1/0", "MEHRA"}, {"1/4", "PILLAI"}, {"1/10", "DEY"}})
+        EXPECT_EQ(seat.text(std::string(spot) + "/playerName"), name);
+    seat.click("chips/2");
+    seat.key("4");
+    seat.click("spinButton");
+    EXPECT_EQ(seat.sentPacked(), std::vector<std::string>{"0,1,1`4`2"});
+    seat.pushRound(4, 1, 20, 1018);
+    seat.awaitStop();
+    EXPECT_EQ(seat.history().at(0).at(2), "Rohan Pillai (1X)");
+}
+
 // Beside the wheel a label runs through the ring's own labels until the wheel is near its stop; the hub repeats the lit
 // slot's text, and the bonus screen names the multiplier alone, the win panel the amount.
 TEST(ZivraCricket, AWinsMultiplierIsNamedBesideTheWheelInTheHubAndOnTheBonusScreen) {
@@ -420,9 +435,10 @@ TEST(ZivraCricket, AStopInTheWaitBeforeAnAutomaticRoundDropsItAndOffersRebet) {
     seat.click("rebetButton");
     EXPECT_EQ(seat.balance(), "980.00");
     seat.rclick("spots/1/3");
+    // A key is the shirt's number, which is the result's.
     seat.key("2");
     seat.click("spinButton");
-    EXPECT_EQ(seat.sentPacked(), std::vector<std::string>{"0,1,1`1`10"});
+    EXPECT_EQ(seat.sentPacked(), std::vector<std::string>{"0,1,1`2`10"});
 }
 
 TEST(ZivraCricket, TheTeamChangesOnlyOnAnEmptyTableAtRestAndIsRemembered) {

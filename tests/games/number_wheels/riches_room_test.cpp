@@ -5,6 +5,7 @@
 
 #include "drive/seated_player.h"
 #include "games/number_wheels/riches/wheel_of_riches.h"
+#include "shared/art/theme.h"
 
 namespace casino::number_wheels::riches {
 namespace {
@@ -90,7 +91,24 @@ TEST(WheelOfRiches, PlaysARoundByClicksAndOffersItsStakesAgain) {
     EXPECT_EQ(seat.balance(), "1320.00");
     seat.click("spinButton");
     EXPECT_THAT(seat.sentBets(), ElementsAre(Bets{"1/17:10", "0/2:10"}));
-    EXPECT_EQ(seat.text("previousResultsLabel"), "<color=#FF69B4>17</color>\n");
+    // The strip keeps its entries as text, and shows them as discs.
+    EXPECT_EQ(seat.view().previousResultsLabel.text(), "<color=#FF69B4>17</color>\n");
+    EXPECT_EQ(seat.text("lastResults/discs/result/number"), "17");
+}
+
+TEST(WheelOfRiches, WritesHugeAmountsByTheirSize) {
+    RichesSeat seat;
+    seat.spinTwenty();
+    // What the wire allows: a win as the text of an exponent, and the largest balance there is.
+    seat.pushResult("17", 0, 0, {{"winamount", "1e308"}, {"realchips", "1.7976931348623157e308"}});
+    seat.awaitStop();
+    // A win all the same: the plate shows it, and the panel writes it lit.
+    EXPECT_TRUE(seat.shows("winScreen"));
+    EXPECT_EQ(seat.view().lastWin.style().color, theme::kGoldLight);
+    EXPECT_EQ(seat.balance(), "1.8 × 10³⁰⁸");
+    EXPECT_THAT(seat.text("lastWin"), testing::HasSubstr("1 × 10³⁰⁸"));
+    EXPECT_THAT(seat.history(), ElementsAre(ElementsAre("1", "4101", "20", "1 × 10³⁰⁸", "17")));
+    for (const std::string& text : seat.texts()) EXPECT_THAT(text, testing::Not(testing::HasSubstr("e308")));
 }
 
 /// Three seconds after the wheel rests, the prompt takes the box from whatever holds it, and leaves it two seconds

@@ -51,6 +51,14 @@ INSTANTIATE_TEST_SUITE_P(Rooms, EuropeanTimer,
                                          Room{"ERouletteMiniTimer", 49, 40, 35, 36, 20, 34, true}),
                          [](const auto& info) { return info.param.name; });
 
+TEST_P(EuropeanTimer, WritesAHugeWinAndBalanceByTheirSize) {
+    table.bet(10, {"1/17"});
+    finishRound(table.result(1, 0, 0).put("winamount", "1e308").put("realchips", "1.7976931348623157e308"));
+    EXPECT_EQ(table.balance(), "1.8 × 10³⁰⁸");
+    EXPECT_THAT(table.text("winLabel"), testing::HasSubstr("1 × 10³⁰⁸"));
+    EXPECT_THAT(table.engine().root().findComponent<RoundHistory>()->rows().at(0), testing::Contains("1 × 10³⁰⁸"));
+}
+
 TEST_P(EuropeanTimer, PlaysStakedReplayedAndEmptyRoundsAtTheHousesBalance) {
     RouletteTable house(room.name);
     const auto playRound = [&](const Bets& expected) {

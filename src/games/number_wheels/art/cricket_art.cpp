@@ -21,8 +21,9 @@ Color slotColor(int result) {
     return kShirtColors.at(result);
 }
 
+/// A player's number is the result's, so that ODD and EVEN stake the shirts that they name.
 std::string shirt(int result) {
-    return std::to_string(result + 1);
+    return std::to_string(result);
 }
 
 void paintBall(Canvas& canvas, Vec2 center, double radius) {
@@ -115,7 +116,10 @@ void paintSpotIn(Canvas& canvas, int result, const Rect& rect, const Kit& kit) {
     canvas.stroke(Path::line({pitch.x + 4, pitch.y + 4}, {pitch.right() - 4, pitch.y + 4}), kPrint.withAlpha(0.4), 1);
     canvas.save();
     canvas.clip(Path::roundRect(rect, kSpotCorner));
-    paintBatter(canvas, result, {rect.x + 4, rect.y + 6, rect.w * 0.62, rect.h - 12}, kit);
+    // The player's name goes on a dark band over the batter's head (`kPlayerNamePlace`).
+    const Rect band = kPlayerNamePlace.moved(rect.origin()).inset(-2, -1);
+    canvas.fill(Path::roundRect(band, 5), kBlack.withAlpha(0.32));
+    paintBatter(canvas, result, {rect.x + 4, rect.y + 20, rect.w * 0.62, rect.h - 24}, kit);
     canvas.restore();
 }
 
@@ -142,13 +146,12 @@ Rect parityRect(Parity parity) {
     return {place.x, place.y + (parity == Parity::Odd ? 0 : 50), place.w, 46};
 }
 
-/// 1 to 9 and 0 for the first ten shirts, the keypad's plus for the eleventh.
+/// The digit of the shirts 0 to 9, the keypad's plus for 10.
 std::vector<Key> spotKeys(int result) {
     using enum Key;
     if (result == 10) return {KeypadPlus};
     const auto from = [](Key zero, int digit) { return static_cast<Key>(static_cast<int>(zero) + digit); };
-    const int digit = (result + 1) % 10;
-    return {from(Digit0, digit), from(Keypad0, digit)};
+    return {from(Digit0, result), from(Keypad0, result)};
 }
 
 // A team's pictures.
@@ -275,13 +278,11 @@ Sprite sceneFlagSprite() {
     return makeSprite(kTeamFlagSize, [area = Rect::ofSize(kTeamFlagSize)](Canvas& canvas) {
         const Path outline = Path::roundRect(area, 3);
         canvas.fill(outline, Paint::vertical(area, theme::kSlate, theme::kInk));
-        // Two bats crossed behind the ball.
-        for (const double side : {-1.0, 1.0}) {
-            const Vec2 handle = area.center() + Vec2{side * 9, -8};
-            const Vec2 toe = area.center() + Vec2{-side * 7, 8};
-            canvas.stroke(Path::line(handle, toe), kWillow, 3.2);
-        }
-        canvas.fill(Path::circle(area.center(), 4), kLeather);
+        // Three stumps with their bails, and a ball rolling up to them: no cross that could read as a close sign.
+        paintStumps(canvas, {area.x + area.w * 0.42, area.bottom() - 4}, area.h - 9);
+        const Vec2 ball{area.x + area.w * 0.78, area.bottom() - 7.5};
+        canvas.fill(Path::circle(ball, 3.6),
+                    Paint::radial(ball, 3.6, {{0, kLeather.lighter(0.3)}, {1, kLeather}}, {-1.2, -1.2}));
         canvas.stroke(outline, theme::kGold.withAlpha(0.7), 1);
     });
 }

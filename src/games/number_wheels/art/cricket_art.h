@@ -19,10 +19,12 @@ struct TeamPictures {
 };
 
 inline constexpr Vec2 kTeamFlagSize{30, 22};
+/// Where a spot shows its player's name, on a band of the spot's picture.
+inline constexpr Rect kPlayerNamePlace{5, 4, 77, 15};
 
 /// Painted once, for the team of a stored choice.
 const TeamPictures& teamPictures(int team);
-/// The flag's place as the scene has it, before any team's: a ball between two bats.
+/// The flag's place as the scene has it, before any team's: a ball rolling up to the stumps.
 Sprite sceneFlagSprite();
 
 }  // namespace casino::number_wheels

@@ -36,12 +36,18 @@ std::string_view markupColorOf(NumberColor color) {
     return "00FF00";
 }
 
+/// A slot is too narrow for two digits side by side at a size that can be read: they stand one over the other, the
+/// first outermost, as on a wheel of fortune.
 void paintSlotMark(Canvas& canvas, int result, double radius) {
-    const Vec2 center{0, -0.84 * radius};
-    const double size = result >= kBonus ? 0.13 * radius : 0.1 * radius;
     const std::string text = resultText(result);
-    canvas.text(text, center + Vec2{0, size / 20}, {.size = size}, kBlack.withAlpha(0.45));
-    canvas.text(text, center, {.size = size}, result == kBonus ? rgb(0x3A2200) : kPrint);
+    const double size = text.size() > 1 ? 0.15 * radius : 0.17 * radius;
+    const Color ink = result == kBonus ? rgb(0x3A2200) : kPrint;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const Vec2 center{0, -0.86 * radius + static_cast<double>(i) * 0.135 * radius};
+        const std::string digit(1, text[i]);
+        canvas.text(digit, center + Vec2{0, size / 16}, {.size = size}, kBlack.withAlpha(0.45));
+        canvas.text(digit, center, {.size = size}, ink);
+    }
 }
 
 std::string captionOf(Spot spot) {

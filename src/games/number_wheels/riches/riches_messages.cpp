@@ -3,6 +3,7 @@
 #include "games/number_wheels/riches/riches_board.h"
 #include "platform/core/numbers.h"
 #include "session/money.h"
+#include "shared/ui/amount_text.h"
 
 namespace casino::number_wheels::riches {
 namespace {
@@ -26,7 +27,7 @@ std::optional<RichesResult> decodeRichesResult(const ParamObject& params) {
 
     RichesResult round{.result = *result, .balance = findMoneyText(params, "realchips")};
     if (const auto handId = params.findString("handid")) round.handId = *handId;
-    if (const auto winText = params.findString("winamount")) round.winText = *winText;
+    if (const auto winText = params.findString("winamount")) round.winText = formatAmountText(*winText);
     round.win = findMoneyText(params, "winamount").value_or(0);
     if (freeSpin) round.freeSpins = params.findInt("freespincount").value_or(0);
     if (bonus) round.bonusValue = params.findString("bonusvalue").value_or("");
@@ -43,7 +44,7 @@ std::optional<FreeSpinResult> decodeFreeSpinResult(const ParamObject& params) {
         *remaining < 0) {
         return std::nullopt;
     }
-    return FreeSpinResult{*result, *winText, *win, *balance, *remaining};
+    return FreeSpinResult{*result, formatAmountText(*winText), *win, *balance, *remaining};
 }
 
 std::optional<double> decodeBetDetails(const ParamObject& params) {

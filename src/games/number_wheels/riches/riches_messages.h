@@ -17,7 +17,7 @@ namespace casino::number_wheels::riches {
 struct RichesResult {
     std::string handId = "0";  ///< "0": the player had no hand in it, or none was told
     int result = 0;
-    std::string winText;  ///< shown as it came; empty when none came
+    std::string winText;  ///< shown as it came, or by its size when it is huge; empty when none came
     double win = 0;       ///< 0 unless the text is an amount
     std::optional<double> balance;
     std::optional<int> freeSpins;  ///< 0 when their count is not told

@@ -13,11 +13,12 @@
 namespace casino::number_wheels::riches {
 namespace {
 
-constexpr Rect kReelWindow{20, 40, 150, 180};
-constexpr Vec2 kSlotSize{130, 60};
-constexpr Rect kPanelButton{210, 150, 170, 50};
-constexpr double kCountRadius = 86;
-constexpr Vec2 kCountCenter{112, 132};
+// On the round's panel: the reel or the count wheel at the left, the title, the hint and the button beside it.
+constexpr Rect kReelWindow{16, 40, 124, 180};
+constexpr Vec2 kSlotSize{112, 60};
+constexpr Rect kPanelButton{154, 162, 162, 50};
+constexpr double kCountRadius = 70;
+constexpr Vec2 kCountCenter{82, 142};
 constexpr double kSegment = 360.0 / kCountSegments.size();
 
 Sprite multiplierSprite(std::string value) {
@@ -25,8 +26,8 @@ Sprite multiplierSprite(std::string value) {
 }
 
 void addPanelText(Node& panel, const std::string& title, const std::string& hint) {
-    addLabel(panel, "title", {200, 40, 190, 40}, title, {.size = 26, .color = theme::kGold});
-    addLabel(panel, "hint", {200, 84, 190, 56}, hint, theme::kBody);
+    addLabel(panel, "title", {154, 40, 162, 40}, title, {.size = 24, .color = theme::kGold});
+    addLabel(panel, "hint", {154, 84, 162, 60}, hint, theme::kBody);
 }
 
 }  // namespace

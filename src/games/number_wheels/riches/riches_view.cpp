@@ -16,24 +16,29 @@
 namespace casino::number_wheels::riches {
 namespace {
 
-constexpr Vec2 kWheelCenter{166, 184};
-constexpr double kWheelScale = 0.63;
-constexpr Rect kResultsColumn{294, 66, 58, 236};
-constexpr Rect kInfoPanel{362, 66, 418, 236};
-constexpr Rect kBoard{20, 312, 760, 248};
+// The wheel, the last results and the round's panel side by side over the board, as the other tables stand.
+constexpr Vec2 kWheelCenter{150, 194};
+constexpr double kWheelScale = 0.7;
+constexpr Rect kResultsColumn{290, 66, 150, 256};
+constexpr Rect kInfoPanel{450, 66, 330, 256};
+constexpr Rect kBoard{20, 332, 760, 228};
 constexpr double kBoardMargin = 20;
-// Within the info panel: the message, and the win plate below the result and the win.
-constexpr Rect kAlert{12, 166, 394, 60};
-constexpr double kWinPlateFromBottom = 60;
+constexpr std::size_t kShownResults = 15;
+constexpr double kCaptionHeight = 28;
+constexpr double kWidestColumn = 290;
+// Within the info panel: the result on its plate, the win beside it, the name and limits, and the message below.
+constexpr Rect kResultPlate{34, 34, 94, 94};
+constexpr Rect kAlert{12, 190, 306, 58};
+constexpr double kWinPlateFromBottom = 46;
 constexpr Vec2 kAmountChipSize{30, 30};
 
 /// Where the parts stand on a screen this many units wide: what it has beyond the stage widens the board, and the
-/// parts above it share that width, the panels' glass reaching out by their wings.
+/// parts above it share that width: the wheel moves in, the last results take more columns, the panel's glass
+/// reaches out by its wings.
 struct RichesPlan {
     Rect board = kBoard;
     Vec2 wheelCenter = kWheelCenter;
     Rect column = kResultsColumn;
-    double columnWings = 0;
     Rect panel = kInfoPanel;
     double panelWings = 0;
 };
@@ -43,13 +48,51 @@ RichesPlan richesPlan(double visibleWidth) {
         std::clamp(kBoard.w + 0.9 * (visibleWidth - kStage.w), kBoard.w, visibleWidth - 2 * kBoardMargin);
     RichesPlan plan{.board = Rect::around(kBoard.center(), {width, kBoard.h})};
     const double extra = width - kBoard.w;
-    const double gap = extra / 8;
-    plan.wheelCenter = {plan.board.x + (kWheelCenter.x - kBoard.x) + gap, kWheelCenter.y};
-    plan.columnWings = extra / 16;
-    plan.column = kResultsColumn.moved({plan.board.x - kBoard.x + 2 * gap + plan.columnWings, 0});
-    plan.panelWings = extra / 4;
+    const double shift = plan.board.x - kBoard.x;
+    plan.panelWings = extra / 10;
     plan.panel = kInfoPanel.moved({plan.board.right() - kBoard.right() - plan.panelWings, 0});
+    plan.wheelCenter = {kWheelCenter.x + shift + extra / 10, kWheelCenter.y};
+    // The results fill what lies between the wheel and the panel, less a gap on each side.
+    const double wheelRight = plan.wheelCenter.x + (kResultsColumn.x - kWheelCenter.x);
+    const double gap = (kInfoPanel.x - kResultsColumn.right()) + extra / 16;
+    const double left = wheelRight + gap;
+    const double right = plan.panel.x - plan.panelWings - gap;
+    // Five columns of discs at most: what is left over goes to the gaps on either side.
+    const double across = std::clamp(right - left, kResultsColumn.w, kWidestColumn);
+    plan.column = {(left + right - across) / 2, kResultsColumn.y, across, kResultsColumn.h};
     return plan;
+}
+
+/// The grid in which `count` discs come out largest, at most 44 across.
+std::vector<Rect> discPlaces(const Rect& area, std::size_t count) {
+    const auto sizeWith = [&](std::size_t across) {
+        const std::size_t rows = (count + across - 1) / across;
+        return std::min(area.w / static_cast<double>(across), area.h / static_cast<double>(rows));
+    };
+    std::size_t columns = 1;
+    for (std::size_t across = 2; across <= count; ++across) {
+        if (count % across == 0 && sizeWith(across) > sizeWith(columns)) columns = across;
+    }
+    const std::size_t rows = (count + columns - 1) / columns;
+    const Vec2 cell{area.w / static_cast<double>(columns), area.h / static_cast<double>(rows)};
+    const double size = std::min(44.0, sizeWith(columns) * 0.88);
+    std::vector<Rect> places;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t row = i / columns;
+        const std::size_t column = i % columns;
+        const Vec2 middle{(static_cast<double>(column) + 0.5) * cell.x, (static_cast<double>(row) + 0.5) * cell.y};
+        places.push_back(Rect::around(area.origin() + middle, {size, size}));
+    }
+    return places;
+}
+
+void paintResultDisc(Canvas& canvas, Vec2 size, int result, bool newest) {
+    const Path disc = Path::circle(size / 2, size.x / 2 - 1.5);
+    const Color color = resultColor(result);
+    canvas.shadow(disc, 3, kBlack.withAlpha(0.45), {0, 1.5});
+    canvas.fill(disc, Paint::vertical(Rect::ofSize(size), color.lighter(0.14), color.darker(0.22)));
+    canvas.stroke(disc, newest ? theme::goldPaint(Rect::ofSize(size)) : Paint(kWhite.withAlpha(0.22)),
+                  newest ? 2.6 : 1);
 }
 
 const NumberWheelSpinSettings kSpin{.freeSpinTime = 4, .deceleration = 2, .stopAngle = 0.05};
@@ -89,20 +132,43 @@ void addHub(Node& hub) {
 
 Label& addResultsColumn(Node& table) {
     Node& panel = addPanel(table, "lastResults", kResultsColumn);
-    addLabel(panel, "caption", {0, 6, kResultsColumn.w, 16}, "LAST", theme::kCaption);
-    return addLabel(panel, "previousResultsLabel", {0, 24, kResultsColumn.w, kResultsColumn.h - 28}, "",
-                    {.size = 12.5, .valign = VAlign::Top, .lineHeight = 1.02});
+    addLabel(panel, "caption", {0, 8, kResultsColumn.w, 16}, "LAST RESULTS", theme::kCaption);
+    Label& record = addLabel(panel, "previousResultsLabel", {0, kCaptionHeight, kResultsColumn.w, 20}, "",
+                             {.size = 12, .valign = VAlign::Top});
+    record.node().hide();
+    return record;
 }
 
 Node& addInfoPanel(Node& table) {
     Node& panel = addPanel(table, "infoPanel", kInfoPanel);
-    addLabel(panel, "resultCaption", {16, 10, 120, 16}, "RESULT", theme::kCaption);
-    addLabel(panel, "winCaption", {150, 10, 250, 16}, "WIN", theme::kCaption);
+    addLabel(panel, "resultCaption", {kResultPlate.x - 10, 10, kResultPlate.w + 20, 16}, "RESULT", theme::kCaption);
+    addLabel(panel, "winCaption", {150, 10, 164, 16}, "WIN", theme::kCaption);
     Node& plate = panel.add("nameplate");
-    addLabel(plate, "title", {150, 112, 250, 26}, "WHEEL OF RICHES", {.size = 18, .color = theme::kGold});
-    addLabel(plate, "limits", {150, 138, 250, 18},
+    addLabel(plate, "title", {16, 140, 298, 26}, "WHEEL OF RICHES", {.size = 18, .color = theme::kGold});
+    addLabel(plate, "limits", {16, 166, 298, 18},
              fmt::format("Spot {} to {}  ·  Bonus  ·  Free spins", kSpotMinimum, kSpotMaximum), theme::kCaption);
     return panel;
+}
+
+/// A socket until a result comes; then a plate that takes the result's colour, in a gold rim.
+Image& addResultPlate(Node& panel) {
+    const Vec2 size = kResultPlate.size();
+    const Path disc = Path::circle(size / 2, size.x / 2 - 3);
+    addArt(panel, "resultSocket", kResultPlate, [disc](Canvas& canvas) {
+        canvas.fill(disc, kBlack.withAlpha(0.22));
+        canvas.stroke(disc, theme::kGold.withAlpha(0.35), 1.5);
+    });
+    Image& plate = addArt(
+        panel, "resultPlate", kResultPlate,
+        [disc, size](Canvas& canvas) {
+            canvas.shadow(disc, 6, kBlack.withAlpha(0.5), {0, 2});
+            canvas.fill(disc, Paint::vertical(Rect::ofSize(size), kWhite, kWhite.darker(0.3)));
+        },
+        8);
+    addArt(plate.node(), "rim", plate.node().bounds(),
+           [disc, size](Canvas& canvas) { canvas.stroke(disc, theme::goldPaint(Rect::ofSize(size)), 3); });
+    plate.node().hide();
+    return plate;
 }
 
 Label& addSmallTitle(Node& panel, std::string name, const Rect& rect, std::string text, const TextStyle& style) {
@@ -198,19 +264,63 @@ void RichesBoardView::clearMarkers() {
     markers_.destroyChildren();
 }
 
+RichesResultsStrip::RichesResultsStrip(Node& panel, std::size_t length)
+    : Component(panel), length_(length), sockets_(panel.add("sockets")), discs_(panel.add("discs")) {
+    layOut(panel.rect);
+}
+
+void RichesResultsStrip::layOut(const Rect& rect) {
+    if (Node* caption = node().find("caption")) caption->rect.w = rect.w;
+    const Rect area{10, kCaptionHeight, rect.w - 20, rect.h - kCaptionHeight - 10};
+    places_ = discPlaces(area, length_);
+    sockets_.destroyChildren();
+    addArt(sockets_, "sockets", Rect::ofSize(rect.size()), [places = places_](Canvas& canvas) {
+        for (const Rect& place : places)
+            canvas.fill(Path::circle(place.center(), place.w / 2 - 2), kBlack.withAlpha(0.22));
+    });
+    showDiscs();
+}
+
+void RichesResultsStrip::show(const std::deque<int>& newestFirst) {
+    if (newestFirst == shown_) return;
+    shown_ = newestFirst;
+    showDiscs();
+}
+
+void RichesResultsStrip::showDiscs() {
+    discs_.destroyChildren();
+    for (std::size_t i = 0; i < shown_.size() && i < places_.size(); ++i) {
+        const int result = shown_[i];
+        const Rect& place = places_[i];
+        Node& disc = addArt(
+                         discs_, "result", place,
+                         [size = place.size(), result, newest = i == 0](Canvas& canvas) {
+                             paintResultDisc(canvas, size, result, newest);
+                         },
+                         4)
+                         .node();
+        addLabel(disc, "number", disc.bounds(), resultText(result),
+                 {.size = std::max(13.0, place.h * 0.42), .color = result == kBonus ? rgb(0x3A2200) : theme::kIvory});
+    }
+}
+
 RichesView::RichesView(Node& root)
     : Component(root),
       frame(buildRoomFrame(root, theme::kNightFelt)),
       wheelPanel(frame.table.add("wheelPanel", {})),
       wheel(addWheel(wheelPanel)),
       previousResultsLabel(addResultsColumn(frame.table)),
+      lastResults(previousResultsLabel.node().parent()->attach<RichesResultsStrip>(kShownResults)),
       infoPanel(addInfoPanel(frame.table)),
-      resultsLabel(addLabel(infoPanel, "resultsLabel", {16, 28, 120, 80}, "", {.size = 56})),
-      lastWin(addLabel(infoPanel, "lastWin", {150, 30, 250, 52}, "",
+      resultPlate(addResultPlate(infoPanel)),
+      // The result's own colour is the plate's: the number is written in ivory on it.
+      resultsLabel(addLabel(infoPanel, "resultsLabel", kResultPlate, "",
+                            {.size = 44, .color = theme::kIvory, .markupColors = false, .trim = true})),
+      lastWin(addLabel(infoPanel, "lastWin", {150, 40, 164, 60}, "",
                        {.size = 34, .color = theme::kGoldLight, .markup = false})),
-      freeSpinsTitle(addSmallTitle(infoPanel, "freeSpinsTitle", {150, 112, 250, 26}, "FREE SPINS",
-                                   {.size = 18, .color = theme::kGold})),
-      widgetFreeSpinsRemaining(addSmallTitle(infoPanel, "widgetFreeSpinsRemaining", {150, 138, 250, 20}, "",
+      freeSpinsTitle(addSmallTitle(infoPanel, "freeSpinsTitle", {150, 96, 164, 22}, "FREE SPINS",
+                                   {.size = 16, .color = theme::kGold})),
+      widgetFreeSpinsRemaining(addSmallTitle(infoPanel, "widgetFreeSpinsRemaining", {150, 116, 164, 20}, "",
                                              {.size = 14, .color = theme::kIvory})),
       BonusLogic(addPanel(frame.table, "BonusLogic", kInfoPanel).attach<WheelOfRichesBonusLogic>()),
       FreeSpinsLogic(addPanel(frame.table, "FreeSpinsLogic", kInfoPanel).attach<WheelOfRichesFreeSpinsLogic>()),
@@ -227,6 +337,12 @@ RichesView::RichesView(Node& root)
     SetWheelPosition();
 }
 
+void RichesView::showResultPlate(std::optional<int> result) {
+    resultPlate.node().setActive(result.has_value());
+    if (result) resultPlate.color = resultColor(*result);
+    resultsLabel.setColor(result == kBonus ? rgb(0x3A2200) : theme::kIvory);
+}
+
 void RichesView::onUpdate(double) {
     if (engine().aspect() != aspect_) SetWheelPosition();
 }
@@ -235,7 +351,8 @@ void RichesView::SetWheelPosition() {
     aspect_ = engine().aspect();
     const RichesPlan plan = richesPlan(engine().visibleArea().w);
     wheelPanel.setCenter(plan.wheelCenter);
-    placePanel(*previousResultsLabel.node().parent(), plan.column, plan.columnWings);
+    placePanel(lastResults.node(), plan.column, 0);
+    lastResults.layOut(plan.column);
     for (Node* panel : {&infoPanel, &BonusLogic.node(), &FreeSpinsLogic.node()}) {
         placePanel(*panel, plan.panel, plan.panelWings);
     }

@@ -1,6 +1,9 @@
-// The scene of the wheel of riches: the wheel and its result column at the top left, the panels of the round at the
-// top right, the board below. It is redrawn from the table each frame and decides nothing.
+// The scene of the wheel of riches: the wheel, the last results and the panel of the round side by side at the top,
+// the board below. It is redrawn from the table each frame and decides nothing.
 #pragma once
+
+#include <deque>
+#include <optional>
 
 #include "games/number_wheels/riches/riches_phases.h"
 #include "games/number_wheels/riches/riches_table.h"
@@ -49,6 +52,25 @@ private:
     std::vector<int> marked_;
 };
 
+/// The last results, newest first, as discs in the wheel's colours; the newest is ringed in gold.
+class RichesResultsStrip : public Component {
+public:
+    RichesResultsStrip(Node& panel, std::size_t length);
+
+    /// For a panel of this size: the discs come out as large as it lets them.
+    void layOut(const Rect& rect);
+    void show(const std::deque<int>& newestFirst);
+
+private:
+    void showDiscs();
+
+    std::size_t length_;
+    Node& sockets_;
+    Node& discs_;
+    std::vector<Rect> places_;
+    std::deque<int> shown_;
+};
+
 struct RichesButtons {
     ButtonRow row;
     Button& spinButton;
@@ -61,8 +83,11 @@ public:
     const RoomFrame frame;
     Node& wheelPanel;
     NumberWheelView& wheel;
+    /// What the strip shows, as text: an entry a line, newest first. The discs draw it.
     Label& previousResultsLabel;
+    RichesResultsStrip& lastResults;
     Node& infoPanel;
+    Image& resultPlate;
     Label& resultsLabel;
     Label& lastWin;
     Label& freeSpinsTitle;
@@ -82,6 +107,8 @@ public:
     TableAlerts alerts;
 
     bool IsWindowOpened() const { return windows.isOpen(); }
+    /// The plate behind the result takes its colour, or is put away.
+    void showResultPlate(std::optional<int> result);
     void closeWindows() const { windows.close(); }
 
 private:

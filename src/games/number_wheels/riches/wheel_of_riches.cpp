@@ -7,6 +7,7 @@
 #include "session/money.h"
 #include "shared/art/atlas.h"
 #include "shared/sound/sounds.h"
+#include "shared/ui/amount_text.h"
 #include "shared/ui/win_label.h"
 
 namespace casino::number_wheels::riches {
@@ -143,7 +144,7 @@ void WheelOfRichesLogic::onUpdate(double) {
 void WheelOfRichesLogic::show() {
     const StakeLedger<Spot>& ledger = table_.ledger();
     const double balance = ledger.balance().total();
-    view_.frame.balanceLabel.setText(paddedBalance_ ? formatPaddedMoney(balance) : formatMoney(balance));
+    view_.frame.balanceLabel.setText(formatBalance(balance, paddedBalance_));
     view_.frame.totalBetLabel.setText(ledger.empty() ? "" : formatPlain(ledger.total()));
     view_.frame.refreshButton.node().setActive(table_.topUpWaits());
     // The panels of the bonus and the free spins take the place of the result.
@@ -233,6 +234,7 @@ void WheelOfRichesLogic::onFreeSpinResult(const ParamObject& params) {
     view_.wheel.spin.setNumberToStop(spin->result);
     result_ = spin->result;
     winAmt_ = spin->winText;
+    winValue_ = spin->win;
     balance_ = spin->balance;
     table_.ledger().topUp = {};
     freeSpinsRemaining_ = spin->remaining;
@@ -257,7 +259,7 @@ void WheelOfRichesLogic::failNetwork() {
 void WheelOfRichesLogic::UpdatePayoutWithLabels(const PayoutTable& payouts) {
     const auto& labels = view_.rules.payoutLabels;
     for (std::size_t i = 0; i < std::min(labels.size(), payouts.size()); ++i)
-        labels[i]->setText(formatMoney(10 * payouts[i]));
+        labels[i]->setText(formatBalance(10 * payouts[i]));
 }
 
 // The round
@@ -273,6 +275,7 @@ void WheelOfRichesLogic::StartWheelRotation(const RichesResult& round) {
     handId_ = round.handId;
     result_ = round.result;
     winAmt_ = round.winText;
+    winValue_ = round.win;
     balance_ = round.balance;
     if (round.freeSpins) {
         extra_ = RichesExtra::CountWheel;
@@ -301,6 +304,7 @@ void WheelOfRichesLogic::CheckIfWheelHasStop() {
 
 void WheelOfRichesLogic::ShowNumber(int result) {
     view_.resultsLabel.setText(resultMarkup(result));
+    view_.showResultPlate(result);
     view_.board.addMarker(result);
     if (result == kBonus || result == kFreeSpins) {
         audioSrc_.play(soundClip(Sound::Bell));
@@ -310,8 +314,7 @@ void WheelOfRichesLogic::ShowNumber(int result) {
 }
 
 void WheelOfRichesLogic::SetWinAmount() {
-    const double win = parseDouble(winAmt_).value_or(0);
-    casino::showWin(view_.lastWin, winAmt_, win > 0);
+    casino::showWin(view_.lastWin, winAmt_, winValue_ > 0);
     const bool hasHand = handId_ != kNoHand;
     if (!hasHand) {
         view_.frame.handIdLabel.setText("-----");
@@ -336,8 +339,8 @@ void WheelOfRichesLogic::SetWinAmount() {
         handId_ = std::string(kNoHand);
         driver_.settled(true);
     }
-    audioSrc_.play(soundClip(win > 0 ? Sound::Win : Sound::Try));
-    winDisplay_ = startRoutine(ResetWinScreen(hasHand && win > 0));
+    audioSrc_.play(soundClip(winValue_ > 0 ? Sound::Win : Sound::Try));
+    winDisplay_ = startRoutine(ResetWinScreen(hasHand && winValue_ > 0));
 }
 
 TimedRoutine WheelOfRichesLogic::ResetWinScreen(bool won) {
@@ -409,15 +412,19 @@ void WheelOfRichesLogic::AppendPrevResult() {
     const std::string& shown = view_.resultsLabel.text();
     if (shown.empty()) return;
     prevResults_.push_front(shown);
+    prevNumbers_.push_front(result_);
     if (prevResults_.size() > kShownResults) prevResults_.pop_back();
+    if (prevNumbers_.size() > kShownResults) prevNumbers_.pop_back();
     std::string column;
     for (const std::string& entry : prevResults_) column += entry;
     view_.previousResultsLabel.setText(column);
+    view_.lastResults.show(prevNumbers_);
 }
 
 void WheelOfRichesLogic::ClearResult() {
     view_.board.clearMarkers();
     view_.resultsLabel.setText("");
+    view_.showResultPlate(std::nullopt);
 }
 
 void WheelOfRichesLogic::putAwayResult() {

@@ -97,6 +97,7 @@ private:
     bool clr_ = false;            ///< the result column already holds this round's result
     std::string handId_ = "0";
     std::string winAmt_ = "0";
+    double winValue_ = 0;  ///< what `winAmt_` says, as an amount: 0 unless it is one
     std::string bonusValue_;
     int result_ = 0;
     std::optional<double> balance_;  ///< the last result's, where it told one
@@ -104,6 +105,7 @@ private:
     int freeSpinsRemaining_ = 0;
     int count_ = 0;  ///< rounds in the history
     std::deque<std::string> prevResults_;
+    std::deque<int> prevNumbers_;  ///< the same results, as the strip's discs show them
     RoutineHandle winDisplay_;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/scene/engine.h"
 #include "session/money.h"
 #include "shared/sound/sounds.h"
+#include "shared/ui/amount_text.h"
 
 namespace casino::number_wheels {
 namespace {
@@ -359,7 +360,8 @@ void NumberWheelGameManager::takeSettledBalance(const WheelResult& round) {
 
 void NumberWheelGameManager::HistoryContent(const std::string& handId, const std::string& result, double stake,
                                             const std::string& win) {
-    view_.history.addRow({std::to_string(view_.history.rows().size() + 1), handId, result, formatPlain(stake), win});
+    view_.history.addRow(
+        {std::to_string(view_.history.rows().size() + 1), handId, result, formatPlainAmount(stake), win});
 }
 
 TimedRoutine NumberWheelGameManager::ResetWinScreen(WinDisplay display) {

@@ -1,5 +1,7 @@
 #include "games/number_wheels/round/take_win_wheel.h"
 
+#include "shared/ui/amount_text.h"
+
 namespace casino::number_wheels {
 namespace {
 
@@ -55,7 +57,7 @@ void TakeWinWheel::UpdateWinAmount(const WinTakeResult& take) {
     table().status.betsConfirmed = take.betsSent || sent;
     if (!table().status.wheelTurns) checkNclearRebet();
 
-    const std::string win = formatPlain(take.win);
+    const std::string win = formatPlainAmount(take.win);
     view().results.showWin(win, take.win > 0);
     if (!win_.receive(take)) return;
     view().results.showHandId(take.handId);
@@ -67,7 +69,7 @@ void TakeWinWheel::onChipTopUp(const ChipTopUp& push) {
     table().topUp().offer(push.refreshAmount);
     if (!table().status.wheelTurns) return;
     table().RefreshChips();
-    table().writeBalanceWith(formatPlain);
+    table().writeBalanceWith(formatPlainAmount);
     alerts().ShowAlert("Refresh chips accepted");
 }
 

@@ -7,6 +7,7 @@
 #include "platform/core/numbers.h"
 #include "platform/core/text.h"
 #include "session/money.h"
+#include "shared/ui/amount_text.h"
 
 namespace casino::number_wheels {
 namespace {
@@ -66,7 +67,7 @@ RoundReply decodeRoundReply(const ParamObject& params, const ResultFormat& forma
     const auto balance = findMoneyText(params, "realchips");
     round.totalBet = findMoneyText(params, "totalbet");
     if (!win || !balance || (params.contains("totalbet") && !round.totalBet)) return unreadable;
-    round.winText = params.getString("winamount");
+    round.winText = formatAmountText(params.getString("winamount"));
     round.win = *win;
     round.balance = *balance;
     return round;

@@ -40,7 +40,7 @@ struct WheelResult {
     std::string handId;
     Outcome outcome;
     int bonusWin = 0;     ///< the part of the win that the multiplier added
-    std::string winText;  ///< shown as it came
+    std::string winText;  ///< shown as it came, or by its size when it is huge (`formatAmountText`)
     double win = 0;
     double balance = 0;
     std::optional<double> totalBet;  ///< the stake as the server counted it, where it tells

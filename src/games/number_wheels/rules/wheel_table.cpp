@@ -64,7 +64,7 @@ Verdict WheelTable::Rebet() {
     status.rebetWaiting = false;
     verdict.done = board_.Rebet();
     if (verdict.done) {
-        balanceFormat_ = formatPaddedMoney;
+        balanceFormat_ = paddedBalance;
     } else {
         verdict.refuse({{balance().dBalance >= limits_.minBetLimit() ? Reason::ShortOfRebet : Reason::ShortOfBalance}});
         ClearAllBetOnTable();
@@ -89,7 +89,7 @@ Verdict WheelTable::checkSpin() const {
 }
 
 void WheelTable::ClearAllBetOnTable() {
-    if (paidNotSent() > 0) balanceFormat_ = formatMoney;
+    if (paidNotSent() > 0) balanceFormat_ = plainBalance;
     board_.ClearAllBetOnTable();
     status.rebetWaiting = false;
     heldTotal_ = "";
@@ -105,17 +105,17 @@ bool WheelTable::checkNclearRebet(bool keepsLabel) {
 
 void WheelTable::SetBalanceAmout(double serverBalance, double unknownStakes) {
     board_.ledger().takeBalance(serverBalance, unknownStakes);
-    balanceFormat_ = formatMoney;
+    balanceFormat_ = plainBalance;
 }
 
 void WheelTable::settle(double resultBalance) {
     board_.ledger().settle(resultBalance);
-    balanceFormat_ = formatMoney;
+    balanceFormat_ = plainBalance;
 }
 
 void WheelTable::RefreshChips() {
     board_.ledger().acceptTopUp();
-    balanceFormat_ = formatMoney;
+    balanceFormat_ = plainBalance;
 }
 
 void WheelTable::takeUpKeptBets() {
@@ -134,7 +134,7 @@ WheelSpot WheelTable::spotOf(int result) const {
 Verdict WheelTable::changed(Action action, const Refusals& refusals) {
     const bool done = refusals.empty();
     if (done) {
-        balanceFormat_ = formatMoney;
+        balanceFormat_ = plainBalance;
         heldTotal_.reset();
     }
     Verdict verdict{.action = action, .admitted = true, .done = done};

@@ -9,8 +9,17 @@
 #include "games/number_wheels/rules/wheel_game.h"
 #include "platform/core/numbers.h"
 #include "shared/seat/table_status.h"
+#include "shared/ui/amount_text.h"
 
 namespace casino::number_wheels {
+
+/// The balance's two ways: "{0:0.00}", and after a rebet "{0:00.00}"; by its size from a trillion on.
+inline std::string plainBalance(double value) {
+    return formatBalance(value);
+}
+inline std::string paddedBalance(double value) {
+    return formatBalance(value, true);
+}
 
 class WheelTable {
 public:
@@ -69,7 +78,7 @@ private:
     const WheelGame& game_;
     Limits limits_;
     BetBoard board_;
-    std::string (*balanceFormat_)(double) = formatMoney;
+    std::string (*balanceFormat_)(double) = plainBalance;
     /// What the total's label holds in place of the total, since the table was cleared.
     std::optional<std::string> heldTotal_ = "";
 };

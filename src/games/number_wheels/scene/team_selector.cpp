@@ -1,10 +1,19 @@
 #include "games/number_wheels/scene/team_selector.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace casino::number_wheels {
 namespace {
 
 constexpr Rect kButton{556, 6, 134, 44};
 constexpr Rect kFlag{8, 11, kTeamFlagSize.x, kTeamFlagSize.y};
+
+/// What a shirt's back says: the last word of the name.
+std::string_view surname(std::string_view name) {
+    const auto space = name.rfind(' ');
+    return space == std::string_view::npos ? name : name.substr(space + 1);
+}
 
 TeamDataHolders withFlag(TeamDataHolders holders, Image& flag) {
     holders.flagImg = &flag;
@@ -44,6 +53,10 @@ ZCTeamSelector::ZCTeamSelector(Node& topBar, PreferenceStore& preferences, TeamD
                      {.size = 15, .color = theme::kIvory, .align = Align::Left})) {
     addLabel(teamButton.node(), "caption", {44, 5, kButton.w - 50, 14}, "TEAM",
              {.size = 12, .color = theme::kGold, .align = Align::Left});
+    for (Image* spot : DataHolder.playerImgs) {
+        playerNames_.push_back(&addLabel(spot->node(), "playerName", kPlayerNamePlace, "",
+                                         {.size = 12, .weight = Weight::SemiBold, .color = theme::kIvory}));
+    }
     // The strip holds this visit's results only, whatever the team: nothing of it is hidden at the start.
     applyPictures(currentSelectedTeam());
 }
@@ -69,8 +82,13 @@ void ZCTeamSelector::applyPictures(int index) {
     }
     DataHolder.SetBottomImgs(pictures.BottomImgSprite);
     DataHolder.SetBtnBlinker(pictures.BtnSprites, pictures.highLightSprite);
-    // The button's name is always the chosen team's, whichever pictures the room shows.
+    // The names are always the chosen team's, whichever pictures the room shows: they name the results.
     name_.setText(shown.teamName);
+    for (std::size_t i = 0; i < playerNames_.size() && i < shown.playerNames.size(); ++i) {
+        std::string name(surname(shown.playerNames.at(i)));
+        std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::toupper(c); });
+        playerNames_[i]->setText(name);
+    }
 }
 
 }  // namespace casino::number_wheels

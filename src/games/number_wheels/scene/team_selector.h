@@ -49,7 +49,7 @@ public:
 
     /// The other team, stored.
     void TeamSwitch();
-    /// Dresses the scene in the team's pictures, and hides the strip's results.
+    /// Dresses the scene in the team's pictures and names its players, and hides the strip's results.
     void MakeTeamVisible(int index);
 
 private:
@@ -58,6 +58,8 @@ private:
     PreferenceStore& preferences_;
     TeamDress dress_;
     Label& name_;
+    /// On each spot, its player's name as a shirt bears it: the surname.
+    std::vector<Label*> playerNames_;
 };
 
 }  // namespace casino::number_wheels

@@ -2,6 +2,7 @@
 
 #include "platform/core/numbers.h"
 #include "platform/scene/node_tweens.h"
+#include "shared/ui/amount_text.h"
 #include "shared/ui/controls.h"
 
 namespace casino::number_wheels {
@@ -57,7 +58,7 @@ void WinScreen::SetWinAmount(const WheelResult& round, const WheelGame& game) {
     if (!m_bonusLabel) return;
     if (!totalPrefix_) return m_bonusLabel->setText(std::to_string(round.outcome.bonus));
     m_bonusLabel->setText(game.bonusText(round.outcome.bonus));
-    m_gameWinAmountLabel->setText("Game Win: " + formatPlain(round.win - round.bonusWin));
+    m_gameWinAmountLabel->setText("Game Win: " + formatPlainAmount(round.win - round.bonusWin));
     m_bonusWinLabel->setText("Bonus Win: " + std::to_string(round.bonusWin));
 }
 

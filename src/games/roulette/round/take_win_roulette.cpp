@@ -1,6 +1,7 @@
 #include "games/roulette/round/take_win_roulette.h"
 
 #include "platform/core/numbers.h"
+#include "shared/ui/amount_text.h"
 
 namespace casino::roulette {
 
@@ -94,7 +95,7 @@ void TakeWinRoulette::takeSettledBalance(const RouletteResult& result) {
 void TakeWinRoulette::onWinTakeResult(const WinTakeResult& take) {
     table().status.betsConfirmed = take.betsSent || (hasSent() && tot() < schedule().window);
     if (win_.receive(take)) {
-        const RouletteResult result{.winText = formatPlain(take.win), .handid = take.handId};
+        const RouletteResult result{.winText = formatPlainAmount(take.win), .handid = take.handId};
         showResult(result);
         if (result.played())
             HistoryContent(result, {.pocket = readPocket(take.result, *room().layout), .amount = take.stake});
@@ -111,7 +112,7 @@ void TakeWinRoulette::onTopUpWhileClosed(const ChipTopUp& push) {
     table().credit(push.refreshAmount);
     releaseHeldTopUp();
     table().RefreshChips();
-    view().showBalanceAs(formatPlain(push.realchips), table());
+    view().showBalanceAs(formatPlainAmount(push.realchips), table());
     showAlertBox("Refresh chips accepted");
 }
 

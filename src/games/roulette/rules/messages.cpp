@@ -3,6 +3,7 @@
 #include "platform/core/numbers.h"
 #include "platform/core/text.h"
 #include "session/money.h"
+#include "shared/ui/amount_text.h"
 
 namespace casino::roulette {
 
@@ -35,7 +36,7 @@ std::optional<RouletteResult> readRoundResult(const ParamObject& params, const R
     // A win that is a number at all must be money.
     const bool winShown = win || (tolerance.anyWinText && !isNumber(winText));
     if (!balance || !handid || !winShown || (params.contains("totalbet") && !totalBet)) return std::nullopt;
-    return RouletteResult{.winText = win ? formatPlain(roundHalfToEven(*win, 2)) : winText,
+    return RouletteResult{.winText = win ? formatPlainAmount(roundHalfToEven(*win, 2)) : winText,
                           .won = win.value_or(0) > 0,
                           .balance = *balance,
                           .handid = trim(*handid),

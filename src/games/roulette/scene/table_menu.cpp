@@ -4,6 +4,7 @@
 #include "platform/core/numbers.h"
 #include "platform/scene/engine.h"
 #include "platform/widgets/layout.h"
+#include "shared/ui/amount_text.h"
 #include "shared/ui/controls.h"
 #include "shared/ui/tooltips.h"
 
@@ -63,7 +64,8 @@ void TableMenu::lock(Locks locks) {
 }
 
 void TableMenu::addHistoryRow(const std::string& ball, double play, const std::string& won, const std::string& handid) {
-    windows_.history.addRow({ball, formatPlain(play), won, std::to_string(windows_.history.rows().size() + 1), handid});
+    windows_.history.addRow(
+        {ball, formatPlainAmount(play), won, std::to_string(windows_.history.rows().size() + 1), handid});
 }
 
 }  // namespace casino::roulette

@@ -2,6 +2,7 @@
 
 #include "platform/core/numbers.h"
 #include "platform/scene/engine.h"
+#include "shared/ui/amount_text.h"
 
 namespace casino::roulette {
 namespace {
@@ -108,7 +109,7 @@ void RouletteTableView::showBalance(const Table& table) {
     const double balance = table.balance().total();
     if (balanceText_ && (balanceText_->balance != balance || balanceText_->stakes != table.stakes()))
         balanceText_.reset();
-    frame.balanceLabel.setText(balanceText_ ? balanceText_->text : formatPaddedMoney(balance));
+    frame.balanceLabel.setText(balanceText_ ? balanceText_->text : formatBalance(balance, true));
 }
 
 }  // namespace casino::roulette
