@@ -125,15 +125,25 @@ TEST_F(Die, PaintsPipsOrColoursAndMarksTheDieThatWaits) {
         Node& node = stage.scene->add("die", {370, 288, 60, 60});
         node.attach<DiceRollScript>(*c.look).showFace(c.face);
         const Bitmap& bitmap = stage.render();
-        // The mark of a die that waits stands in the middle; beside it the face is plain.
-        const auto face = pixelAt(bitmap, c.marked ? 386 : 400, c.marked ? 330 : 318);
+        // A die of colours shows its top and its right side too, so its face stands low and left in its square.
+        const int x = c.look->faceColors ? 395 : 400;
+        const int y = c.look->faceColors ? 323 : 318;
+        // The mark of a die that waits stands in the middle of its face; beside it the face is plain.
+        const auto face = pixelAt(bitmap, c.marked ? x - 14 : x, c.marked ? y + 12 : y);
         EXPECT_NEAR(face[0], c.middle.r, 0.2);
         EXPECT_NEAR(face[1], c.middle.g, 0.2);
         EXPECT_NEAR(face[2], c.middle.b, 0.2);
         if (c.marked) {
-            const auto middle = pixelAt(bitmap, 400, 318);
-            EXPECT_GT(std::abs(middle[0] - face[0]) + std::abs(middle[1] - face[1]) + std::abs(middle[2] - face[2]),
-                      0.2);
+            // The mark's strokes are thin: it shows somewhere within a few units of the middle.
+            double most = 0;
+            for (int dx = -3; dx <= 3; ++dx) {
+                for (int dy = -3; dy <= 3; ++dy) {
+                    const auto middle = pixelAt(bitmap, x + dx, y + dy);
+                    most = std::max(most, std::abs(middle[0] - face[0]) + std::abs(middle[1] - face[1]) +
+                                              std::abs(middle[2] - face[2]));
+                }
+            }
+            EXPECT_GT(most, 0.2);
         }
         node.destroy();
         stage.frame();

@@ -1,5 +1,6 @@
-// A die drawn flat: a rounded ivory cube face with its pips, or a cut face of colour; a value that is none of the six
-// shows a die that waits for its roll, with a question mark.
+// A die drawn flat: a rounded ivory cube face with its pips, or a die of colours, a rounded cube seen a little from
+// above with its face of colour in front; a value that is none of the six shows a die that waits for its roll, with a
+// question mark.
 #pragma once
 
 #include <array>
@@ -14,7 +15,7 @@ struct DieLook {
     Color edge = rgb(0xB9AE94);
     Color pips = rgb(0x17171C);
     Color ones = rgb(0xBB1F2C);  ///< the single pip, red as on most dice
-    /// A die of colours in place of pips: face n is painted all in colour n - 1; the blank keeps `body`.
+    /// A die of colours in place of pips: face n shows colour n - 1 all over the cube; the waiting die keeps `body`.
     std::optional<std::array<Color, 6>> faceColors;
 };
 

@@ -2,12 +2,9 @@
 
 #include <fmt/core.h>
 
-#include <tuple>
-
 #include "games/dice/colour/colour_faces.h"
 #include "games/dice/colour/practice_returns.h"
 #include "platform/core/text.h"
-#include "platform/graphics/sprite_cache.h"
 #include "shared/art/theme.h"
 
 namespace casino::dice::colour {
@@ -96,24 +93,6 @@ Sprite outcomeBanner(Vec2 size, bool won) {
                                    Font{std::min(20.0, area.h * 0.5)}, won ? theme::kInk : theme::kIvory);
         },
         8);
-}
-
-Sprite rowDieSprite(Vec2 size, Color color) {
-    static SpriteCache<std::tuple<double, double, double, double, double>> sprites;
-    return sprites.get({size.x, size.y, color.r, color.g, color.b}, [&] {
-        return makeSprite(
-            size,
-            [size, color](Canvas& canvas) {
-                const Rect area = Rect::ofSize(size).inset(1);
-                const Path body = Path::roundRect(area, area.w * 0.2);
-                canvas.shadow(body, 3, kBlack.withAlpha(0.5), {0, 1});
-                canvas.fill(body, Paint::radial(area.center(), area.w * 0.8,
-                                                {{0, color.mixed(kWhite, 0.18)}, {1, color.darker(0.2)}},
-                                                {-area.w * 0.2, -area.h * 0.2}));
-                canvas.stroke(Path::roundRect(area.inset(0.5), area.w * 0.2), theme::kIvory.withAlpha(0.45), 1);
-            },
-            4);
-    });
 }
 
 }  // namespace casino::dice::colour

@@ -1,6 +1,5 @@
-// The dice colour table's pictures: the felt, the colour spots and their lights, the dice tray, the outcome banners
-// and the small dice of the colour rows. Every colour comes from the face table, so a spot cannot disagree with the
-// die that wins it.
+// The dice colour table's pictures: the felt, the colour spots and their lights, the dice tray and the outcome banners.
+// Every colour comes from the face table, so a spot cannot disagree with the die that wins it.
 #pragma once
 
 #include <string>
@@ -19,7 +18,5 @@ Sprite spotLightSprite(Vec2 size);
 Sprite trayPrint(Vec2 size, double diceFrom);
 /// "TRY AGAIN" or "YOU WIN".
 Sprite outcomeBanner(Vec2 size, bool won);
-/// A die of the colour rows in `color`.
-Sprite rowDieSprite(Vec2 size, Color color);
 
 }  // namespace casino::dice::colour

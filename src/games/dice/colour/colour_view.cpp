@@ -7,7 +7,9 @@
 #include "games/dice/colour/colour_art.h"
 #include "games/dice/colour/colour_faces.h"
 #include "games/dice/colour/practice_returns.h"
+#include "games/dice/view/spot_table.h"
 #include "platform/core/numbers.h"
+#include "platform/scene/engine.h"
 #include "shared/ui/controls.h"
 
 namespace casino::dice::colour {
@@ -30,20 +32,49 @@ constexpr int kColourRows = 7;
 constexpr Vec2 kRowDie{30, 30};
 constexpr Rect kAlert{200, 64, 400, 74};
 
-const SlideMenuMotion kMenuMotion{};
-/// Every message hides 2 s after it came, and the last one shown stays on top meanwhile.
-const AlertRules kAlertRules{.winner = AlertRules::Winner::Last, .seconds = 2, .yieldsToWin = false, .ownTimes = true};
+/// Where the table's parts stand on a screen of its width: on a screen wider than the stage they widen with the board
+/// as the other dice tables do, the dice only moved.
+struct Places {
+    Rect tray;
+    std::array<Rect, 6> spots;
+    Rect winPanel;
+    Rect rowsPanel;
+    Rect alert;
+
+    /// The well's share of the tray, where the dice lie.
+    double well() const { return tray.w - kDiceFrom - 10; }
+};
 
 Rect spotRect(std::size_t index) {
     return {kSpotColumns[index % 3], kSpotRows[index / 3], kSpotSize.x, kSpotSize.y};
 }
 
-std::vector<ColourSpotView> addSpots(Node& table) {
+Places placesFor(const Node& root) {
+    const BoardFit fit = BoardFit::forWidth(root.engine().visibleArea().w);
+    Places places{.tray = fit.fill(kTray),
+                  .winPanel = fit.fill(kWinPanel),
+                  .rowsPanel = fit.fill(kRowsPanel),
+                  .alert = fit.fill(kAlert)};
+    for (std::size_t index = 0; index < places.spots.size(); ++index) places.spots[index] = fit.fill(spotRect(index));
+    return places;
+}
+
+const SlideMenuMotion kMenuMotion{};
+/// Every message hides 2 s after it came, and the last one shown stays on top meanwhile.
+const AlertRules kAlertRules{.winner = AlertRules::Winner::Last, .seconds = 2, .yieldsToWin = false, .ownTimes = true};
+
+/// The face whose colour the rows show, for the die that pictures it; the waiting die for a colour of no face.
+int faceOfColour(Color color) {
+    const auto face = std::ranges::find(kFaces, color, &DieFace::color);
+    return face == kFaces.end() ? 0 : static_cast<int>(face - kFaces.begin()) + 1;
+}
+
+std::vector<ColourSpotView> addSpots(Node& table, const Places& places) {
     Node& type = table.add("spots").add(std::to_string(kBetType));
     Node& chips = table.add("BetRegion");
     std::vector<ColourSpotView> spots;
     for (std::size_t index = 0; index < kSpotPositions.size(); ++index) {
-        const Rect rect = spotRect(index);
+        const Rect rect = places.spots[index];
         const std::string betPos(kSpotPositions[index]);
         Node& node = type.add(betPos, rect);
         node.attach<Image>(colourSpotSprite(rect.size(), static_cast<int>(index) + 1));
@@ -56,47 +87,49 @@ std::vector<ColourSpotView> addSpots(Node& table) {
 }
 
 /// "face1" to "face6", the lights that "facesflag" names, over the spots.
-Node& addLights(Node& table) {
+Node& addLights(Node& table, const Places& places) {
     Node& lights = table.add("lights");
     for (std::size_t index = 0; index < kSpotPositions.size(); ++index) {
-        const Rect rect = spotRect(index);
+        const Rect rect = places.spots[index];
         addImage(lights, "face" + std::string(kSpotPositions[index]), rect, spotLightSprite(rect.size())).node().hide();
     }
     return lights;
 }
 
-std::array<DiceRollScript*, 3> addDice(Node& table) {
-    addImage(table, "tray", kTray, trayPrint(kTray.size(), kDiceFrom));
-    const double well = kTray.w - kDiceFrom - 10;
+std::array<DiceRollScript*, 3> addDice(Node& table, const Places& places) {
+    const Rect& tray = places.tray;
+    addImage(table, "tray", tray, trayPrint(tray.size(), kDiceFrom));
+    const double well = places.well();
     std::array<DiceRollScript*, 3> dice{};
     const std::array<const char*, 3> names{"Dice11", "Dice22", "Dice33"};
     for (std::size_t die = 0; die < dice.size(); ++die) {
-        const Vec2 center{kTray.x + kDiceFrom + well * (1 + 2 * static_cast<double>(die)) / 6, kTray.center().y};
+        const Vec2 center{tray.x + kDiceFrom + well * (1 + 2 * static_cast<double>(die)) / 6, tray.center().y};
         dice[die] = &table.add(names[die], Rect::around(center, kDieSize)).attach<DiceRollScript>(colourDieLook());
         dice[die]->rollSpeed = kRollSpeeds[die];
     }
     return dice;
 }
 
-Node& addWinPanel(Node& table) {
-    return addPanel(table, "winPanel", kWinPanel, "WIN");
+Node& addWinPanel(Node& table, const Places& places) {
+    return addPanel(table, "winPanel", places.winPanel, "WIN");
 }
 
 Node& addBanner(Node& panel, std::string name, bool won) {
-    const Rect rect{20, kWinPanel.h - 58, kWinPanel.w - 40, 42};
+    const double width = std::min(panel.rect.w - 40, 220.0);
+    const Rect rect{(panel.rect.w - width) / 2, panel.rect.h - 58, width, 42};
     Node& banner = addImage(panel, std::move(name), rect, outcomeBanner(rect.size(), won)).node();
     banner.hide();
     return banner;
 }
 
 /// Under the dice, one for each; empty unless `ShowResults` writes in them.
-std::array<Label*, 3> addResultsLabels(Node& table) {
+std::array<Label*, 3> addResultsLabels(Node& table, const Places& places) {
     std::array<Label*, 3> labels{};
     const std::array<const char*, 3> names{"resultsLabel", "resultsLabel2", "resultsLabel3"};
-    const double well = kTray.w - kDiceFrom - 10;
+    const double well = places.well();
     for (std::size_t die = 0; die < labels.size(); ++die) {
-        const double x = kTray.x + kDiceFrom + well * static_cast<double>(die) / 3;
-        labels[die] = &addLabel(table, names[die], {x, kTray.bottom() - 22, well / 3, 16}, "", theme::kCaption);
+        const double x = places.tray.x + kDiceFrom + well * static_cast<double>(die) / 3;
+        labels[die] = &addLabel(table, names[die], {x, places.tray.bottom() - 22, well / 3, 16}, "", theme::kCaption);
     }
     return labels;
 }
@@ -136,7 +169,7 @@ void ColourRows::add(const std::array<Color, 3>& colors) {
 void ColourRows::showRow(std::size_t row) {
     for (std::size_t die = 0; die < 3; ++die) {
         Image& image = *dice_[row][die];
-        image.sprite = rowDieSprite(kRowDie, shown_[row][die]);
+        image.sprite = dieSprite(kRowDie, faceOfColour(shown_[row][die]), colourDieLook());
         image.node().show();
     }
 }
@@ -144,25 +177,27 @@ void ColourRows::showRow(std::size_t row) {
 DiceColorView::DiceColorView(Node& root)
     : Component(root),
       frame(buildRoomFrame(root, kColourFelt)),
-      spots(addSpots(frame.table)),
+      spots(addSpots(frame.table, placesFor(root))),
       chipRack(addChipRack(frame.bottomBar, kChipValues)),
       buttons(frame.bottomBar, {},
               {{.name = "spinButton", .caption = "Spin", .place = ButtonRow::slot(0), .shownBy = &Controls::spin}}),
       spinButton(buttons.lead("spinButton")),
-      dice(addDice(frame.table)),
-      paidAmt(addLabel(addWinPanel(frame.table), "paidAmt", {10, 26, kWinPanel.w - 20, 50}, "",
+      dice(addDice(frame.table, placesFor(root))),
+      paidAmt(addLabel(addWinPanel(frame.table, placesFor(root)), "paidAmt",
+                       {10, 26, placesFor(root).winPanel.w - 20, 50}, "",
                        {.size = 28, .color = theme::kGoldLight, .markup = false})),
       tryAgainSprite(addBanner(*frame.table.find("winPanel"), "tryAgainSprite", false)),
       youWinSprite(addBanner(*frame.table.find("winPanel"), "youWinSprite", true)),
-      colourRows(addPanel(frame.table, "diceColorResults", kRowsPanel, "LAST ROLLS").attach<ColourRows>(kColourRows)),
+      colourRows(addPanel(frame.table, "diceColorResults", placesFor(root).rowsPanel, "LAST ROLLS")
+                     .attach<ColourRows>(kColourRows)),
       menu(frame.overlay.add("slideMenu").attach<SlideMenu>(kMenuMotion)),
       windows(frame.overlay, {"Result", "Play", "Won", "No", "HandID"}, diceColourRules()),
       history(historyWindow),
-      alertBox(addAlertBox(frame.overlay, kAlert, "")),
+      alertBox(addAlertBox(frame.overlay, placesFor(root).alert, "")),
       alerts(alertBox, kAlertRules),
       resultMarkers(frame.table.add("resultMarkers")),
-      resultsLabels(addResultsLabels(frame.table)),
-      lights_(addLights(frame.table)) {
+      resultsLabels(addResultsLabels(frame.table, placesFor(root))),
+      lights_(addLights(frame.table, placesFor(root))) {
     frame.handIdLabel.setText("---");
     // Three colour names lead each row: the widest column, whole at the window's left edge.
     historyWindow.setColumnShares({2.2, 1, 1, 0.8, 1});

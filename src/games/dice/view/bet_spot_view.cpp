@@ -56,23 +56,38 @@ Rect chipArea(const BoardSpot& spot) {
     return {0, 0, size.x, size.y - (spot.showsPayout ? kPayoutHeight + 2 : 0)};
 }
 
+/// How far a pile may rise above its lowest chip, as a share of a chip: its room holds that much above the chip.
+constexpr double kPileRise = 0.3;
+constexpr double kLeastChip = 14;
+constexpr double kMostChip = 34;
+constexpr double kMostTag = 44;
+
 /// Where the pile and its tag stand on a spot, in the spot's own units.
 struct StakePlace {
     Rect chip;
     Rect tag;
 };
 
-/// The pile a little above its stake's tag, both on the spot: in its middle, or on a spot much wider than high at its
-/// right end, so that what the spot says stays in sight beside them.
+/// The pile and its stake's tag within the spot's stake room: side by side in a low room, the tag under the chip in a
+/// tall one, whichever gives the larger chip; the pile's rise stays in the room too.
 StakePlace stakePlace(const BoardSpot& spot) {
-    const Rect area = chipArea(spot);
-    const double size = std::clamp(std::min(area.w, area.h - kTagHeight * 0.6) * 0.62, 22.0, 36.0);
-    const double tagWidth = std::min(spot.place.w - 6, std::max(size + 14, 40.0));
-    const bool wide = area.w >= 1.8 * area.h;
-    const double x = wide ? area.right() - std::max(size, tagWidth) / 2 - 4 : area.center().x;
-    const double top = area.y + (area.h - size - kTagHeight * 0.6) / 2;
-    const Rect chip{x - size / 2, top, size, size};
-    return {chip, {x - tagWidth / 2, chip.bottom() - kTagHeight * 0.4, tagWidth, kTagHeight}};
+    const Rect room = spot.stakeRoom ? spot.stakeRoom(spot.place.size()) : chipArea(spot).inset(4, 3);
+    const double across = std::min(room.h / (1 + kPileRise), room.w - 32);
+    const double down = std::min(room.w, (room.h - kTagHeight * 0.6) / (1 + kPileRise));
+    if (across > down) {
+        const double size = std::clamp(across, kLeastChip, kMostChip);
+        const double tagWidth = std::min(kMostTag, room.w - size - 2);
+        const double left = room.center().x - (size + 2 + tagWidth) / 2;
+        const double top = room.bottom() - (room.h - size * kPileRise - size) / 2 - size;
+        const Rect chip{left, top, size, size};
+        return {chip, {chip.right() + 2, chip.center().y - kTagHeight / 2, tagWidth, kTagHeight}};
+    }
+    const double size = std::clamp(down, kLeastChip, kMostChip);
+    const double tagWidth = std::min(room.w, std::max(size + 14, kMostTag - 4));
+    const double height = size * (1 + kPileRise) + kTagHeight * 0.6;
+    const double top = room.y + (room.h - height) / 2 + size * kPileRise;
+    const Rect chip{room.center().x - size / 2, top, size, size};
+    return {chip, {room.center().x - tagWidth / 2, chip.bottom() - kTagHeight * 0.4, tagWidth, kTagHeight}};
 }
 
 Sprite tagSprite(Vec2 size) {
@@ -124,7 +139,6 @@ BetSpotView::BetSpotView(Node& node, BoardSpot spot, PileState& piles)
     hover_.hide();
     glow_.hide();
     frame_.hide();
-    if (piles_.rules.rise > 0) pile_.rise = piles_.rules.rise;
     if (piles_.rules.totalOnSingleChip) {
         single_.attach<AmountChip>();
     } else {
@@ -165,7 +179,12 @@ void BetSpotView::setTotal(double total) {
     }
     if (piles_.multipleChips) {
         single_.hide();
-        pile_.setChips(FindChips(total, piles_.rules.values, ChipRemainder::Dropped));
+        std::vector<double> chips = FindChips(total, piles_.rules.values, ChipRemainder::Dropped);
+        // However tall, the pile keeps to its room: its chips press together rather than rise over the print.
+        const double chip = pile_.node().rect.h;
+        const double rise = piles_.rules.rise > 0 ? piles_.rules.rise : chip * 0.08;
+        pile_.rise = chips.size() > 1 ? std::min(rise, chip * kPileRise / static_cast<double>(chips.size() - 1)) : rise;
+        pile_.setChips(std::move(chips));
         // A pile says its amount only to one who counts it: the tag says it at once.
         tagText_.setText(formatAmount(total));
         tag_.show();

@@ -30,6 +30,9 @@ struct BoardSpot {
     std::string note;          ///< a smaller second line
     SpotPainter paint;         ///< none: the kit's plain spot with the label and note
     bool showsPayout = false;  ///< "PAY x" and the payout, along the spot's foot, once the payout is known
+    /// Where the pile and its stake's tag stand on a spot of `size` (its own units, from 0,0), clear of what the spot
+    /// says; none: in the middle, above the "PAY x" line. The painter keeps the same place free.
+    std::function<Rect(Vec2 size)> stakeRoom;
 
     /// "spots/1/3"
     std::string path() const { return "spots/" + std::to_string(betType) + "/" + std::to_string(betPos); }

@@ -1,5 +1,6 @@
 #include "games/dice/sicbo/art/board_art.h"
 
+#include <algorithm>
 #include <string>
 
 #include "games/dice/sicbo/art/board_layout.h"
@@ -24,14 +25,37 @@ void paintDiceRow(Canvas& canvas, Vec2 center, double size, double gap, std::ini
     }
 }
 
+/// The side of a pair's dice, side by side over the stake.
+double pairDie(Vec2 size) {
+    return std::min(28.0, (size.x - 12) / 2);
+}
+
+/// The side of a triple's dice, piled two under one at the spot's left.
+double tripleDie(Vec2 size) {
+    return std::min(19.0, (size.y - 6) / 2);
+}
+
+/// The width of the stake room beside a single die.
+double besideDie(Vec2 size) {
+    return std::min(54.0, size.x * 0.42);
+}
+
+/// Three dice of one face, two under one, their left edge at `left`.
+void paintTripleDice(Canvas& canvas, double left, Vec2 size, int face) {
+    const double die = tripleDie(size);
+    const double gap = 2;
+    const double top = (size.y - 2 * die - gap) / 2;
+    paintDie(canvas, {left + (die + gap) / 2, top, die, die}, face);
+    paintDie(canvas, {left, top + die + gap, die, die}, face);
+    paintDie(canvas, {left + die + gap, top + die + gap, die, die}, face);
+}
+
 void paintSmallBig(Canvas& canvas, const Rect& area, bool small) {
-    const Vec2 center = area.center();
-    canvas.text(small ? "SMALL" : "BIG", {center.x, center.y - 28}, {.size = 24, .weight = Weight::Bold},
-                theme::kGoldLight);
-    canvas.text(small ? "4 - 10" : "11 - 17", {center.x, center.y + 6}, {.size = 17, .weight = Weight::SemiBold},
-                theme::kIvory);
-    canvas.text("TRIPLES", {center.x, center.y + 34}, {.size = 12, .weight = Weight::SemiBold}, theme::kMuted);
-    canvas.text("LOSE", {center.x, center.y + 49}, {.size = 12, .weight = Weight::SemiBold}, theme::kMuted);
+    const double x = area.center().x;
+    canvas.text(small ? "SMALL" : "BIG", {x, 24}, {.size = 24, .weight = Weight::Bold}, theme::kGoldLight);
+    canvas.text(small ? "4 - 10" : "11 - 17", {x, 50}, {.size = 17, .weight = Weight::SemiBold}, theme::kIvory);
+    canvas.text("TRIPLES", {x, area.h - 28}, {.size = 12, .weight = Weight::SemiBold}, theme::kMuted);
+    canvas.text("LOSE", {x, area.h - 13}, {.size = 12, .weight = Weight::SemiBold}, theme::kMuted);
 }
 
 }  // namespace
@@ -53,28 +77,57 @@ void paintCloth(Canvas& canvas, Color felt, const BoardFit& fit) {
     canvas.stroke(board, theme::goldPaint(boardArea), 1.6);
 }
 
+Rect stakeRoom(const Spot& spot, Vec2 size) {
+    switch (spot.type) {
+        case BetType::OneDice: {
+            const double width = besideDie(size);
+            return {size.x - width - 3, 3, width, size.y - 6};
+        }
+        case BetType::DoubleDice: return {3, 80, size.x - 6, size.y - 83};
+        case BetType::PairCombination: {
+            const double top = pairDie(size) + 10;
+            return {3, top, size.x - 6, size.y - top - 3};
+        }
+        case BetType::TripleDice: {
+            const double left = 6 + 2 * tripleDie(size) + 2 + 3;
+            return {left, 3, size.x - left - 4, size.y - 6};
+        }
+        case BetType::AnyTripleDice: return {size.x - 72, 2, 68, size.y - 4};
+        case BetType::SmallBig: return {4, 60, size.x - 8, size.y - 60 - 38};
+        case BetType::Sum: return {3, 30, size.x - 6, size.y - 33};
+        case BetType::None: break;
+    }
+    return Rect::ofSize(size);
+}
+
 void paintSpot(Canvas& canvas, const Rect& area, const Spot& spot, Color felt) {
     const Rect cell = area.inset(1.5);
     canvas.fill(Path::roundRect(cell, 4), Paint::vertical(cell, felt.lighter(0.06), felt.darker(0.18)));
     canvas.stroke(Path::roundRect(cell, 4), kLine, 1);
+    const Vec2 size = area.size();
     const Vec2 center = area.center();
     const int face = spot.position;
     switch (spot.type) {
-        case BetType::OneDice: paintDiceRow(canvas, center, std::min(area.h - 18, 46.0), 0, {face}, true); break;
-        case BetType::DoubleDice: paintDiceRow(canvas, center, 30, 8, {face, face}, false); break;
-        case BetType::PairCombination: {
-            const auto [low, high] = pairFaces(spot.position);
-            paintDiceRow(canvas, center, 30, 6, {low, high}, false);
+        case BetType::OneDice: {
+            const double left = (size.x - besideDie(size) - 3) / 2 + 2;
+            paintDiceRow(canvas, {left, center.y}, std::min(size.y - 18, 46.0), 0, {face}, true);
             break;
         }
-        case BetType::TripleDice: paintDiceRow(canvas, center, 22, 4, {face, face, face}, true); break;
+        case BetType::DoubleDice: paintDiceRow(canvas, {center.x, 42}, 30, 8, {face, face}, false); break;
+        case BetType::PairCombination: {
+            const auto [low, high] = pairFaces(spot.position);
+            const double die = pairDie(size);
+            paintDiceRow(canvas, {center.x, 6 + die / 2}, die, 4, {low, high}, true);
+            break;
+        }
+        case BetType::TripleDice: paintTripleDice(canvas, 6, size, face); break;
         case BetType::AnyTripleDice:
             canvas.text("ANY TRIPLE", center, {.size = 16, .weight = Weight::Bold}, theme::kGoldLight);
             break;
         case BetType::SmallBig: paintSmallBig(canvas, area, spot.position == kSmall); break;
         case BetType::Sum:
-            canvas.text(std::to_string(spot.position + kSumOffset), center, {.size = 24, .weight = Weight::Bold},
-                        theme::kIvory);
+            canvas.text(std::to_string(spot.position + kSumOffset), {center.x, 17},
+                        {.size = 21, .weight = Weight::Bold}, theme::kIvory);
             break;
         case BetType::None: break;
     }

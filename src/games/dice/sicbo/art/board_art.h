@@ -13,8 +13,10 @@ inline constexpr Color kSicBoTimerFelt = rgb(0x5A1E4E);
 
 /// What is printed on the cloth under the spots: the dice tray and the board's frame, in stage units.
 void paintCloth(Canvas& canvas, Color felt, const BoardFit& fit);
-/// A spot's face over `area`, from 0,0: its dice, its total, or its name.
+/// A spot's face over `area`, from 0,0: its dice, its total, or its name, clear of its stake room.
 void paintSpot(Canvas& canvas, const Rect& area, const Spot& spot, Color felt);
+/// Where a spot of `size` shows its stake: beside its dice or its name, or under them where the spot is narrow.
+Rect stakeRoom(const Spot& spot, Vec2 size);
 
 Sprite sicBoTile();
 Sprite sicBoTimerTile();

@@ -64,9 +64,9 @@ SpotTable sicBoSpots(Color felt) {
                          .betPos = spot.position,
                          .betName = std::string(betName(spot.type)),
                          .place = spotPlace(spot),
-                         .paint = [spot, felt](Canvas& canvas, const Rect& area, const BoardSpot&) {
-                             paintSpot(canvas, area, spot, felt);
-                         }});
+                         .paint = [spot, felt](Canvas& canvas, const Rect& area,
+                                               const BoardSpot&) { paintSpot(canvas, area, spot, felt); },
+                         .stakeRoom = [spot](Vec2 size) { return stakeRoom(spot, size); }});
     }
     return spots;
 }

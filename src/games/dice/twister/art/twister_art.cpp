@@ -17,8 +17,11 @@ namespace {
 constexpr double kLeft = 16;
 constexpr double kWidth = 768;
 constexpr double kGap = 6;
-constexpr Rect kGroupsRow{kLeft, 354, kWidth, 58};
-constexpr Rect kTotalsRows{kLeft, 418, kWidth, 136};
+constexpr Rect kGroupsRow{kLeft, 344, kWidth, 74};
+constexpr Rect kTotalsRows{kLeft, 424, kWidth, 134};
+constexpr double kTotalHeight = 64;
+/// The "PAY x" line along a spot's foot.
+constexpr double kPayLine = 16;
 
 constexpr Color kSpotInk = rgb(0x2A1407);
 constexpr Color kHighColor = rgb(0xBB1F2C);
@@ -37,22 +40,44 @@ void paintBox(Canvas& canvas, const Rect& area, Color accent) {
     canvas.stroke(box, accent.withAlpha(0.85), 1.6);
 }
 
+/// The width of the stake room beside a face's die or a total's number.
+double besidePrint(Vec2 size) {
+    return std::min(52.0, size.x * 0.42);
+}
+
+/// Beside the die or the number, above the "PAY x" line.
+Rect roomBeside(Vec2 size) {
+    const double width = besidePrint(size);
+    return {size.x - width - 4, 4, width, size.y - kPayLine - 6};
+}
+
+/// Under the name and its note, above the "PAY x" line.
+Rect roomUnderWords(Vec2 size) {
+    return {14, 34, size.x - 18, size.y - 34 - kPayLine};
+}
+
+/// The middle of what is left of a spot beside its stake room.
+double printCenter(Vec2 size) {
+    return (size.x - besidePrint(size) - 4) / 2 + 2;
+}
+
 void paintFaceSpot(Canvas& canvas, const Rect& area, const BoardSpot& spot) {
     paintBox(canvas, area, theme::kGold);
     const double side = area.h - 30;
-    paintDie(canvas, Rect::around({area.w / 2, 8 + side / 2}, {side, side}), spot.betPos);
+    paintDie(canvas, Rect::around({printCenter(area.size()), 6 + side / 2}, {side, side}), spot.betPos);
 }
 
 void paintWordSpot(Canvas& canvas, const Rect& area, const BoardSpot& spot, Color accent) {
     paintBox(canvas, area, accent);
     canvas.fill(Path::roundRect({6, 6, 5, area.h - 12}, 2.5), accent);
-    canvas.text(spot.label, {area.w / 2, 14}, {.size = 16, .weight = Weight::Bold}, theme::kIvory);
-    canvas.text(spot.note, {area.w / 2, 30}, {.size = 10.5, .weight = Weight::SemiBold}, theme::kGoldLight);
+    canvas.text(spot.label, {area.w / 2, 13}, {.size = 16, .weight = Weight::Bold}, theme::kIvory);
+    canvas.text(spot.note, {area.w / 2, 28}, {.size = 10.5, .weight = Weight::SemiBold}, theme::kGoldLight);
 }
 
 void paintTotalSpot(Canvas& canvas, const Rect& area, const BoardSpot& spot) {
     paintBox(canvas, area, theme::kGoldDark);
-    canvas.text(spot.label, {area.w / 2, area.h / 2 - 6}, {.size = 22, .weight = Weight::Bold}, theme::kIvory);
+    canvas.text(spot.label, {printCenter(area.size()), (area.h - kPayLine) / 2 + 1},
+                {.size = 22, .weight = Weight::Bold}, theme::kIvory);
 }
 
 constexpr double kHighlightOut = 4;   ///< the frame lies in the gaps around the row of faces
@@ -82,7 +107,8 @@ BoardSpot groupSpot(BetType type, int position, int column, std::string label, s
             .note = std::move(note),
             .paint = [accent](Canvas& canvas, const Rect& area,
                               const BoardSpot& spot) { paintWordSpot(canvas, area, spot, accent); },
-            .showsPayout = true};
+            .showsPayout = true,
+            .stakeRoom = roomUnderWords};
 }
 
 }  // namespace
@@ -95,7 +121,8 @@ SpotTable twisterSpotTable() {
                          .betName = std::string(betName(BetType::STRAIGHT)),
                          .place = cell(kFacesRow, face - 1, kFaces),
                          .paint = paintFaceSpot,
-                         .showsPayout = true});
+                         .showsPayout = true,
+                         .stakeRoom = roomBeside});
     }
     table.push_back(groupSpot(BetType::HI_MID_LOW, kLow, 0, "LOW", "3 to 9"));
     table.push_back(groupSpot(BetType::HI_MID_LOW, kMid, 1, "MID", "10 and 11"));
@@ -108,10 +135,11 @@ SpotTable twisterSpotTable() {
         table.push_back({.betType = static_cast<int>(BetType::TOTAL),
                          .betPos = position,
                          .betName = std::string(betName(BetType::TOTAL)),
-                         .place = cell(kTotalsRows, position % 8, 8, row * 71.0, 65),
+                         .place = cell(kTotalsRows, position % 8, 8, row * (kTotalHeight + kGap), kTotalHeight),
                          .label = std::to_string(position + kLowestTotal),
                          .paint = paintTotalSpot,
-                         .showsPayout = true});
+                         .showsPayout = true,
+                         .stakeRoom = roomBeside});
     }
     return table;
 }

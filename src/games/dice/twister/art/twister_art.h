@@ -17,7 +17,7 @@ inline constexpr Color kTwisterFelt = rgb(0x7A3E14);
 inline constexpr Rect kPastPanel{12, 66, 196, 190};
 inline constexpr Rect kDiceTray{220, 66, 360, 190};
 inline constexpr Rect kLimitsPanel{592, 66, 196, 190};
-inline constexpr Rect kFacesRow{16, 270, 768, 78};
+inline constexpr Rect kFacesRow{16, 266, 768, 72};
 inline constexpr std::array<Rect, 3> kDicePlaces{Rect{252, 112, 88, 88}, Rect{356, 112, 88, 88},
                                                  Rect{460, 112, 88, 88}};
 
