@@ -115,6 +115,8 @@ private:
     void onUpdate(double) override;
     /// A wider screen widens the board, and spreads the wheel and the panels over its width.
     void SetWheelPosition();
+    /// The wells of the result and the win, and the band below them, across the panel's glass.
+    void layOutInfoPanel(double wings);
 
     double aspect_ = 0;
 };
