@@ -178,7 +178,6 @@ void paintWell(Canvas& canvas, const Rect& well) {
 
 Node& addInfoPanel(Node& table) {
     Node& panel = addPanel(table, "infoPanel", kInfoPanel);
-    panel.add("wells");
     addLabel(panel, "resultCaption", {}, "RESULT", theme::kCaption);
     addLabel(panel, "winCaption", {}, "WIN", theme::kCaption);
     Node& plate = panel.add("nameplate");
@@ -385,13 +384,13 @@ void RichesView::onUpdate(double) {
     if (engine().aspect() != aspect_) SetWheelPosition();
 }
 
-void RichesView::layOutInfoPanel(double wings) {
+void RichesView::layOutInfoPanel(const Rect& rect, double wings) {
     const InfoPlaces places = infoPlaces(wings);
-    Node& wells = *infoPanel.find("wells");
-    wells.destroyChildren();
-    addArt(
-        wells, "glass", infoPanel.bounds(),
-        [places](Canvas& canvas) {
+    infoPanel.rect = rect;
+    infoPanel.component<Image>()->sprite = makeSprite(
+        rect.size(),
+        [glass = infoPanel.bounds().inset(-wings, 0), places](Canvas& canvas) {
+            theme::paintPanel(canvas, glass);
             for (const Rect& well : {places.resultWell, places.winWell, places.band}) paintWell(canvas, well);
         },
         wings);
@@ -419,10 +418,15 @@ void RichesView::SetWheelPosition() {
     wheelPanel.setCenter(plan.wheelCenter);
     placePanel(lastResults.node(), plan.column, 0);
     lastResults.layOut(plan.column);
-    for (Node* panel : {&infoPanel, &BonusLogic.node(), &FreeSpinsLogic.node()}) {
+    layOutInfoPanel(plan.panel, plan.panelWings);
+    // The bonus reel and the count wheel keep to the left half of the glass, their words and buttons to the right.
+    const double spread = plan.panelWings / 2 - phaseSpread_;
+    for (Node* panel : {&BonusLogic.node(), &FreeSpinsLogic.node()}) {
         placePanel(*panel, plan.panel, plan.panelWings);
+        for (const auto& part : panel->children())
+            part->rect.x += part->rect.center().x < kInfoPanel.w / 2 ? -spread : spread;
     }
-    layOutInfoPanel(plan.panelWings);
+    phaseSpread_ = plan.panelWings / 2;
     // The message and the win plate stand on the band, where they cover the table's name.
     const Vec2 onBand = plan.panel.origin() + infoPlaces(plan.panelWings).band.center();
     alertBox.node().rect = Rect::around(onBand, kAlertSize);
