@@ -28,14 +28,15 @@ constexpr double kCaptionHeight = 28;
 constexpr double kWidestColumn = 290;
 // Within the info panel: the result and the win, each in a well of its own, over a band that holds the table's name
 // and limits, the message and the win plate in turn. The wells and the band reach out with the panel's wings.
-constexpr double kWellInset = 10;
-constexpr double kWellGap = 8;
-constexpr double kWellTop = 10;
-constexpr double kWellBottom = 146;
-constexpr double kBandBottom = 246;
-constexpr double kCaptionRow = 24;
-constexpr double kResultWell = 128;
-constexpr double kWinWell = 174;
+struct WellMeasures {
+    Rect row;            ///< the two wells, in a panel without wings
+    double gap;          ///< between the wells, and over the band
+    double resultShare;  ///< of the row, the win's well taking the rest
+    double bandBottom;
+    double captionRow;  ///< at the top of a well, over what it holds
+};
+constexpr WellMeasures kWells{
+    .row = {10, 10, 310, 136}, .gap = 8, .resultShare = 128.0 / 302, .bandBottom = 246, .captionRow = 24};
 /// Across the result's well, which `layOutInfoPanel` finds.
 constexpr Rect kResultPlate{0, 42, 94, 94};
 constexpr Vec2 kAlertSize{306, 58};
@@ -155,19 +156,19 @@ struct InfoPlaces {
 };
 
 InfoPlaces infoPlaces(double wings) {
-    const double left = kWellInset - wings;
-    const double inner = kInfoPanel.w - 2 * kWellInset + 2 * wings;
+    const double left = kWells.row.x - wings;
+    const double inner = kWells.row.w + 2 * wings;
     // The result and the win over the band, the two wells keeping their shares of the width however wide it is.
-    const double resultWidth = (inner - kWellGap) * kResultWell / (kResultWell + kWinWell);
+    const double resultWidth = (inner - kWells.gap) * kWells.resultShare;
     return {
-        .resultWell = {left, kWellTop, resultWidth, kWellBottom - kWellTop},
-        .winWell = {left + resultWidth + kWellGap, kWellTop, inner - resultWidth - kWellGap, kWellBottom - kWellTop},
-        .band = {left, kWellBottom + kWellGap, inner, kBandBottom - kWellBottom - kWellGap}};
+        .resultWell = {left, kWells.row.y, resultWidth, kWells.row.h},
+        .winWell = {left + resultWidth + kWells.gap, kWells.row.y, inner - resultWidth - kWells.gap, kWells.row.h},
+        .band = {left, kWells.row.bottom() + kWells.gap, inner, kWells.bandBottom - kWells.row.bottom() - kWells.gap}};
 }
 
 /// The middle of what a well holds under its caption.
 double contentMiddle(const Rect& well) {
-    return well.y + kCaptionRow + (well.h - kCaptionRow) / 2;
+    return well.y + kWells.captionRow + (well.h - kWells.captionRow) / 2;
 }
 
 void paintWell(Canvas& canvas, const Rect& well) {
