@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "games/number_wheels/riches/riches_board.h"
 #include "shared/art/lobby_tile.h"
 #include "shared/art/theme.h"
@@ -36,18 +38,24 @@ std::string_view markupColorOf(NumberColor color) {
     return "00FF00";
 }
 
-/// A slot is too narrow for two digits side by side at a size that can be read: they stand one over the other, the
-/// first outermost, as on a wheel of fortune.
+/// Each slot is lettered along its radius, reading outward, in one line that ends near the rim: the numbers at one
+/// size that the slot's width holds, the bonus and the free spins by their names, fitted to the slot's length.
 void paintSlotMark(Canvas& canvas, int result, double radius) {
-    const std::string text = resultText(result);
-    const double size = text.size() > 1 ? 0.15 * radius : 0.17 * radius;
+    const bool named = result == kBonus || result == kFreeSpins;
+    const std::string text = result == kBonus ? "BONUS" : result == kFreeSpins ? "FREE SPINS" : resultText(result);
+    const double outer = 0.91 * radius;
+    const double longest = outer - 0.4 * radius;
+    Font font{.size = (named ? 0.1 : 0.15) * radius, .weight = Weight::Bold};
+    const double width = canvas.textWidth(text, font);
+    if (width > longest) font.size *= longest / width;
     const Color ink = result == kBonus ? rgb(0x3A2200) : kPrint;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const Vec2 center{0, -0.86 * radius + static_cast<double>(i) * 0.135 * radius};
-        const std::string digit(1, text[i]);
-        canvas.text(digit, center + Vec2{0, size / 16}, {.size = size}, kBlack.withAlpha(0.45));
-        canvas.text(digit, center, {.size = size}, ink);
-    }
+    const Vec2 middle{outer - std::min(width, longest) / 2, 0};
+    canvas.save();
+    canvas.rotate(-90);
+    // The shadow falls toward the slot's clockwise edge, which is the letters' foot.
+    canvas.text(text, middle + Vec2{0, font.size / 16}, font, kBlack.withAlpha(0.45));
+    canvas.text(text, middle, font, ink);
+    canvas.restore();
 }
 
 std::string captionOf(Spot spot) {

@@ -19,17 +19,27 @@ namespace {
 // The wheel, the last results and the round's panel side by side over the board, as the other tables stand.
 constexpr Vec2 kWheelCenter{150, 194};
 constexpr double kWheelScale = 0.7;
-constexpr Rect kResultsColumn{290, 66, 150, 256};
+constexpr Rect kResultsColumn{295, 66, 150, 256};
 constexpr Rect kInfoPanel{450, 66, 330, 256};
 constexpr Rect kBoard{20, 332, 760, 228};
 constexpr double kBoardMargin = 20;
 constexpr std::size_t kShownResults = 15;
 constexpr double kCaptionHeight = 28;
 constexpr double kWidestColumn = 290;
-// Within the info panel: the result on its plate, the win beside it, the name and limits, and the message below.
-constexpr Rect kResultPlate{34, 34, 94, 94};
-constexpr Rect kAlert{12, 190, 306, 58};
-constexpr double kWinPlateFromBottom = 46;
+// Within the info panel: the result and the win, each in a well of its own, over a band that holds the table's name
+// and limits, the message and the win plate in turn. The wells and the band reach out with the panel's wings.
+struct WellMeasures {
+    Rect row;            ///< the two wells, in a panel without wings
+    double gap;          ///< between the wells, and over the band
+    double resultShare;  ///< of the row, the win's well taking the rest
+    double bandBottom;
+    double captionRow;  ///< at the top of a well, over what it holds
+};
+constexpr WellMeasures kWells{
+    .row = {10, 10, 310, 136}, .gap = 8, .resultShare = 128.0 / 302, .bandBottom = 246, .captionRow = 24};
+/// Across the result's well, which `layOutInfoPanel` finds.
+constexpr Rect kResultPlate{0, 42, 94, 94};
+constexpr Vec2 kAlertSize{306, 58};
 constexpr Vec2 kAmountChipSize{30, 30};
 
 /// Where the parts stand on a screen this many units wide: what it has beyond the stage widens the board, and the
@@ -49,17 +59,16 @@ RichesPlan richesPlan(double visibleWidth) {
     RichesPlan plan{.board = Rect::around(kBoard.center(), {width, kBoard.h})};
     const double extra = width - kBoard.w;
     const double shift = plan.board.x - kBoard.x;
-    plan.panelWings = extra / 10;
-    plan.panel = kInfoPanel.moved({plan.board.right() - kBoard.right() - plan.panelWings, 0});
     plan.wheelCenter = {kWheelCenter.x + shift + extra / 10, kWheelCenter.y};
-    // The results fill what lies between the wheel and the panel, less a gap on each side.
-    const double wheelRight = plan.wheelCenter.x + (kResultsColumn.x - kWheelCenter.x);
-    const double gap = (kInfoPanel.x - kResultsColumn.right()) + extra / 16;
-    const double left = wheelRight + gap;
-    const double right = plan.panel.x - plan.panelWings - gap;
-    // Five columns of discs at most: what is left over goes to the gaps on either side.
-    const double across = std::clamp(right - left, kResultsColumn.w, kWidestColumn);
-    plan.column = {(left + right - across) / 2, kResultsColumn.y, across, kResultsColumn.h};
+    // The results take up to five columns of discs beside the wheel, and the panel the rest up to the board's right
+    // edge, with a gap between them that grows a little.
+    const double besideWheel = plan.wheelCenter.x + (kResultsColumn.x - kWheelCenter.x);
+    const double gap = extra / 40;
+    const double across = std::clamp(kResultsColumn.w + extra / 3, kResultsColumn.w, kWidestColumn);
+    plan.column = {besideWheel + gap, kResultsColumn.y, across, kResultsColumn.h};
+    const double glassLeft = plan.column.right() + (kInfoPanel.x - kResultsColumn.right()) + gap;
+    plan.panelWings = std::max(0.0, (plan.board.right() - glassLeft - kInfoPanel.w) / 2);
+    plan.panel = {glassLeft + plan.panelWings, kInfoPanel.y, kInfoPanel.w, kInfoPanel.h};
     return plan;
 }
 
@@ -139,14 +148,43 @@ Label& addResultsColumn(Node& table) {
     return record;
 }
 
+/// The parts of the info panel for a glass that reaches `wings` beyond the panel on each side.
+struct InfoPlaces {
+    Rect resultWell;
+    Rect winWell;
+    Rect band;
+};
+
+InfoPlaces infoPlaces(double wings) {
+    const double left = kWells.row.x - wings;
+    const double inner = kWells.row.w + 2 * wings;
+    // The result and the win over the band, the two wells keeping their shares of the width however wide it is.
+    const double resultWidth = (inner - kWells.gap) * kWells.resultShare;
+    return {
+        .resultWell = {left, kWells.row.y, resultWidth, kWells.row.h},
+        .winWell = {left + resultWidth + kWells.gap, kWells.row.y, inner - resultWidth - kWells.gap, kWells.row.h},
+        .band = {left, kWells.row.bottom() + kWells.gap, inner, kWells.bandBottom - kWells.row.bottom() - kWells.gap}};
+}
+
+/// The middle of what a well holds under its caption.
+double contentMiddle(const Rect& well) {
+    return well.y + kWells.captionRow + (well.h - kWells.captionRow) / 2;
+}
+
+void paintWell(Canvas& canvas, const Rect& well) {
+    const Path outline = Path::roundRect(well.inset(0.5), 9);
+    canvas.fill(outline, Paint::vertical(well, kBlack.withAlpha(0.3), kBlack.withAlpha(0.14)));
+    canvas.stroke(outline, theme::kGold.withAlpha(0.22), 1);
+}
+
 Node& addInfoPanel(Node& table) {
     Node& panel = addPanel(table, "infoPanel", kInfoPanel);
-    addLabel(panel, "resultCaption", {kResultPlate.x - 10, 10, kResultPlate.w + 20, 16}, "RESULT", theme::kCaption);
-    addLabel(panel, "winCaption", {150, 10, 164, 16}, "WIN", theme::kCaption);
+    addLabel(panel, "resultCaption", {}, "RESULT", theme::kCaption);
+    addLabel(panel, "winCaption", {}, "WIN", theme::kCaption);
     Node& plate = panel.add("nameplate");
-    addLabel(plate, "title", {16, 140, 298, 26}, "WHEEL OF RICHES", {.size = 18, .color = theme::kGold});
-    addLabel(plate, "limits", {16, 166, 298, 18},
-             fmt::format("Spot {} to {}  ·  Bonus  ·  Free spins", kSpotMinimum, kSpotMaximum), theme::kCaption);
+    addLabel(plate, "title", {}, "WHEEL OF RICHES", {.size = 18, .color = theme::kGold});
+    addLabel(plate, "limits", {}, fmt::format("Spot {} to {}  ·  Bonus  ·  Free spins", kSpotMinimum, kSpotMaximum),
+             theme::kCaption);
     return panel;
 }
 
@@ -329,7 +367,7 @@ RichesView::RichesView(Node& root)
       buttons(addButtons(frame.bottomBar)),
       menu(frame.overlay.add("slideMenu").attach<SlideMenu>(kUnhurriedMenu)),
       winScreen(addWinScreen(frame.overlay, {}, "", false)),
-      alertBox(addAlertBox(frame.overlay, kAlert.moved(kInfoPanel.origin()), "")),
+      alertBox(addAlertBox(frame.overlay, Rect::ofSize(kAlertSize), "")),
       windows(frame.overlay, {"ROUND", "HAND ID", "PLAY", "WON", "RESULT"}, richesRules()),
       alerts(alertBox, {}) {
     addHub(wheel.hub());
@@ -347,18 +385,53 @@ void RichesView::onUpdate(double) {
     if (engine().aspect() != aspect_) SetWheelPosition();
 }
 
+void RichesView::layOutInfoPanel(const Rect& rect, double wings) {
+    const InfoPlaces places = infoPlaces(wings);
+    infoPanel.rect = rect;
+    infoPanel.component<Image>()->sprite = makeSprite(
+        rect.size(),
+        [glass = infoPanel.bounds().inset(-wings, 0), places](Canvas& canvas) {
+            theme::paintPanel(canvas, glass);
+            for (const Rect& well : {places.resultWell, places.winWell, places.band}) paintWell(canvas, well);
+        },
+        wings);
+    const auto captionOver = [](const Rect& well) { return Rect{well.x, well.y + 8, well.w, 16}; };
+    infoPanel.find("resultCaption")->rect = captionOver(places.resultWell);
+    infoPanel.find("winCaption")->rect = captionOver(places.winWell);
+    const Rect plate =
+        Rect::around({places.resultWell.center().x, contentMiddle(places.resultWell)}, kResultPlate.size());
+    for (Node* node : {&resultPlate.node(), &resultsLabel.node(), infoPanel.find("resultSocket")}) node->rect = plate;
+    const Rect win = places.winWell.inset(6, 0);
+    const double winMiddle = contentMiddle(places.winWell);
+    lastWin.node().rect = {win.x, winMiddle - 42, win.w, 60};
+    freeSpinsTitle.node().rect = {win.x, winMiddle + 10, win.w, 22};
+    widgetFreeSpinsRemaining.node().rect = {win.x, winMiddle + 30, win.w, 20};
+    // The name and the limits stand in the middle of the band, which the message and the win plate cover in turn.
+    const Rect band = places.band.inset(6, 0);
+    Node& nameplate = *infoPanel.find("nameplate");
+    nameplate.find("title")->rect = {band.x, band.center().y - 22, band.w, 26};
+    nameplate.find("limits")->rect = {band.x, band.center().y + 4, band.w, 18};
+}
+
 void RichesView::SetWheelPosition() {
     aspect_ = engine().aspect();
     const RichesPlan plan = richesPlan(engine().visibleArea().w);
     wheelPanel.setCenter(plan.wheelCenter);
     placePanel(lastResults.node(), plan.column, 0);
     lastResults.layOut(plan.column);
-    for (Node* panel : {&infoPanel, &BonusLogic.node(), &FreeSpinsLogic.node()}) {
+    layOutInfoPanel(plan.panel, plan.panelWings);
+    // The bonus reel and the count wheel keep to the left half of the glass, their words and buttons to the right.
+    const double spread = plan.panelWings / 2 - phaseSpread_;
+    for (Node* panel : {&BonusLogic.node(), &FreeSpinsLogic.node()}) {
         placePanel(*panel, plan.panel, plan.panelWings);
+        for (const auto& part : panel->children())
+            part->rect.x += part->rect.center().x < kInfoPanel.w / 2 ? -spread : spread;
     }
-    alertBox.node().rect = kAlert.moved(plan.panel.origin());
-    winScreen.node().rect =
-        Rect::around({plan.panel.center().x, plan.panel.bottom() - kWinPlateFromBottom}, winScreen.node().rect.size());
+    phaseSpread_ = plan.panelWings / 2;
+    // The message and the win plate stand on the band, where they cover the table's name.
+    const Vec2 onBand = plan.panel.origin() + infoPlaces(plan.panelWings).band.center();
+    alertBox.node().rect = Rect::around(onBand, kAlertSize);
+    winScreen.node().rect = Rect::around(onBand, winScreen.node().rect.size());
     board.layOut(plan.board);
 }
 

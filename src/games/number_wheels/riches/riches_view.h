@@ -115,8 +115,12 @@ private:
     void onUpdate(double) override;
     /// A wider screen widens the board, and spreads the wheel and the panels over its width.
     void SetWheelPosition();
+    /// The wells of the result and the win, and the band below them, across the panel's glass.
+    void layOutInfoPanel(const Rect& rect, double wings);
 
     double aspect_ = 0;
+    /// How far the halves of the bonus and free-spins panels stand apart from where they were made.
+    double phaseSpread_ = 0;
 };
 
 }  // namespace casino::number_wheels::riches

@@ -6,7 +6,7 @@ namespace casino::number_wheels {
 const std::array<TeamData, 2> kTeams{{
     {.teamName = "India",
      .playerNames = {"Arjun Mehra", "Kiran Valsan", "Dev Rathore", "Sameer Joshi", "Rohan Pillai", "Vikram Sethi",
-                     "Anil Bhaduri", "Manav Kohl", "Tarun Iyer", "Jatin Sood", "Pranav Dey"},
+                     "Anil Bhaduri", "Manav Khanna", "Tarun Iyer", "Jatin Sood", "Pranav Dey"},
      .shirt = rgb(0x1E63B5),
      .stripe = rgb(0xF28C28),
      .cap = rgb(0x0F2F66),
