@@ -340,6 +340,11 @@ TEST_F(Widgets, PicturesNewToAFrameArePaintedOnceEachAndAsTheyAreOneByOne) {
             4));
     }
     DrawList list;
+    // An opaque backdrop, painted ahead straight into a texture and then kept without alpha.
+    const Sprite backdrop = makeSprite({800, 636}, [](Canvas& canvas) {
+        canvas.fill(Path::rect({0, 0, 800, 636}), Paint::vertical({0, 0, 800, 636}, rgb(0x0B1016), rgb(0x30A0FF)));
+    });
+    list.push_back({.sprite = backdrop, .rect = {0, 0, 800, 636}, .tint = kWhite, .clip = {0, 0, 800, 636}});
     for (int i = 0; i < 12; ++i) {
         const double width = 100 + 20 * (i % 4);
         list.push_back({.sprite = sprites[i],
@@ -404,6 +409,30 @@ TEST(CairoPainter, APicturePaintedInBandsOfRowsIsThePicturePaintedWhole) {
             }
         }
         EXPECT_LT(differing, whole.pixels.size() / 500);
+    }
+}
+
+TEST(CairoPainter, PaintingRowsTellsWhetherEachOfTheirPixelsIsOpaque) {
+    const CairoPainter painter(kDefaultFontFolder);
+    const Sprite card = makeSprite({100, 100}, [](Canvas& canvas) {
+        canvas.fill(Path::rect({0, 0, 100, 100}), kWhite);
+        canvas.fill(Path::roundRect({10, 10, 80, 80}, 8), rgb(0x802040).withAlpha(0.5));
+    });
+    // Clear below the rows it fills.
+    const Sprite shortCard = makeSprite({100, 100}, [](Canvas& canvas) {
+        canvas.fill(Path::rect({0, 0, 100, 90}), kWhite);
+    });
+    const Sprite shadowed = busyPicture();
+    const struct {
+        const Sprite* picture;
+        int first;
+        int rows;
+        bool opaque;
+    } cases[] = {{&card, 0, 100, true},      {&shortCard, 0, 50, true},  {&shortCard, 50, 50, false},
+                 {&shortCard, 95, 5, false}, {&shadowed, 40, 20, false}, {&shadowed, 0, 100, false}};
+    for (const auto& [picture, first, rows, opaque] : cases) {
+        Bitmap into{100, 100, std::vector<std::uint32_t>(100 * 100)};
+        EXPECT_EQ(painter.paintRows(**picture, into, first, rows), opaque) << first << " " << rows;
     }
 }
 

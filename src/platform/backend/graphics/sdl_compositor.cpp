@@ -115,24 +115,24 @@ public:
         paintApart(jobs);
     }
 
-    /// Before a frame is painted, so that a scene's pictures are gone before the next scene's are painted.
+    /// Before a frame is painted, so that a scene's pictures are gone before the next scene's are painted. Once many
+    /// are gone, what is left free goes back to the system, before the next are painted: else the heap would keep the
+    /// largest that any scene has needed, and the next scene's pictures would come on top of the last one's.
     void dropExpired() {
         std::erase_if(entries_, [this](const auto& item) {
             if (!item.second.picture.expired()) return false;
             for (const Raster& raster : item.second.rasters) droppedBytes_ += bytesOf(raster);
             return true;
         });
-    }
-
-    /// Once a scene's pictures are gone and the next scene's are painted, what is left free goes back to the system,
-    /// or the heap would keep the largest that any scene has needed.
-    void endFrame() {
-        paintedAhead_.clear();
-        dropExpired();
         if (droppedBytes_ > kTrimAfterBytes) {
             malloc_trim(0);
             droppedBytes_ = 0;
         }
+    }
+
+    void endFrame() {
+        paintedAhead_.clear();
+        dropExpired();
         for (auto& item : entries_) {
             Entry& entry = item.second;
             entry.stretchedBefore = std::exchange(entry.stretchedNow, {});
@@ -203,8 +203,52 @@ private:
         return static_cast<int>(std::clamp<std::int64_t>((pixels + kBandPixels - 1) / kBandPixels, 1, size.h));
     }
 
-    /// The bands are shared out among a few threads, the largest picture's first; each picture is uploaded as soon as
-    /// its last band is painted, and its bitmap is made when its first band is begun, so that few wait in memory.
+    /// Where a picture painted ahead is painted: with the software renderer, straight into the texture that will show
+    /// it, so that its pixels are never held twice; else, and for a cut-out shape that is to be turned, a bitmap.
+    struct Canvas {
+        Bitmap bitmap;
+        Owned<SDL_Texture, SDL_DestroyTexture> texture;
+        PixelArea area;
+    };
+
+    Canvas canvasFor(const PaintJob& job) {
+        Canvas canvas;
+        if (software_ && !job.turned) {
+            canvas.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                                   job.size.w, job.size.h));
+            void* pixels = nullptr;
+            int pitch = 0;
+            // The software renderer's texture is its pixels, which start clear.
+            if (canvas.texture && SDL_LockTexture(canvas.texture.get(), nullptr, &pixels, &pitch) == 0) {
+                canvas.area = {static_cast<std::uint32_t*>(pixels), job.size.w, job.size.h, pitch / 4};
+                return canvas;
+            }
+            canvas.texture.reset();
+        }
+        canvas.bitmap = {job.size.w, job.size.h, std::vector<std::uint32_t>(std::size_t(job.size.w) * job.size.h)};
+        canvas.area = {canvas.bitmap.pixels.data(), job.size.w, job.size.h, job.size.w};
+        return canvas;
+    }
+
+    /// A picture painted ahead, as `upload` would have made it. An opaque one is drawn from a texture without alpha,
+    /// which is copied the faster.
+    Raster finish(Canvas canvas, bool opaque, bool turned) {
+        if (!canvas.texture) return upload(std::move(canvas.bitmap), turned, opaque);
+        Raster raster{.size = {canvas.area.width, canvas.area.height}, .opaque = opaque, .serial = ++serial_};
+        if (opaque) {
+            raster.texture = textureOf(canvas.area.pixels, raster.size, canvas.area.stride, true);
+            SDL_UnlockTexture(canvas.texture.get());
+        } else {
+            SDL_UnlockTexture(canvas.texture.get());
+            SDL_SetTextureScaleMode(canvas.texture.get(), SDL_ScaleModeLinear);
+            raster.texture = std::move(canvas.texture);
+        }
+        return raster;
+    }
+
+    /// The bands are shared out among a few threads, the largest picture's first. A picture's canvas is made on this
+    /// thread when its first band is taken, and it is finished here as soon as its last band is painted, so that few
+    /// wait in memory and the renderer is used by one thread alone.
     void paintApart(const std::vector<PaintJob>& jobs) {
         struct Band {
             std::size_t job;
@@ -212,9 +256,11 @@ private:
             int rows;
         };
         struct Work {
-            std::optional<Bitmap> bitmap;
+            std::optional<Canvas> canvas;
+            bool wanted = false;
             int bandsLeft = 0;
-            bool ready = false;
+            bool opaque = true;
+            bool painted = false;
         };
         std::vector<Band> bands;
         std::vector<Work> work(jobs.size());
@@ -229,7 +275,7 @@ private:
         }
         const auto threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kPaintingThreads);
         std::mutex mutex;
-        std::condition_variable painted;
+        std::condition_variable changed;
         std::atomic<std::size_t> next = 0;
         {
             std::vector<std::jthread> painters;
@@ -237,39 +283,53 @@ private:
                 painters.emplace_back([&] {
                     for (std::size_t taken; (taken = next++) < bands.size();) {
                         const Band& band = bands[taken];
-                        const PaintJob& job = jobs[band.job];
-                        Bitmap* bitmap = nullptr;
+                        Work& job = work[band.job];
+                        PixelArea area;
                         {
-                            const std::lock_guard lock(mutex);
-                            std::optional<Bitmap>& made = work[band.job].bitmap;
-                            if (!made) {
-                                made.emplace(Bitmap{job.size.w, job.size.h,
-                                                    std::vector<std::uint32_t>(std::size_t(job.size.w) * job.size.h)});
+                            std::unique_lock lock(mutex);
+                            if (!job.wanted) {
+                                job.wanted = true;
+                                changed.notify_all();
                             }
-                            bitmap = &*made;
+                            changed.wait(lock, [&] { return job.canvas.has_value(); });
+                            area = job.canvas->area;
                         }
-                        painter_.paintRows(*job.picture, *bitmap, band.first, band.rows);
+                        const bool opaque = painter_.paintRows(*jobs[band.job].picture, area, band.first, band.rows);
                         const std::lock_guard lock(mutex);
-                        if (--work[band.job].bandsLeft == 0) {
-                            work[band.job].ready = true;
-                            painted.notify_one();
+                        job.opaque = job.opaque && opaque;
+                        if (--job.bandsLeft == 0) {
+                            job.painted = true;
+                            changed.notify_all();
                         }
                     }
                 });
             }
-            for (std::size_t uploaded = 0; uploaded < jobs.size(); ++uploaded) {
+            for (std::size_t finished = 0; finished < jobs.size();) {
                 std::unique_lock lock(mutex);
-                std::size_t job = 0;
-                painted.wait(lock, [&] {
-                    const auto ready = std::ranges::find_if(work, &Work::ready);
-                    job = static_cast<std::size_t>(ready - work.begin());
-                    return ready != work.end();
+                changed.wait(lock, [&] {
+                    return std::ranges::any_of(work,
+                                               [](const Work& w) { return w.painted || (w.wanted && !w.canvas); });
                 });
-                work[job].ready = false;
-                Bitmap bitmap = std::move(*work[job].bitmap);
-                work[job].bitmap.reset();
-                lock.unlock();
-                paintedAhead_.emplace_back(jobs[job], upload(std::move(bitmap), jobs[job].turned));
+                bool made = false;
+                for (std::size_t job = 0; job < jobs.size(); ++job) {
+                    Work& w = work[job];
+                    if (w.wanted && !w.canvas) {
+                        w.canvas = canvasFor(jobs[job]);
+                        made = true;
+                    }
+                }
+                if (made) changed.notify_all();
+                for (std::size_t job = 0; job < jobs.size(); ++job) {
+                    Work& w = work[job];
+                    if (!w.painted) continue;
+                    w.painted = false;
+                    Canvas canvas = std::move(*w.canvas);
+                    const bool opaque = w.opaque;
+                    lock.unlock();
+                    paintedAhead_.emplace_back(jobs[job], finish(std::move(canvas), opaque, jobs[job].turned));
+                    ++finished;
+                    lock.lock();
+                }
             }
         }
     }
@@ -288,9 +348,10 @@ private:
     /// A cut-out shape that is to be turned keeps its pixels as they are, as `rasterOf` would read them back, and has
     /// a texture made only if it is shown upright: a copy the less, and at the moment when a scene's pictures are all
     /// new, so that its memory peaks the lower.
-    Raster upload(Bitmap bitmap, bool turned) {
+    Raster upload(Bitmap bitmap, bool turned, std::optional<bool> opaque = std::nullopt) {
         Raster raster{.size = {bitmap.width, bitmap.height}, .serial = ++serial_};
-        raster.opaque = std::ranges::all_of(bitmap.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 255; });
+        raster.opaque =
+            opaque.value_or(std::ranges::all_of(bitmap.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 255; }));
         if (turned && software_ && !raster.opaque) {
             raster.toTurn = std::make_unique<const Bitmap>(std::move(bitmap));
         } else {
@@ -300,10 +361,14 @@ private:
     }
 
     Owned<SDL_Texture, SDL_DestroyTexture> textureOf(const Bitmap& bitmap, bool opaque) {
+        return textureOf(bitmap.pixels.data(), {bitmap.width, bitmap.height}, bitmap.width, opaque);
+    }
+
+    Owned<SDL_Texture, SDL_DestroyTexture> textureOf(const std::uint32_t* pixels, Size size, int stride, bool opaque) {
         Owned<SDL_Texture, SDL_DestroyTexture> texture(
             SDL_CreateTexture(renderer_, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
-                              SDL_TEXTUREACCESS_STREAMING, bitmap.width, bitmap.height));
-        SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
+                              SDL_TEXTUREACCESS_STREAMING, size.w, size.h));
+        SDL_UpdateTexture(texture.get(), nullptr, pixels, stride * 4);
         SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
         return texture;
     }
