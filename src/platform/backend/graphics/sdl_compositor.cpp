@@ -42,7 +42,7 @@ std::pair<Size, Size> spriteSizes(const DrawCommand& command) {
 /// A picture's pixels at one size.
 struct Raster {
     Owned<SDL_Texture, SDL_DestroyTexture> texture;
-    std::unique_ptr<const Bitmap> toTurn;  ///< Kept only without a GPU, for cut-out shapes that have been turned.
+    std::unique_ptr<const TurnedBitmap> toTurn;  ///< Kept only without a GPU, for cut-out shapes that have been turned.
     Size size;
     bool opaque = false;
     std::uint64_t serial = 0;
@@ -82,7 +82,7 @@ public:
             raster->toTurn = readBack(*raster);
             raster->texture.reset();
         }
-        if (!turned && !raster->texture) raster->texture = textureOf(*raster->toTurn, raster->opaque);
+        if (!turned && !raster->texture) raster->texture = textureOf(raster->toTurn->pixels, raster->opaque);
         raster->lastUsed = entry.lastUsed = frame_;
         return *raster;
     }
@@ -232,8 +232,8 @@ private:
 
     /// A picture painted ahead, as `upload` would have made it. An opaque one is drawn from a texture without alpha,
     /// which is copied the faster.
-    Raster finish(Canvas canvas, bool opaque, bool turned) {
-        if (!canvas.texture) return upload(std::move(canvas.bitmap), turned, opaque);
+    Raster finish(Canvas canvas, bool opaque, bool turned, const Reach& reach) {
+        if (!canvas.texture) return upload(std::move(canvas.bitmap), turned, opaque, reach);
         Raster raster{.size = {canvas.area.width, canvas.area.height}, .opaque = opaque, .serial = ++serial_};
         if (opaque) {
             raster.texture = textureOf(canvas.area.pixels, raster.size, canvas.area.stride, true);
@@ -260,6 +260,7 @@ private:
             bool wanted = false;
             int bandsLeft = 0;
             bool opaque = true;
+            Reach reach;  ///< Of a picture to be turned.
             bool painted = false;
         };
         std::vector<Band> bands;
@@ -285,6 +286,7 @@ private:
                         const Band& band = bands[taken];
                         Work& job = work[band.job];
                         PixelArea area;
+                        const Bitmap* toTurn = nullptr;
                         {
                             std::unique_lock lock(mutex);
                             if (!job.wanted) {
@@ -293,10 +295,13 @@ private:
                             }
                             changed.wait(lock, [&] { return job.canvas.has_value(); });
                             area = job.canvas->area;
+                            if (jobs[band.job].turned && !job.canvas->texture) toTurn = &job.canvas->bitmap;
                         }
                         const bool opaque = painter_.paintRows(*jobs[band.job].picture, area, band.first, band.rows);
+                        const Reach reach = toTurn ? reachOf(*toTurn, band.first, band.rows) : Reach{};
                         const std::lock_guard lock(mutex);
                         job.opaque = job.opaque && opaque;
+                        job.reach = job.reach.with(reach);
                         if (--job.bandsLeft == 0) {
                             job.painted = true;
                             changed.notify_all();
@@ -325,8 +330,9 @@ private:
                     w.painted = false;
                     Canvas canvas = std::move(*w.canvas);
                     const bool opaque = w.opaque;
+                    const Reach reach = w.reach;
                     lock.unlock();
-                    paintedAhead_.emplace_back(jobs[job], finish(std::move(canvas), opaque, jobs[job].turned));
+                    paintedAhead_.emplace_back(jobs[job], finish(std::move(canvas), opaque, jobs[job].turned, reach));
                     ++finished;
                     lock.lock();
                 }
@@ -348,12 +354,14 @@ private:
     /// A cut-out shape that is to be turned keeps its pixels as they are, as `rasterOf` would read them back, and has
     /// a texture made only if it is shown upright: a copy the less, and at the moment when a scene's pictures are all
     /// new, so that its memory peaks the lower.
-    Raster upload(Bitmap bitmap, bool turned, std::optional<bool> opaque = std::nullopt) {
+    Raster upload(Bitmap bitmap, bool turned, std::optional<bool> opaque = std::nullopt,
+                  std::optional<Reach> reach = std::nullopt) {
         Raster raster{.size = {bitmap.width, bitmap.height}, .serial = ++serial_};
         raster.opaque =
             opaque.value_or(std::ranges::all_of(bitmap.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 255; }));
         if (turned && software_ && !raster.opaque) {
-            raster.toTurn = std::make_unique<const Bitmap>(std::move(bitmap));
+            const Reach known = reach.value_or(reachOf(bitmap, 0, bitmap.height));
+            raster.toTurn = std::make_unique<const TurnedBitmap>(TurnedBitmap{std::move(bitmap), known});
         } else {
             raster.texture = textureOf(bitmap, raster.opaque);
         }
@@ -374,18 +382,20 @@ private:
     }
 
     /// The software renderer's texture holds the pixels as they were given.
-    static std::unique_ptr<const Bitmap> readBack(const Raster& raster) {
-        auto bitmap = std::make_unique<Bitmap>(Bitmap{
-            raster.size.w, raster.size.h, std::vector<std::uint32_t>(std::size_t(raster.size.w) * raster.size.h)});
+    static std::unique_ptr<const TurnedBitmap> readBack(const Raster& raster) {
+        Bitmap bitmap{raster.size.w, raster.size.h,
+                      std::vector<std::uint32_t>(std::size_t(raster.size.w) * raster.size.h)};
         void* pixels = nullptr;
         int pitch = 0;
-        if (SDL_LockTexture(raster.texture.get(), nullptr, &pixels, &pitch) != 0) return bitmap;
-        for (int row = 0; row < raster.size.h; ++row) {
-            const auto* from = static_cast<const std::uint32_t*>(pixels) + std::ptrdiff_t(row) * (pitch / 4);
-            std::copy_n(from, raster.size.w, bitmap->pixels.begin() + std::ptrdiff_t(row) * raster.size.w);
+        if (SDL_LockTexture(raster.texture.get(), nullptr, &pixels, &pitch) == 0) {
+            for (int row = 0; row < raster.size.h; ++row) {
+                const auto* from = static_cast<const std::uint32_t*>(pixels) + std::ptrdiff_t(row) * (pitch / 4);
+                std::copy_n(from, raster.size.w, bitmap.pixels.begin() + std::ptrdiff_t(row) * raster.size.w);
+            }
+            SDL_UnlockTexture(raster.texture.get());
         }
-        SDL_UnlockTexture(raster.texture.get());
-        return bitmap;
+        const Reach reach = reachOf(bitmap, 0, bitmap.height);
+        return std::make_unique<const TurnedBitmap>(TurnedBitmap{std::move(bitmap), reach});
     }
 
     SDL_Renderer* renderer_;
@@ -402,7 +412,7 @@ private:
 struct Blit {
     SDL_Texture* texture = nullptr;
     std::uint64_t serial = 0;
-    const Bitmap* toTurn = nullptr;
+    const TurnedBitmap* toTurn = nullptr;
     Rect rect;
     double rotation = 0;
     Rect clip;
@@ -413,7 +423,16 @@ struct Blit {
 
     Transform placement() const { return Transform::translation(rect.center()) * Transform::rotation(rotation); }
     Rect bounds() const {
-        return (rotation == 0 ? rect : placement().bounds(Rect::around({}, rect.size())).inset(-3)).intersection(clip);
+        if (rotation == 0) return rect.intersection(clip);
+        Rect turned = placement().bounds(Rect::around({}, rect.size()));
+        if (toTurn) {
+            // What it shows lies within its reach of its middle, at any angle.
+            const Bitmap& source = toTurn->pixels;
+            const double scale = std::max(rect.w / source.width, rect.h / source.height);
+            const double radius = std::max(toTurn->reach.outer + 1.5, 0.0) * scale;
+            turned = turned.intersection(Rect::around(rect.center(), {radius * 2, radius * 2}));
+        }
+        return turned.inset(-3).intersection(clip);
     }
 };
 
@@ -534,10 +553,10 @@ private:
         void* pixels = nullptr;
         int pitch = 0;
         if (SDL_LockTexture(scratch_.get(), &used, &pixels, &pitch) != 0) return;
-        const Bitmap& source = *blit.toTurn;
+        const Bitmap& source = blit.toTurn->pixels;
         const Transform toSource = Transform::scaling({source.width / blit.rect.w, source.height / blit.rect.h}) *
                                    Transform::translation(blit.rect.size() / 2) * blit.placement().inverse();
-        resample(source, toSource, blit.color,
+        resample(*blit.toTurn, toSource, blit.color,
                  {static_cast<std::uint32_t*>(pixels), pitch / 4, seen.x, seen.y, seen.w, seen.h});
         SDL_UnlockTexture(scratch_.get());
         SDL_SetTextureBlendMode(scratch_.get(), blit.blend);
