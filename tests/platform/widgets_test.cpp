@@ -432,7 +432,7 @@ TEST(CairoPainter, PaintingRowsTellsWhetherEachOfTheirPixelsIsOpaque) {
     } cases[] = {{&card, 0, 100, true},      {&shortCard, 0, 50, true},  {&shortCard, 50, 50, false},
                  {&shortCard, 95, 5, false}, {&shadowed, 40, 20, false}, {&shadowed, 0, 100, false}};
     for (const auto& [picture, first, rows, opaque] : cases) {
-        Bitmap into{100, 100, std::vector<std::uint32_t>(100 * 100)};
+        Bitmap into{100, 100, std::vector<std::uint32_t>(std::size_t{100} * 100)};
         EXPECT_EQ(painter.paintRows(**picture, into, first, rows), opaque) << first << " " << rows;
     }
 }
@@ -476,7 +476,7 @@ TEST(TurnedBitmap, APictureTurnedWithinItsReachComesOutAsTurnedWhole) {
                 const Transform toSource =
                     Transform::scaling({1 / scale, 1 / scale}) * Transform::translation(rect.size() / 2) *
                     (Transform::translation(rect.center()) * Transform::rotation(angle)).inverse();
-                std::vector<std::uint32_t> within(300 * 300, 1), all(300 * 300, 2);
+                std::vector<std::uint32_t> within(std::size_t{300} * 300, 1), all(std::size_t{300} * 300, 2);
                 resample(turned, toSource, {255, 255, 255, 200}, {within.data(), 300, 0, 0, 300, 300});
                 resample(whole, toSource, {255, 255, 255, 200}, {all.data(), 300, 0, 0, 300, 300});
                 EXPECT_EQ(within, all) << angle << " " << scale;
