@@ -247,8 +247,8 @@ private:
     }
 
     /// The bands are shared out among a few threads, the largest picture's first. A picture's canvas is made on this
-    /// thread when its first band is taken, and it is finished here as soon as its last band is painted, so that few
-    /// wait in memory and the renderer is used by one thread alone.
+    /// thread a little before its first band is taken, and it is finished here as soon as its last band is painted, so
+    /// that few wait in memory and the renderer is used by one thread alone.
     void paintApart(const std::vector<PaintJob>& jobs) {
         struct Band {
             std::size_t job;
@@ -278,6 +278,19 @@ private:
         std::mutex mutex;
         std::condition_variable changed;
         std::atomic<std::size_t> next = 0;
+        // The canvases of the next few pictures are made ahead, so that a thread seldom waits for one; only a few, so
+        // that an opaque picture's copy without alpha comes while few others are in memory.
+        std::size_t madeAhead = 0;
+        const auto makeAhead = [&](std::size_t finished) {
+            bool made = false;
+            for (; madeAhead < std::min(jobs.size(), finished + threads); ++madeAhead) {
+                if (work[madeAhead].canvas) continue;
+                work[madeAhead].canvas = canvasFor(jobs[madeAhead]);
+                made = true;
+            }
+            return made;
+        };
+        makeAhead(0);
         {
             std::vector<std::jthread> painters;
             for (std::size_t i = 0; i < std::min(threads, bands.size()); ++i) {
@@ -315,7 +328,7 @@ private:
                     return std::ranges::any_of(work,
                                                [](const Work& w) { return w.painted || (w.wanted && !w.canvas); });
                 });
-                bool made = false;
+                bool made = makeAhead(finished);
                 for (std::size_t job = 0; job < jobs.size(); ++job) {
                     Work& w = work[job];
                     if (w.wanted && !w.canvas) {
@@ -336,6 +349,7 @@ private:
                     ++finished;
                     lock.lock();
                 }
+                if (makeAhead(finished)) changed.notify_all();
             }
         }
     }
