@@ -8,6 +8,7 @@
 #include <set>
 #include <thread>
 
+#include "platform/backend/graphics/turned_bitmap.h"
 #include "platform/graphics/sprite_cache.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/node_tweens.h"
@@ -340,6 +341,11 @@ TEST_F(Widgets, PicturesNewToAFrameArePaintedOnceEachAndAsTheyAreOneByOne) {
             4));
     }
     DrawList list;
+    // An opaque backdrop, painted ahead straight into a texture and then kept without alpha.
+    const Sprite backdrop = makeSprite({800, 636}, [](Canvas& canvas) {
+        canvas.fill(Path::rect({0, 0, 800, 636}), Paint::vertical({0, 0, 800, 636}, rgb(0x0B1016), rgb(0x30A0FF)));
+    });
+    list.push_back({.sprite = backdrop, .rect = {0, 0, 800, 636}, .tint = kWhite, .clip = {0, 0, 800, 636}});
     for (int i = 0; i < 12; ++i) {
         const double width = 100 + 20 * (i % 4);
         list.push_back({.sprite = sprites[i],
@@ -404,6 +410,78 @@ TEST(CairoPainter, APicturePaintedInBandsOfRowsIsThePicturePaintedWhole) {
             }
         }
         EXPECT_LT(differing, whole.pixels.size() / 500);
+    }
+}
+
+TEST(CairoPainter, PaintingRowsTellsWhetherEachOfTheirPixelsIsOpaque) {
+    const CairoPainter painter(kDefaultFontFolder);
+    const Sprite card = makeSprite({100, 100}, [](Canvas& canvas) {
+        canvas.fill(Path::rect({0, 0, 100, 100}), kWhite);
+        canvas.fill(Path::roundRect({10, 10, 80, 80}, 8), rgb(0x802040).withAlpha(0.5));
+    });
+    // Clear below the rows it fills.
+    const Sprite shortCard = makeSprite({100, 100}, [](Canvas& canvas) {
+        canvas.fill(Path::rect({0, 0, 100, 90}), kWhite);
+    });
+    const Sprite shadowed = busyPicture();
+    const struct {
+        const Sprite* picture;
+        int first;
+        int rows;
+        bool opaque;
+    } cases[] = {{&card, 0, 100, true},      {&shortCard, 0, 50, true},  {&shortCard, 50, 50, false},
+                 {&shortCard, 95, 5, false}, {&shadowed, 40, 20, false}, {&shadowed, 0, 100, false}};
+    for (const auto& [picture, first, rows, opaque] : cases) {
+        Bitmap into{100, 100, std::vector<std::uint32_t>(std::size_t{100} * 100)};
+        EXPECT_EQ(painter.paintRows(**picture, into, first, rows), opaque) << first << " " << rows;
+    }
+}
+
+TEST(TurnedBitmap, APictureTurnedWithinItsReachComesOutAsTurnedWhole) {
+    const CairoPainter painter(kDefaultFontFolder);
+    const Sprite ring = makeSprite({100, 100}, [](Canvas& canvas) {
+        canvas.fill(Path::circle({50, 50}, 48), Paint::radial({40, 40}, 60, {{0, kWhite}, {1, rgb(0x802040)}}));
+        canvas.fill(Path::circle({50, 50}, 20), kBlack);
+        canvas.text("17", {50, 12}, {.size = 9}, kBlack);
+    });
+    // A hole that is not clear, and one that is.
+    const Sprite hollow = makeSprite({100, 100}, [](Canvas& canvas) {
+        Path band = Path::circle({50, 50}, 48);
+        band.add(Path::circle({50, 50}, 30));
+        canvas.fill(band, rgb(0x3060FF).withAlpha(0.8));
+    });
+    const Sprite clear = makeSprite({100, 100}, [](Canvas&) {});
+    const struct {
+        const Sprite* picture;
+        int width;
+        int height;
+        double inner;
+        double outer;
+    } cases[] = {
+        {&ring, 161, 161, 0, 78}, {&hollow, 121, 121, 35, 59}, {&hollow, 140, 90, 27, 67}, {&clear, 50, 50, 0, 0}};
+    for (const auto& [picture, width, height, inner, outer] : cases) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        Bitmap pixels = painter.paint(**picture, width, height);
+        const TurnedBitmap turned{pixels, reachOf(pixels, 0, height)};
+        if (outer > 0) {
+            EXPECT_NEAR(turned.reach.inner, inner, 2);
+            EXPECT_NEAR(turned.reach.outer, outer, 2);
+        } else {
+            EXPECT_LT(turned.reach.outer, turned.reach.inner);
+        }
+        const TurnedBitmap whole{pixels, {.inner = 0, .outer = std::numeric_limits<double>::infinity()}};
+        for (const double angle : {0.0, 17.0, 45.0, 90.0, 133.3}) {
+            for (const double scale : {0.5, 1.0, 2.3}) {
+                const Rect rect = Rect::around({150, 150}, {width * scale, height * scale});
+                const Transform toSource =
+                    Transform::scaling({1 / scale, 1 / scale}) * Transform::translation(rect.size() / 2) *
+                    (Transform::translation(rect.center()) * Transform::rotation(angle)).inverse();
+                std::vector<std::uint32_t> within(std::size_t{300} * 300, 1), all(std::size_t{300} * 300, 2);
+                resample(turned, toSource, {255, 255, 255, 200}, {within.data(), 300, 0, 0, 300, 300});
+                resample(whole, toSource, {255, 255, 255, 200}, {all.data(), 300, 0, 0, 300, 300});
+                EXPECT_EQ(within, all) << angle << " " << scale;
+            }
+        }
     }
 }
 

@@ -429,15 +429,21 @@ private:
 };
 
 /// Over `count` rows from `first` on.
-Surface surfaceOver(Bitmap& bitmap, cairo_format_t format, int first, int count) {
-    auto* rows = reinterpret_cast<unsigned char*>(bitmap.pixels.data() + std::ptrdiff_t{first} * bitmap.width);
-    return Surface(cairo_image_surface_create_for_data(rows, format, bitmap.width, count, bitmap.width * 4));
+Surface surfaceOver(PixelArea area, cairo_format_t format, int first, int count) {
+    auto* rows = reinterpret_cast<unsigned char*>(area.pixels + std::ptrdiff_t{first} * area.stride);
+    return Surface(cairo_image_surface_create_for_data(rows, format, area.width, count, area.stride * 4));
 }
 
-/// SDL's software renderer cannot blend premultiplied pixels.
-void unpremultiply(std::span<std::uint32_t> pixels) {
+PixelArea areaOf(Bitmap& bitmap) {
+    return {bitmap.pixels.data(), bitmap.width, bitmap.height, bitmap.width};
+}
+
+/// SDL's software renderer cannot blend premultiplied pixels. True when every pixel is opaque.
+bool unpremultiply(std::span<std::uint32_t> pixels) {
+    std::uint32_t opaque = 0xFF;
     for (std::uint32_t& pixel : pixels) {
         const std::uint32_t alpha = pixel >> 24;
+        opaque &= alpha;
         if (alpha == 0 || alpha == 255) continue;
         const std::uint32_t factor = (255u << 16) / alpha;
         const auto channel = [&](int shift) {
@@ -445,6 +451,7 @@ void unpremultiply(std::span<std::uint32_t> pixels) {
         };
         pixel = alpha << 24 | channel(16) | channel(8) | channel(0);
     }
+    return opaque == 0xFF;
 }
 
 }  // namespace
@@ -463,9 +470,13 @@ Bitmap CairoPainter::paint(const Picture& picture, int width, int height) const 
     return bitmap;
 }
 
-void CairoPainter::paintRows(const Picture& picture, Bitmap& into, int first, int count) const {
+bool CairoPainter::paintRows(const Picture& picture, Bitmap& into, int first, int count) const {
+    return paintRows(picture, areaOf(into), first, count);
+}
+
+bool CairoPainter::paintRows(const Picture& picture, PixelArea into, int first, int count) const {
     count = std::min(count, into.height - first);
-    if (first < 0 || count <= 0) return;
+    if (first < 0 || count <= 0) return true;
     const Surface surface = surfaceOver(into, CAIRO_FORMAT_ARGB32, first, count);
     // The picture's own pixel places, shifted by whole pixels: its pixels come out as in the whole, but for rounding.
     cairo_surface_set_device_offset(surface.get(), 0, -first);
@@ -475,13 +486,17 @@ void CairoPainter::paintRows(const Picture& picture, Bitmap& into, int first, in
                      Transform::translation(area.origin() * -1));
     guarded([&] { picture.paint(canvas); });
     cairo_surface_flush(surface.get());
-    unpremultiply(std::span(into.pixels).subspan(std::size_t(first) * into.width, std::size_t(count) * into.width));
+    bool opaque = true;
+    for (int row = first; row < first + count; ++row) {
+        opaque = unpremultiply({into.pixels + std::ptrdiff_t{row} * into.stride, std::size_t(into.width)}) && opaque;
+    }
+    return opaque;
 }
 
 bool savePng(const Bitmap& bitmap, const std::filesystem::path& file) {
     Bitmap copy = bitmap;
-    return cairo_surface_write_to_png(surfaceOver(copy, CAIRO_FORMAT_RGB24, 0, copy.height).get(), file.c_str()) ==
-           CAIRO_STATUS_SUCCESS;
+    return cairo_surface_write_to_png(surfaceOver(areaOf(copy), CAIRO_FORMAT_RGB24, 0, copy.height).get(),
+                                      file.c_str()) == CAIRO_STATUS_SUCCESS;
 }
 
 }  // namespace casino

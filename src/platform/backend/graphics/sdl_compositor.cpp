@@ -42,7 +42,7 @@ std::pair<Size, Size> spriteSizes(const DrawCommand& command) {
 /// A picture's pixels at one size.
 struct Raster {
     Owned<SDL_Texture, SDL_DestroyTexture> texture;
-    std::unique_ptr<const Bitmap> toTurn;  ///< Kept only without a GPU, for cut-out shapes that have been turned.
+    std::unique_ptr<const TurnedBitmap> toTurn;  ///< Kept only without a GPU, for cut-out shapes that have been turned.
     Size size;
     bool opaque = false;
     std::uint64_t serial = 0;
@@ -82,7 +82,7 @@ public:
             raster->toTurn = readBack(*raster);
             raster->texture.reset();
         }
-        if (!turned && !raster->texture) raster->texture = textureOf(*raster->toTurn, raster->opaque);
+        if (!turned && !raster->texture) raster->texture = textureOf(raster->toTurn->pixels, raster->opaque);
         raster->lastUsed = entry.lastUsed = frame_;
         return *raster;
     }
@@ -115,24 +115,24 @@ public:
         paintApart(jobs);
     }
 
-    /// Before a frame is painted, so that a scene's pictures are gone before the next scene's are painted.
+    /// Before a frame is painted, so that a scene's pictures are gone before the next scene's are painted. Once many
+    /// are gone, what is left free goes back to the system, before the next are painted: else the heap would keep the
+    /// largest that any scene has needed, and the next scene's pictures would come on top of the last one's.
     void dropExpired() {
         std::erase_if(entries_, [this](const auto& item) {
             if (!item.second.picture.expired()) return false;
             for (const Raster& raster : item.second.rasters) droppedBytes_ += bytesOf(raster);
             return true;
         });
-    }
-
-    /// Once a scene's pictures are gone and the next scene's are painted, what is left free goes back to the system,
-    /// or the heap would keep the largest that any scene has needed.
-    void endFrame() {
-        paintedAhead_.clear();
-        dropExpired();
         if (droppedBytes_ > kTrimAfterBytes) {
             malloc_trim(0);
             droppedBytes_ = 0;
         }
+    }
+
+    void endFrame() {
+        paintedAhead_.clear();
+        dropExpired();
         for (auto& item : entries_) {
             Entry& entry = item.second;
             entry.stretchedBefore = std::exchange(entry.stretchedNow, {});
@@ -203,8 +203,52 @@ private:
         return static_cast<int>(std::clamp<std::int64_t>((pixels + kBandPixels - 1) / kBandPixels, 1, size.h));
     }
 
-    /// The bands are shared out among a few threads, the largest picture's first; each picture is uploaded as soon as
-    /// its last band is painted, and its bitmap is made when its first band is begun, so that few wait in memory.
+    /// Where a picture painted ahead is painted: with the software renderer, straight into the texture that will show
+    /// it, so that its pixels are never held twice; else, and for a cut-out shape that is to be turned, a bitmap.
+    struct Canvas {
+        Bitmap bitmap;
+        Owned<SDL_Texture, SDL_DestroyTexture> texture;
+        PixelArea area;
+    };
+
+    Canvas canvasFor(const PaintJob& job) {
+        Canvas canvas;
+        if (software_ && !job.turned) {
+            canvas.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                                   job.size.w, job.size.h));
+            void* pixels = nullptr;
+            int pitch = 0;
+            // The software renderer's texture is its pixels, which start clear.
+            if (canvas.texture && SDL_LockTexture(canvas.texture.get(), nullptr, &pixels, &pitch) == 0) {
+                canvas.area = {static_cast<std::uint32_t*>(pixels), job.size.w, job.size.h, pitch / 4};
+                return canvas;
+            }
+            canvas.texture.reset();
+        }
+        canvas.bitmap = {job.size.w, job.size.h, std::vector<std::uint32_t>(std::size_t(job.size.w) * job.size.h)};
+        canvas.area = {canvas.bitmap.pixels.data(), job.size.w, job.size.h, job.size.w};
+        return canvas;
+    }
+
+    /// A picture painted ahead, as `upload` would have made it. An opaque one is drawn from a texture without alpha,
+    /// which is copied the faster.
+    Raster finish(Canvas canvas, bool opaque, bool turned, const Reach& reach) {
+        if (!canvas.texture) return upload(std::move(canvas.bitmap), turned, opaque, reach);
+        Raster raster{.size = {canvas.area.width, canvas.area.height}, .opaque = opaque, .serial = ++serial_};
+        if (opaque) {
+            raster.texture = textureOf(canvas.area.pixels, raster.size, canvas.area.stride, true);
+            SDL_UnlockTexture(canvas.texture.get());
+        } else {
+            SDL_UnlockTexture(canvas.texture.get());
+            SDL_SetTextureScaleMode(canvas.texture.get(), SDL_ScaleModeLinear);
+            raster.texture = std::move(canvas.texture);
+        }
+        return raster;
+    }
+
+    /// The bands are shared out among a few threads, the largest picture's first. A picture's canvas is made on this
+    /// thread a little before its first band is taken, and it is finished here as soon as its last band is painted, so
+    /// that few wait in memory and the renderer is used by one thread alone.
     void paintApart(const std::vector<PaintJob>& jobs) {
         struct Band {
             std::size_t job;
@@ -212,9 +256,12 @@ private:
             int rows;
         };
         struct Work {
-            std::optional<Bitmap> bitmap;
+            std::optional<Canvas> canvas;
+            bool wanted = false;
             int bandsLeft = 0;
-            bool ready = false;
+            bool opaque = true;
+            Reach reach;  ///< Of a picture to be turned.
+            bool painted = false;
         };
         std::vector<Band> bands;
         std::vector<Work> work(jobs.size());
@@ -229,47 +276,80 @@ private:
         }
         const auto threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kPaintingThreads);
         std::mutex mutex;
-        std::condition_variable painted;
+        std::condition_variable changed;
         std::atomic<std::size_t> next = 0;
+        // The canvases of the next few pictures are made ahead, so that a thread seldom waits for one; only a few, so
+        // that an opaque picture's copy without alpha comes while few others are in memory.
+        std::size_t madeAhead = 0;
+        const auto makeAhead = [&](std::size_t finished) {
+            bool made = false;
+            for (; madeAhead < std::min(jobs.size(), finished + threads); ++madeAhead) {
+                if (work[madeAhead].canvas) continue;
+                work[madeAhead].canvas = canvasFor(jobs[madeAhead]);
+                made = true;
+            }
+            return made;
+        };
+        makeAhead(0);
         {
             std::vector<std::jthread> painters;
             for (std::size_t i = 0; i < std::min(threads, bands.size()); ++i) {
                 painters.emplace_back([&] {
                     for (std::size_t taken; (taken = next++) < bands.size();) {
                         const Band& band = bands[taken];
-                        const PaintJob& job = jobs[band.job];
-                        Bitmap* bitmap = nullptr;
+                        Work& job = work[band.job];
+                        PixelArea area;
+                        const Bitmap* toTurn = nullptr;
                         {
-                            const std::lock_guard lock(mutex);
-                            std::optional<Bitmap>& made = work[band.job].bitmap;
-                            if (!made) {
-                                made.emplace(Bitmap{job.size.w, job.size.h,
-                                                    std::vector<std::uint32_t>(std::size_t(job.size.w) * job.size.h)});
+                            std::unique_lock lock(mutex);
+                            if (!job.wanted) {
+                                job.wanted = true;
+                                changed.notify_all();
                             }
-                            bitmap = &*made;
+                            changed.wait(lock, [&] { return job.canvas.has_value(); });
+                            area = job.canvas->area;
+                            if (jobs[band.job].turned && !job.canvas->texture) toTurn = &job.canvas->bitmap;
                         }
-                        painter_.paintRows(*job.picture, *bitmap, band.first, band.rows);
+                        const bool opaque = painter_.paintRows(*jobs[band.job].picture, area, band.first, band.rows);
+                        const Reach reach = toTurn ? reachOf(*toTurn, band.first, band.rows) : Reach{};
                         const std::lock_guard lock(mutex);
-                        if (--work[band.job].bandsLeft == 0) {
-                            work[band.job].ready = true;
-                            painted.notify_one();
+                        job.opaque = job.opaque && opaque;
+                        job.reach = job.reach.with(reach);
+                        if (--job.bandsLeft == 0) {
+                            job.painted = true;
+                            changed.notify_all();
                         }
                     }
                 });
             }
-            for (std::size_t uploaded = 0; uploaded < jobs.size(); ++uploaded) {
+            for (std::size_t finished = 0; finished < jobs.size();) {
                 std::unique_lock lock(mutex);
-                std::size_t job = 0;
-                painted.wait(lock, [&] {
-                    const auto ready = std::ranges::find_if(work, &Work::ready);
-                    job = static_cast<std::size_t>(ready - work.begin());
-                    return ready != work.end();
+                changed.wait(lock, [&] {
+                    return std::ranges::any_of(work,
+                                               [](const Work& w) { return w.painted || (w.wanted && !w.canvas); });
                 });
-                work[job].ready = false;
-                Bitmap bitmap = std::move(*work[job].bitmap);
-                work[job].bitmap.reset();
-                lock.unlock();
-                paintedAhead_.emplace_back(jobs[job], upload(std::move(bitmap), jobs[job].turned));
+                bool made = makeAhead(finished);
+                for (std::size_t job = 0; job < jobs.size(); ++job) {
+                    Work& w = work[job];
+                    if (w.wanted && !w.canvas) {
+                        w.canvas = canvasFor(jobs[job]);
+                        made = true;
+                    }
+                }
+                if (made) changed.notify_all();
+                for (std::size_t job = 0; job < jobs.size(); ++job) {
+                    Work& w = work[job];
+                    if (!w.painted) continue;
+                    w.painted = false;
+                    Canvas canvas = std::move(*w.canvas);
+                    const bool opaque = w.opaque;
+                    const Reach reach = w.reach;
+                    lock.unlock();
+                    paintedAhead_.emplace_back(jobs[job], finish(std::move(canvas), opaque, jobs[job].turned, reach));
+                    ++finished;
+                    lock.lock();
+                }
+                if (makeAhead(finished)) changed.notify_all();
             }
         }
     }
@@ -288,11 +368,14 @@ private:
     /// A cut-out shape that is to be turned keeps its pixels as they are, as `rasterOf` would read them back, and has
     /// a texture made only if it is shown upright: a copy the less, and at the moment when a scene's pictures are all
     /// new, so that its memory peaks the lower.
-    Raster upload(Bitmap bitmap, bool turned) {
+    Raster upload(Bitmap bitmap, bool turned, std::optional<bool> opaque = std::nullopt,
+                  std::optional<Reach> reach = std::nullopt) {
         Raster raster{.size = {bitmap.width, bitmap.height}, .serial = ++serial_};
-        raster.opaque = std::ranges::all_of(bitmap.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 255; });
+        raster.opaque =
+            opaque.value_or(std::ranges::all_of(bitmap.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 255; }));
         if (turned && software_ && !raster.opaque) {
-            raster.toTurn = std::make_unique<const Bitmap>(std::move(bitmap));
+            const Reach known = reach.value_or(reachOf(bitmap, 0, bitmap.height));
+            raster.toTurn = std::make_unique<const TurnedBitmap>(TurnedBitmap{std::move(bitmap), known});
         } else {
             raster.texture = textureOf(bitmap, raster.opaque);
         }
@@ -300,27 +383,33 @@ private:
     }
 
     Owned<SDL_Texture, SDL_DestroyTexture> textureOf(const Bitmap& bitmap, bool opaque) {
+        return textureOf(bitmap.pixels.data(), {bitmap.width, bitmap.height}, bitmap.width, opaque);
+    }
+
+    Owned<SDL_Texture, SDL_DestroyTexture> textureOf(const std::uint32_t* pixels, Size size, int stride, bool opaque) {
         Owned<SDL_Texture, SDL_DestroyTexture> texture(
             SDL_CreateTexture(renderer_, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
-                              SDL_TEXTUREACCESS_STREAMING, bitmap.width, bitmap.height));
-        SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
+                              SDL_TEXTUREACCESS_STREAMING, size.w, size.h));
+        SDL_UpdateTexture(texture.get(), nullptr, pixels, stride * 4);
         SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
         return texture;
     }
 
     /// The software renderer's texture holds the pixels as they were given.
-    static std::unique_ptr<const Bitmap> readBack(const Raster& raster) {
-        auto bitmap = std::make_unique<Bitmap>(Bitmap{
-            raster.size.w, raster.size.h, std::vector<std::uint32_t>(std::size_t(raster.size.w) * raster.size.h)});
+    static std::unique_ptr<const TurnedBitmap> readBack(const Raster& raster) {
+        Bitmap bitmap{raster.size.w, raster.size.h,
+                      std::vector<std::uint32_t>(std::size_t(raster.size.w) * raster.size.h)};
         void* pixels = nullptr;
         int pitch = 0;
-        if (SDL_LockTexture(raster.texture.get(), nullptr, &pixels, &pitch) != 0) return bitmap;
-        for (int row = 0; row < raster.size.h; ++row) {
-            const auto* from = static_cast<const std::uint32_t*>(pixels) + std::ptrdiff_t(row) * (pitch / 4);
-            std::copy_n(from, raster.size.w, bitmap->pixels.begin() + std::ptrdiff_t(row) * raster.size.w);
+        if (SDL_LockTexture(raster.texture.get(), nullptr, &pixels, &pitch) == 0) {
+            for (int row = 0; row < raster.size.h; ++row) {
+                const auto* from = static_cast<const std::uint32_t*>(pixels) + std::ptrdiff_t(row) * (pitch / 4);
+                std::copy_n(from, raster.size.w, bitmap.pixels.begin() + std::ptrdiff_t(row) * raster.size.w);
+            }
+            SDL_UnlockTexture(raster.texture.get());
         }
-        SDL_UnlockTexture(raster.texture.get());
-        return bitmap;
+        const Reach reach = reachOf(bitmap, 0, bitmap.height);
+        return std::make_unique<const TurnedBitmap>(TurnedBitmap{std::move(bitmap), reach});
     }
 
     SDL_Renderer* renderer_;
@@ -337,7 +426,7 @@ private:
 struct Blit {
     SDL_Texture* texture = nullptr;
     std::uint64_t serial = 0;
-    const Bitmap* toTurn = nullptr;
+    const TurnedBitmap* toTurn = nullptr;
     Rect rect;
     double rotation = 0;
     Rect clip;
@@ -348,7 +437,16 @@ struct Blit {
 
     Transform placement() const { return Transform::translation(rect.center()) * Transform::rotation(rotation); }
     Rect bounds() const {
-        return (rotation == 0 ? rect : placement().bounds(Rect::around({}, rect.size())).inset(-3)).intersection(clip);
+        if (rotation == 0) return rect.intersection(clip);
+        Rect turned = placement().bounds(Rect::around({}, rect.size()));
+        if (toTurn) {
+            // What it shows lies within its reach of its middle, at any angle.
+            const Bitmap& source = toTurn->pixels;
+            const double scale = std::max(rect.w / source.width, rect.h / source.height);
+            const double radius = std::max(toTurn->reach.outer + 1.5, 0.0) * scale;
+            turned = turned.intersection(Rect::around(rect.center(), {radius * 2, radius * 2}));
+        }
+        return turned.inset(-3).intersection(clip);
     }
 };
 
@@ -469,10 +567,10 @@ private:
         void* pixels = nullptr;
         int pitch = 0;
         if (SDL_LockTexture(scratch_.get(), &used, &pixels, &pitch) != 0) return;
-        const Bitmap& source = *blit.toTurn;
+        const Bitmap& source = blit.toTurn->pixels;
         const Transform toSource = Transform::scaling({source.width / blit.rect.w, source.height / blit.rect.h}) *
                                    Transform::translation(blit.rect.size() / 2) * blit.placement().inverse();
-        resample(source, toSource, blit.color,
+        resample(*blit.toTurn, toSource, blit.color,
                  {static_cast<std::uint32_t*>(pixels), pitch / 4, seen.x, seen.y, seen.w, seen.h});
         SDL_UnlockTexture(scratch_.get());
         SDL_SetTextureBlendMode(scratch_.get(), blit.blend);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <optional>
 
 namespace casino {
 namespace {
@@ -94,9 +95,74 @@ std::pair<int, int> columnsOnSource(const Fixed& rowStart, const Fixed& right, c
     return {static_cast<int>(std::floor(from)), static_cast<int>(std::ceil(to))};
 }
 
+/// The columns of a row whose texels may lie within `reach` of the source's middle, and within them those whose texels
+/// all lie in its hole. A pixel is drawn from texels less than 1.5 apart from its place, so a column is left out only
+/// when its place lies farther than that beyond the reach, with a margin for rounding.
+struct ColumnsInReach {
+    double from = -std::numeric_limits<double>::infinity();
+    double to = std::numeric_limits<double>::infinity();
+    double holeFrom = 0;
+    double holeTo = 0;
+};
+
+ColumnsInReach columnsInReach(const Fixed& rowStart, const Fixed& right, const TurnedBitmap& source) {
+    constexpr double kSpare = 2;
+    const Reach& reach = source.reach;
+    if (reach.outer < reach.inner) return {0, 0};
+    // The place of column t less the middle is p + t r; its distance squared, a t^2 + 2 b t + c, is a parabola.
+    const Vec2 p{static_cast<double>(rowStart.x) * 0x1p-32 - (source.pixels.width - 1) / 2.0,
+                 static_cast<double>(rowStart.y) * 0x1p-32 - (source.pixels.height - 1) / 2.0};
+    const Vec2 r{static_cast<double>(right.x) * 0x1p-32, static_cast<double>(right.y) * 0x1p-32};
+    const double a = r.x * r.x + r.y * r.y;
+    const double b = p.x * r.x + p.y * r.y;
+    const double c = p.x * p.x + p.y * p.y;
+    if (!(a > 0) || !std::isfinite(reach.outer)) return {};
+    ColumnsInReach columns;
+    const auto within = [&](double radius) -> std::optional<std::pair<double, double>> {
+        const double quarter = b * b - a * (c - radius * radius);
+        if (quarter < 0) return std::nullopt;
+        const double half = std::sqrt(quarter);
+        return std::pair{(-b - half) / a, (-b + half) / a};
+    };
+    const auto disc = within(reach.outer + kSpare);
+    if (!disc) return {0, 0};
+    columns.from = disc->first - 1;
+    columns.to = disc->second + 1;
+    if (reach.inner > kSpare) {
+        if (const auto hole = within(reach.inner - kSpare)) {
+            columns.holeFrom = hole->first + 1;
+            columns.holeTo = hole->second - 1;
+        }
+    }
+    return columns;
+}
+
 }  // namespace
 
-void resample(const Bitmap& source, const Transform& toSource, std::array<std::uint8_t, 4> tint, PixelRows target) {
+Reach reachOf(const Bitmap& bitmap, int first, int count) {
+    Reach reach;
+    const double middleX = (bitmap.width - 1) / 2.0;
+    const double middleY = (bitmap.height - 1) / 2.0;
+    for (int row = std::max(first, 0); row < std::min(first + count, bitmap.height); ++row) {
+        const std::uint32_t* pixels = bitmap.pixels.data() + std::ptrdiff_t{row} * bitmap.width;
+        double nearest = std::numeric_limits<double>::infinity();
+        double farthest = -1;
+        for (int column = 0; column < bitmap.width; ++column) {
+            if (pixels[column] >> 24 == 0) continue;
+            const double across = std::abs(column - middleX);
+            nearest = std::min(nearest, across);
+            farthest = std::max(farthest, across);
+        }
+        if (farthest < 0) continue;
+        const double down = row - middleY;
+        reach = reach.with({std::hypot(nearest, down), std::hypot(farthest, down)});
+    }
+    return reach;
+}
+
+void resample(const TurnedBitmap& turned, const Transform& toSource, std::array<std::uint8_t, 4> tint,
+              PixelRows target) {
+    const Bitmap& source = turned.pixels;
     const bool plain = tint == std::array<std::uint8_t, 4>{255, 255, 255, 255};
     const Fixed right(toSource.xAxis);
     const Fixed down(toSource.yAxis);
@@ -106,12 +172,24 @@ void resample(const Bitmap& source, const Transform& toSource, std::array<std::u
     rowStart.advance(down, target.y);
     for (int row = 0; row < target.height; ++row, rowStart.advance(down)) {
         std::uint32_t* out = target.first + std::ptrdiff_t{row} * target.stride;
-        const auto [first, last] = columnsOnSource(rowStart, right, source, target.width);
+        auto [first, last] = columnsOnSource(rowStart, right, source, target.width);
+        const ColumnsInReach reach = columnsInReach(rowStart, right, turned);
+        first = static_cast<int>(std::clamp(std::floor(reach.from), double(first), double(last)));
+        last = static_cast<int>(std::clamp(std::ceil(reach.to), double(first), double(last)));
+        // The hole's columns, within those.
+        const int holeFrom = static_cast<int>(std::clamp(std::ceil(reach.holeFrom), double(first), double(last)));
+        const int holeTo = static_cast<int>(std::clamp(std::floor(reach.holeTo), double(holeFrom), double(last)));
         std::fill(out, out + first, 0);
         std::fill(out + std::max(first, last), out + target.width, 0);
+        std::fill(out + holeFrom, out + holeTo, 0);
         Fixed at = rowStart;
         at.advance(right, first);
         for (int column = first; column < last; ++column, at.advance(right)) {
+            if (column == holeFrom && holeTo > holeFrom) {
+                at.advance(right, holeTo - holeFrom);
+                column = holeTo;
+                if (column >= last) break;
+            }
             const auto texels = texelsAt(source, at.x >> 32, at.y >> 32);
             if ((texels[0] | texels[1] | texels[2] | texels[3]) >> 24 == 0) {
                 out[column] = 0;
