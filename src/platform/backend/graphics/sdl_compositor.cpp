@@ -426,7 +426,10 @@ private:
 struct Blit {
     SDL_Texture* texture = nullptr;
     std::uint64_t serial = 0;
-    const TurnedBitmap* toTurn = nullptr;
+    const TurnedBitmap* toTurn = nullptr;  ///< Read only while this frame's rasters live.
+    /// How far from its middle a turned picture shows anything, on the screen; below 0, all of it. Kept by value, as
+    /// the last frame's blits are compared after their rasters may have gone.
+    double reach = -1;
     Rect rect;
     double rotation = 0;
     Rect clip;
@@ -439,13 +442,8 @@ struct Blit {
     Rect bounds() const {
         if (rotation == 0) return rect.intersection(clip);
         Rect turned = placement().bounds(Rect::around({}, rect.size()));
-        if (toTurn) {
-            // What it shows lies within its reach of its middle, at any angle.
-            const Bitmap& source = toTurn->pixels;
-            const double scale = std::max(rect.w / source.width, rect.h / source.height);
-            const double radius = std::max(toTurn->reach.outer + 1.5, 0.0) * scale;
-            turned = turned.intersection(Rect::around(rect.center(), {radius * 2, radius * 2}));
-        }
+        // What it shows lies within its reach of its middle, at any angle.
+        if (reach >= 0) turned = turned.intersection(Rect::around(rect.center(), {reach * 2, reach * 2}));
         return turned.inset(-3).intersection(clip);
     }
 };
@@ -481,6 +479,11 @@ Blit resolve(const DrawCommand& command, RasterCache& cache) {
         blit.texture = raster.texture.get();
         blit.serial = raster.serial;
         blit.toTurn = raster.toTurn.get();
+        if (blit.toTurn && blit.rotation != 0) {
+            const Bitmap& source = blit.toTurn->pixels;
+            const double scale = std::max(blit.rect.w / source.width, blit.rect.h / source.height);
+            blit.reach = std::max(blit.toTurn->reach.outer + 1.5, 0.0) * scale;
+        }
         opaque = opaque && raster.opaque && blit.rotation == 0;
     }
     blit.blend = command.blend == Blend::Add ? SDL_BLENDMODE_ADD : opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
