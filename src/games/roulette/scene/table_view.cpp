@@ -48,7 +48,9 @@ RouletteTableView::RouletteTableView(Node& root, const RouletteRoom& room)
     buttons.show({});
     buttons.lead("takeWinButton").node().attach<tweenButton>(true);
     sidePanel.setActive(room.furniture.sidePanel != SidePanel::None);
-    if (!room.furniture.closeUpOffAfter) closeCam.switchOn();
+    // A close-up that stays on from the start waits for the table's first frame: its twice-size wheel is painted in
+    // the next one, so that the room shows at once.
+    if (!room.furniture.closeUpOffAfter) framesToCloseUp_ = 2;
     boardBlocker.pointer();
     boardBlocker.hide();
     listen(chipRack.picked, [this](double value) {
@@ -87,6 +89,7 @@ void RouletteTableView::showBalanceAs(std::string text, const Table& table) {
 
 void RouletteTableView::onUpdate(double) {
     if (engine().aspect() != aspect_) SetWheelPosition();
+    if (framesToCloseUp_ > 0 && --framesToCloseUp_ == 0 && !closeCam.node().isActive()) closeCam.switchOn();
 }
 
 void RouletteTableView::SetWheelPosition() {

@@ -57,6 +57,7 @@ private:
     void showBalance(const Table& table);
 
     double aspect_ = 0;
+    int framesToCloseUp_ = 0;
     std::optional<BalanceText> balanceText_;
 };
 
