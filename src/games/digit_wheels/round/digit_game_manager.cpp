@@ -56,7 +56,7 @@ void DigitGameManager::show() {
                        .totalBet = table_.book().empty() ? std::nullopt : std::optional(table_.totalBet())};
     if (bar != barShown_) {
         view_.frame.balanceLabel.setText(formatBalance(bar.balance, true));
-        view_.frame.totalBetLabel.setText(bar.totalBet ? amountText(*bar.totalBet) : "");
+        view_.frame.totalBetLabel.setText(bar.totalBet ? formatPlainAmount(*bar.totalBet) : "");
         barShown_ = bar;
     }
     view_.frame.refreshButton.node().setActive(table_.topUp().offered.has_value());
@@ -341,7 +341,7 @@ void DigitGameManager::settle() {
     settled_ = true;
     const std::string handId =
         round.handId == kNoHand || !playedRound(round) ? std::string(kUnstakedHand) : round.handId;
-    const std::string win = amountText(roundHalfToEven(round.win, 2));
+    const std::string win = formatPlainAmount(roundHalfToEven(round.win, 2));
     const std::string shown = game().resultText(round.number());
 
     view_.results.AnimationCombineResult(shown, game().bonusText(round.bonus));
@@ -349,7 +349,7 @@ void DigitGameManager::settle() {
     view_.showWin(written ? win : "", written && round.win > 0);
     if (written) {
         view_.history.addRow({std::to_string(view_.history.rows().size() + 1),
-                              room().historyResult(round.number(), round.bonus), amountText(playedStake_), win,
+                              room().historyResult(round.number(), round.bonus), formatPlainAmount(playedStake_), win,
                               handId});
     }
     table_.settle(round.balance);

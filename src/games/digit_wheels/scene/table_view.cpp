@@ -1,14 +1,11 @@
 #include "games/digit_wheels/scene/table_view.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "platform/core/numbers.h"
 #include "platform/core/text.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/node_tweens.h"
 #include "shared/art/theme.h"
-#include "shared/ui/amount_text.h"
 #include "shared/ui/controls.h"
 #include "shared/ui/win_label.h"
 
@@ -73,10 +70,6 @@ Label& addWinLabel(Node& panel) {
 }
 
 }  // namespace
-
-std::string amountText(double amount) {
-    return std::abs(amount) < kLargestWrittenOut ? formatPlain(amount) : formatAmount(amount);
-}
 
 DigitTableView::DigitTableView(Node& root, const DigitRoom& room)
     : Component(root),

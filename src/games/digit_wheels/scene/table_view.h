@@ -16,10 +16,6 @@
 
 namespace casino::digit_wheels {
 
-/// A stake or a win as the tables write it, "25" or "2.5", and from a trillion on by its size: only a faulty server
-/// sends such a number, and no label holds its digits.
-std::string amountText(double amount);
-
 class DigitTableView : public Component {
 public:
     DigitTableView(Node& root, const DigitRoom& room);
