@@ -2,9 +2,14 @@
 
 #include <algorithm>
 
+#include "platform/core/text.h"
 #include "platform/scene/engine.h"
 
 namespace casino {
+
+bool namesChipTopUpInAnyCase(std::string_view cmd) {
+    return toUpper(cmd) == toUpper(kChipTopUpName);
+}
 
 /// The replies a room awaits, each until its game-time deadline. A component of its own, so that a room that stops its
 /// routines or its updates never stops a wait.

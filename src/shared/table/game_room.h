@@ -17,6 +17,8 @@ inline constexpr std::string_view kNetworkAlert = "Please Wait Network is not Re
 inline constexpr std::string_view kDisconnectedAlert = "Server Disconnected, please close the game !";
 /// The top-up push (`ChipTopUp`).
 inline constexpr std::string_view kChipTopUpName = "refreshChips";
+/// The name in any case ("REFRESHCHIPS"), for a room that compares its replies' names upper-cased.
+bool namesChipTopUpInAnyCase(std::string_view cmd);
 
 /// A reply that a table waits for after a send, and the longest it waits for one that it can read: the longest that a
 /// sound server takes to give it, plus a margin. A row of the room's data.

@@ -91,7 +91,7 @@ void BoardController::onChipTopUp(const ChipTopUp& push) {
 }
 
 bool BoardController::namesChipTopUp(std::string_view cmd) const {
-    return sameName(cmd, kChipTopUpName);
+    return namesChipTopUpInAnyCase(cmd);
 }
 
 void BoardController::OnGameMoveResponse(const CommandResponse& reply) {

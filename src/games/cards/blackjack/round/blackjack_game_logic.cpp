@@ -225,7 +225,7 @@ void BlackjackGameLogic::onChipTopUp(const ChipTopUp& push) {
 }
 
 bool BlackjackGameLogic::namesChipTopUp(std::string_view cmd) const {
-    return toUpper(cmd) == toUpper(kChipTopUpName);
+    return namesChipTopUpInAnyCase(cmd);
 }
 
 // The server
