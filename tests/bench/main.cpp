@@ -195,17 +195,20 @@ void measureRooms(std::span<const RoomScene> scenes, Size size) {
                size.name(), floorMedians[floorMedians.size() / 2], floorMedians.front(), floorMedians.back(),
                floorMedians.size());
     fmt::print(
-        "| {:27} | floor ms | median ms | x floor | 99th ms | x floor | logic ms | LR to first frame ms | misses |\n",
+        "| {:27} | floor ms | median ms | x floor | 99th ms | x floor | longest ms | logic ms | LR to first frame ms | "
+        "misses |\n",
         "room");
     fmt::print(
-        "|{:-<29}|---------:|----------:|--------:|--------:|--------:|---------:|---------------------:|--------|\n",
+        "|{:-<29}|---------:|----------:|--------:|--------:|--------:|-----------:|---------:|---------------------:|"
+        "--------|\n",
         "");
     for (const auto& [scene, figures] : rows) {
         const auto misses = figures.misses();
-        fmt::print("| {:27} | {:8.2f} | {:9.2f} | {:7.2f} | {:7.2f} | {:7.2f} | {:8.3f} | {:20.0f} | {:6} |\n",
-                   scene->room, figures.floor.p50Ms, figures.frames.p50Ms, figures.medianTimesFloor(),
-                   figures.frames.p99Ms, figures.p99TimesFloor(), figures.frames.logicMs, figures.firstFrameMs,
-                   misses.empty() ? "-" : join(misses, ", "));
+        fmt::print(
+            "| {:27} | {:8.2f} | {:9.2f} | {:7.2f} | {:7.2f} | {:7.2f} | {:10.2f} | {:8.3f} | {:20.0f} | {:6} |\n",
+            scene->room, figures.floor.p50Ms, figures.frames.p50Ms, figures.medianTimesFloor(), figures.frames.p99Ms,
+            figures.p99TimesFloor(), figures.frames.maxMs, figures.frames.logicMs, figures.firstFrameMs,
+            misses.empty() ? "-" : join(misses, ", "));
     }
     fmt::print("\n");
     for (const auto& [scene, figures] : rows) {
@@ -313,9 +316,10 @@ int run(int argc, char** argv) {
         "Measures every room beside the floor at each size, then the memory over many room visits.\n"
         "Columns: floor ms, the median frame of the bare loop measured just before the room; median and\n"
         "99th ms, wall time of a frame (logic and drawing) while the round plays, each also as a multiple\n"
-        "of that floor; logic ms, the mean without drawing; LR to first frame ms, from the frame in which\n"
-        "the room's \"LR\" arrives until the room has been drawn; misses, the targets it misses (median\n"
-        "1.0 x, 99th 2 x floor, logic 0.05 ms, first frame 60 ms) in the better of two runs.");
+        "of that floor; longest ms, the slowest frame; logic ms, the mean without drawing; LR to first\n"
+        "frame ms, from the frame in which the room's \"LR\" arrives until the room has been drawn;\n"
+        "misses, the targets it misses (median 1.0 x, 99th 2 x floor, logic 0.05 ms, first frame 60 ms)\n"
+        "in the better of two runs.");
     flags.add("size", sizeNames, "WxH in pixels, once for each size to measure (800x636 and 1920x1080)");
     flags.add("room", rooms, "A room to measure, once for each (all of them); naming one leaves out the memory");
     flags.add("frames", frames, "Measure the rooms' frames (--frames=false: the memory alone)");

@@ -8,6 +8,7 @@
 #include <set>
 #include <thread>
 
+#include "platform/backend/graphics/row_workers.h"
 #include "platform/backend/graphics/turned_bitmap.h"
 #include "platform/graphics/sprite_cache.h"
 #include "platform/scene/camera.h"
@@ -300,6 +301,52 @@ TEST_F(Widgets, APictureUnderAScaleTweenIsPaintedOnceAtItsEndAndEndsSharp) {
         }
         EXPECT_EQ(paints - before, change.killedAfter < 0.5 ? 2 : 1);
         EXPECT_TRUE(sharp());
+    }
+}
+
+TEST_F(Widgets, APictureKeptReadyForAScaleWaitsForAQuietFrameAndMakesTheTweenToItPaintNothing) {
+    int ringPaints = 0;
+    const Sprite ring = makeSprite({100, 100}, [&ringPaints](Canvas& canvas) {
+        ++ringPaints;
+        canvas.fill(Path::circle({50, 50}, 48), rgb(0x3060FF));
+        canvas.stroke(Path::circle({50, 50}, 30), kWhite, 2);
+    });
+    Node& panel = stage.scene->add("panel", Rect::around(kStage.center(), {100, 100}));
+    panel.setScale(0.5);
+    panel.readyScale = Vec2{2, 2};
+    addImage(panel, "ring", {0, 0, 100, 100}, ring).node().rotation = 30;
+    // Pictures new to the scene come first: the ready size waits for the next frame.
+    addLabel(*stage.scene, "label", {20, 20, 200, 40}, "First", {.size = 20});
+    stage.render();
+    EXPECT_EQ(ringPaints, 1);
+    stage.render();
+    EXPECT_EQ(ringPaints, 2);
+
+    ValueTween tween = tweenScale(panel, {2, 2}, {.seconds = 0.3, .ease = Ease::OutSine});
+    for (int frame = 0; frame < 30; ++frame) {
+        stage.frame();
+        stage.render();
+    }
+    EXPECT_EQ(ringPaints, 2);
+    DrawList list;
+    stage.engine.draw(list);
+    Offscreen fresh(800, 636, stage.device.painter);
+    fresh.draw(list);
+    const auto sameColor = [](std::uint32_t a, std::uint32_t b) { return (a ^ b) << 8 == 0; };
+    EXPECT_TRUE(std::ranges::equal(stage.render().pixels, fresh.pixels().pixels, sameColor));
+}
+
+TEST(RowWorkers, EveryRowIsWorkedOnceWhateverTheBandsAndThreads) {
+    for (const std::size_t threads : {1, 4}) {
+        RowWorkers workers(threads);
+        for (const auto& [rows, band] : {std::pair{0, 8}, {5, 8}, {100, 7}, {1000, 1}}) {
+            std::vector<std::atomic<int>> worked(static_cast<std::size_t>(rows));
+            workers.run(rows, band, [&](int first, int count) {
+                for (int row = first; row < first + count; ++row) ++worked[static_cast<std::size_t>(row)];
+            });
+            EXPECT_TRUE(std::ranges::all_of(worked, [](const std::atomic<int>& times) { return times == 1; }))
+                << threads << " threads, " << rows << " rows";
+        }
     }
 }
 

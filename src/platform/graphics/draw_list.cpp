@@ -11,13 +11,21 @@ void DrawContext::draw(const Sprite& sprite, const Rect& rect, Color color, Blen
     const Rect bounds = toScreen.bounds(area);
     if (bounds.intersection(clip).empty()) return;
 
-    if (toScreen.xAxis.y == 0 && toScreen.yAxis.x == 0 && toScreen.yAxis.y > 0) {
-        list->push_back({sprite, bounds, 0, color, clip, blend, settle});
-        return;
+    const bool upright = toScreen.xAxis.y == 0 && toScreen.yAxis.x == 0 && toScreen.yAxis.y > 0;
+    const Vec2 size =
+        upright ? bounds.size() : Vec2{area.w * toScreen.xAxis.length(), area.h * toScreen.yAxis.length()};
+    const double rotation = upright ? 0 : std::atan2(toScreen.xAxis.y, toScreen.xAxis.x) / radians(1);
+    list->push_back(
+        {sprite, upright ? bounds : Rect::around(bounds.center(), size), rotation, color, clip, blend, settle});
+    if (sprite && ready) {
+        const Vec2 readySize{size.x * ready->x, size.y * ready->y};
+        list->push_back({.sprite = sprite,
+                         .rect = Rect::around(bounds.center(), readySize),
+                         .rotation = rotation,
+                         .tint = color,
+                         .blend = blend,
+                         .onlyReady = true});
     }
-    const Vec2 size{area.w * toScreen.xAxis.length(), area.h * toScreen.yAxis.length()};
-    const double rotation = std::atan2(toScreen.xAxis.y, toScreen.xAxis.x) / radians(1);
-    list->push_back({sprite, Rect::around(bounds.center(), size), rotation, color, clip, blend, settle});
 }
 
 }  // namespace casino

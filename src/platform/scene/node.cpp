@@ -112,9 +112,14 @@ std::string Node::path() const {
 
 void Node::draw(const DrawContext& context) const {
     if (!shown_) return;
-    DrawContext own{context.list, context.toScreen * toParent(), context.clip, context.tint * tint, context.settle};
-    if (const auto heading = scaleHeading.lock(); heading && std::abs(scale.x) > 0.01 && std::abs(scale.y) > 0.01) {
+    DrawContext own{context.list, context.toScreen * toParent(), context.clip, context.tint * tint, context.settle,
+                    context.ready};
+    const bool scaled = std::abs(scale.x) > 0.01 && std::abs(scale.y) > 0.01;
+    if (const auto heading = scaleHeading.lock(); heading && scaled) {
         own.settle = {own.settle.x * std::abs(heading->x / scale.x), own.settle.y * std::abs(heading->y / scale.y)};
+    }
+    if (readyScale && scaled && *readyScale != scale) {
+        own.ready = Vec2{std::abs(readyScale->x / scale.x), std::abs(readyScale->y / scale.y)};
     }
     if (clips) own = own.clipped(bounds());
     if (own.tint.a <= 0 || own.clip.empty()) return;

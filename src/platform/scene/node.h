@@ -32,6 +32,9 @@ public:
     std::optional<Path> hitShape;  ///< In place of `rect`, in this node's own units.
     /// The scale that a running tween takes the node to: the pictures below are painted once at the size they end at.
     std::weak_ptr<const Vec2> scaleHeading;
+    /// A scale that the node is to be tweened to later: the pictures below are kept painted at the size they would
+    /// have there too, so that the tween's first frame need not paint them.
+    std::optional<Vec2> readyScale;
 
     Engine& engine() const { return engine_; }
     Node* parent() const { return parent_; }

@@ -49,6 +49,7 @@ DCTimerGameLogic::DCTimerGameLogic(Node& node, DigitTableView& view)
               {.zonesAnewEachCycle = true}),
       countdown_(view.addClock()),
       winScreen_(addWinScreen(view.boardBanner)) {
+    view.keepWheelsReadyToCome();
     // A mark left by an earlier visit would keep this round's count and betting away.
     session().totflag = false;
     pastResult();

@@ -25,6 +25,7 @@ SpunDigits::SpunDigits(Node& node, DigitTableView& view, const SpunRules& rules)
       autoToggle_(addAutoToggle(view.sidePanel)),
       stepper_(addAutoPlayStepper(view.sidePanel, {view.sidePanel.rect.w - 84, view.sidePanel.rect.h / 2})) {
     table().status.bettingOpen = true;
+    if (rules_.bringsWheels) view.keepWheelsReadyToCome();
     listen(spinButton_.clicked, [this] { sendBetsInfo(); });
     listen(stopButton_.clicked, [this] { stopAutoSpin(); });
     listen(stepper_.plus.clicked, [this] { changeCount(true); });

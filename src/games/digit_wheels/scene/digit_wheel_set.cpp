@@ -35,11 +35,21 @@ std::pair<double, double> ringBand(std::size_t index, std::size_t count) {
     return {outer, outer - width + kRingGap};
 }
 
+/// The frame's slot around the pointer, from the hub to `outerRadius`, 18 degrees either side of it; in the wheel's
+/// units about its middle.
+Rect frameArea(double outerRadius) {
+    const double halfWidth = outerRadius * std::sin(radians(18));
+    const double bottom = -kWheelHubRadius * std::cos(radians(18));
+    return {-halfWidth, -outerRadius, 2 * halfWidth, bottom + outerRadius};
+}
+
+/// Only as large as the slot, which a whole wheel's square would hold in a small part of its pixels.
 Sprite frameSprite(double outerRadius, bool bright) {
-    const Vec2 size{2 * outerRadius, 2 * outerRadius};
-    return centredSprite(
-        size,
+    const Rect area = frameArea(outerRadius);
+    return makeSprite(
+        area.size(),
         [=](Canvas& canvas) {
+            canvas.translate(area.origin() * -1);
             const Path slot = Path::sector({}, kWheelHubRadius, outerRadius, -18, 18);
             const Color glow = bright ? theme::kGoldLight.lighter(0.5) : theme::kGold;
             for (const double width : {11, 7, 4}) canvas.stroke(slot, glow.withAlpha(bright ? 0.35 : 0.2), width);
@@ -89,7 +99,7 @@ struct DigitWheelSet::Ring {
 DigitWheelSet::DigitWheelSet(Node& node, std::vector<RingLook> rings)
     : Component(node),
       hub_(node.add("hub", Rect::around({}, {2 * kWheelHubRadius, 2 * kWheelHubRadius}))),
-      resultFrame_(node.add("wheelResultHigh", Rect::around({}, {2 * kWheelRotorRadius, 2 * kWheelRotorRadius}))),
+      resultFrame_(node.add("wheelResultHigh", frameArea(kWheelRotorRadius))),
       spinSound_(engine().device().audio) {
     addDisc(node, "frame", kWheelRadius, paintWheelFrame, 18);
     for (std::size_t i = 0; i < rings.size(); ++i) {

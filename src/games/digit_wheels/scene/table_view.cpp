@@ -112,6 +112,13 @@ void DigitTableView::bringWheels(bool over, double seconds) {
     wheelMove_ = tweenCenter(wheelPanel, to, options);
     const double scale = over ? kWheelOverScale : kWheelCornerScale;
     wheelScale_ = tweenScale(wheelPanel, {scale, scale}, {.seconds = seconds, .ease = Ease::OutSine});
+    if (wheelsKeptReady_) keepWheelsReadyToCome();
+}
+
+void DigitTableView::keepWheelsReadyToCome() {
+    wheelsKeptReady_ = true;
+    const double other = wheelsOver_ ? kWheelCornerScale : kWheelOverScale;
+    wheelPanel.readyScale = Vec2{other, other};
 }
 
 CountdownRing DigitTableView::addClock() {

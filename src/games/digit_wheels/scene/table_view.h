@@ -53,6 +53,9 @@ public:
     void showWin(std::string_view amount, bool won);
     /// The rings come over the board for a spin, or go back to their corner.
     void bringWheels(bool over, double seconds);
+    /// For a room whose rings come over the board: their pictures are kept painted at both places' sizes, so that
+    /// neither trip starts with a slow frame.
+    void keepWheelsReadyToCome();
     bool wheelsOver() const { return wheelsOver_; }
     bool IsWindowOpened() const { return windows.isOpen(); }
     void closeWindows() const { windows.close(); }
@@ -66,6 +69,7 @@ private:
     Vec2 wheelCorner() const;
 
     bool wheelsOver_ = false;
+    bool wheelsKeptReady_ = false;
     double aspect_ = 0;
     double columnShift_ = 0;  ///< of the right column, from its place on the stage
     ValueTween wheelMove_;

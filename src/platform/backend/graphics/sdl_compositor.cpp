@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/backend/graphics/row_workers.h"
 #include "platform/backend/graphics/turned_bitmap.h"
 #include "platform/backend/owned.h"
 
@@ -23,6 +24,8 @@ constexpr std::uint64_t kSpareSizeFrames = 120;
 constexpr std::size_t kTrimAfterBytes = std::size_t(8) << 20;
 constexpr std::size_t kPaintingThreads = 4;
 constexpr std::int64_t kBandPixels = std::int64_t{256} * 1024;
+constexpr int kTurnedBandPixels = 32 * 1024;
+constexpr std::int64_t kReadyPixelsInAFrame = std::int64_t{512} * 1024;
 constexpr int kMappedFrom = 1 << 20;
 
 struct Size {
@@ -42,7 +45,8 @@ std::pair<Size, Size> spriteSizes(const DrawCommand& command) {
 /// A picture's pixels at one size.
 struct Raster {
     Owned<SDL_Texture, SDL_DestroyTexture> texture;
-    std::unique_ptr<const TurnedBitmap> toTurn;  ///< Kept only without a GPU, for cut-out shapes that have been turned.
+    /// Kept only without a GPU, for cut-out shapes that are turned or stretched: they are drawn from these pixels.
+    std::unique_ptr<const TurnedBitmap> toTurn;
     Size size;
     bool opaque = false;
     std::uint64_t serial = 0;
@@ -61,14 +65,14 @@ public:
 
     /// While a scale tween runs, the picture is painted once at the size it settles at and stretched down to each
     /// size on the way. Without one, its largest raster is stretched while the size changes, and once the size holds
-    /// it is painted sharp.
-    const Raster& rasterOf(const Sprite& sprite, Size size, Size settled, bool turned) {
+    /// it is painted sharp. `resampled` tells whether the raster is to be drawn turned or stretched from its pixels.
+    const Raster& rasterOf(const Sprite& sprite, Size size, Size settled, bool turned, bool& resampled) {
         Entry& entry = entries_[sprite.get()];
         if (entry.rasters.empty()) entry.picture = sprite;
         if (!sprite->paint) size = settled = {sprite->bitmap.width, sprite->bitmap.height};
 
         if (const auto wanted = sizeToPaint(sizesOf(entry), entry.stretchedBefore, size, settled)) {
-            entry.rasters.push_back(rasterAt(*sprite, *wanted, turned));
+            entry.rasters.push_back(rasterAt(*sprite, *wanted, turned || *wanted != size));
         }
         auto raster = std::ranges::find(entry.rasters, size, &Raster::size);
         if (raster == entry.rasters.end() && settled != size) {
@@ -77,12 +81,15 @@ public:
             raster = std::ranges::max_element(entry.rasters, {}, [](const Raster& r) { return r.size.w; });
             entry.stretchedNow.push_back(size);
         }
-        if (turned && software_ && !raster->opaque && !raster->toTurn) {
-            // Turned, it is drawn from these pixels alone; the texture comes back if it is shown upright.
+        // SDL's software renderer stretches and turns a cut-out shape slowly, and on one thread.
+        resampled = software_ && !raster->opaque && (turned || raster->size != size);
+        if (resampled && !raster->toTurn) {
+            // It is drawn from these pixels alone; the texture comes back if it is shown upright at its own size. A
+            // texture that this frame has already drawn from stays until the frame is over.
             raster->toTurn = readBack(*raster);
-            raster->texture.reset();
+            if (raster->lastUsed != frame_) raster->texture.reset();
         }
-        if (!turned && !raster->texture) raster->texture = textureOf(raster->toTurn->pixels, raster->opaque);
+        if (!resampled && !raster->texture) raster->texture = textureOf(raster->toTurn->pixels, raster->opaque);
         raster->lastUsed = entry.lastUsed = frame_;
         return *raster;
     }
@@ -93,6 +100,7 @@ public:
     /// its largest. Each is painted at the size and by the painter that `rasterOf` would use.
     void paintAhead(const DrawList& list) {
         std::vector<PaintJob> jobs;
+        std::vector<PaintJob> readyJobs;
         std::unordered_map<const Picture*, std::vector<Size>> sizes;
         for (const DrawCommand& command : list) {
             const Picture* picture = command.sprite.get();
@@ -101,12 +109,28 @@ public:
             const auto [planned, added] = sizes.try_emplace(picture);
             if (added && entry != entries_.end()) planned->second = sizesOf(entry->second);
             const auto [size, settled] = spriteSizes(command);
-            const auto wanted = sizeToPaint(
-                planned->second, entry != entries_.end() ? entry->second.stretchedBefore : std::vector<Size>{}, size,
-                settled);
+            const auto wanted = command.onlyReady ? readySizeToPaint(planned->second, size)
+                                                  : sizeToPaint(planned->second,
+                                                                entry != entries_.end() ? entry->second.stretchedBefore
+                                                                                        : std::vector<Size>{},
+                                                                size, settled);
             if (!wanted) continue;
             planned->second.push_back(*wanted);
-            jobs.push_back({picture, *wanted, command.rotation != 0});
+            (command.onlyReady ? readyJobs : jobs)
+                .push_back({picture, *wanted, command.onlyReady || command.rotation != 0 || *wanted != size});
+        }
+        // What is only kept ready waits for a frame that has nothing else to paint, and is shared out over such
+        // frames, the largest first, so that none of them takes long.
+        if (jobs.empty()) {
+            std::ranges::sort(readyJobs, std::greater{},
+                              [](const PaintJob& job) { return std::int64_t(job.size.w) * job.size.h; });
+            std::int64_t pixels = 0;
+            for (const PaintJob& job : readyJobs) {
+                if (pixels > 0 && pixels + std::int64_t(job.size.w) * job.size.h > kReadyPixelsInAFrame) break;
+                pixels += std::int64_t(job.size.w) * job.size.h;
+                jobs.push_back(job);
+            }
+            readyNow_ = jobs;
         }
         if (jobs.empty() || (jobs.size() == 1 && bandsOf(jobs.front().size) == 1)) return;
         // The largest first, so that it is not the last one left.
@@ -130,8 +154,32 @@ public:
         }
     }
 
+    /// A picture that a later frame is to show at this size, painted there unless this frame has other pictures to
+    /// paint. It is kept ready to be turned or stretched, as the frame that shows it will.
+    void keepReady(const DrawCommand& command) {
+        const auto size = spriteSizes(command).first;
+        const Picture* picture = command.sprite.get();
+        if (!picture->paint) return;
+        Entry& entry = entries_[picture];
+        if (entry.rasters.empty()) entry.picture = command.sprite;
+        auto raster = std::ranges::find(entry.rasters, size, &Raster::size);
+        if (raster == entry.rasters.end()) {
+            const auto now = std::ranges::find_if(
+                readyNow_, [&](const PaintJob& job) { return job.picture == picture && job.size == size; });
+            if (now == readyNow_.end()) return;
+            entry.rasters.push_back(rasterAt(*picture, size, true));
+            raster = std::prev(entry.rasters.end());
+        }
+        if (software_ && !raster->opaque && !raster->toTurn) {
+            raster->toTurn = readBack(*raster);
+            if (raster->lastUsed != frame_) raster->texture.reset();
+        }
+        raster->lastUsed = entry.lastUsed = frame_;
+    }
+
     void endFrame() {
         paintedAhead_.clear();
+        readyNow_.clear();
         dropExpired();
         for (auto& item : entries_) {
             Entry& entry = item.second;
@@ -159,7 +207,7 @@ private:
     struct PaintJob {
         const Picture* picture = nullptr;
         Size size;
-        bool turned = false;  ///< where it first stands in the list
+        bool turned = false;  ///< or stretched, where it first stands in the list
     };
 
     static std::vector<Size> sizesOf(const Entry& entry) {
@@ -181,6 +229,11 @@ private:
         const bool holds = std::ranges::find(stretchedBefore, size) != stretchedBefore.end();
         if (holds || size.w > widest * 1.3) return size;
         return std::nullopt;
+    }
+
+    static std::optional<Size> readySizeToPaint(const std::vector<Size>& sizes, Size size) {
+        if (std::ranges::find(sizes, size) != sizes.end()) return std::nullopt;
+        return size;
     }
 
     /// The picture painted at `size`, or else its pixels as they are.
@@ -417,6 +470,7 @@ private:
     bool software_;
     std::unordered_map<const Picture*, Entry> entries_;
     std::vector<std::pair<PaintJob, Raster>> paintedAhead_;  ///< For this frame alone.
+    std::vector<PaintJob> readyNow_;                         ///< What this frame paints of what is only kept ready.
     std::uint64_t frame_ = 0;
     std::uint64_t serial_ = 0;
     std::size_t droppedBytes_ = 0;
@@ -475,10 +529,11 @@ Blit resolve(const DrawCommand& command, RasterCache& cache) {
         const Vec2 corner = command.rect.center() - size / 2;
         blit.rect = {std::floor(corner.x + 0.501), std::floor(corner.y + 0.501), size.x, size.y};
         const auto [shown, settled] = spriteSizes(command);
-        const Raster& raster = cache.rasterOf(command.sprite, shown, settled, blit.rotation != 0);
+        bool resampled = false;
+        const Raster& raster = cache.rasterOf(command.sprite, shown, settled, blit.rotation != 0, resampled);
         blit.texture = raster.texture.get();
         blit.serial = raster.serial;
-        blit.toTurn = raster.toTurn.get();
+        blit.toTurn = resampled ? raster.toTurn.get() : nullptr;
         if (blit.toTurn && blit.rotation != 0) {
             const Bitmap& source = blit.toTurn->pixels;
             const double scale = std::max(blit.rect.w / source.width, blit.rect.h / source.height);
@@ -510,8 +565,11 @@ void addDamage(Damage& damage, Rect rect) {
     damage.push_back(rect);
 }
 
-/// Holds every pixel in which the two frames can differ.
+/// Holds every pixel in which the two frames can differ. Where the lists part, the nearest place at which they meet
+/// again is looked for a little way ahead in each, so that a few blits put in, taken out or changed in the middle of a
+/// scene damage only where they are, and not every blit after them.
 Damage damageBetween(const std::vector<Blit>& before, const std::vector<Blit>& now) {
+    constexpr std::ptrdiff_t kLookAhead = 24;
     auto [oldFirst, newFirst] = std::ranges::mismatch(before, now);
     auto oldLast = before.end();
     auto newLast = now.end();
@@ -520,23 +578,43 @@ Damage damageBetween(const std::vector<Blit>& before, const std::vector<Blit>& n
         --newLast;
     }
     Damage damage;
-    while (oldFirst != oldLast || newFirst != newLast) {
-        if (oldFirst != oldLast && newFirst != newLast && *oldFirst == *newFirst) {
+    const auto skip = [&damage](auto& from, std::ptrdiff_t count) {
+        for (; count > 0; --count) addDamage(damage, from++->bounds());
+    };
+    while (oldFirst != oldLast && newFirst != newLast) {
+        if (*oldFirst == *newFirst) {
             ++oldFirst;
             ++newFirst;
             continue;
         }
-        // Stepping through the longer rest first brings the two back in line after an insertion or a removal.
-        const auto surplus = (oldLast - oldFirst) - (newLast - newFirst);
-        if (surplus >= 0) addDamage(damage, oldFirst++->bounds());
-        if (surplus <= 0) addDamage(damage, newFirst++->bounds());
+        // The fewest blits to pass over, in one list or both, before the two agree again.
+        const std::ptrdiff_t oldLeft = oldLast - oldFirst;
+        const std::ptrdiff_t newLeft = newLast - newFirst;
+        std::ptrdiff_t oldSkip = 1;
+        std::ptrdiff_t newSkip = 1;
+        for (std::ptrdiff_t distance = 1; distance <= kLookAhead; ++distance) {
+            if (distance < newLeft && newFirst[distance] == *oldFirst) {
+                oldSkip = 0;
+                newSkip = distance;
+                break;
+            }
+            if (distance < oldLeft && oldFirst[distance] == *newFirst) {
+                oldSkip = distance;
+                newSkip = 0;
+                break;
+            }
+        }
+        skip(oldFirst, oldSkip);
+        skip(newFirst, newSkip);
     }
+    skip(oldFirst, oldLast - oldFirst);
+    skip(newFirst, newLast - newFirst);
     return damage;
 }
 
 class BlitDrawer {
 public:
-    explicit BlitDrawer(SDL_Renderer* renderer) : renderer_(renderer) {}
+    BlitDrawer(SDL_Renderer* renderer, RowWorkers& workers) : renderer_(renderer), workers_(workers) {}
 
     void draw(const Blit& blit, const Rect& damage) {
         const SDL_Rect seen = toSdl(blit.bounds().intersection(damage));
@@ -549,8 +627,8 @@ public:
             SDL_SetRenderDrawBlendMode(renderer_, blit.blend);
             SDL_SetRenderDrawColor(renderer_, r, g, b, a);
             SDL_RenderFillRect(renderer_, &target);
-        } else if (blit.rotation != 0 && blit.toTurn) {
-            drawTurned(blit, seen);
+        } else if (blit.toTurn) {
+            drawResampled(blit, seen);
         } else {
             SDL_SetTextureBlendMode(blit.texture, blit.blend);
             SDL_SetTextureColorMod(blit.texture, r, g, b);
@@ -560,7 +638,7 @@ public:
     }
 
 private:
-    void drawTurned(const Blit& blit, const SDL_Rect& seen) {
+    void drawResampled(const Blit& blit, const SDL_Rect& seen) {
         if (seen.w > scratchSize_.w || seen.h > scratchSize_.h) {
             scratchSize_ = {std::max(seen.w, scratchSize_.w), std::max(seen.h, scratchSize_.h)};
             scratch_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
@@ -573,14 +651,19 @@ private:
         const Bitmap& source = blit.toTurn->pixels;
         const Transform toSource = Transform::scaling({source.width / blit.rect.w, source.height / blit.rect.h}) *
                                    Transform::translation(blit.rect.size() / 2) * blit.placement().inverse();
-        resample(*blit.toTurn, toSource, blit.color,
-                 {static_cast<std::uint32_t*>(pixels), pitch / 4, seen.x, seen.y, seen.w, seen.h});
+        // A pixel comes out the same in whichever band it is made.
+        workers_.run(seen.h, std::max(1, kTurnedBandPixels / seen.w), [&](int first, int count) {
+            resample(*blit.toTurn, toSource, blit.color,
+                     {static_cast<std::uint32_t*>(pixels) + std::ptrdiff_t{first} * (pitch / 4), pitch / 4, seen.x,
+                      seen.y + first, seen.w, count});
+        });
         SDL_UnlockTexture(scratch_.get());
         SDL_SetTextureBlendMode(scratch_.get(), blit.blend);
         SDL_RenderCopy(renderer_, scratch_.get(), &used, &seen);
     }
 
     SDL_Renderer* renderer_;
+    RowWorkers& workers_;
     Owned<SDL_Texture, SDL_DestroyTexture> scratch_;
     Size scratchSize_;
 };
@@ -597,11 +680,13 @@ struct SdlCompositor::State {
         : renderer(renderer),
           keepsPixels(isSoftware(renderer)),
           cache(renderer, painter, isSoftware(renderer)),
-          drawer(renderer) {}
+          workers(keepsPixels ? std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kPaintingThreads) : 1),
+          drawer(renderer, workers) {}
 
     SDL_Renderer* renderer;
     bool keepsPixels;  ///< A GPU's back buffer holds nothing after it has been presented.
     RasterCache cache;
+    RowWorkers workers;  ///< Without a GPU, for turning pictures.
     BlitDrawer drawer;
     std::vector<Blit> shown;
     std::vector<Blit> next;
@@ -622,7 +707,13 @@ bool SdlCompositor::draw(const DrawList& list) {
     state.next.clear();
     state.cache.dropExpired();
     state.cache.paintAhead(list);
-    for (const DrawCommand& command : list) state.next.push_back(resolve(command, state.cache));
+    for (const DrawCommand& command : list) {
+        if (command.onlyReady) {
+            state.cache.keepReady(command);
+        } else {
+            state.next.push_back(resolve(command, state.cache));
+        }
+    }
     Damage damage = size == state.shownSize ? damageBetween(state.shown, state.next) : Damage{screen};
     if (!damage.empty() && !state.keepsPixels) damage = {screen};
     const bool covered =
