@@ -112,11 +112,10 @@ void DigitTableView::bringWheels(bool over, double seconds) {
     wheelMove_ = tweenCenter(wheelPanel, to, options);
     const double scale = over ? kWheelOverScale : kWheelCornerScale;
     wheelScale_ = tweenScale(wheelPanel, {scale, scale}, {.seconds = seconds, .ease = Ease::OutSine});
-    if (wheelsKeptReady_) keepWheelsReadyToCome();
+    if (wheelPanel.readyScale) keepWheelsReadyToCome();
 }
 
 void DigitTableView::keepWheelsReadyToCome() {
-    wheelsKeptReady_ = true;
     const double other = wheelsOver_ ? kWheelCornerScale : kWheelOverScale;
     wheelPanel.readyScale = Vec2{other, other};
 }

@@ -69,7 +69,6 @@ private:
     Vec2 wheelCorner() const;
 
     bool wheelsOver_ = false;
-    bool wheelsKeptReady_ = false;
     double aspect_ = 0;
     double columnShift_ = 0;  ///< of the right column, from its place on the stage
     ValueTween wheelMove_;

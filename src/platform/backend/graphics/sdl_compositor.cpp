@@ -83,12 +83,7 @@ public:
         }
         // SDL's software renderer stretches and turns a cut-out shape slowly, and on one thread.
         resampled = software_ && !raster->opaque && (turned || raster->size != size);
-        if (resampled && !raster->toTurn) {
-            // It is drawn from these pixels alone; the texture comes back if it is shown upright at its own size. A
-            // texture that this frame has already drawn from stays until the frame is over.
-            raster->toTurn = readBack(*raster);
-            if (raster->lastUsed != frame_) raster->texture.reset();
-        }
+        if (resampled && !raster->toTurn) keepPixels(*raster);
         if (!resampled && !raster->texture) raster->texture = textureOf(raster->toTurn->pixels, raster->opaque);
         raster->lastUsed = entry.lastUsed = frame_;
         return *raster;
@@ -170,10 +165,7 @@ public:
             entry.rasters.push_back(rasterAt(*picture, size, true));
             raster = std::prev(entry.rasters.end());
         }
-        if (software_ && !raster->opaque && !raster->toTurn) {
-            raster->toTurn = readBack(*raster);
-            if (raster->lastUsed != frame_) raster->texture.reset();
-        }
+        if (software_ && !raster->opaque && !raster->toTurn) keepPixels(*raster);
         raster->lastUsed = entry.lastUsed = frame_;
     }
 
@@ -229,6 +221,13 @@ private:
         const bool holds = std::ranges::find(stretchedBefore, size) != stretchedBefore.end();
         if (holds || size.w > widest * 1.3) return size;
         return std::nullopt;
+    }
+
+    /// A raster to be drawn turned or stretched is drawn from its pixels alone; its texture comes back if it is shown
+    /// upright at its own size. A texture that this frame has already drawn from stays until the frame is over.
+    void keepPixels(Raster& raster) const {
+        raster.toTurn = readBack(raster);
+        if (raster.lastUsed != frame_) raster.texture.reset();
     }
 
     static std::optional<Size> readySizeToPaint(const std::vector<Size>& sizes, Size size) {
