@@ -40,6 +40,25 @@ struct Widgets : testing::Test {
         return makeSprite({100, 100}, [color](Canvas& canvas) { canvas.fill(Path::rect({0, 0, 100, 100}), color); });
     }
 
+    /// A ring that counts its paintings.
+    static Sprite countedRing(int& paints) {
+        return makeSprite({100, 100}, [&paints](Canvas& canvas) {
+            ++paints;
+            canvas.fill(Path::circle({50, 50}, 48), rgb(0x3060FF));
+            canvas.stroke(Path::circle({50, 50}, 30), kWhite, 2);
+        });
+    }
+
+    /// The stage's screen, redrawn, shows what a screen drawing the scene for the first time would.
+    bool drawnAsAFreshScreenWould() {
+        DrawList list;
+        stage.engine.draw(list);
+        Offscreen fresh(800, 636, stage.device.painter);
+        fresh.draw(list);
+        const auto sameColor = [](std::uint32_t a, std::uint32_t b) { return (a ^ b) << 8 == 0; };
+        return std::ranges::equal(stage.render().pixels, fresh.pixels().pixels, sameColor);
+    }
+
     int clicks = 0;
     TestStage stage;
 };
@@ -258,32 +277,14 @@ TEST_F(Widgets, RedrawingOnlyWhatChangedGivesTheSamePixelsAsDrawingAll) {
                 default: node.rect.x += random.between(-30, 30);
             }
         }
-        DrawList list;
-        stage.engine.draw(list);
-        Offscreen fresh(800, 636, stage.device.painter);
-        fresh.draw(list);
-        const auto sameColor = [](std::uint32_t a, std::uint32_t b) { return (a ^ b) << 8 == 0; };
-        ASSERT_TRUE(std::ranges::equal(stage.render().pixels, fresh.pixels().pixels, sameColor)) << "step " << step;
+        ASSERT_TRUE(drawnAsAFreshScreenWould()) << "step " << step;
     }
 }
 
 TEST_F(Widgets, APictureUnderAScaleTweenIsPaintedOnceAtItsEndAndEndsSharp) {
     int paints = 0;
-    const Sprite ring = makeSprite({100, 100}, [&paints](Canvas& canvas) {
-        ++paints;
-        canvas.fill(Path::circle({50, 50}, 48), rgb(0x3060FF));
-        canvas.stroke(Path::circle({50, 50}, 30), kWhite, 2);
-    });
-    Node& node = addImage(*stage.scene, "ring", Rect::around(kStage.center(), {100, 100}), ring).node();
+    Node& node = addImage(*stage.scene, "ring", Rect::around(kStage.center(), {100, 100}), countedRing(paints)).node();
     node.rotation = 20;
-    const auto sharp = [&] {
-        DrawList list;
-        stage.engine.draw(list);
-        Offscreen fresh(800, 636, stage.device.painter);
-        fresh.draw(list);
-        const auto sameColor = [](std::uint32_t a, std::uint32_t b) { return (a ^ b) << 8 == 0; };
-        return std::ranges::equal(stage.render().pixels, fresh.pixels().pixels, sameColor);
-    };
     node.setScale(0.5);
     stage.render();
     struct Case {
@@ -300,17 +301,13 @@ TEST_F(Widgets, APictureUnderAScaleTweenIsPaintedOnceAtItsEndAndEndsSharp) {
             stage.render();
         }
         EXPECT_EQ(paints - before, change.killedAfter < 0.5 ? 2 : 1);
-        EXPECT_TRUE(sharp());
+        EXPECT_TRUE(drawnAsAFreshScreenWould());
     }
 }
 
 TEST_F(Widgets, APictureKeptReadyForAScaleWaitsForAQuietFrameAndMakesTheTweenToItPaintNothing) {
     int ringPaints = 0;
-    const Sprite ring = makeSprite({100, 100}, [&ringPaints](Canvas& canvas) {
-        ++ringPaints;
-        canvas.fill(Path::circle({50, 50}, 48), rgb(0x3060FF));
-        canvas.stroke(Path::circle({50, 50}, 30), kWhite, 2);
-    });
+    const Sprite ring = countedRing(ringPaints);
     Node& panel = stage.scene->add("panel", Rect::around(kStage.center(), {100, 100}));
     panel.setScale(0.5);
     panel.readyScale = Vec2{2, 2};
@@ -328,12 +325,7 @@ TEST_F(Widgets, APictureKeptReadyForAScaleWaitsForAQuietFrameAndMakesTheTweenToI
         stage.render();
     }
     EXPECT_EQ(ringPaints, 2);
-    DrawList list;
-    stage.engine.draw(list);
-    Offscreen fresh(800, 636, stage.device.painter);
-    fresh.draw(list);
-    const auto sameColor = [](std::uint32_t a, std::uint32_t b) { return (a ^ b) << 8 == 0; };
-    EXPECT_TRUE(std::ranges::equal(stage.render().pixels, fresh.pixels().pixels, sameColor));
+    EXPECT_TRUE(drawnAsAFreshScreenWould());
 }
 
 TEST(RowWorkers, EveryRowIsWorkedOnceWhateverTheBandsAndThreads) {
