@@ -179,10 +179,19 @@ void BlackjackGameLogic::Deal() {
 
 void BlackjackGameLogic::OnClickInsurance(bool getInsured) {
     if (table_.phase() != Phase::InsuranceOffered) return;
+    closeInsurance();
+    send(table_.insure(getInsured));
+}
+
+void BlackjackGameLogic::closeInsurance() {
     view_.insuranceWindow.hide();
     view_.select(table_.selected());
     view_.showArrow(std::nullopt);
-    send(table_.insure(getInsured));
+}
+
+void BlackjackGameLogic::clearPrompts() {
+    view_.showActions(false, false, false, false);
+    closeInsurance();
 }
 
 void BlackjackGameLogic::Rebet() {
@@ -239,10 +248,7 @@ void BlackjackGameLogic::onReplyOverdue(const std::string& awaited) {
     // The round cannot go on without the server, which holds its stakes and knows its balance: the session's road, as
     // after a lost connection, and Leave is open meanwhile.
     logError("No \"" + awaited + "\" came in time");
-    view_.showActions(false, false, false, false);
-    view_.showArrow(std::nullopt);
-    view_.insuranceWindow.hide();
-    view_.select(table_.selected());
+    clearPrompts();
     view_.alerts.showLast(kNetworkAlert);
     returnToLoginAfter(3);
 }
@@ -419,10 +425,7 @@ TimedRoutine BlackjackGameLogic::SplitDeck(int position) {
 
 TimedRoutine BlackjackGameLogic::ShowDealerCard(BJAction lastAction) {
     logDebug("Show Dealer card: " + std::to_string(static_cast<int>(lastAction)));
-    view_.showActions(false, false, false, false);
-    view_.showArrow(std::nullopt);
-    view_.insuranceWindow.hide();
-    view_.select(table_.selected());
+    clearPrompts();
     // Let the last move come to rest first.
     co_await waitSeconds(revealWait(lastAction));
     const HandRecord& dealer = table_.hand(deck::kDealer);

@@ -58,6 +58,10 @@ private:
     void showBalance();
     void showPlaces();
     void showButtons(int position);
+    /// The insurance window goes, and with it the glow and the arrow of the hand it asked about.
+    void closeInsurance();
+    /// No action, insurance or arrow is offered.
+    void clearPrompts();
     HandPlace& placeOf(int position) { return view_.place(position); }
     void playCard(int position, std::size_t index);
     void showLanded(int position);
