@@ -33,11 +33,6 @@ std::function<double(double)> threeQuarterTurn(double rotTime) {
     };
 }
 
-/// To the cent, and from a trillion on by its size.
-std::string chipsText(double chips) {
-    return formatAmountText(fmt::format("{:.2f}", chips));
-}
-
 }  // namespace
 
 MiniFlushGameLogic::MiniFlushGameLogic(Node& node, TableScene scene) : GameRoom(node), scene_(std::move(scene)) {}
@@ -50,7 +45,7 @@ void MiniFlushGameLogic::onStart() {
     for (Node* seat : scene_.deckObj) seat->hide();
     availDeckList_.clear();
     initBool_ = false;
-    scene_.balance.setText(chipsText(session().dRealChips));
+    scene_.balance.setText(formatBalance(session().dRealChips));
     sendSitRequest();
     for (Node* button : scene_.actionButtons) button->hide();
 }
@@ -135,14 +130,15 @@ void MiniFlushGameLogic::showSeats() {
         } else if (static_cast<int>(seat) == kDealerSeat) {
             scene_.seatChips[seat]->setText("DEALER");
         } else {
-            scene_.seatChips[seat]->setText(fmt::format("{}\n{}", name, chipsText(record->realChips)));
+            scene_.seatChips[seat]->setText(fmt::format("{}\n{}", name, formatBalance(record->realChips)));
         }
     }
 }
 
 void MiniFlushGameLogic::takeChipsTold(const SeatedPlayer& player) {
     recordPlayer(player.name, player.position, player.realChips);
-    if (playerKey(player.name) == playerKey(scene_.userid.text())) scene_.balance.setText(chipsText(player.realChips));
+    if (playerKey(player.name) == playerKey(scene_.userid.text()))
+        scene_.balance.setText(formatBalance(player.realChips));
 }
 
 void MiniFlushGameLogic::handleTableinfoResponse(const ParamObject& params) {

@@ -9,6 +9,7 @@
 #include "games/dice/sicbo/sicbo_game.h"
 #include "platform/core/numbers.h"
 #include "shared/art/theme.h"
+#include "shared/ui/amount_text.h"
 
 namespace casino::dice::sicbo {
 namespace {
@@ -78,8 +79,7 @@ Rules sicBoRulesText(bool timed) {
                 .practiceReturn = kPracticeReturn};
     const std::vector<double> payouts = practicePayouts().rulesList();
     const std::vector<std::string> bets = payoutBets();
-    for (std::size_t i = 0; i < bets.size(); ++i)
-        rules.payouts.push_back({bets[i], fmt::format("{:.2f}", payouts[i] * 10)});
+    for (std::size_t i = 0; i < bets.size(); ++i) rules.payouts.push_back({bets[i], formatBalance(payouts[i] * 10)});
     return rules;
 }
 
