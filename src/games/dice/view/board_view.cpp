@@ -158,12 +158,12 @@ PileRules pileRulesOf(const BoardRules& rules, const std::vector<double>& chips)
 BoardView::BoardView(Node& root, const BoardLook& given, const BoardRules& rules)
     : FittedLook{fittedFor(root, given)},
       Component(root),
-      frame(buildRoomFrame(root, FittedLook::look.felt)),
+      frame(buildRoomFrame(root, look.felt)),
       ui(root.attach<UiView>()),
       atlas(root.attach<SpriteAtlas>(blinkSprites())),
-      chipRack(addChipRack(frame.bottomBar, FittedLook::look.chips, 1.3, FittedLook::look.undoRedo ? 340 : 440)),
+      chipRack(addChipRack(frame.bottomBar, look.chips, 1.3, look.undoRedo ? 340 : 440)),
       menu(frame.overlay.add("slideMenu").attach<SlideMenu>(rules.menu)),
-      windows(frame.overlay, FittedLook::look.historyHeadings, FittedLook::look.rules),
+      windows(frame.overlay, look.historyHeadings, look.rules),
       historyWindow(windows.history),
       history(historyWindow),
       rulesWindow(windows.rules),
@@ -175,27 +175,25 @@ BoardView::BoardView(Node& root, const BoardLook& given, const BoardRules& rules
           }
           return GameRules(std::move(labels));
       }()),
-      alertBox(addAlertBox(frame.overlay, FittedLook::look.alert, "",
+      alertBox(addAlertBox(frame.overlay, look.alert, "",
                            {.boxName = element::kAlertBox, .messageName = element::kAlertMsg})),
       dice{},
-      chips_(FittedLook::look.chips),
-      piles_{.rules = pileRulesOf(rules, FittedLook::look.chips)},
-      winScreen_(addWinScreen(frame.overlay, FittedLook::look.winScreen)),
-      loserScreen_(addLoserScreen(frame.overlay, FittedLook::look.winScreen)) {
+      chips_(look.chips),
+      piles_{.rules = pileRulesOf(rules, look.chips)},
+      winScreen_(addWinScreen(frame.overlay, look.winScreen)),
+      loserScreen_(addLoserScreen(frame.overlay, look.winScreen)) {
     menu.togglesItself = false;
-    if (FittedLook::look.cloth) {
+    if (look.cloth) {
         addArt(frame.table, "cloth", theme::kTableArea,
-               [paint = FittedLook::look.cloth, fit = fit](Canvas& canvas) { paint(canvas, fit); });
+               [paint = look.cloth, fit = fit](Canvas& canvas) { paint(canvas, fit); });
     }
-    for (const BoardSpot& spot : FittedLook::look.spots) spots_.push_back(&addBetSpot(frame.table, spot, piles_));
+    for (const BoardSpot& spot : look.spots) spots_.push_back(&addBetSpot(frame.table, spot, piles_));
     Node& diceTray = frame.table.add("dice");
     for (std::size_t i = 0; i < dice.size(); ++i) {
-        dice[i] = &diceTray.add(fmt::format("die{}", i + 1), FittedLook::look.dice[i])
-                       .attach<DiceRollScript>(FittedLook::look.die);
+        dice[i] = &diceTray.add(fmt::format("die{}", i + 1), look.dice[i]).attach<DiceRollScript>(look.die);
     }
-    if (rules.history.pastColumns && !FittedLook::look.pastResults.empty())
-        past_.emplace(addPastColumns(frame.table, look));
-    for (std::size_t i = 0; i < dice.size(); ++i) dice[i]->showFace(FittedLook::look.restingFaces[i]);
+    if (rules.history.pastColumns && !look.pastResults.empty()) past_.emplace(addPastColumns(frame.table, look));
+    for (std::size_t i = 0; i < dice.size(); ++i) dice[i]->showFace(look.restingFaces[i]);
 
     // The elements, by the names of the game's enumeration.
     rename(frame.playerIDLabel.node(), element::kPlayerName);
@@ -216,9 +214,9 @@ BoardView::BoardView(Node& root, const BoardLook& given, const BoardRules& rules
     };
     addLead(element::kClear, 2, "Clear", ButtonLook::Plain);
     addLead(element::kDouble, 1, "Double", ButtonLook::Plain);
-    addLead(element::kRebet, 0, FittedLook::look.rebetCaption, ButtonLook::Primary);
-    if (FittedLook::look.playButton) addLead(element::kPlay, 0, FittedLook::look.playCaption, ButtonLook::Primary);
-    if (FittedLook::look.undoRedo) {
+    addLead(element::kRebet, 0, look.rebetCaption, ButtonLook::Primary);
+    if (look.playButton) addLead(element::kPlay, 0, look.playCaption, ButtonLook::Primary);
+    if (look.undoRedo) {
         for (const auto& [name, center, icon] : {std::tuple{element::kUndo, kUndoCenter, Icon::Undo},
                                                  std::tuple{element::kRedo, kRedoCenter, Icon::Redo}}) {
             Button& button = addIconButton(frame.bottomBar, std::string(name), center, icon);
@@ -226,32 +224,27 @@ BoardView::BoardView(Node& root, const BoardLook& given, const BoardRules& rules
             ui.RegisterElement(button.node());
         }
     }
-    ui.RegisterElement(addPanelLabel(frame.table, element::kWinAmt, FittedLook::look.winPanel, "WIN", 22).node());
-    if (!FittedLook::look.minMax.empty()) {
-        Node& limits = addPanel(frame.table, "limits", FittedLook::look.minMax);
+    ui.RegisterElement(addPanelLabel(frame.table, element::kWinAmt, look.winPanel, "WIN", 22).node());
+    if (!look.minMax.empty()) {
+        Node& limits = addPanel(frame.table, "limits", look.minMax);
         const TextStyle style{.size = 14, .weight = Weight::SemiBold, .color = theme::kIvory, .markup = false};
-        const double half = (FittedLook::look.minMax.h - 8) / 2;
+        const double half = (look.minMax.h - 8) / 2;
         ui.RegisterElement(
-            addLabel(limits, std::string(element::kMinBet), {8, 4, FittedLook::look.minMax.w - 16, half}, "", style)
-                .node());
-        ui.RegisterElement(addLabel(limits, std::string(element::kMaxBet),
-                                    {8, 4 + half, FittedLook::look.minMax.w - 16, half}, "", style)
-                               .node());
+            addLabel(limits, std::string(element::kMinBet), {8, 4, look.minMax.w - 16, half}, "", style).node());
+        ui.RegisterElement(
+            addLabel(limits, std::string(element::kMaxBet), {8, 4 + half, look.minMax.w - 16, half}, "", style).node());
     }
-    if (!FittedLook::look.score.empty()) {
-        ui.RegisterElement(addPanelLabel(frame.table, element::kScore, FittedLook::look.score, "SCORE", 26).node());
+    if (!look.score.empty()) {
+        ui.RegisterElement(addPanelLabel(frame.table, element::kScore, look.score, "SCORE", 26).node());
     }
-    if (!FittedLook::look.appIcon.empty()) {
-        Node& icon =
-            addArt(frame.table, "androidIcon", FittedLook::look.appIcon,
-                   [size = FittedLook::look.appIcon.size()](Canvas& canvas) {
-                       const Rect phone = Rect::ofSize(size).inset(size.x * 0.22, size.y * 0.06);
-                       canvas.fill(Path::roundRect(phone, phone.w * 0.18), theme::kInk);
-                       canvas.stroke(Path::roundRect(phone, phone.w * 0.18), theme::goldPaint(phone), 2);
-                       canvas.fill(Path::roundRect(phone.inset(phone.w * 0.14, phone.h * 0.12), 2), theme::kTealFelt);
-                   })
-                .node();
-        Label& tip = addTooltip(frame.overlay, {220, 30}, FittedLook::look.appTooltip);
+    if (!look.appIcon.empty()) {
+        Node& icon = addArt(frame.table, "androidIcon", look.appIcon, [size = look.appIcon.size()](Canvas& canvas) {
+                         const Rect phone = Rect::ofSize(size).inset(size.x * 0.22, size.y * 0.06);
+                         canvas.fill(Path::roundRect(phone, phone.w * 0.18), theme::kInk);
+                         canvas.stroke(Path::roundRect(phone, phone.w * 0.18), theme::goldPaint(phone), 2);
+                         canvas.fill(Path::roundRect(phone.inset(phone.w * 0.14, phone.h * 0.12), 2), theme::kTealFelt);
+                     }).node();
+        Label& tip = addTooltip(frame.overlay, {220, 30}, look.appTooltip);
         icon.attach<PointerTooltip>(*tip.node().parent());
     }
 }
