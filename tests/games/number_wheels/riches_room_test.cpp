@@ -463,6 +463,8 @@ TEST(WheelOfRiches, AnimateChipClearEmptiesAnOpenTableInTheNextFrame) {
     EXPECT_EQ(seat.balance(), "1340.00");
     EXPECT_FALSE(seat.shows("rebetButton"));
     EXPECT_EQ(seat.text("resultsLabel"), "");
+    // The round's result goes to the last results, as with Clear.
+    EXPECT_EQ(seat.text("lastResults/discs/result/number"), "17");
     seat.click("spots/1/20");
     EXPECT_EQ(seat.balance(), "1330.00");
 }

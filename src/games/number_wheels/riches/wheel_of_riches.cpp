@@ -74,8 +74,7 @@ void WheelOfRichesLogic::AnimateChipClear() {
         table_.ClearAllBetOnTable();
         paddedBalance_ = false;
         driver_.reopen();
-        ClearResult();
-        view_.lastWin.setText("");
+        putAwayResult();
     });
 }
 
