@@ -12,6 +12,7 @@
 #include "shared/board/board_print.h"
 #include "shared/table/chip_stack.h"
 #include "shared/ui/controls.h"
+#include "shared/ui/disc_grid.h"
 
 namespace casino::number_wheels::riches {
 namespace {
@@ -23,7 +24,6 @@ constexpr Rect kResultsColumn{295, 66, 150, 256};
 constexpr Rect kInfoPanel{450, 66, 330, 256};
 constexpr Rect kBoard{20, 332, 760, 228};
 constexpr double kBoardMargin = 20;
-constexpr std::size_t kShownResults = 15;
 constexpr double kCaptionHeight = 28;
 constexpr double kWidestColumn = 290;
 // Within the info panel: the result and the win, each in a well of its own, over a band that holds the table's name
@@ -70,29 +70,6 @@ RichesPlan richesPlan(double visibleWidth) {
     plan.panelWings = std::max(0.0, (plan.board.right() - glassLeft - kInfoPanel.w) / 2);
     plan.panel = {glassLeft + plan.panelWings, kInfoPanel.y, kInfoPanel.w, kInfoPanel.h};
     return plan;
-}
-
-/// The grid in which `count` discs come out largest, at most 44 across.
-std::vector<Rect> discPlaces(const Rect& area, std::size_t count) {
-    const auto sizeWith = [&](std::size_t across) {
-        const std::size_t rows = (count + across - 1) / across;
-        return std::min(area.w / static_cast<double>(across), area.h / static_cast<double>(rows));
-    };
-    std::size_t columns = 1;
-    for (std::size_t across = 2; across <= count; ++across) {
-        if (count % across == 0 && sizeWith(across) > sizeWith(columns)) columns = across;
-    }
-    const std::size_t rows = (count + columns - 1) / columns;
-    const Vec2 cell{area.w / static_cast<double>(columns), area.h / static_cast<double>(rows)};
-    const double size = std::min(44.0, sizeWith(columns) * 0.88);
-    std::vector<Rect> places;
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t row = i / columns;
-        const std::size_t column = i % columns;
-        const Vec2 middle{(static_cast<double>(column) + 0.5) * cell.x, (static_cast<double>(row) + 0.5) * cell.y};
-        places.push_back(Rect::around(area.origin() + middle, {size, size}));
-    }
-    return places;
 }
 
 void paintResultDisc(Canvas& canvas, Vec2 size, int result, bool newest) {
@@ -310,7 +287,7 @@ RichesResultsStrip::RichesResultsStrip(Node& panel, std::size_t length)
 void RichesResultsStrip::layOut(const Rect& rect) {
     if (Node* caption = node().find("caption")) caption->rect.w = rect.w;
     const Rect area{10, kCaptionHeight, rect.w - 20, rect.h - kCaptionHeight - 10};
-    places_ = discPlaces(area, length_);
+    places_ = discGrid(area, length_, 44, 0.88);
     sockets_.destroyChildren();
     addArt(sockets_, "sockets", Rect::ofSize(rect.size()), [places = places_](Canvas& canvas) {
         for (const Rect& place : places)

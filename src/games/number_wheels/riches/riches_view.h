@@ -2,6 +2,7 @@
 // the board below. It is redrawn from the table each frame and decides nothing.
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <optional>
 
@@ -20,6 +21,9 @@
 #include "shared/ui/modal_window.h"
 
 namespace casino::number_wheels::riches {
+
+/// How many past results the table keeps and shows.
+inline constexpr std::size_t kShownResults = 15;
 
 /// The board's spots, the chips on them and the markers of the results.
 class RichesBoardView : public Component {

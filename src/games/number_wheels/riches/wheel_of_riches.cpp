@@ -13,7 +13,6 @@
 namespace casino::number_wheels::riches {
 namespace {
 
-constexpr std::size_t kShownResults = 15;
 constexpr double kWinSeconds = 3;
 constexpr double kFreeSpinPause = 2;
 constexpr double kFarewellSeconds = 3;

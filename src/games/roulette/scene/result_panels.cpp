@@ -4,34 +4,13 @@
 
 #include "games/roulette/wheel/wheel_art.h"
 #include "shared/ui/controls.h"
+#include "shared/ui/disc_grid.h"
 #include "shared/ui/win_label.h"
 
 namespace casino::roulette {
 namespace {
 
 constexpr double kCaptionHeight = 32;
-
-/// The grid in which `count` discs come out largest.
-std::vector<Rect> discPlaces(const Rect& area, int count) {
-    int columns = 1;
-    const auto cellWith = [&](int across) {
-        const int rows = (count + across - 1) / across;
-        return Vec2{area.w / across, area.h / rows};
-    };
-    const auto sizeWith = [&](int across) { return std::min(cellWith(across).x, cellWith(across).y); };
-    for (int across = 2; across <= count; ++across) {
-        if (count % across == 0 && sizeWith(across) > sizeWith(columns)) columns = across;
-    }
-    const Vec2 cell = cellWith(columns);
-    const double size = std::min(40.0, sizeWith(columns) * 0.9);
-    std::vector<Rect> places;
-    for (int i = 0; i < count; ++i) {
-        const int row = i / columns;
-        places.push_back(
-            Rect::around(area.origin() + Vec2{(i % columns + 0.5) * cell.x, (row + 0.5) * cell.y}, {size, size}));
-    }
-    return places;
-}
 
 void addDisc(Node& parent, const Rect& place, const Scoreboard::StripEntry& entry) {
     const auto paint = [size = place.size(), color = pocketColor(entry.colour), newest = entry.newest](Canvas& canvas) {
@@ -49,8 +28,7 @@ void addDisc(Node& parent, const Rect& place, const Scoreboard::StripEntry& entr
 RouletteResultsStrip::RouletteResultsStrip(Node& panel, std::size_t length)
     : Component(panel),
       discs_(panel.add("previousResults")),
-      places_(discPlaces({8, kCaptionHeight, panel.rect.w - 16, panel.rect.h - kCaptionHeight - 8},
-                         static_cast<int>(length))) {
+      places_(discGrid({8, kCaptionHeight, panel.rect.w - 16, panel.rect.h - kCaptionHeight - 8}, length, 40, 0.9)) {
     addArt(panel, "sockets", panel.bounds(), [places = places_](Canvas& canvas) {
         for (const Rect& place : places)
             canvas.fill(Path::circle(place.center(), place.w / 2 - 1), kBlack.withAlpha(0.2));
