@@ -1,7 +1,6 @@
 #include "games/number_wheels/scene/team_selector.h"
 
-#include <algorithm>
-#include <cctype>
+#include "platform/core/text.h"
 
 namespace casino::number_wheels {
 namespace {
@@ -85,9 +84,7 @@ void ZCTeamSelector::applyPictures(int index) {
     // The names are always the chosen team's, whichever pictures the room shows: they name the results.
     name_.setText(shown.teamName);
     for (std::size_t i = 0; i < playerNames_.size() && i < shown.playerNames.size(); ++i) {
-        std::string name(surname(shown.playerNames.at(i)));
-        std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::toupper(c); });
-        playerNames_[i]->setText(name);
+        playerNames_[i]->setText(toUpper(surname(shown.playerNames.at(i))));
     }
 }
 
