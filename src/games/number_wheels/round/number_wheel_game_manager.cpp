@@ -75,7 +75,7 @@ void NumberWheelGameManager::show() {
     const Controls round = roundControls();
     if (windowsSet_ && !sameWindows(round, windowsSet_->roundThen)) windowsSet_.reset();
     if (clearAndDoubleSet_ && !sameClearAndDouble(round, clearAndDoubleSet_->roundThen)) clearAndDoubleSet_.reset();
-    const Controls now = controls();
+    const Controls now = controlsOver(round);
     view_.show(table_, now);
     showOwnControls(now);
 }
@@ -184,10 +184,13 @@ void NumberWheelGameManager::showAction(const Verdict& verdict) {
 }
 
 Controls NumberWheelGameManager::controls() const {
-    Controls controls = roundControls();
-    applySceneSettings(controls);
-    if (overdue()) controls.locked.leave = false;
-    return controls;
+    return controlsOver(roundControls());
+}
+
+Controls NumberWheelGameManager::controlsOver(Controls round) const {
+    applySceneSettings(round);
+    if (overdue()) round.locked.leave = false;
+    return round;
 }
 
 void NumberWheelGameManager::applySceneSettings(Controls& round) const {

@@ -111,6 +111,8 @@ private:
     Controls roundControls() const;
     /// A scene's settings that still hold over `round`, the round's own controls.
     void applySceneSettings(Controls& round) const;
+    /// `round`, the round's own controls, with the scene's settings and an overdue reply's open Leave over them.
+    Controls controlsOver(Controls round) const;
 
     void show();
     void bindBoard();

@@ -21,7 +21,8 @@ std::string digitName(int no) {
     return std::to_string(no);
 }
 
-/// Shirt numbers, as the strip shows them.
+/// A cricket result's name in the rules, counted from 1. The rooms show neither it nor `describe`: their strip and
+/// history name the player, and each shirt wears the result's own number.
 std::string shirtNumber(int no) {
     return std::to_string(no + 1);
 }
