@@ -13,6 +13,7 @@
 #include "games/digit_wheels/scene/result_display.h"
 #include "games/digit_wheels/scene/result_strip.h"
 #include "platform/backend/graphics/cairo_painter.h"
+#include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
 #include "support/test_stage.h"
 
@@ -111,6 +112,23 @@ TEST_F(Board, ChipsMarksAndTheCoverFollowWhatIsShown) {
     board.show(shown);
     stage.click(at(board, {3, 5}));
     EXPECT_TRUE(clicks.empty());
+}
+
+// Built anew at another width, the board blinks its mark on the new cell alone: the old cells' blinks end with them.
+TEST_F(Board, AMarkBlinkingAsTheBoardIsRebuiltBlinksOnInTheNewCells) {
+    DigitBoardView& board = build(doubleChanceBoard());
+    const BoardShow shown{.marks = {{{1, 42}, kWhite, 0.25}}};
+    board.show(shown);
+    stage.wait(0.1);
+    board.setWidth(doubleChanceBoard().size.x * 1.4);
+    board.show(shown);
+    const Image& mark = *board.cellNode({1, 42})->find("mark")->component<Image>();
+    std::set<double> alphas;
+    for (int frame = 0; frame < 60; ++frame) {
+        stage.frame();
+        alphas.insert(mark.color.a);
+    }
+    EXPECT_EQ(alphas, (std::set<double>{0, 1}));
 }
 
 TEST_F(Board, AChipOnAWideCellLeavesItsNumberWholeAndLegibleBesideIt) {

@@ -193,6 +193,8 @@ void DigitBoardView::setWidth(double width) {
     // Built anew at the new width, showing what it showed; the signals, and who listens to them, stay.
     node().destroyChildren();
     repeat_.stop();
+    // A routine outlives its handle: each blink writes to its cell, which goes now.
+    for (const auto& cell : cells_) cell->blink.stop();
     cells_.clear();
     grids_.clear();
     overlays_.clear();
