@@ -223,6 +223,20 @@ TEST_F(Scenes, AnEndlessTweenStartsEachPassAfreshUntilKilled) {
     EXPECT_FALSE(completed);
 }
 
+// A component that listens to signals that come and go, such as the buttons of a board built anew, lets each listener
+// go with its signal.
+TEST_F(Scenes, AListenerEndsWithItsSignalAndItsHolderLetsItGo) {
+    Probe& probe = addProbe();
+    const auto token = std::make_shared<int>(0);
+    for (int built = 0; built < 200; ++built) {
+        Signal<> clicked;
+        probe.listen(clicked, [token] { ++*token; });
+        clicked.emit();
+    }
+    EXPECT_EQ(*token, 200);
+    EXPECT_LT(token.use_count(), 100) << "the listeners of signals gone are still held";
+}
+
 TEST(Eases, HaveTheirUsualShapes) {
     EXPECT_DOUBLE_EQ(eased(Ease::Linear, 0.25), 0.25);
     EXPECT_DOUBLE_EQ(eased(Ease::OutBounce, 0.5), 0.765625);

@@ -10,10 +10,18 @@
 
 namespace casino {
 
-/// Listeners run in the order they were added. One may add or remove listeners, destroy the signal, or throw.
+/// Listeners run in the order they were added. One may add or remove listeners, destroy the signal, or throw. A
+/// listener ends with its signal, so that whoever holds its handle can let it go.
 template <class... Args>
 class Signal {
 public:
+    Signal() = default;
+    Signal(const Signal&) = delete;
+    Signal& operator=(const Signal&) = delete;
+    ~Signal() {
+        for (const auto& slot : slots_) slot->ended = true;
+    }
+
     /// The listener takes the signal's arguments, or none.
     template <class Listener>
     Handle connect(Listener listener) {
