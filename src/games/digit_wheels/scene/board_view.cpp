@@ -166,8 +166,13 @@ struct DigitBoardView::Grid {
     Sprite tabOn;
 };
 
-DigitBoardView::DigitBoardView(Node& node, const BoardLayout& layout, SpotInput input, GlobalToolTip* tooltip)
-    : Component(node), base_(layout), layout_(layout), input_(input), tooltip_(tooltip) {
+DigitBoardView::DigitBoardView(Node& node, const BoardLayout& layout, SpotInput input, GlobalToolTip* tooltip,
+                               std::optional<double> width)
+    : Component(node),
+      base_(layout),
+      layout_(width ? widened(layout, *width) : layout),
+      input_(input),
+      tooltip_(tooltip) {
     build();
     showHundred(0);
 }

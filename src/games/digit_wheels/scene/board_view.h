@@ -105,7 +105,9 @@ struct BoardShow {
 class DigitBoardView : public Component {
 public:
     /// `node` is the board, of `layout.size`. Cells take clicks as `input` says (a click, or a repeat while held).
-    DigitBoardView(Node& node, const BoardLayout& layout, SpotInput input, GlobalToolTip* tooltip);
+    /// Given a `width`, it is built at once as `setWidth` would build it.
+    DigitBoardView(Node& node, const BoardLayout& layout, SpotInput input, GlobalToolTip* tooltip,
+                   std::optional<double> width = std::nullopt);
     ~DigitBoardView() override;
 
     /// A click, or the end of a press, on a cell; with whether a touch was held 0.5 s, which asks to take it off.

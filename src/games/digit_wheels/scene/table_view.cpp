@@ -41,12 +41,27 @@ Rect boardPlace(const BoardLayout& layout) {
     return boardPlace(layout.size, kBoardArea);
 }
 
+constexpr double kColumnGap = kColumnX - kBoardArea.right();
+constexpr double kBesideBoard = kStage.w - kBoardArea.right();
+
+/// The board's area on a screen that shows `visible`: wider on a wider screen, up to a half again of its own width.
+double boardAreaWidth(const Rect& visible) {
+    return std::clamp(visible.w - kBoardArea.x - kBesideBoard, kBoardArea.w, kBoardArea.w * kWidestBoard);
+}
+
+/// The board's own width in an area of `areaWidth`.
+double boardWidth(const BoardLayout& layout, double areaWidth) {
+    return layout.size.x * areaWidth / kBoardArea.w;
+}
+
 DigitBoardView& addBoard(const RoomFrame& frame, const DigitRoom& room) {
     const BoardLayout& layout = room.board();
     const Rect place = boardPlace(layout);
     Node& node = frame.table.add("board", Rect::around(place.center(), layout.size));
     node.setScale(place.w / layout.size.x);
-    return node.attach<DigitBoardView>(layout, room.spotInput, &frame.tooltip);
+    // Built at once at the width that the screen gives it.
+    const double width = boardWidth(layout, boardAreaWidth(frame.table.engine().visibleArea()));
+    return node.attach<DigitBoardView>(layout, room.spotInput, &frame.tooltip, width);
 }
 
 MultiplierFlicker& addMultiplier(DigitWheelSet& wheels, const DigitRoom& room) {
@@ -149,18 +164,16 @@ void DigitTableView::onUpdate(double) {
 void DigitTableView::layOut() {
     aspect_ = engine().aspect();
     const Rect visible = engine().visibleArea();
-    constexpr double kColumnGap = kColumnX - kBoardArea.right();
-    constexpr double kBesideBoard = kColumnGap + kColumnWidth + (kStage.w - kColumnX - kColumnWidth);
-    const double width = std::clamp(visible.w - kBoardArea.x - kBesideBoard, kBoardArea.w, kBoardArea.w * kWidestBoard);
+    const double width = boardAreaWidth(visible);
     const double left = visible.x + std::max(kBoardArea.x, (visible.w - width - kBesideBoard) / 2);
     columnShift_ = left + width + kColumnGap - kColumnX;
 
     const BoardLayout& layout = room.board();
-    const double boardWidth = layout.size.x * width / kBoardArea.w;
-    board.setWidth(boardWidth);
-    const Rect place = boardPlace({boardWidth, layout.size.y}, {left, kBoardArea.y, width, kBoardArea.h});
-    board.node().rect = Rect::around(place.center(), {boardWidth, layout.size.y});
-    board.node().setScale(place.w / boardWidth);
+    const double shownWidth = boardWidth(layout, width);
+    board.setWidth(shownWidth);
+    const Rect place = boardPlace({shownWidth, layout.size.y}, {left, kBoardArea.y, width, kBoardArea.h});
+    board.node().rect = Rect::around(place.center(), {shownWidth, layout.size.y});
+    board.node().setScale(place.w / shownWidth);
     for (Node* node : {&stripPanel, &winPanel, &sidePanel}) node->rect.x = kColumnX + columnShift_;
     alertBox.node().rect.x = kAlert.x + columnShift_;
     boardBanner.rect = place;
