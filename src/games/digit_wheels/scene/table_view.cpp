@@ -177,6 +177,8 @@ void DigitTableView::layOut() {
     for (Node* node : {&stripPanel, &winPanel, &sidePanel}) node->rect.x = kColumnX + columnShift_;
     alertBox.node().rect.x = kAlert.x + columnShift_;
     boardBanner.rect = place;
+    // A room's banner stands in the middle of the board wherever the board goes.
+    for (const auto& banner : boardBanner.children()) banner->setCenter(boardBanner.bounds().center());
     wheelMove_.kill();
     wheelScale_.kill();
     wheelPanel.setCenter(wheelsOver_ ? place.center() : wheelCorner());
