@@ -51,7 +51,7 @@ double edgeShift(const Engine& engine, ScreenSide side) {
 }
 
 void KeepToSide::follow() {
-    shiftFromStage(node(), placedX_, shift_, edgeShift(engine(), side_));
+    shiftFromStage(node(), placedX_, shift_, std::clamp(edgeShift(engine(), side_), -most_, most_));
 }
 
 void KeepToSides::spread() {

@@ -1,6 +1,7 @@
 // Components that place nodes: in a grid, in a column, or out to the edges of the screen.
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "platform/scene/component.h"
@@ -51,11 +52,13 @@ enum class ScreenSide { Left, Right };
 /// How far a screen wider than the stage moves what keeps to its `side`: 0 on a screen of the stage's shape.
 double edgeShift(const Engine& engine, ScreenSide side);
 
-/// On a screen wider than the stage, keeps its node as far from the screen's `side` as it stands from the stage's.
-/// The node's parent must cover the stage. A node its owner places again is taken at its new place on the stage.
+/// On a screen wider than the stage, keeps its node as far from the screen's `side` as it stands from the stage's, or
+/// moves it toward that side by `most` at the most. The node's parent must cover the stage. A node its owner places
+/// again is taken at its new place on the stage.
 class KeepToSide : public Component {
 public:
-    KeepToSide(Node& node, ScreenSide side) : Component(node), side_(side) {}
+    KeepToSide(Node& node, ScreenSide side, double most = std::numeric_limits<double>::infinity())
+        : Component(node), side_(side), most_(most) {}
 
 private:
     void onEnable() override { follow(); }
@@ -63,6 +66,7 @@ private:
     void follow();
 
     ScreenSide side_;
+    double most_;
     double placedX_ = 0;
     double shift_ = 0;
 };

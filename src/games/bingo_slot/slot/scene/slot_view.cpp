@@ -35,23 +35,9 @@ constexpr double kPayoutRow = 22;
 
 const SlideMenuMotion kMenuMotion{.openSeconds = {0.55, 0.75, 1.0}, .closeSeconds = {0.3, 0.45, 0.55}};
 
-/// The most that a wide screen spreads the three columns apart at either side; past it the felt shows more.
+/// The most that a wide screen spreads the note, the cabinet and the win apart at either side; past it the felt shows
+/// more.
 constexpr double kMostSpread = 150;
-
-/// On a screen wider than the stage, keeps a column out toward the screen's `side` by as much as the screen shows
-/// beyond the stage there, up to `kMostSpread`, so that the note, the cabinet and the win stand spread over the felt.
-class SpreadToSide : public Component {
-public:
-    SpreadToSide(Node& node, ScreenSide side) : Component(node), side_(side), placedX_(node.rect.x) {}
-
-private:
-    void onEnable() override { follow(); }
-    void onUpdate(double) override { follow(); }
-    void follow() { node().rect.x = placedX_ + std::clamp(edgeShift(engine(), side_), -kMostSpread, kMostSpread); }
-
-    ScreenSide side_;
-    double placedX_;
-};
 
 /// The twenty hands with their payouts, in `columns` columns over `area`; `prefix` names the nodes.
 std::array<Label*, kHandCount> addPayTable(Node& parent, const Rect& area, std::size_t columns, double fontSize,
@@ -79,7 +65,7 @@ std::array<Label*, kHandCount> addPayTable(Node& parent, const Rect& area, std::
 Node& addSidePayoutPanel(Node& table) {
     Node& strip = table.add("payoutStrip", kPayoutStrip);
     strip.clips = true;
-    strip.attach<SpreadToSide>(ScreenSide::Right);
+    strip.attach<KeepToSide>(ScreenSide::Right, kMostSpread);
     // Opaque, as it slides in over the win; without a shadow, which would darken the strip while it is closed.
     const Rect rect{kSidePanelClosedX, 0, kSidePanelSize.x, kSidePanelSize.y};
     Node& panel = addArt(strip, "sidePayoutPanel", rect, [area = Rect::ofSize(rect.size())](Canvas& canvas) {
@@ -119,14 +105,14 @@ Node& addAndroidIcon(const RoomFrame& frame) {
 
 Label& addWinPanel(Node& table) {
     Node& panel = addPanel(table, "winPanel", kWinPanel, "WIN");
-    panel.attach<SpreadToSide>(ScreenSide::Right);
+    panel.attach<KeepToSide>(ScreenSide::Right, kMostSpread);
     return addLabel(panel, "winAmtText", {10, 30, kWinPanel.w - 20, kWinPanel.h - 60}, "",
                     {.size = 40, .color = theme::kGoldLight, .markup = false});
 }
 
 void addNote(Node& table) {
     Node& panel = addPanel(table, "notePanel", kNotePanel, "HOW TO PLAY");
-    panel.attach<SpreadToSide>(ScreenSide::Left);
+    panel.attach<KeepToSide>(ScreenSide::Left, kMostSpread);
     addLabel(panel, "note", {12, 28, kNotePanel.w - 24, kNotePanel.h - 40},
              "Type a step, or pick a coin, then + adds it to the stake and - takes it off.\n\nSpin plays the stake. "
              "Spin again plays the same stake once more.\n\nStake 1 to 10000.",
