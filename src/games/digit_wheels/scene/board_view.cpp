@@ -22,6 +22,7 @@ namespace {
 
 constexpr int kSide = 10;
 constexpr double kRepeatSeconds = 0.5;
+constexpr double kRandomSetGap = 6;
 constexpr Color kHeaderPlate = rgb(0x3A2E1A);
 constexpr Color kDigitPlate = rgb(0x4A1F2C);
 constexpr Color kUnitPlate = rgb(0x1E4A3A);
@@ -138,6 +139,12 @@ Node& groupOf(Node& spots, int bettype) {
     const std::string name = std::to_string(bettype);
     if (Node* group = spots.find(name); group && group->parent() == &spots) return *group;
     return spots.add(name);
+}
+
+/// The width of each of a grid's random-set buttons, which share the grid's width beside its header.
+double randomSetWidth(const GridLayout& grid) {
+    const auto count = static_cast<double>(grid.randomSets.size());
+    return (grid.place.w - grid.headerSize.x - kRandomSetGap * (count - 1)) / count;
 }
 
 }  // namespace
@@ -278,23 +285,20 @@ void DigitBoardView::addPager(Grid& grid) {
 void DigitBoardView::addRandomSets(const GridLayout& layout) {
     Node& sets =
         groupOf(node().find("randomSets") ? *node().find("randomSets") : node().add("randomSets"), layout.cellType);
-    const double gap = 6;
-    const double count = static_cast<double>(layout.randomSets.size());
     const double height = 44;  // a finger's
-    const double width = (layout.place.w - layout.headerSize.x - gap * (count - 1)) / count;
+    const double width = randomSetWidth(layout);
     const Sprite sprite = buttonSprite({width, height});
     const double top = layout.place.bottom() + 8;
     // Where one grid's buttons are too narrow for their words on one line, every button of the board takes them on
     // two, so that they keep one look and one size of print.
     constexpr double kOneLineWidth = 60;  // "PICK 50" at 12, and the insets
     const bool twoLines = std::ranges::any_of(layout_.grids, [&](const GridLayout& grid) {
-        const auto n = static_cast<double>(grid.randomSets.size());
-        return n > 0 && (grid.place.w - grid.headerSize.x - gap * (n - 1)) / n < kOneLineWidth;
+        return !grid.randomSets.empty() && randomSetWidth(grid) < kOneLineWidth;
     });
     for (std::size_t i = 0; i < layout.randomSets.size(); ++i) {
         const int n = layout.randomSets[i];
-        const Rect place{layout.place.x + layout.headerSize.x + (width + gap) * static_cast<double>(i), top, width,
-                         height};
+        const Rect place{layout.place.x + layout.headerSize.x + (width + kRandomSetGap) * static_cast<double>(i), top,
+                         width, height};
         Image& button = addImage(sets, std::to_string(n), place, sprite);
         addLabel(button.node(), "label", button.node().bounds().inset(4, 0),
                  std::string(twoLines ? "PICK\n" : "PICK ") + std::to_string(n),
