@@ -45,7 +45,7 @@ protected:
     }
     void onChipTopUp(const ChipTopUp&) override { seen_.replies.push_back("refreshChips"); }
     bool namesChipTopUp(std::string_view cmd) const override {
-        return anyCaseTopUp ? toUpper(cmd) == "REFRESHCHIPS" : GameRoom::namesChipTopUp(cmd);
+        return anyCaseTopUp ? namesChipTopUpInAnyCase(cmd) : GameRoom::namesChipTopUp(cmd);
     }
     void onReplyOverdue(const std::string& awaited) override {
         seen_.overdue.push_back(awaited);
