@@ -42,6 +42,7 @@ struct House::Connection {
     double lastHeartbeat = 0;
     double lastSolvent = 0;
     int wrongPasswords = 0;
+    bool heard = false;    ///< Something has come from it.
     bool closing = false;  ///< By the house, once this update is done: what it has sent still goes out.
 
     void countWrongPassword() { closing = ++wrongPasswords >= kWrongPasswordsToClose; }
@@ -60,8 +61,15 @@ void House::addTable(const std::string& room, TablePlan plan, bool listed) {
 
 void House::accept(std::unique_ptr<ByteStream> stream) {
     const auto guests = std::ranges::count(connections_, nullptr, &Connection::account);
-    if (static_cast<std::size_t>(guests) >= guestRules_.atOnce) return;  // The stream closes as it goes.
-    connections_.push_back({std::move(stream)});
+    if (static_cast<std::size_t>(guests) >= guestRules_.atOnce) {
+        // The list is in the order the connections came, so the first guest in it has waited longest. One that has
+        // said nothing yet goes before one whose login is on its way.
+        const auto silent = std::ranges::find_if(
+            connections_, [](const Connection& connection) { return !connection.account && !connection.heard; });
+        connections_.erase(
+            silent != connections_.end() ? silent : std::ranges::find(connections_, nullptr, &Connection::account));
+    }
+    if (guestRules_.atOnce > 0) connections_.push_back({std::move(stream)});
 }
 
 std::unique_ptr<ByteStream> House::connect(const Endpoint&) {
@@ -78,15 +86,16 @@ void House::update(double now) {
 
 void House::topUp(Account& account, double amount) {
     account.balance += amount;
-    account.send("refreshChips", {{"realchips", account.balance}, {"refreshAmount", amount}});
+    account.send("refreshChips", {{"realchips", account.balance.amount()}, {"refreshAmount", amount}});
 }
 
 /// False when the connection has ended.
 bool House::serve(Connection& connection) {
     // A guest's time runs from here, not from `accept`: the house's clock may have stood still in between.
     if (!connection.since) connection.since = floor_.now;
-    const auto [bytes, state] = connection.stream->poll();
+    const auto [bytes, state] = connection.stream->poll(connection.reader.room());
     connection.reader.append(bytes);
+    connection.heard = connection.heard || !bytes.empty();
     std::size_t turn = 0;
     while (!connection.closing && !connection.overflows() && turn < kTurnBytes) {
         const auto message = connection.reader.next();
@@ -161,7 +170,7 @@ void House::command(Connection& connection, const std::string& cmd, const ParamO
     if (cmd == "getrooms") {
         account.send("availRooms", {{"listrooms", listed_.empty() ? "NOROOM" : casino::join(listed_, "`")}});
     } else if (cmd == "getchips") {
-        account.send("chips", {{"realchips", account.balance}});
+        account.send("chips", {{"realchips", account.balance.amount()}});
     } else if (cmd == "CHANGE_PWD") {
         const int status = changePassword(account, params);
         account.send("CHANGE_PWD_RES", {{"success", status == kChanged}, {"status_code", status}});
@@ -177,7 +186,8 @@ void House::lookAfter(Connection& connection) {
         connection.lastHeartbeat = floor_.now;
         account.send("CHTBT", {});
     }
-    if (account.balance + account.inPlay >= kDryBelow) {
+    const bool owed = std::ranges::any_of(tables_, [&](const auto& table) { return table.second->owes(account); });
+    if (owed || account.balance + account.inPlay >= kDryBelow) {
         connection.lastSolvent = floor_.now;
     } else if (floor_.now - connection.lastSolvent >= kTopUpAfterSeconds) {
         topUp(account, kStartingBalance);

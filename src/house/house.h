@@ -12,8 +12,10 @@ namespace casino::house {
 
 /// What the house allows a guest: a connection that has not logged in.
 struct GuestRules {
-    double loginSeconds = 10;  ///< on the house's clock, from the first update that sees the connection
-    std::size_t atOnce = 32;   ///< a connection that comes while there are as many is closed at once
+    double loginSeconds = 5;  ///< on the house's clock, from the first update that sees the connection
+    /// A guest that comes while there are as many waiting takes the place of the one that has waited longest, so
+    /// that guests who never log in keep out nobody who does so at once.
+    std::size_t atOnce = 32;
 };
 
 /// As a `Network` it is the embedded house: every connection is an in-memory pipe to it.

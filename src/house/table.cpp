@@ -16,7 +16,7 @@ std::optional<Stake> readStake(const ParamValue& value) {
     const auto position = record->findString("betpos");
     const auto amount = record->findDouble("betamount");
     if (!type || !position || !amount || !isStakeMoney(*amount)) return std::nullopt;
-    return Stake{*type, *position, *amount};
+    return Stake{*type, *position, roundHalfToEven(*amount, 2)};  // the cent it is, to the last bit
 }
 
 class PlayerSpunTable final : public Table {
@@ -51,7 +51,7 @@ void Table::join(Account& account) {
 }
 
 ParamObject Table::joinState(const Account& account) const {
-    return {{"realchips", account.balance},
+    return {{"realchips", account.balance.amount()},
             {"resultToCome", "1"},
             {"takebtnflag", "0"},
             {"betssent", "0"},
@@ -85,8 +85,7 @@ bool Table::takes(std::span<const Stake> stakes) const {
 }
 
 void Table::charge(Account& account, double amount) const {
-    // Both are whole cents; so stays the balance, however many small stakes it pays.
-    account.balance = roundHalfToEven(account.balance - amount, 2);
+    account.balance -= amount;
     floor.received.emit(room, amount);
 }
 

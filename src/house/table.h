@@ -39,6 +39,10 @@ public:
     virtual void command(Account& account, const std::string& cmd, const ParamObject& params) = 0;
     /// Catches up with `floor.now`.
     virtual void update() {}
+    /// Whether the player is owed something here still: stakes that wait for their round, a win that waits to be
+    /// taken, free spins, a hand not yet played out. It is money in play, whatever sum it comes to, and no top-up comes
+    /// while it stands.
+    virtual bool owes(const Account&) const { return false; }
 
 protected:
     virtual ParamObject joinState(const Account& account) const;

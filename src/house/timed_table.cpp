@@ -79,7 +79,7 @@ void TimedTable::stake(Seat& seat, const ParamObject& params) {
         const ParamArray* records = submission->findArray("MDOS");
         if (records && !records->empty()) refuse("Request Arrived At Invalid Time");
     } else if (const auto stakes = submission ? takeStakes(account, *submission, seat.stakes) : std::nullopt) {
-        account.inPlay = roundHalfToEven(account.inPlay + totalOf(*stakes), 2);
+        account.inPlay += totalOf(*stakes);
         seat.stakes.add(*stakes);
     } else {
         refuse("Invalid Bet");
@@ -88,18 +88,23 @@ void TimedTable::stake(Seat& seat, const ParamObject& params) {
 
 void TimedTable::payHeldWin(Seat& seat) {
     Account& account = *seat.account;
-    const double win = std::exchange(seat.heldWin, 0);
+    const Money win = std::exchange(seat.heldWin, Money());
     const Settlement round = std::exchange(seat.lastWin, {});
     account.inPlay -= win;
     account.balance += win;
     account.send("TAKE", {{"game_name ", room},
-                          {"realchips", account.balance},
-                          {"winamt", win},
+                          {"realchips", account.balance.amount()},
+                          {"winamt", win.amount()},
                           {"betssent", flag(!seat.stakes.empty())},
                           {"betamt", round.staked},
                           {"bonus", round.outcome.bonus},
                           {"lastresult", round.outcome.result},
                           {"handid", round.handId}});
+}
+
+bool TimedTable::owes(const Account& account) const {
+    const auto seat = std::ranges::find(seats_, &account, &Seat::account);
+    return seat != seats_.end() && (!seat->stakes.empty() || seat->heldWin > 0);
 }
 
 void TimedTable::update() {
@@ -140,7 +145,7 @@ void TimedTable::advance() {
 void TimedTable::settleSeat(Seat& seat) {
     Account& account = *seat.account;
     const Settlement settlement = settle(seat.stakes.take(), outcome_);
-    account.inPlay = roundHalfToEven(account.inPlay - settlement.staked, 2);
+    account.inPlay -= settlement.staked;
     if (!schedule_.holdsWins) {
         account.balance += settlement.win;
     } else if (settlement.win > 0) {

@@ -15,6 +15,7 @@ public:
     void leave(Account& account) override { seatOf(account).present = false; }
     void command(Account& account, const std::string& cmd, const ParamObject& params) override;
     void update() override;
+    bool owes(const Account& account) const override;
 
 private:
     enum class Phase { Betting, Drawn, Settled };
@@ -24,7 +25,7 @@ private:
         Account* account;
         bool present = false;
         RoundStakes stakes;
-        double heldWin = 0;
+        Money heldWin;
         Settlement lastWin;
     };
 

@@ -19,9 +19,9 @@ public:
         if (!tap_.dropped_) server_->send(bytes);
     }
 
-    Arrivals poll() override {
+    Arrivals poll(std::size_t most) override {
         if (tap_.dropped_) return {"", State::Closed};
-        const auto [bytes, state] = server_->poll();
+        const auto [bytes, state] = server_->poll(incoming_.room());
         incoming_.append(bytes);
         while (const auto message = incoming_.next()) {
             const auto type = message->findString("type");
@@ -32,7 +32,9 @@ public:
                 tap_.push(*message);
             }
         }
-        return {std::exchange(tap_.pushed_, {}), incoming_.broken() ? State::Closed : state};
+        Arrivals arrivals{takeFront(tap_.pushed_, most), State::Open};
+        if (tap_.pushed_.empty()) arrivals.state = incoming_.broken() ? State::Closed : state;
+        return arrivals;
     }
     std::size_t unsent() const override { return server_->unsent(); }
 
@@ -61,7 +63,7 @@ public:
         reader_.append(bytes);
         while (const auto message = reader_.next()) answer(*message);
     }
-    Arrivals poll() override { return {std::exchange(answers_, {}), State::Open}; }
+    Arrivals poll(std::size_t most) override { return {takeFront(answers_, most), State::Open}; }
 
 private:
     void answer(const ParamObject& message) {

@@ -60,8 +60,8 @@ public:
     PieceStream(std::string_view bytes, std::size_t step) : bytes_(bytes), step_(step) {}
 
     void send(std::string_view) override {}
-    Arrivals poll() override {
-        const std::string_view piece = bytes_.substr(0, step_);
+    Arrivals poll(std::size_t most) override {
+        const std::string_view piece = bytes_.substr(0, std::min(step_, most));
         bytes_.remove_prefix(piece.size());
         return {std::string(piece), State::Open};
     }

@@ -49,7 +49,7 @@ class OpenStream final : public ByteStream {
 public:
     explicit OpenStream(std::string_view bytes) : bytes_(bytes) {}
     void send(std::string_view) override {}
-    Arrivals poll() override { return {std::exchange(bytes_, {}), State::Open}; }
+    Arrivals poll(std::size_t most) override { return {takeFront(bytes_, most), State::Open}; }
 
 private:
     std::string bytes_;

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
+#include "games/cards/blackjack/rules/cards.h"
 #include "games/cards/blackjack/rules/table.h"
 #include "house/tables/blackjack.h"
 
@@ -57,12 +59,12 @@ protected:
         const HandRecord& hand = seat.hand(seat.currentTurn());
         const int points = handPoints(hand.cards);
         const auto offered = [&](BJAction action) { return hand.has(action); };
+        offeredSurrender += offered(BJAction::SURRENDER) ? 1 : 0;
         BJAction action = points >= 17 ? BJAction::STAND : BJAction::HIT;
         if (points == 11 && offered(BJAction::DOUBLEDOWN)) action = BJAction::DOUBLEDOWN;
         if (hand.cards.size() == 2 && hand.cards[0].substr(1) == hand.cards[1].substr(1) && offered(BJAction::SPLIT)) {
             action = BJAction::SPLIT;
         }
-        if (points == 16 && hand.cards.size() == 2 && offered(BJAction::SURRENDER)) action = BJAction::SURRENDER;
         Request request;
         if (seat.act(action, request)) seat.act(BJAction::STAND, request);
         ++played[action];
@@ -76,6 +78,7 @@ protected:
     std::vector<std::string> sent;
     BlackjackTable seat{10000};
     std::map<BJAction, int> played;
+    int offeredSurrender = 0;
 };
 
 TEST_F(BlackjackHouse, PlaysRoundAfterRoundAndTheTableAgreesWithTheHousesBalance) {
@@ -105,10 +108,10 @@ TEST_F(BlackjackHouse, PlaysRoundAfterRoundAndTheTableAgreesWithTheHousesBalance
         while (!seat.betsPlaced().empty()) seat.removeLatest();
     }
     EXPECT_GT(paidOut, 0);
-    for (const BJAction action :
-         {BJAction::HIT, BJAction::STAND, BJAction::DOUBLEDOWN, BJAction::SPLIT, BJAction::SURRENDER}) {
+    for (const BJAction action : {BJAction::HIT, BJAction::STAND, BJAction::DOUBLEDOWN, BJAction::SPLIT}) {
         EXPECT_GT(played[action], 0) << static_cast<int>(action);
     }
+    EXPECT_EQ(offeredSurrender, 0) << "hands offered a surrender";
     EXPECT_GT(std::ranges::count(sent, "INSURANCE"), 0);
 }
 
@@ -136,6 +139,84 @@ TEST_F(BlackjackHouse, RefusesStakesOffTheLiveSpotsOrBeyondTheLimitsAndActionsOu
     EXPECT_EQ(account.balance, 10000);
     table->command(account, "HIT", encodePosition(3));
     EXPECT_TRUE(replies.empty());
+}
+
+/// Whether every number in the message is a whole number of cents, as it is written on the wire.
+bool inWholeCents(const ParamValue& value) {
+    if (const auto* object = value.as<ParamObject>()) {
+        return std::ranges::all_of(object->entries(),
+                                   [](const ParamEntry& entry) { return inWholeCents(entry.value); });
+    }
+    if (const auto* array = value.as<ParamArray>()) return std::ranges::all_of(*array, inWholeCents);
+    const auto* number = value.as<double>();
+    return !number || std::round(*number * 100) / 100 == *number;
+}
+
+/// Stakes, insurance and pays of odd cents, in any order, leave nothing in play but what is: not a hair above or below
+/// it, which would read a balance of exactly 10.00 as one below 10.
+TEST_F(BlackjackHouse, KeepsEverySumInWholeCentsThroughInsuredHandsOfOddCents) {
+    account.balance = 9876.54;
+    int insuredRounds = 0;
+    for (int round = 0; round < 2000 && insuredRounds < 30; ++round) {
+        replies.clear();
+        table->command(account, "DEAL", encodeDeal(std::vector<DealBet>{{3, 10.00}, {9, 11.12}}));
+        const ParamObject deal = replies.front().second;
+        ASSERT_EQ(deal.getInt("status"), kStatusOk);
+        if (deal.getBool("insurance")) {
+            ++insuredRounds;
+            for (const int spot : {3, 9}) table->command(account, "INSURANCE", encodeInsurance(spot, true));
+        }
+        for (const int spot : {3, 9}) table->command(account, "STAND", encodePosition(spot));
+        table->command(account, "GETACTIONS", encodePosition(deck::kNone));
+        for (const auto& [cmd, params] : replies) EXPECT_TRUE(inWholeCents(params)) << cmd << " " << toJson(params);
+        ASSERT_EQ(account.inPlay.amount(), 0.0) << "round " << round;
+        ASSERT_EQ(std::round(account.balance * 100) / 100, account.balance);
+    }
+    EXPECT_EQ(insuredRounds, 30);
+}
+
+/// The table offers no surrender, and its return is reckoned without one: it refuses one at every moment of a round,
+/// the moments a hostile player picks among them (an ace up, one hand's insurance declined and the other's not yet
+/// asked), and a hand that asked goes on as if it had not.
+TEST_F(BlackjackHouse, RefusesASurrenderAtEveryMomentAndTheRoundPlaysOnAsIfNoneWasAsked) {
+    const auto reply = [&](std::string_view cmd) {
+        const auto found = std::ranges::find(replies, std::string(cmd), &decltype(replies)::value_type::first);
+        return found == replies.end() ? nullptr : &found->second;
+    };
+    const auto surrender = [&](int position) {
+        table->command(account, "SURRENDER", encodePosition(position));
+        ASSERT_FALSE(replies.empty());
+        EXPECT_EQ(replies.back().first, "SURRENDER_RES") << "spot " << position;
+        EXPECT_EQ(replies.back().second.getInt("status"), 101) << "spot " << position;
+    };
+    surrender(3);  // before any deal
+    int aceRounds = 0;
+    for (int round = 0; round < 400 && aceRounds < 20; ++round) {
+        const double before = account.balance;
+        replies.clear();
+        table->command(account, "DEAL", encodeDeal(std::vector<DealBet>{{3, 10}, {9, 10}}));
+        ASSERT_EQ(reply("DEAL_RES")->getInt("status"), kStatusOk);
+        const ParamObject deal = *reply("DEAL_RES");
+        if (isAce(deal.getString("dealerCard")) && deal.getBool("insurance")) {
+            ++aceRounds;
+            table->command(account, "INSURANCE", encodeInsurance(3, false));
+            surrender(3);
+            table->command(account, "INSURANCE", encodeInsurance(9, false));
+        }
+        surrender(3);
+        surrender(9);
+        if (!reply("FINAL")) table->command(account, "GETACTIONS", encodePosition(deck::kNone));
+        ASSERT_TRUE(reply("FINAL"));
+        // Each hand has won, lost or pushed: none came back at half its stake.
+        double paid = 0;
+        for (const ParamValue& hand : reply("FINAL")->getArray("finalbetposinfo")) {
+            const double win = hand.object().getDouble("winamount");
+            EXPECT_TRUE(win == 0 || win == 10 || win == 20 || win == 22) << win;
+            paid += win;
+        }
+        EXPECT_EQ(account.balance, before - 20 + paid);
+    }
+    EXPECT_EQ(aceRounds, 20);
 }
 
 }  // namespace

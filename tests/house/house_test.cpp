@@ -8,9 +8,17 @@
 
 #include <cerrno>
 #include <deque>
+#include <functional>
 
+#include "games/bingo_slot/bingo/rules/messages.h"
+#include "games/cards/blackjack/rules/messages.h"
+#include "games/cards/casino_war/war_messages.h"
+#include "house/tables/bingo.h"
+#include "house/tables/blackjack.h"
+#include "house/tables/casino_war.h"
 #include "house/tables/number_wheels.h"
 #include "house/tables/roulette.h"
+#include "house/tables/wheel_of_riches.h"
 #include "platform/backend/net/socket_network.h"
 #include "platform/core/text.h"
 #include "platform/net/wire.h"
@@ -62,7 +70,7 @@ struct Visitor {
     /// The names of what has arrived; `last` holds the last one's parameters.
     std::vector<std::string> at(double now) {
         house.update(now);
-        const auto [bytes, state] = stream->poll();
+        const auto [bytes, state] = stream->pollAll();
         reader.append(bytes);
         closed = state == ByteStream::State::Closed;
         std::vector<std::string> names;
@@ -206,6 +214,86 @@ TEST_F(TheHouse, TopsUpAPlayerWhoHasRunDry) {
     EXPECT_EQ(balance(), 10000);
 }
 
+/// What a seat is still owed is money in play, whatever it comes to: a player who has staked all but what is owed is
+/// not topped up, at a balance of nothing or of exactly the least that counts as solvent.
+TEST(HouseTopUps, ComeToNobodyWhileMoneyIsInPlayOrOwed) {
+    // Each plays at its table until the seat is owed something, staking little, and says whether it is.
+    const struct {
+        const char* owed;
+        const char* room;
+        std::function<bool(Visitor&)> bringAbout;
+    } cases[] = {
+        {"nothing: stakes played out", "Spun",
+         [](Visitor& ann) { return ann.command("MD", stakeOn("tails", 1.0)) == std::vector<std::string>{"MR"}; }},
+        {"free spins", "WheelOfRiches",
+         [](Visitor& ann) {
+             for (int round = 0; round < 20000; ++round) {
+                 ann.command("MD", stakesOn({{"17", 2}}));
+                 if (ann.last.findBool("freespin") == true) return true;
+             }
+             return false;
+         }},
+        {"a held win", "Take",
+         [](Visitor& ann) {
+             ann.command("MD", stakeOn("heads", 1.0));
+             return ann.at(roundSecond(41)) == std::vector<std::string>{"MR"} && ann.last.getString("winamount") == "2";
+         }},
+        {"stakes awaiting their round", "Take",
+         [](Visitor& ann) { return ann.command("MD", stakeOn("tails", 1.0)).empty(); }},
+        {"a bingo win waiting for Take", "Bingo",
+         [](Visitor& ann) {
+             for (int round = 0; round < 5000; ++round) {
+                 ann.command("MD", bingo_slot::bingo::encodeRequest(
+                                       {bingo_slot::bingo::stateElement(0), bingo_slot::bingo::stakeElement(0, 1)}));
+                 if (!ann.last.getBool("gameover")) return true;
+             }
+             return false;
+         }},
+        {"a war's tie", "CasinoWar",
+         [](Visitor& ann) {
+             for (int hand = 0; hand < 500; ++hand) {
+                 ann.command("MD", cards::casino_war::encodeMove(cards::casino_war::encodeDeal(10, std::nullopt)));
+                 if (ann.last.getString("gameOver") == "0") return true;
+             }
+             return false;
+         }},
+        {"a blackjack hand", "Blackjack",
+         [](Visitor& ann) {
+             ann.command("DEAL", cards::blackjack::encodeDeal(std::vector<cards::blackjack::DealBet>{{3, 10}}));
+             return ann.last.getInt("status") == cards::blackjack::kStatusOk && !ann.last.contains("realchips");
+         }},
+    };
+    for (const auto& c : cases) {
+        for (const double left : {0.0, 10.0}) {
+            House house{3};
+            house.addTable("Spun", {std::make_unique<Coin>()}, true);
+            house.addTable("Take", {std::make_unique<Coin>(), Schedule{.cycle = 49, .resultAt = 40, .holdsWins = true}},
+                           true);
+            house.addTable("WheelOfRiches", wheelOfRiches(), true);
+            house.addTable("Bingo", bingo(), true);
+            house.addTable("CasinoWar", casinoWar(), true);
+            house.addTable("Blackjack", blackjack(), true);
+            Visitor ann(house);
+            ann.login();
+            ann.join(c.room);
+            bool owed = false;
+            // A blackjack hand may end at its deal: try another.
+            for (int attempt = 0; attempt < 20 && !owed; ++attempt) owed = c.bringAbout(ann);
+            ASSERT_TRUE(owed) << c.owed;
+            Account& account = house.account("ann");
+            account.balance = left;
+            std::vector<std::string> told;
+            // Past the house's wait before a top-up, and within the round of the stakes that await it.
+            for (int second = 1; second <= 30; ++second) {
+                for (const std::string& name : ann.at(house.floor().now + 1)) told.push_back(name);
+            }
+            const bool toppedUp = std::ranges::count(told, "refreshChips") > 0;
+            const bool dry = left + account.inPlay < 10 && std::string_view(c.owed).starts_with("nothing");
+            EXPECT_EQ(toppedUp, dry) << c.owed << ", with " << left << " left";
+        }
+    }
+}
+
 TEST_F(TheHouse, RunsTimedRoundsForEverySeatAndRefusesLateStakes) {
     ann.at(roundSecond(12.5));
     ann.join("Timed");
@@ -268,26 +356,50 @@ TEST(HouseGuests, HaveTheirSecondsToLogInAndWaitOnlySoManyAtOnce) {
         return closed;
     };
     for (int i = 0; i < 4; ++i) guests.emplace_back(house);
-    EXPECT_THAT(closed(100), ElementsAre(false, false, false, true));
+    EXPECT_THAT(closed(100), ElementsAre(true, false, false, false)) << "the guest who waited longest made way";
     house.update(101.5);
-    EXPECT_EQ(guests[0].login(), 0);
+    EXPECT_EQ(guests[1].login(), 0);
     guests.emplace_back(house);
-    EXPECT_THAT(closed(101.5), ElementsAre(false, false, false, true, false));
-    EXPECT_THAT(closed(101.99), ElementsAre(false, false, false, true, false));
-    EXPECT_THAT(closed(102), ElementsAre(false, true, true, true, false));
-    EXPECT_THAT(closed(103.5), ElementsAre(false, true, true, true, true));
+    EXPECT_THAT(closed(101.5), ElementsAre(true, false, false, false, false));
+    EXPECT_THAT(closed(101.99), ElementsAre(true, false, false, false, false));
+    EXPECT_THAT(closed(102), ElementsAre(true, false, true, true, false));
+    EXPECT_THAT(closed(103.5), ElementsAre(true, false, true, true, true));
 
     // A guest's frame is a login's size; a player's may be larger.
     const std::string large(House::kMaxGuestFrameBytes, 'x');
     guests.emplace_back(house);
     guests.back().send({{"type", "hello"}, {"padding", large}});
     EXPECT_TRUE(guests.back().closed);
-    guests[0].command("getchips", {{"padding", large}});
-    EXPECT_FALSE(guests[0].closed);
-    EXPECT_EQ(guests[0].last.getDouble("realchips"), House::kStartingBalance);
+    guests[1].command("getchips", {{"padding", large}});
+    EXPECT_FALSE(guests[1].closed);
+    EXPECT_EQ(guests[1].last.getDouble("realchips"), House::kStartingBalance);
     // But not past what any table takes.
-    guests[0].command("getchips", {{"padding", std::string(House::kMaxPlayerFrameBytes, 'x')}});
-    EXPECT_TRUE(guests[0].closed);
+    guests[1].command("getchips", {{"padding", std::string(House::kMaxPlayerFrameBytes, 'x')}});
+    EXPECT_TRUE(guests[1].closed);
+}
+
+TEST(HouseGuests, WhoNeverLogInKeepOutNobodyWhoDoes) {
+    House house{1};
+    // More squatters than the house lets wait, each back as soon as it is closed.
+    std::vector<std::unique_ptr<Visitor>> squatters;
+    for (int i = 0; i < 40; ++i) squatters.push_back(std::make_unique<Visitor>(house));
+    const auto squat = [&] {
+        for (auto& squatter : squatters) {
+            squatter->at(house.floor().now);
+            if (squatter->closed) squatter = std::make_unique<Visitor>(house);
+        }
+    };
+    for (int player = 0; player < 60; ++player) {
+        squat();
+        // A player logs in as soon as the connection is open.
+        Visitor honest(house);
+        honest.stream->send(encodeFrame(loginAs(("player" + std::to_string(player)).c_str())));
+        squat();
+        honest.at(house.floor().now);
+        EXPECT_FALSE(honest.closed) << "player " << player;
+        EXPECT_EQ(honest.last.findString("type"), "login") << "player " << player;
+        house.update(house.floor().now + 0.1);
+    }
 }
 
 TEST_F(TheHouse, ServesEachPlayerInTurnWhileOneFloods) {
@@ -303,6 +415,26 @@ TEST_F(TheHouse, ServesEachPlayerInTurnWhileOneFloods) {
     EXPECT_THAT(ann.at(house.floor().now), ElementsAre("chips", "chips"));
     EXPECT_THAT(ann.at(house.floor().now), ElementsAre("chips"));
     EXPECT_THAT(ann.at(house.floor().now), ElementsAre("chips"));
+}
+
+/// A player who streams messages that want no reply faster than the house handles them is read no faster than they
+/// are handled: the rest waits with the connection, which holds the player back, and the others are served meanwhile.
+TEST_F(TheHouse, ReadsAFloodingPlayerNoFurtherAheadThanTwoFramesAndServesTheOthers) {
+    Visitor bob(house);
+    bob.send(loginAs("bob", "pw", 79));
+    std::string flood;
+    while (flood.size() < (std::size_t{4} << 20))
+        flood += encodeFrame({{"type", "command"}, {"cmd", "HTBT"}, {"params", ParamObject{}}});
+    ann.stream->send(flood);
+    bob.stream->send(encodeFrame({{"type", "command"}, {"cmd", "getchips"}, {"params", ParamObject{}}}));
+    EXPECT_THAT(bob.at(house.floor().now), ElementsAre("chips"));
+    EXPECT_GE(ann.stream->unsent(), flood.size() - 2 * (House::kMaxPlayerFrameBytes + 4) - House::kTurnBytes);
+    for (int update = 0; update < 1000 && ann.stream->unsent() > 0; ++update) ann.at(house.floor().now);
+    EXPECT_EQ(ann.stream->unsent(), 0u);
+    // What the house had read ahead takes a turn or so of each update.
+    for (std::size_t turn = 0; turn <= 2 * House::kMaxPlayerFrameBytes / House::kTurnBytes; ++turn)
+        ann.at(house.floor().now);
+    EXPECT_THAT(ann.command("getchips"), ElementsAre("chips"));
 }
 
 /// A player on a real socket, which reads only when asked to.

@@ -226,7 +226,7 @@ bool splits(int rank, int up) {
 }
 
 /// The best play of a hand against the up card, at six decks with the dealer standing on every 17 and doubles on any
-/// first two cards, from what the table offers. The client offers no surrender, so the player never asks for one.
+/// first two cards, from what the table offers. The table offers no surrender.
 bj::BJAction bestPlay(const BlackjackHand& hand, int up) {
     using bj::BJAction;
     const auto offered = [&](BJAction action) { return std::ranges::find(hand.actions, action) != hand.actions.end(); };

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <chrono>
+#include <thread>
+
 #include "platform/core/files.h"
 #include "platform/net/game_server_client.h"
 #include "platform/net/xml.h"
@@ -134,6 +137,56 @@ TEST(GameServerClient, TakesFramesRightAtTheLimits) {
     EXPECT_TRUE(c.client.isConnected());
 }
 
+/// A server that sends far faster than the client reads waits for it: the client takes no more than two of the
+/// longest frames ahead of what it has handled, and the rest stays with the connection.
+TEST(GameServerClient, ReadsNoFurtherAheadThanTwoFramesAndMissesNothing) {
+    PipeNetwork network;
+    Client c(network);
+    c.client.connect({});
+    c.client.DispatchEvents();
+    const std::string reply =
+        frameOf(R"({"type":"response","cmd":"chips","params":{"s":")" + std::string(1000, 'x') + "\"}}");
+    constexpr std::size_t kReplies = 3000;
+    std::string flood;
+    for (std::size_t i = 0; i < kReplies; ++i) flood += reply;
+    network.server->send(flood);
+    c.client.DispatchEvents();
+    EXPECT_GE(network.server->unsent(), flood.size() - 2 * (kMaxFrameBytes + 4));
+    ASSERT_TRUE(c.awaitEvents(kReplies + 1));
+    EXPECT_EQ(network.server->unsent(), 0u);
+    EXPECT_TRUE(c.client.isConnected());
+}
+
+/// The socket thread reads only a little ahead of a stream's reader: a peer who sends more waits in the system's
+/// buffers, not in ours, and nothing is lost or cut off.
+TEST(SocketNetwork, ReadsALittleAheadOfTheReaderAndHoldsThePeerBack) {
+    SocketNetwork network;
+    const auto listener = network.listen(0);
+    const auto peer = network.connect({"127.0.0.1", listener->port()});
+    std::unique_ptr<ByteStream> server;
+    ASSERT_TRUE(eventually([&] { return (server = listener->accept()) != nullptr; }));
+    std::string sent;
+    for (int block = 0; sent.size() < (std::size_t{32} << 20); ++block)
+        sent += std::string(1 << 16, char('a' + block % 26));
+    peer->send(sent);
+    // Until the peer's bytes stop going out: the system's buffers are full.
+    std::size_t unsent = sent.size();
+    for (int still = 0; still < 30; ++still) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (peer->unsent() != std::exchange(unsent, peer->unsent())) still = 0;
+    }
+    EXPECT_GT(unsent, sent.size() - (std::size_t{12} << 20)) << "the system's buffers and a little more";
+    std::string received;
+    ASSERT_TRUE(eventually([&] {
+        const auto [bytes, state] = server->poll(std::size_t{1} << 16);
+        EXPECT_LE(bytes.size(), std::size_t{1} << 16);
+        EXPECT_EQ(state, ByteStream::State::Open);
+        received += bytes;
+        return received.size() >= sent.size();
+    }));
+    EXPECT_TRUE(received == sent);
+}
+
 TEST(GameServerClient, TalksOverTcpAndNoticesTheServerGoing) {
     SocketNetwork network;
     const auto listener = network.listen(0);
@@ -151,7 +204,7 @@ TEST(GameServerClient, TalksOverTcpAndNoticesTheServerGoing) {
                                  frameOf(R"({"type":"leave"})") +
                                  frameOf(R"({"type":"command","cmd":"getrooms","room":null,"params":{}})");
     std::string received;
-    eventually([&] { return (received += server->poll().bytes).size() >= expected.size(); });
+    eventually([&] { return (received += server->pollAll().bytes).size() >= expected.size(); });
     EXPECT_EQ(received, expected);
 
     server.reset();
@@ -226,7 +279,7 @@ TEST(GameServerClient, TlsFindsTheHostInTheAlternativeNamesOnlyAndSendsOnlyAName
         std::string received;
         ByteStream::State state{};
         ASSERT_TRUE(eventually([&] {
-            auto [bytes, now] = stream->poll();
+            auto [bytes, now] = stream->pollAll();
             received += bytes;
             return (state = now) == ByteStream::State::Failed || state == ByteStream::State::Closed;
         }));

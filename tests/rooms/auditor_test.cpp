@@ -76,7 +76,7 @@ TEST(Auditor, ChargesAStakeSentAsTheSceneGivesWayToTheTableThatSentIt) {
     const Auditor auditor(driver, scene(), Auditor::Line::Faulty);
     stakeTen(driver);
     for (int frame = 1; frame < frames; ++frame) driver.step();
-    driver.push("chips", ParamObject{}.put("realchips", driver.account().balance));
+    driver.push("chips", ParamObject{}.put("realchips", driver.account().balance.amount()));
     driver.step();
     ASSERT_EQ(driver.sent("MD").size(), 1u);
     ASSERT_EQ(driver.scene(), kLobbyScene);

@@ -22,7 +22,7 @@ struct Peer {
         bool closed = false;
         const auto whole = [this] { return bytes.size() >= 8 && bytes.size() >= 8 + word(4); };
         eventually([&] {
-            const auto arrivals = stream->poll();
+            const auto arrivals = stream->pollAll();
             bytes += arrivals.bytes;
             closed = arrivals.state == ByteStream::State::Closed;
             return whole() || closed;
@@ -69,8 +69,8 @@ struct WatchedNetwork final : Network {
         Stream(std::unique_ptr<ByteStream> inner, State& seen) : inner(std::move(inner)), seen(seen) {}
         void send(std::string_view bytes) override { inner->send(bytes); }
         std::string errorText() const override { return inner->errorText(); }
-        Arrivals poll() override {
-            Arrivals arrivals = inner->poll();
+        Arrivals poll(std::size_t most) override {
+            Arrivals arrivals = inner->poll(most);
             seen = arrivals.state;
             return arrivals;
         }

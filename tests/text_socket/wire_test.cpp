@@ -84,7 +84,7 @@ TEST(MessageSocket, WritesFramesExactToTheByte) {
     Piped piped;
     piped.socket.send(0x01020384, "CN=3");
     piped.socket.send(1, repeated("a", 72));
-    EXPECT_EQ(piped.server->poll().bytes,
+    EXPECT_EQ(piped.server->pollAll().bytes,
               "\1\2\3\x84\0\0\0\x08Q049Mw=="s + "\0\0\0\1\0\0\0\x61"s + repeated("YWFh", 24) + "\n");
 }
 

@@ -149,6 +149,11 @@ private:
         RoundStakes stakes;
     };
 
+    bool owes(const Account& account) const override {
+        const auto seat = std::ranges::find(seats_, &account, &Seat::account);
+        return seat != seats_.end() && !seat->stakes.empty();
+    }
+
     ParamObject joinState(const Account& account) const override {
         const Seat& seat = *std::ranges::find(seats_, &account, &Seat::account);
         ParamObject state = Table::joinState(account);

@@ -71,9 +71,9 @@ public:
 /// A player's round between its draw and the last of its wins.
 struct Seat {
     int stars = 0;
-    double pot = 0;      ///< the jackpot the lit stars hold: what their bonus draws put in
-    double win = 0;      ///< waits for Take or Big/Small
-    double jackpot = 0;  ///< waits for Take Jackpot
+    Money pot;      ///< the jackpot the lit stars hold: what their bonus draws put in
+    Money win;      ///< waits for Take or Big/Small
+    Money jackpot;  ///< waits for Take Jackpot
     std::int64_t handId = 0;
 };
 
@@ -87,6 +87,11 @@ public:
         payOut(account, seat.win + seat.jackpot);
         if (seat.jackpot > 0) putOutStars(seat);
         seat.win = seat.jackpot = 0;
+    }
+
+    bool owes(const Account& account) const override {
+        const auto seat = seats_.find(&account);
+        return seat != seats_.end() && (seat->second.win > 0 || seat->second.jackpot > 0);
     }
 
     void command(Account& account, const std::string& cmd, const ParamObject& params) override {
@@ -106,7 +111,7 @@ public:
 private:
     void drawRound(Account& account, Seat& seat, const bg::BingoRequest& request) {
         std::vector<Stake> stakes;
-        double total = 0;
+        Money total;
         for (const auto& [ticket, amount] : request.stakes) {
             stakes.push_back({0, std::to_string(ticket), amount});
             total += amount;
@@ -117,12 +122,12 @@ private:
         charge(account, total);
         const Outcome outcome = game->draw(floor.random);
         const Draw draw = drawOf(outcome);
-        std::array<double, bg::kTickets> wins{};
+        std::array<Money, bg::kTickets> wins{};
         std::vector<std::string> groups;
-        double lineWin = 0;
+        Money lineWin;
         for (const Stake& stake : stakes) {
             const int ticket = parseInt(stake.position).value_or(0);
-            wins.at(static_cast<std::size_t>(ticket)) = game->payout(stake, outcome);
+            wins.at(static_cast<std::size_t>(ticket)) = centsDown(game->payout(stake, outcome));
             lineWin += wins.at(static_cast<std::size_t>(ticket));
             for (const bg::WinningLine& line : bg::winningLines(ticket, draw.numbers)) {
                 for (const std::vector<int>& cells : litFields(line.cells)) {
@@ -134,10 +139,10 @@ private:
         }
         if (draw.bonus) {
             seat.stars = std::min(bg::kStars, seat.stars + 1);
-            seat.pot = roundHalfToEven(seat.pot + total * bg::kJackpotPerBonusStake, 2);
+            seat.pot += total * bg::kJackpotPerBonusStake;
         }
         seat.handId = ++floor.lastHandId;
-        const double jackpot = draw.bonus && lineWin > 0 ? seat.pot : 0;
+        const Money jackpot = draw.bonus && lineWin > 0 ? seat.pot : Money();
         Settlement settlement{outcome, stakes, total, lineWin + jackpot, seat.handId};
         floor.settled.emit(room, settlement);
         hold(account, seat, lineWin, jackpot);
@@ -154,7 +159,7 @@ private:
         reply.put("bonusimage", draw.bonus)
             .put("winontickets", casino::join(ticketWins, "'"))
             .put("winon", casino::join(groups, "`"))
-            .put("jackpotwinamount", jackpot);
+            .put("jackpotwinamount", jackpot.amount());
         account.send("MR", std::move(reply));
     }
 
@@ -165,7 +170,7 @@ private:
     }
 
     /// A win of less than 1 is paid at once; a greater one waits.
-    void hold(Account& account, Seat& seat, double win, double jackpot) {
+    void hold(Account& account, Seat& seat, Money win, Money jackpot) {
         if (win + jackpot < 1) {
             payOut(account, win + jackpot, false);
             if (jackpot > 0) putOutStars(seat);
@@ -189,7 +194,7 @@ private:
         if (!guess || seat.win < 1 || seat.jackpot > 0) return refuse(account, seat, 2);
         const CardCode card = allFaces().at(static_cast<std::size_t>(floor.random.below(52)));
         if (bg::guessWins(*guess, card.rank())) {
-            const double raised = seat.win * bg::kDoubleUpReturns;
+            const Money raised = centsDown(seat.win * bg::kDoubleUpReturns);
             account.inPlay += raised - seat.win;
             seat.win = raised;
         } else {
@@ -232,8 +237,8 @@ private:
                 {"jackpot", seat.stars},
                 {"gameover", seat.win + seat.jackpot <= 0},
                 {"winamount", win},
-                {"jackpotamt", seat.pot},
-                {"realchips", account.balance},
+                {"jackpotamt", seat.pot.amount()},
+                {"realchips", account.balance.amount()},
                 {"oncorners", "0"},
                 {"handid", std::to_string(seat.handId)}};
     }

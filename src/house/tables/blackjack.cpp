@@ -54,14 +54,13 @@ public:
 struct Hand {
     int position = 0;
     std::vector<std::string> cards;
-    double stake = 0;
-    double insurance = 0;
+    Money stake;
+    Money insurance;
     bool insurancePending = false;
     bool fromSplit = false;
     bool done = false;
-    bool surrendered = false;
     BJResult result = BJResult::UNKNOWN;
-    double win = 0;
+    Money win;
 
     int points() const { return handPoints(cards); }
     bool natural() const { return cards.size() == 2 && !fromSplit && points() == 21; }
@@ -86,8 +85,14 @@ public:
         Table::join(account);
     }
     void leave(Account& account) override { finish(account, false); }
+    bool owes(const Account& account) const override {
+        const auto seat = seats_.find(&account);
+        return seat != seats_.end() && seat->second.running;
+    }
 
     void command(Account& account, const std::string& cmd, const ParamObject& params) override {
+        // The table offers no surrender, whatever the moment.
+        if (cmd == command::kSurrender) return refuse(account, cmd);
         Seat& seat = seats_[&account];
         if (cmd == command::kDeal) return deal(account, seat, params);
         if (!seat.running) return;
@@ -107,7 +112,6 @@ public:
         }
         if (cmd == command::kDouble) return doubleDown(account, seat, *hand);
         if (cmd == command::kSplit) return split(account, seat, *hand);
-        if (cmd == command::kSurrender) return surrender(account, seat, *hand);
     }
 
 private:
@@ -138,8 +142,8 @@ private:
         return seat.shoe.at(seat.dealt++);
     }
 
-    /// The next actions of a hand that is still to be played: a first hand may also double, split a pair once, and
-    /// surrender; nothing after a 21.
+    /// The next actions of a hand that is still to be played: a first hand may also double and split a pair once;
+    /// nothing after a 21. The table offers no surrender, and its return is reckoned without one.
     static std::vector<BJAction> actions(const Account& account, const Hand& hand) {
         if (hand.done || hand.points() >= 21) return {};
         std::vector<BJAction> next{BJAction::HIT, BJAction::STAND};
@@ -147,7 +151,6 @@ private:
         const bool covers = account.balance >= hand.stake;
         if (covers) next.push_back(BJAction::DOUBLEDOWN);
         if (covers && sameRank(hand.cards[0], hand.cards[1]) && !hand.fromSplit) next.push_back(BJAction::SPLIT);
-        if (!hand.fromSplit) next.push_back(BJAction::SURRENDER);
         if (hand.insurancePending) next.push_back(BJAction::INSURANCE);
         return next;
     }
@@ -162,7 +165,7 @@ private:
     void deal(Account& account, Seat& seat, const ParamObject& params) {
         const auto bets = decodeDeal(params);
         std::vector<Stake> stakes;
-        double total = 0;
+        Money total;
         for (const DealBet& bet : bets.value_or(std::vector<DealBet>{})) {
             stakes.push_back({0, std::to_string(bet.position), bet.amount});
             total += bet.amount;
@@ -215,7 +218,8 @@ private:
             charge(account, amount);
             account.inPlay += amount;
         }
-        account.send(reply::kInsurance, {{"status", kStatusOk}, {"comment", ""}, {"insuranceAmount", hand.insurance}});
+        account.send(reply::kInsurance,
+                     {{"status", kStatusOk}, {"comment", ""}, {"insuranceAmount", hand.insurance.amount()}});
         if (std::ranges::any_of(seat.hands, &Hand::insurancePending)) return;
         if (handPoints(seat.dealer) == 21) return finish(account, true);
         account.send(reply::kNoBlackjack, {});
@@ -244,11 +248,12 @@ private:
         if (hand.cards.size() != 2 || hand.stake > account.balance) return refuse(account, "DOUBLE");
         charge(account, hand.stake);
         account.inPlay += hand.stake;
-        hand.stake *= 2;
+        hand.stake += hand.stake;
         hand.cards.push_back(drawCard(seat));
         hand.done = true;
-        sendCard(account, hand, reply::kDouble,
-                 {{"decksdata", ParamArray{}}, {"betamount", hand.stake}, {"realchips", account.balance}});
+        sendCard(
+            account, hand, reply::kDouble,
+            {{"decksdata", ParamArray{}}, {"betamount", hand.stake.amount()}, {"realchips", account.balance.amount()}});
     }
 
     void split(Account& account, Seat& seat, Hand& hand) {
@@ -269,20 +274,10 @@ private:
         Hand& first = *find(seat, position);
         account.send(reply::kSplit, {{"status", kStatusOk},
                                      {"comment", ""},
-                                     {"realchips", account.balance},
-                                     {"betamount", first.stake},
+                                     {"realchips", account.balance.amount()},
+                                     {"betamount", first.stake.amount()},
                                      {"decksdata", ParamArray{encodeHand(dealt(account, first)),
                                                               encodeHand(dealt(account, seat.hands.back()))}}});
-    }
-
-    void surrender(Account& account, Seat& seat, Hand& hand) {
-        if (hand.cards.size() != 2 || hand.fromSplit) return refuse(account, "SURRENDER");
-        hand.surrendered = true;
-        hand.done = true;
-        account.send(reply::kSurrender, {{"status", kStatusOk}, {"comment", ""}});
-        // The next hand plays on; after the last the round ends.
-        if (std::ranges::all_of(seat.hands, &Hand::done)) return finish(account, true);
-        account.send(reply::kNoBlackjack, {});
     }
 
     static BJResult settle(Hand& hand, const std::vector<std::string>& dealer) {
@@ -300,25 +295,23 @@ private:
         Seat& seat = seats_[&account];
         if (!seat.running) return;
         seat.running = false;
-        const bool anyLive = std::ranges::any_of(
-            seat.hands, [](const Hand& hand) { return !hand.busted() && !hand.surrendered && !hand.natural(); });
+        const bool anyLive =
+            std::ranges::any_of(seat.hands, [](const Hand& hand) { return !hand.busted() && !hand.natural(); });
         while (anyLive && handPoints(seat.dealer) < kDealerStands) seat.dealer.push_back(drawCard(seat));
         const bool dealerNatural = seat.dealer.size() == 2 && handPoints(seat.dealer) == 21;
         Settlement settlement{.handId = seat.handId};
         ParamArray results;
         for (Hand& hand : seat.hands) {
             hand.result = settle(hand, seat.dealer);
-            hand.win = hand.surrendered
-                           ? hand.stake * kSurrenderReturns
-                           : game->payout({0, "", hand.stake}, {std::to_string(static_cast<int>(hand.result))});
-            if (dealerNatural) hand.win += hand.insurance * kInsuranceReturns;
-            hand.win = centsDown(hand.win);
-            if (hand.surrendered) hand.result = BJResult::LOOSE;
+            double win = game->payout({0, "", hand.stake}, {std::to_string(static_cast<int>(hand.result))});
+            if (dealerNatural) win += hand.insurance * kInsuranceReturns;
+            hand.win = centsDown(win);
             settlement.stakes.push_back({0, std::to_string(hand.position), hand.stake + hand.insurance});
             settlement.staked += hand.stake + hand.insurance;
             settlement.win += hand.win;
-            results.push_back(ParamObject{
-                {"deckposition", hand.position}, {"winamount", hand.win}, {"result", static_cast<int>(hand.result)}});
+            results.push_back(ParamObject{{"deckposition", hand.position},
+                                          {"winamount", hand.win.amount()},
+                                          {"result", static_cast<int>(hand.result)}});
         }
         account.balance += settlement.win;
         // Only what this hand put in play: the stakes that wait at another table stay in play.
@@ -329,7 +322,7 @@ private:
         const BJResult dealerResult = dealerNatural       ? BJResult::BLACKJACK
                                       : dealerPoints > 21 ? BJResult::BURST
                                                           : BJResult::UNKNOWN;
-        account.send(reply::kFinal, {{"realchips", account.balance},
+        account.send(reply::kFinal, {{"realchips", account.balance.amount()},
                                      {"dealerCards", ParamArray(seat.dealer.begin(), seat.dealer.end())},
                                      {"dealercardsum", std::to_string(dealerPoints)},
                                      {"dealerresult", static_cast<int>(dealerResult)},

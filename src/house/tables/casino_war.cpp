@@ -86,7 +86,7 @@ struct Hand {
     int play = 0;
     Outcome outcome;
     std::vector<Stake> stakes;
-    double win = 0;
+    Money win;
 };
 
 class WarTable final : public Table {
@@ -97,6 +97,9 @@ public:
         // A hand walked away from at the choice is folded.
         if (hands_.contains(&account)) fold(account, false);
     }
+
+    /// A tie that awaits war or fold.
+    bool owes(const Account& account) const override { return hands_.contains(&account); }
 
     void command(Account& account, const std::string& cmd, const ParamObject& params) override {
         if (cmd == "BETDETAILS_REQ") {
@@ -119,14 +122,14 @@ private:
     void deal(Account& account, const war::WarMove& move) {
         std::vector<Stake> stakes{{0, std::string(kPlay), static_cast<double>(move.play)}};
         if (move.tie && *move.tie > 0) stakes.push_back({0, std::string(kTie), static_cast<double>(*move.tie)});
-        double staked = 0;
+        Money staked;
         for (const Stake& stake : stakes) staked += stake.amount;
         if (staked > account.balance || !takes(stakes)) return refuse(account);
         charge(account, staked);
 
         Hand hand{.handId = ++floor.lastHandId, .play = move.play, .outcome = game->draw(floor.random)};
-        double win = 0;
-        for (const Stake& stake : stakes) win += game->payout(stake, hand.outcome);
+        Money win;
+        for (const Stake& stake : stakes) win += centsDown(game->payout(stake, hand.outcome));
         hand.stakes = std::move(stakes);
         hand.win = win;
         account.balance += win;
@@ -145,7 +148,7 @@ private:
         charge(account, hand.play);
         hand.stakes.push_back({0, std::string(kRaise), static_cast<double>(hand.play)});
         hand.outcome = game->draw(floor.random);
-        const double win = compare(hand.outcome) >= 0 ? hand.play * war::kWarReturns : 0;
+        const Money win = compare(hand.outcome) >= 0 ? centsDown(hand.play * war::kWarReturns) : 0;
         account.balance += win;
         hand.win += win;
         close(account, hand, win, 0);
@@ -155,7 +158,7 @@ private:
         Hand hand = hands_[&account];
         hands_.erase(&account);
         account.inPlay -= hand.play;
-        const double win = hand.play * war::kFoldReturns;
+        const Money win = centsDown(hand.play * war::kFoldReturns);
         account.balance += win;
         hand.win += win;
         if (answers) return close(account, hand, win, 0);

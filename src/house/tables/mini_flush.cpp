@@ -96,6 +96,12 @@ public:
         Table::join(account);
     }
 
+    /// A hand that has taken stakes and is not yet shown down.
+    bool owes(const Account& account) const override {
+        const auto sitting = sittings_.find(&account);
+        return sitting != sittings_.end() && !sitting->second.stakes.empty();
+    }
+
     void leave(Account& account) override {
         const auto sitting = sittings_.find(&account);
         if (sitting == sittings_.end()) return;
@@ -161,8 +167,8 @@ private:
             list.push_back(ParamObject{{"userid", player.name}, {"position", player.seat}, {"realchips", chips}});
         }
         if (sitting)
-            list.push_back(
-                ParamObject{{"userid", sitting->name}, {"position", sitting->seat}, {"realchips", account.balance}});
+            list.push_back(ParamObject{
+                {"userid", sitting->name}, {"position", sitting->seat}, {"realchips", account.balance.amount()}});
         return list;
     }
 
@@ -261,7 +267,7 @@ private:
         sitting.stakes.push_back({type, std::to_string(sitting.seat), amount});
     }
 
-    std::map<Account*, Sitting> sittings_;
+    std::map<Account*, Sitting, std::less<>> sittings_;
 };
 
 }  // namespace

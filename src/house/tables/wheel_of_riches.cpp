@@ -125,6 +125,11 @@ public:
         seats_.erase(&account);
     }
 
+    bool owes(const Account& account) const override {
+        const auto seat = seats_.find(&account);
+        return seat != seats_.end() && seat->second.freeSpins > 0;
+    }
+
     void update() override {
         for (auto& [account, seat] : seats_) {
             if (seat.greeted || floor.now - seat.joinedAt < kGreetingDelay) continue;
@@ -151,7 +156,7 @@ public:
 protected:
     ParamObject joinState(const Account& account) const override {
         ParamObject state = Table::joinState(account);
-        state.put("userinfo", ParamObject{{"realchips", account.balance}});
+        state.put("userinfo", ParamObject{{"realchips", account.balance.amount()}});
         return state;
     }
 

@@ -19,7 +19,11 @@ public:
     void send(std::string_view bytes) override {
         if (!in_->closed) out_->bytes += bytes;
     }
-    Arrivals poll() override { return {std::exchange(in_->bytes, {}), in_->closed ? State::Closed : State::Open}; }
+    Arrivals poll(std::size_t most) override {
+        Arrivals arrivals{takeFront(in_->bytes, most), State::Open};
+        if (in_->bytes.empty() && in_->closed) arrivals.state = State::Closed;
+        return arrivals;
+    }
     std::size_t unsent() const override { return out_->bytes.size(); }
 
 private:
@@ -28,6 +32,13 @@ private:
 };
 
 }  // namespace
+
+std::string takeFront(std::string& bytes, std::size_t most) {
+    if (bytes.size() <= most) return std::exchange(bytes, {});
+    std::string front = bytes.substr(0, most);
+    bytes.erase(0, most);
+    return front;
+}
 
 std::optional<Endpoint> parseEndpoint(std::string_view text) {
     const auto colon = text.rfind(':');

@@ -56,7 +56,7 @@ void GameServerClient::write(const ParamObject& message) {
 void GameServerClient::DispatchEvents() {
     using State = ByteStream::State;
     if (!stream_) return;
-    const auto [bytes, state] = stream_->poll();
+    const auto [bytes, state] = stream_->poll(reader_.room());
     reader_.append(bytes);
 
     if (!connected_) {

@@ -6,6 +6,8 @@ namespace casino {
 namespace {
 
 constexpr std::size_t kHeaderBytes = 4;
+/// The room that a reader keeps between its frames: more than most replies and requests.
+constexpr std::size_t kKeptBytes = std::size_t{64} << 10;
 
 }  // namespace
 
@@ -19,6 +21,14 @@ std::string encodeFrame(const ParamObject& message) {
 void FrameReader::append(std::string_view bytes) {
     buffer_.erase(0, std::exchange(read_, 0));
     if (!broken_) buffer_ += bytes;
+    // A long frame's room goes back once it is read.
+    if (buffer_.empty() && buffer_.capacity() > kKeptBytes) buffer_ = {};
+}
+
+std::size_t FrameReader::room() const {
+    const std::size_t most = 2 * (kHeaderBytes + maxFrameBytes_);
+    const std::size_t unread = buffer_.size() - read_;
+    return broken_ || unread >= most ? 0 : most - unread;
 }
 
 std::optional<ParamObject> FrameReader::next() {

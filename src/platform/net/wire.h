@@ -21,6 +21,9 @@ public:
     /// For the frames from the next one on.
     void setMaxFrameBytes(std::size_t bytes) { maxFrameBytes_ = bytes; }
     void append(std::string_view bytes);
+    /// How much more it takes now: what it holds unread stays within two of the longest frames, so that a stream
+    /// read no faster than its frames are handled holds its peer back (`ByteStream::poll`).
+    std::size_t room() const;
 
     /// The next whole message, if one has arrived.
     std::optional<ParamObject> next();

@@ -28,7 +28,7 @@ bool MessageSocket::send(std::int32_t sequence, std::string_view payload) {
 
 MessageSocket::Arrivals MessageSocket::poll() {
     if (isClosed()) return {};
-    const auto [bytes, state] = stream_->poll();
+    const auto [bytes, state] = stream_->pollAll();
     const bool wasReached = state == State::Open || state == State::Closed;
     Arrivals arrivals{.opened = wasReached && !std::exchange(opened_, true), .replies = OnDataReceived(bytes)};
     if (state == State::Failed || state == State::Closed) onEnded(state);

@@ -15,8 +15,10 @@ namespace {
 using asio::ip::tcp;
 using State = ByteStream::State;
 
-/// A peer that sends more than this before the main thread looks is cut off.
-constexpr std::size_t kMaxUnreadBytes = std::size_t{16} << 20;
+/// How far the socket thread reads ahead of the main thread. Beyond it the connection is not read until the main
+/// thread takes some, so that a peer who sends faster than it is read is held back by the connection's own flow
+/// control, and its bytes wait in the system's buffers rather than in ours.
+constexpr std::size_t kReadAheadBytes = std::size_t{64} << 10;
 constexpr auto kLinger = std::chrono::seconds(1);
 
 /// The peer's certificate must name the host among its alternative names: a DNS name for a host name, an IP address
@@ -71,9 +73,19 @@ public:
         linger_.async_wait([self = shared_from_this()](asio::error_code) { self->end({}); });
     }
 
-    ByteStream::Arrivals poll() {
-        const std::scoped_lock lock(mutex_);
-        return {std::exchange(arrivals_.bytes, {}), arrivals_.state};
+    ByteStream::Arrivals poll(std::size_t most) {
+        std::unique_lock lock(mutex_);
+        ByteStream::Arrivals taken{takeFront(arrivals_.bytes, most), State::Open};
+        if (arrivals_.bytes.empty()) taken.state = arrivals_.state;
+        const bool resume = paused_ && arrivals_.bytes.size() < kReadAheadBytes;
+        paused_ = paused_ && !resume;
+        lock.unlock();
+        if (resume) {
+            asio::post(socket_.get_executor(), [self = shared_from_this()] {
+                if (!self->ended_) self->read();
+            });
+        }
+        return taken;
     }
 
     std::string errorText() {
@@ -106,9 +118,10 @@ private:
 
     void onRead(std::size_t count) {
         std::unique_lock lock(mutex_);
-        const bool flooded = arrivals_.bytes.append(readBuffer_.data(), count).size() > kMaxUnreadBytes;
+        paused_ = arrivals_.bytes.append(readBuffer_.data(), count).size() >= kReadAheadBytes;
+        const bool more = !paused_;
         lock.unlock();
-        flooded ? end(asio::error::no_buffer_space) : read();
+        if (more) read();
     }
 
     void write() {
@@ -154,6 +167,7 @@ private:
 
     std::mutex mutex_;
     ByteStream::Arrivals arrivals_;
+    bool paused_ = false;  ///< Reading waits for the main thread to take some of `arrivals_`.
     asio::error_code error_;
     std::atomic<std::size_t> unsent_ = 0;
 };
@@ -172,7 +186,7 @@ public:
             connection->send(std::move(copy));
         });
     }
-    Arrivals poll() override { return connection_->poll(); }
+    Arrivals poll(std::size_t most) override { return connection_->poll(most); }
     std::size_t unsent() const override { return connection_->unsent(); }
     std::string errorText() const override { return connection_->errorText(); }
 
