@@ -283,24 +283,23 @@ TEST(ZivraCricket, ARunKeepsItsChipsShownAndItsSpotsSayWhyTheyWait) {
     EXPECT_EQ(seat.chipSounds(), before);
 }
 
-// Clear, and a Rebet that the balance cannot cover, set the count back to 1.
-TEST(ZivraCricket, ClearAndARefusedRebetSetTheCountBackToOne) {
-    for (const bool clears : {true, false}) {
-        SCOPED_TRACE(clears);
-        auto seat = spunSeat();
-        if (clears) {
-            seat.bet(10, {"1/3"});
-        } else {
-            playUntilRebetOffered(seat, 1, 5);
-        }
-        seat.click("autoIncreaseButton");
-        ASSERT_EQ(seat.text("autospinvalue"), "3");
-        seat.click(clears ? "clearButton" : "rebetButton");
-        if (!clears) {
-            EXPECT_EQ(seat.alert(), "Insufficient Balance");
-        }
-        EXPECT_EQ(seat.text("autospinvalue"), "1");
-    }
+// Clear sets a raised count back to 1. The count that Spin locked stays locked while Rebet is offered, and a Rebet that
+// the balance cannot cover clears the table and frees it.
+TEST(ZivraCricket, ClearSetsTheCountBackToOneAndARefusedRebetFreesIt) {
+    auto seat = spunSeat();
+    seat.bet(10, {"1/3"});
+    seat.click("autoIncreaseButton");
+    ASSERT_EQ(seat.text("autospinvalue"), "3");
+    seat.click("clearButton");
+    EXPECT_EQ(seat.text("autospinvalue"), "1");
+
+    playUntilRebetOffered(seat, 1, 5);
+    EXPECT_FALSE(Driver::isClickable(*seat.find("autoIncreaseButton")));
+    seat.click("rebetButton");
+    EXPECT_EQ(seat.alert(), "Insufficient Balance");
+    EXPECT_FALSE(seat.shows("1/3/BetPos"));
+    seat.click("autoIncreaseButton");
+    EXPECT_EQ(seat.text("autospinvalue"), "3");
 }
 
 TEST(ZivraCricket, AnUnreadableMultiplierOrResultWaitsUntilItsLimitThenEndsAtTheLoginScreen) {

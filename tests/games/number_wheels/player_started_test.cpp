@@ -147,6 +147,52 @@ TEST_P(PlayerSpun, ATopUpBetweenTwoRoundsEndsTheRunAndLeavesTheBetsForRebet) {
 INSTANTIATE_TEST_SUITE_P(In, PlayerSpun, testing::Values("CardRoulette", "SingleChance"),
                          [](const auto& info) { return info.param; });
 
+// Where the count is locked, Spin locks it until Rebet puts the bets back; where it is not, it stays free, and says
+// why it waits while a round runs.
+TEST(CountedRooms, TheCountIsLockedFromSpinUntilRebetWhereTheRoomSaysSo) {
+    const struct {
+        const char* room;
+        const char* resultKey;
+        const char* bonus;
+        bool locks;
+    } rooms[] = {
+        {"CardRoulette", "innerwheelresult", "0", true},
+        {"RezevOduza", "innerwheelresult", "0", true},
+        {"ZivraCricket", "result", "1", true},
+        {"SingleChance", "innerwheelresult", "0", false},
+    };
+    for (const auto& room : rooms) {
+        SCOPED_TRACE(room.room);
+        auto seat = WheelSeat::scripted(room.room);
+        const auto countIsFree = [&](const char* moment) {
+            SCOPED_TRACE(moment);
+            const bool free = Driver::isClickable(*seat.find("autoIncreaseButton"));
+            if (!free) {
+                seat.click("autoIncreaseButton");
+                EXPECT_EQ(seat.text("autospinvalue"), "1");
+            }
+            return free;
+        };
+        seat.bet(10, {"1/3"});
+        EXPECT_TRUE(countIsFree("staked"));
+        seat.click("spinButton");
+        EXPECT_EQ(countIsFree("sent"), !room.locks);
+        seat.push("MR", {{"comment", "0"},
+                         {"handid", "101"},
+                         {room.resultKey, "4"},
+                         {"bonus", room.bonus},
+                         {"winamount", "0"},
+                         {"realchips", "990"}});
+        EXPECT_EQ(countIsFree("spinning"), !room.locks);
+        seat.awaitStop();
+        seat.wait(2.3);
+        ASSERT_TRUE(seat.shows("rebetButton"));
+        EXPECT_EQ(countIsFree("rebet offered"), !room.locks);
+        seat.click("rebetButton");
+        EXPECT_TRUE(countIsFree("rebet"));
+    }
+}
+
 TEST(SingleChance, ClearDuringTheSpinRefundsNothingAndTheHistoryKeepsTheStake) {
     auto seat = WheelSeat::scripted("SingleChance");
     spin(seat);

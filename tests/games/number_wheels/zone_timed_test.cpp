@@ -38,8 +38,9 @@ TEST_P(ZoneTimed, TheRedZoneClosesTheTableAndSendsOnceAfterAMoment) {
     EXPECT_FALSE(seat.shows("RulesWindow") || seat.isLit("menuButton") || seat.isLit("clearButton"));
     seat.wait(1.4);
     EXPECT_THAT(seat.sentBets(), IsEmpty());
-    seat.wait(0.8);
+    seat.wait(0.2);
     EXPECT_EQ(seat.text("waitNotice"), cards ? "Please Wait!!" : "Please wait!!");
+    seat.wait(0.6);
     seat.rclick("spots/1/3");
     EXPECT_EQ(seat.alert(), "No More Play Please");
     seat.wait(20);
@@ -166,6 +167,33 @@ TEST_P(ZoneTimed, ACommentRefusesOnlyOnTheDigitWheelAndTheNextRoundStillComes) {
 
 INSTANTIATE_TEST_SUITE_P(In, ZoneTimed, testing::Values("CardRouletteTimer", "SingleChanceTimer"),
                          [](const auto& info) { return info.param; });
+
+// In every zone-timed room the wait notice comes a moment after the message that closed betting, and goes with it
+// when that message's time is up, however much of its own is left.
+TEST(ZoneTimedRooms, TheWaitNoticeGoesWithTheMessageThatClosedBetting) {
+    const struct {
+        const char* room;
+        std::string_view notice;
+        double after;
+    } rooms[] = {
+        {"CardRouletteTimer", "Please Wait!!", 1.54},
+        {"SingleChanceTimer", "Please wait!!", 1.5},
+        {"RezevOduzaTimer", "Please Wait!!", 1.54},
+    };
+    for (const auto& room : rooms) {
+        SCOPED_TRACE(room.room);
+        auto seat = WheelSeat::scripted(room.room, {{"timer", 25}});
+        const auto now = [&] { return seat.engine().clock().gameTime; };
+        ASSERT_TRUE(seat.awaitAlert(kTimeOver));
+        const double closed = now();
+        ASSERT_TRUE(seat.waitUntil([&] { return seat.shows("waitNotice"); }, 3));
+        EXPECT_NEAR(now() - closed, room.after, 0.05);
+        EXPECT_EQ(seat.text("waitNotice"), room.notice);
+        ASSERT_TRUE(seat.waitUntil([&] { return !seat.shows("waitNotice"); }, 3));
+        EXPECT_NEAR(now() - closed, 2, 0.05);
+        EXPECT_FALSE(seat.shows("AlertMsg"));
+    }
+}
 
 }  // namespace
 }  // namespace casino::number_wheels

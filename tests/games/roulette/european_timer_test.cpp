@@ -261,16 +261,26 @@ TEST_P(EuropeanTimer, TheRedZoneClosesAnOpenWindow) {
     EXPECT_FALSE(table.shows("rulesbtn"));
 }
 
-TEST_P(EuropeanTimer, OnlyTheTimerRoomsReplayFreesTheMenuInTheRedZone) {
+// Replay on offer keeps the menu free in the betting window, but every step of the red zone locks it again, through
+// the send to the window's end: no way out, nor into a window, until the next cycle opens.
+TEST_P(EuropeanTimer, TheRedZoneLocksTheMenuThoughReplayIsOffered) {
+    const auto clickable = [&](std::string_view name) {
+        Node* node = table.find(name);
+        return node && Driver::isClickable(*node);
+    };
     table.bet(10, {"1/5"});
     finishRound(table.result(1, 0, 990));
-    table.pushTime(room.closesAt);
-    table.wait(0.1);
-    EXPECT_EQ(Driver::isClickable(*table.find("menuButton")), !room.isMini);
-    table.pushTime(room.window);
-    table.wait(0.1);
+    ASSERT_TRUE(table.shows("rebetButton"));
+    EXPECT_TRUE(clickable("menuButton"));
+    for (const int second : {room.closesAt, room.closesAt + 1, room.sendsAt, room.window}) {
+        SCOPED_TRACE(second);
+        table.pushTime(second);
+        table.wait(0.1);
+        for (const char* button : {"menuButton", "historybtn", "rulesbtn", "closebtn"}) {
+            EXPECT_FALSE(clickable(button)) << button;
+        }
+    }
     EXPECT_FALSE(table.shows("rebetButton"));
-    EXPECT_EQ(Driver::isClickable(*table.find("menuButton")), !room.isMini);
 }
 
 TEST_P(EuropeanTimer, OnlyTheMiniRoomsCloseUpComesOnWithAnUnreadableEarlyResult) {

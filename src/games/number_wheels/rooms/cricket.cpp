@@ -70,7 +70,8 @@ ZCLogic::ZCLogic(Node& node, WheelTableView& view)
                      .debits = false,
                      .stopCancelsWait = true,
                      .coversBoard = false,
-                     .clearEndsRun = true}),
+                     .clearEndsRun = true,
+                     .locksCountFromSpin = true}),
       cricket_(
           *this, view, TeamDress::BarAndButtons, [this] { TeamSwitch(); }, [this] { return round().outcome.bonus; }) {}
 

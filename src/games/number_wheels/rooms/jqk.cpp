@@ -39,9 +39,11 @@ const WheelRoom& JQKLogic::data() {
 }
 
 JQKTimerLogic::JQKTimerLogic(Node& node, WheelTableView& view)
-    : ZoneTimedWheel(
-          node, view,
-          {.rebetPrompt = "Please click on Rebet button", .waitNotice = "Please Wait!!", .waitNoticeAfter = 1.54}) {}
+    : ZoneTimedWheel(node, view,
+                     {.rebetPrompt = "Please click on Rebet button",
+                      .waitNotice = "Please Wait!!",
+                      .waitNoticeAfter = 1.54,
+                      .waitNoticeGoesWithAlert = true}) {}
 
 const WheelRoom& JQKTimerLogic::data() {
     static const WheelRoom room = [] {

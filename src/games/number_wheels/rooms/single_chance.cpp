@@ -79,6 +79,7 @@ SingleChanceTimerLogic::SingleChanceTimerLogic(Node& node, WheelTableView& view)
     : ZoneTimedWheel(node, view,
                      {.rebetPrompt = kRepeatPrompt,
                       .waitNotice = "Please wait!!",
+                      .waitNoticeGoesWithAlert = true,
                       .timeFrom = "SingleChanceTimer",
                       .leavesAtSecondOne = true,
                       .blocksUntilFirstHand = true,

@@ -130,7 +130,7 @@ void AutoSpinWheel::amendControls(Controls& controls) const {
 
 void AutoSpinWheel::showOwnControls(const Controls& controls) {
     SpunWheel::showOwnControls(controls);
-    const bool adjustable = !isStrict() || phase() == SpunPhase::Betting;
+    const bool adjustable = !locksCount() || phase() == SpunPhase::Betting;
     stepper_.plus.setInteractable(adjustable && (driver().count().canRaise() || !isStrict()));
     stepper_.minus.setInteractable(adjustable && driver().count().canLower());
     stepper_.count.setText(std::to_string(driver().count().count()));

@@ -29,6 +29,9 @@ struct AutoSpinRules {
     /// Clear, and a Rebet the balance cannot cover, end a run and set the count back, as they always do where the
     /// count is locked.
     bool clearEndsRun = false;
+    /// Where Stop works at any time, the count is still locked from Spin until Rebet or a cleared table frees it, as
+    /// it always is where Stop waits for the result.
+    bool locksCountFromSpin = false;
 };
 
 class AutoSpinWheel : public SpunWheel {
@@ -51,6 +54,7 @@ private:
     void runBroken() override;
 
     bool isStrict() const { return rules_.interference == AutoSpinRules::Interference::BetweenRounds; }
+    bool locksCount() const { return isStrict() || rules_.locksCountFromSpin; }
     void changeCount(bool up);
     void StopAutoSpin();
     void StartAutoSpin();

@@ -93,8 +93,7 @@ constexpr TickRules kTimer{.timed = {.schedule = {.cycle = 69,
                                                   .closesAt = 50,
                                                   .sendsAt = 52,
                                                   .checksAt = 67,
-                                                  .syncsAt = {30, 49}},
-                                     .replayFreesMenu = true},
+                                                  .syncsAt = {30, 49}}},
                            .testsConnectionOnLeave = true};
 
 constexpr TickRules kMiniTimer{.timed = {.schedule = {.cycle = 49,

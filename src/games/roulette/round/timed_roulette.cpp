@@ -30,13 +30,12 @@ void TimedRoulette::showZone(Zone zone, std::optional<Zone> before) {
     // A clock that is put back must not reopen a round whose bets have gone out.
     table().status.bettingOpen = isOpen(zone) && (!hasSent() || table().status.betsConfirmed);
     if (isOpen(zone)) locked_ = false;
-    if (rules_.replayFreesMenu && zone != Zone::Over && table().replay() == Replay::Shown) locked_ = false;
     if (zone == Zone::Red && before != Zone::Red) {
         if (isOpen(before.value_or(Zone::Over))) table().results.wipe(kWipeAll);
         locked_ = true;
         view().menu.close();
     }
-    // A window that the freed menu opened may stay.
+    // A window opened while a rejoin freed the menu may stay.
     if (zone == Zone::Red && locked_) view().menu.closeWindows();
     showCountdown(zone);
 }

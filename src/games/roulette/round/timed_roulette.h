@@ -11,8 +11,6 @@ namespace casino::roulette {
 struct TimedRules {
     RoundClock schedule;
     Locks lockedFromRedZone = kLockAll;
-    /// Replay on offer in the betting window frees the menu, in the red zone too, which locks it only as it begins.
-    bool replayFreesMenu = false;
     std::string_view countdown = "Time Left: {}";
     double countdownSize = 14;
     bool showsZeroLeft = false;                            ///< or is blank in the window's last second

@@ -394,10 +394,11 @@ TEST(BlackjackRoom, TheDealerRevealsAfterTheLastMoveRestsAndTheWinLabelTellsEver
         ParamObject result;
         double reveal;
         std::string win;
+        int hands;  ///< reset one after another, the dealer's among them
     };
     const std::vector<Case> cases{
-        {"stand", dealtHand({"H5", "C7"}, "12", play), {click("standButton"), reply("STAND_RES")}, final(0), 0, "0"},
-        {"deal", dealtHand({"H5", "C7"}, "12", {}), {}, final(0), 1, "0"},
+        {"stand", dealtHand({"H5", "C7"}, "12", play), {click("standButton"), reply("STAND_RES")}, final(0), 0, "0", 2},
+        {"deal", dealtHand({"H5", "C7"}, "12", {}), {}, final(0), 1, "0", 2},
         {"hit",
          dealtHand({"H5", "C7"}, "12", play),
          {click("hitButton"), reply("HIT_RES", {{"status", 100},
@@ -409,13 +410,15 @@ TEST(BlackjackRoom, TheDealerRevealsAfterTheLastMoveRestsAndTheWinLabelTellsEver
                                                 {"validactions", encodeActions(std::vector<BJAction>{})}})},
          final(0),
          1.5,
-         "0"},
+         "0",
+         2},
         {"split",
          dealtHand({"HA", "SA"}, "12", {BJAction::HIT, BJAction::STAND, BJAction::SPLIT}),
          {click("splitButton"), reply("SPLIT_RES", splitHands)},
          splitFinal,
          3.5,
-         "40"},
+         "40",
+         3},
     };
     for (const Case& c : cases) {
         Blackjack table({}, {});
@@ -449,9 +452,13 @@ TEST(BlackjackRoom, TheDealerRevealsAfterTheLastMoveRestsAndTheWinLabelTellsEver
         ASSERT_TRUE(table.waitUntil([&] { return hole.isFlipping(); }, 5)) << c.name;
         EXPECT_NEAR(table.engine().clock().gameTime - sent, c.reveal, 0.12) << c.name;
         ASSERT_TRUE(table.waitUntil([&] { return !table.text("winAmtLabel").empty(); }, 5)) << c.name;
+        const double ended = table.engine().clock().gameTime;
         EXPECT_EQ(table.text("winAmtLabel"), c.win) << c.name;
         EXPECT_EQ(table.shows("panelWinning"), c.win != "0") << c.name;
-        ASSERT_TRUE(table.waitUntil([&] { return !table.logic().table().gameInProgress(); }, 10)) << c.name;
+        // Rebet comes two seconds after the round's end, and half a second after each hand's reset.
+        ASSERT_TRUE(table.waitUntil([&] { return table.shows("rebetButton"); }, 10)) << c.name;
+        EXPECT_NEAR(table.engine().clock().gameTime - ended, 2 + 0.5 * c.hands, 0.05) << c.name;
+        EXPECT_FALSE(table.logic().table().gameInProgress()) << c.name;
         table.wait(0.1);
         EXPECT_EQ(table.text("winAmtLabel"), c.win) << c.name << ": until the next chip";
         table.click("rebetButton");
@@ -472,6 +479,29 @@ TEST(BlackjackRoom, TakesTheTopUpInAnyCaseOfItsNameAndCreditsItOnceWithRefresh) 
     table.click("RefreshButton");
     EXPECT_EQ(table.balance(), formatMoney(std::stod(before) + 100));
     EXPECT_FALSE(table.shows("RefreshButton"));
+}
+
+// A message keeps its time: the next chip does not take a limit's message away, and one that comes while it shows,
+// a chip's refusal as much as any, is dropped. Once its 1.5 s are over, the next is shown.
+TEST(BlackjackRoom, AMessageKeepsItsTimeAndTheOnesThatComeMeanwhileAreDropped) {
+    constexpr std::string_view kPassesMaximum = "With this chip it will reach max bet try with another chip";
+    Blackjack table({}, {{"realchips", 20000.0}});
+    const auto now = [&] { return table.engine().clock().gameTime; };
+    table.click("chips/5000");
+    for (int i = 0; i < 4; ++i) table.click("chips/1000");
+    const double shown = now();
+    table.click("chips/5000");
+    ASSERT_EQ(table.alert(), kPassesMaximum);
+    table.click("chips/10");
+    EXPECT_EQ(table.text("totalBetLabel"), "9010");
+    EXPECT_EQ(table.alert(), kPassesMaximum);
+    table.push("REFRESHCHIPS", {{"realchips", 20050.0}, {"refreshAmount", 50.0}});
+    table.click("chips/10");
+    EXPECT_EQ(table.alert(), kPassesMaximum);
+    ASSERT_TRUE(table.waitUntil([&] { return table.alert().empty(); }, 3));
+    EXPECT_NEAR(now() - shown, 1.5, 0.05);
+    table.click("chips/10");
+    EXPECT_EQ(table.alert(), "Accept Refresh Amount");
 }
 
 TEST(BlackjackRoom, AChipGoesOnTheSelectedSpotAndAHeldTouchOrClearTakesTheLastOneOff) {

@@ -207,6 +207,11 @@ TEST_F(Table, TheRoundsStakesStayUntilTheirHandsAreCollectedAndItsBalanceWaitsFo
     EXPECT_EQ(table.finishRound(), std::nullopt);
     EXPECT_EQ(table.totalBetPlaced(), 0);
     EXPECT_EQ(table.audit().balance, 1010);
+    // A hand's reset that ends once the table has opened again leaves the stakes that Rebet puts back.
+    table.resetHand(3);
+    table.rebet();
+    EXPECT_EQ(table.stakeOn(3), 10);
+    EXPECT_EQ(table.stakeOn(9), 20);
 }
 
 TEST_F(Table, ARebetAsLargeAsTheBalanceIsForgotten) {

@@ -147,7 +147,6 @@ TableAudit BlackjackGameLogic::audit() const {
 // The player
 
 void BlackjackGameLogic::OnChipClicked(double chipValue) {
-    view_.alerts.makeWayForChip();
     const bool replaying = table_.rebetWaits();
     const auto refusal = table_.placeChip(chipValue);
     refuse(refusal, Action::Place);
@@ -225,8 +224,8 @@ void BlackjackGameLogic::refuse(const std::optional<Refusal>& refusal, Action ac
     if (!refusal) return;
     const std::array<std::span<const RefusalText>, 1> words{kWords};
     const auto text = wordRefusal(words, action, *refusal);
-    if (text && !text->empty())
-        view_.alerts.ShowAlert(*text, isChipLimit(refusal->reason) ? AlertKind::ChipLimit : AlertKind::Prompt);
+    // A message keeps its time: nothing takes it away, and one that comes while it shows, a chip's own too, is dropped.
+    if (text && !text->empty()) view_.alerts.ShowAlert(*text);
 }
 
 void BlackjackGameLogic::onChipTopUp(const ChipTopUp& push) {
@@ -485,7 +484,6 @@ TimedRoutine BlackjackGameLogic::OnGameComplete(RoundEnd end) {
         startRoutine(resetPlace(position));
         co_await waitSeconds(0.5);
     }
-    co_await waitSeconds(0.6);
     const auto refusal = table_.finishRound();
     if (refusal) view_.winPanel.hide();
     refuse(refusal, Action::Rebet);

@@ -455,7 +455,8 @@ RoundEnd BlackjackTable::dealerShown() {
 }
 
 void BlackjackTable::resetHand(int position) {
-    if (!isPlace(position)) return;
+    // A reset that ends once the table has opened again finds its hand reset by the round's end.
+    if (!isPlace(position) || phase_ != Phase::Settling) return;
     hands_[position].reset();
     hands_[position].collected = true;
     lastAction_ = BJAction::NONE;
