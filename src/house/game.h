@@ -30,7 +30,7 @@ struct Outcome {
 struct Settlement {
     Outcome outcome;
     std::vector<Stake> stakes;
-    double staked = 0;
+    Money staked;
     double win = 0;           ///< The stakes that won included.
     std::int64_t handId = 0;  ///< 0 when nothing was staked.
 };

@@ -96,7 +96,7 @@ void TimedTable::payHeldWin(Seat& seat) {
                           {"realchips", account.balance.amount()},
                           {"winamt", win.amount()},
                           {"betssent", flag(!seat.stakes.empty())},
-                          {"betamt", round.staked},
+                          {"betamt", round.staked.amount()},
                           {"bonus", round.outcome.bonus},
                           {"lastresult", round.outcome.result},
                           {"handid", round.handId}});

@@ -7,7 +7,7 @@ tells what the table did.
 
 import math
 
-from books import Returns, Stall, is_cents, money, plain
+from books import TOP_UP_BELOW, Returns, Stall, is_cents, money, plain
 from boards import FREE_SPINS, Cricket, DiceTwister, Riches, Roulette, rng_for
 from wire import params_of, short
 
@@ -72,6 +72,8 @@ class BoardRoom:
     def scenarios(self):
         if self.board.schedule is None:
             runs = [self.spun_valid, self.spun_hostile]
+            if isinstance(self.board, Riches):
+                runs.append(self.spun_all_in)
         else:
             runs = [self.timed_valid, self.timed_valid, self.timed_hostile, self.timed_away]
             if self.board.schedule.holds_wins:
@@ -169,6 +171,7 @@ class BoardRoom:
         if not isinstance(count, int) or count < 1:
             player.finding("free spins without a count", got=params)
             return
+        player.books.owe("free spins")
         # No new round while they wait.
         refused = self.spin(player, self.board.params(self.records(stakes)))
         if not self.refused(refused):
@@ -190,6 +193,7 @@ class BoardRoom:
                 player.finding(f"remainingspins {reply.get('remainingspins')} where {left} are left", got=reply)
             player.books.pay(win)
             player.books.check(money(reply.get("realchips")), "the MRFS", reply)
+        player.books.paid_owed("free spins")
         player.command("MD", {"MDOS": [{"freespin": True}]})
         extra = player.wait(lambda m: m.get("cmd") in ("MRFS", "MR"), 0.5)
         if extra and params_of(extra).get("freespinwin") not in (None, "0"):
@@ -274,6 +278,7 @@ class BoardRoom:
                 player.leave()
                 player.idle(0.1)
                 state = player.join(self.room)
+                player.books.paid_owed("free spins")  # leaving played them
                 after = player.chips()
                 count = params.get("freespincount") or 0
                 won = round(after - before, 2)
@@ -286,6 +291,42 @@ class BoardRoom:
                     player.finding("a free spin played after leaving had paid them", got=extra)
                 player.books.sync("after coming back from free spins left unplayed")
                 return
+
+    def spun_all_in(self, player):
+        """The whole balance staked on the colours, round after round, until a round wins free spins: that round pays
+        nothing, so the balance is then nothing, and the spins are owed. The player waits past the house's time before
+        a top-up without playing them: none may come while they wait."""
+        self.open(player)
+        colours = [spot for spot in self.board.spots if spot.bettype == 0 and spot.betpos in ("1", "2", "3", "4")]
+        for number in range(4000):
+            balance = player.books.balance
+            if balance < 2 * len(colours):
+                player.idle(player.house_seconds(14))  # dry, and owed nothing: the top-up comes
+                player.books.sync("waiting for a top-up")
+                continue
+            each = min(colours[0].high, math.floor(balance * 100 / len(colours)) / 100)
+            stakes = {spot: each for spot in colours}
+            stakes[colours[-1]] = round(min(colours[-1].high, balance - each * (len(colours) - 1)), 2)
+            player.command("MD", self.board.params(self.records(stakes)))
+            params = params_of(player.expect("MR", 5))
+            if self.refused(params):
+                player.finding("stakes of the whole balance, within the limits, refused", got=params)
+                return
+            outcome = self.board.outcome(params)
+            win = self.board.win_of(params)
+            self.judge(player, stakes, outcome, win, params)
+            player.books.take(round(sum(stakes.values()), 2))
+            player.books.pay(win or 0)
+            player.books.check(self.board.balance_of(params), "the MR", params)
+            self.probe.played(self.room)
+            if not outcome or outcome.result != FREE_SPINS or player.books.balance >= TOP_UP_BELOW:
+                continue
+            player.books.owe("free spins")
+            player.idle(player.house_seconds(14))
+            self.probe.tally("free spins left waiting at a balance below 10")
+            self.free_spins(player, stakes, params)
+            return
+        player.finding("no free spins at a balance below 10 in 4000 rounds")
 
     # The stakes that every table must refuse.
 

@@ -2,7 +2,8 @@
 
 A player's books follow what the replies report: a stake taken, a win paid, a top-up. After each step the house's
 balance ("realchips", or "getchips") must be exactly what they say. A top-up may come only while the balance and all
-that is in play come to less than 10. What a kind of stake returns is learned from the rounds, or read from what the
+that is in play come to less than 10, and while the seat is owed nothing: no stake awaiting its round, no win awaiting
+Take, no free spins, no hand still to be played out. What a kind of stake returns is learned from the rounds, or read from what the
 table tells, and every later round must pay the same.
 """
 
@@ -54,6 +55,7 @@ class Books:
         self.held = {}  # what is in play: key -> [amount, real time at which it may have been settled, or None]
         self.unknown = 0  # rounds that the house settled while the player was away, their wins not yet seen
         self.off_cents = False  # told once: a balance off whole cents stays off them
+        self.owing = set()  # what the seat is owed whatever it comes to, such as free spins
 
     def start(self, balance):
         self.balance = balance
@@ -80,6 +82,18 @@ class Books:
         now = self.player.now()
         return sum(amount for amount, until in self.held.values() if until is None or now < until)
 
+    def owe(self, what):
+        self.owing.add(what)
+
+    def paid_owed(self, what):
+        self.owing.discard(what)
+
+    def owed(self):
+        """What the seat is owed now: money in play, and what is owed whatever it comes to."""
+        now = self.player.now()
+        held = [str(key) for key, (amount, until) in self.held.items() if amount > 0 and (until is None or now < until)]
+        return held + sorted(self.owing)
+
     def top_up(self, message):
         params = message.get("params") or {}
         amount = money(params.get("refreshAmount"))
@@ -91,6 +105,9 @@ class Books:
         if solvent >= TOP_UP_BELOW - 1e-9:
             self.player.finding(f"a top-up of {plain(amount)} while the balance ({plain(self.balance)}) and what is in "
                                 f"play ({plain(self.in_play())}) come to {plain(solvent)}, 10 or more", got=message)
+        elif self.owed():
+            self.player.finding(f"a top-up of {plain(amount)} at a balance of {plain(self.balance)} while the seat is "
+                                f"owed {', '.join(self.owed())}", got=message)
         self.pay(amount)
         if self.unknown == 0:
             self.check(told, "the top-up", message)

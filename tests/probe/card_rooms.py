@@ -136,6 +136,8 @@ class Blackjack:
                 answer = self.request(player, "INSURANCE", {"betposition": position, "insured": insured})
                 cost = money(answer.get("insuranceAmount")) or 0.0
                 expected = cents_down(hands[position].stake / 2) if insured else 0.0
+                if expected > player.books.balance + 0.001:
+                    expected = 0.0  # the balance does not cover it: no insurance
                 if answer.get("status") != OK or abs(cost - expected) > 0.001:
                     player.finding(f"insurance of {plain(cost)} where it costs {plain(expected)}", got=answer)
                 hands[position].insurance = cost
@@ -347,6 +349,39 @@ class Blackjack:
             self.settle(player, hands, params_of(player.expect("FINAL", 5, "no FINAL after the last hand")))
             player.books.sync("after moves out of turn")
             break
+        self.surrender_against_an_ace(player)
+
+    def surrender_against_an_ace(self, player):
+        """The table offers no surrender. With an ace up and two hands, the first hand's insurance declined, a
+        surrender of it, and only then the second hand's answer: the surrender must be refused, and the round played
+        as if it had not been asked."""
+        for _ in range(200):
+            dealt = self.deal(player, {3: 10.0, 9: 10.0})
+            if not dealt:
+                return
+            reply, hands = dealt
+            self.pending(player)
+            final = player.wait("FINAL", 0)
+            asked = not final and reply.get("insurance") and all(
+                7 in (deck.get("nextactions") or []) for deck in reply.get("decksdata") or [])
+            if asked:
+                self.request(player, "INSURANCE", {"betposition": 3, "insured": False})
+                self.refused(player, "SURRENDER", {"betposition": 3}, "a surrender against an ace, between the answers")
+                self.request(player, "INSURANCE", {"betposition": 9, "insured": False})
+                self.pending(player)
+                final = player.wait("FINAL", 0)
+                player.drop({"NOBJ"})
+            if not final:
+                for position in (3, 9):
+                    self.refused(player, "SURRENDER", {"betposition": position}, "a surrender on the first two cards")
+                    self.request(player, "STAND", {"betposition": position})
+                player.command("GETACTIONS", {"betposition": -1})
+                final = player.expect("FINAL", 5, "no FINAL after the last hand")
+            self.settle(player, hands, params_of(final))
+            if asked:
+                player.books.sync("after a surrender refused against an ace")
+                return
+        player.finding("no ace up with both hands asked for insurance in 200 deals")
 
     def bad_deals(self, balance):
         def bet(amount, position=3):

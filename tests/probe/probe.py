@@ -23,6 +23,7 @@ import across  # noqa: E402
 import board_rooms  # noqa: E402
 import boards  # noqa: E402
 import card_rooms  # noqa: E402
+import siege  # noqa: E402
 import slot_bingo  # noqa: E402
 from books import Stall  # noqa: E402
 from wire import Player, short  # noqa: E402
@@ -41,7 +42,8 @@ class Probe:
         self.accounts = 0
         self.rounds_played = {}
         self.tallies = {}
-        # The house closes new connections while 32 wait to log in.
+        self.figures = []
+        # Far fewer logins at once than the 32 guests the house lets wait.
         self.logins = threading.Semaphore(8)
 
     def account_name(self, label):
@@ -53,6 +55,11 @@ class Probe:
         """Counts something done that the report tells, such as jackpots answered by Take."""
         with self.lock:
             self.tallies[what] = self.tallies.get(what, 0) + count
+
+    def figure(self, text):
+        """A measurement that the report tells."""
+        with self.lock:
+            self.figures.append(text)
 
     def played(self, room, rounds=1):
         with self.lock:
@@ -117,6 +124,9 @@ def main():
     house, port = start_house(args.house, args.rate, args.seed) if args.house else (None, args.port)
     probe = Probe(port, args.rate, args.seed, args.rounds, args.timed_rounds)
     runs = [(label, scenario) for label, scenario in scenarios(probe) if re.search(args.only, label)]
+    # After the others, one at a time: they time the house under a siege of their own.
+    alone = [(label, scenario) for label, scenario in siege.scenarios(house.pid if house else None)
+             if re.search(args.only, label)]
     began = time.monotonic()
     try:
         threads = [(run[0], threading.Thread(target=probe.run, args=run, daemon=True)) for run in runs]
@@ -126,6 +136,9 @@ def main():
             thread.join(max(0.0, began + args.timeout - time.monotonic()))
             if thread.is_alive():
                 probe.errors.append(f"{label}: still running after {args.timeout} s")
+        for run in alone:
+            probe.run(*run)
+        runs += alone
         if house and house.poll() is not None:
             probe.finding("the house", f"it ended with status {house.returncode}", None, house.stderr.read())
     finally:
@@ -139,6 +152,8 @@ def main():
     print("rounds: " + ", ".join(f"{room} {count}" for room, count in sorted(probe.rounds_played.items())))
     if probe.tallies:
         print("also: " + ", ".join(f"{what} {count}" for what, count in sorted(probe.tallies.items())))
+    for figure in probe.figures:
+        print(f"measured: {figure}")
     for finding in sorted(probe.findings.values(), key=lambda f: f["room"]):
         times = f" ({finding['count']} times)" if finding["count"] > 1 else ""
         print(f"\nFINDING {finding['room']}: {finding['what']}{times}\n  sent: {finding['sent']}\n"

@@ -5,6 +5,7 @@ by itself and hands every top-up to its books; everything else waits in its inbo
 """
 
 import json
+import re
 import select
 import socket
 import struct
@@ -20,6 +21,34 @@ MAX_FRAME = 1 << 20
 def encode(message):
     body = json.dumps(message, separators=(",", ":"), allow_nan=False).encode()
     return struct.pack(">I", len(body)) + body
+
+
+# An amount as the house writes it: whole cents, with no hair of a double's rounding beyond them.
+CENTS = re.compile(r"-?\d+(\.\d{1,2})?")
+# A text that is a number with a fraction, which only an amount is.
+FRACTION = re.compile(r"-?\d*\.\d+([eE][-+]?\d+)?|-?\d+[eE][-+]?\d+")
+
+
+def off_cents(message):
+    """The numbers of a message, as its JSON writes them, that are no whole number of cents."""
+    found = []
+
+    def number(text):
+        if not CENTS.fullmatch(text):
+            found.append(text)
+        return float(text)
+
+    def walk(value):
+        if isinstance(value, dict):
+            for item in value.values():
+                walk(item)
+        elif isinstance(value, list):
+            for item in value:
+                walk(item)
+        elif isinstance(value, str) and FRACTION.fullmatch(value) and not CENTS.fullmatch(value):
+            found.append(repr(value))
+
+    return number, walk, found
 
 
 def short(message, limit=400):
@@ -156,11 +185,15 @@ class Player:
                 break
             body = bytes(self.buffer[4:4 + length])
             del self.buffer[:4 + length]
+            number, walk, found = off_cents(body)
             try:
-                message = json.loads(body)
+                message = json.loads(body, parse_float=number)
             except ValueError:
                 self.finding("a frame that is no JSON", got=body[:200].decode(errors="replace"))
                 continue
+            walk(message)
+            if found:
+                self.finding(f"an amount told as {found[0]}, not whole cents", got=message)
             self.file(message)
 
     def file(self, message):
