@@ -190,6 +190,12 @@ TEST(CountedRooms, TheCountIsLockedFromSpinUntilRebetWhereTheRoomSaysSo) {
         EXPECT_EQ(countIsFree("rebet offered"), !room.locks);
         seat.click("rebetButton");
         EXPECT_TRUE(countIsFree("rebet"));
+        // Where the count locks, plus goes out at the last count; elsewhere it stays and changes nothing.
+        for (int press = 0; press < 10; ++press) {
+            if (Driver::isClickable(*seat.find("autoIncreaseButton"))) seat.click("autoIncreaseButton");
+        }
+        EXPECT_EQ(seat.text("autospinvalue"), "200");
+        EXPECT_EQ(Driver::isClickable(*seat.find("autoIncreaseButton")), !room.locks);
     }
 }
 

@@ -131,7 +131,7 @@ void AutoSpinWheel::amendControls(Controls& controls) const {
 void AutoSpinWheel::showOwnControls(const Controls& controls) {
     SpunWheel::showOwnControls(controls);
     const bool adjustable = !locksCount() || phase() == SpunPhase::Betting;
-    stepper_.plus.setInteractable(adjustable && (driver().count().canRaise() || !isStrict()));
+    stepper_.plus.setInteractable(adjustable && (driver().count().canRaise() || !locksCount()));
     stepper_.minus.setInteractable(adjustable && driver().count().canLower());
     stepper_.count.setText(std::to_string(driver().count().count()));
     stopAutoSpinButton_.node().setActive(stopShown_);

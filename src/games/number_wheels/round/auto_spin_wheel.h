@@ -29,8 +29,8 @@ struct AutoSpinRules {
     /// Clear, and a Rebet the balance cannot cover, end a run and set the count back, as they always do where the
     /// count is locked.
     bool clearEndsRun = false;
-    /// Where Stop works at any time, the count is still locked from Spin until Rebet or a cleared table frees it, as
-    /// it always is where Stop waits for the result.
+    /// Where Stop works at any time, the count is still locked from Spin until Rebet or a cleared table frees it, and
+    /// plus goes out at the last count, as they always are where Stop waits for the result.
     bool locksCountFromSpin = false;
 };
 
