@@ -224,7 +224,8 @@ Color shaded(Color color, Vec3 normal, bool sunk = false) {
     return color.darker(std::min(0.5, -light * 0.55));
 }
 
-/// The pips of `face` in one fill, or two where the single pip is red: many small gradients cost more than the die.
+/// The pips of `face` in one fill, and on a large die the light in them in another: a fill for each pip would cost more
+/// than the rest of the die.
 void paintPips(Canvas& canvas, int face, const DieLook& look, Vec2 toLight, Vec3 normal, bool detailed) {
     const double step = 0.27;
     const double radius = face == 1 ? 0.12 : 0.085;
@@ -239,6 +240,12 @@ void paintPips(Canvas& canvas, int face, const DieLook& look, Vec2 toLight, Vec3
     const Color color = shaded(face == 1 ? look.ones : look.pips, normal, true);
     canvas.fill(pips, color);
     if (detailed) canvas.fill(shine, color.lighter(0.12).withAlpha(0.8));
+}
+
+/// The soft shadow that a die at rest over `area` casts, a little below it and to the right.
+void paintShadow(Canvas& canvas, const Rect& area) {
+    canvas.shadow(outlineOf(Placing::over(area), kView), area.w * 0.07, kBlack.withAlpha(0.5),
+                  {area.w * 0.02, area.h * 0.04});
 }
 
 }  // namespace
@@ -309,9 +316,9 @@ void paintDieBody(Canvas& canvas, const Rect& area, const DiePose& pose, const D
             Path::rect({-0.5, -0.5, 1, 1}),
             Paint::linear(toLight, toLight * -1, {{0, color.lighter(0.3)}, {0.5, color}, {1, color.darker(0.3)}}));
         // The face itself, a pillow brightest towards the light.
-        canvas.fill(
-            Path::roundRect({-0.44, -0.44, 0.88, 0.88}, 0.2),
-            Paint::linear(toLight * 0.9, toLight * -0.9, {{0, color.lighter(0.12)}, {0.55, color}, {1, color.darker(0.1)}}));
+        canvas.fill(Path::roundRect({-0.44, -0.44, 0.88, 0.88}, 0.2),
+                    Paint::linear(toLight * 0.9, toLight * -0.9,
+                                  {{0, color.lighter(0.12)}, {0.55, color}, {1, color.darker(0.1)}}));
         if (!coloured && !pose.waits && (detailed || normal.z > 0.4)) {
             paintPips(canvas, face, look, toLight, normal, detailed);
         }
@@ -343,8 +350,7 @@ void paintDieBody(Canvas& canvas, const Rect& area, const DiePose& pose, const D
 }
 
 void paintDie(Canvas& canvas, const Rect& area, int face, const DieLook& look) {
-    const Placing placing = Placing::over(area);
-    canvas.shadow(outlineOf(placing, kView), area.w * 0.07, kBlack.withAlpha(0.5), {area.w * 0.02, area.h * 0.04});
+    paintShadow(canvas, area);
     paintDieBody(canvas, area, DiePose::at(face), look);
 }
 
@@ -391,13 +397,7 @@ Sprite dieShadowSprite(Vec2 size) {
     static SpriteCache<std::tuple<double, double>> shadows;
     return shadows.get({size.x, size.y}, [&] {
         return makeSprite(
-            size,
-            [=](Canvas& canvas) {
-                const Placing placing = Placing::over(Rect::ofSize(size));
-                canvas.shadow(outlineOf(placing, kView), size.x * 0.07, kBlack.withAlpha(0.5),
-                              {size.x * 0.02, size.y * 0.04});
-            },
-            size.x * 0.12);
+            size, [=](Canvas& canvas) { paintShadow(canvas, Rect::ofSize(size)); }, size.x * 0.12);
     });
 }
 
