@@ -20,8 +20,6 @@ constexpr Rect kTray{24, 66, 520, 150};
 constexpr double kDiceFrom = 190;  ///< where the tray's well begins
 /// Small enough that two dice turned edge on do not touch.
 constexpr Vec2 kDieSize{74, 74};
-/// Each die tumbles at its own pace, so that the three never turn as one.
-constexpr std::array<double, 3> kRollSpeeds{1, 0.83, 1.17};
 constexpr Vec2 kSpotSize{160, 140};
 constexpr std::array<double, 3> kSpotColumns{24, 204, 384};
 constexpr std::array<double, 2> kSpotRows{230, 390};
@@ -105,7 +103,6 @@ std::array<DiceRollScript*, 3> addDice(Node& table, const Places& places) {
     for (std::size_t die = 0; die < dice.size(); ++die) {
         const Vec2 center{tray.x + kDiceFrom + well * (1 + 2 * static_cast<double>(die)) / 6, tray.center().y};
         dice[die] = &table.add(names[die], Rect::around(center, kDieSize)).attach<DiceRollScript>(colourDieLook());
-        dice[die]->rollSpeed = kRollSpeeds[die];
     }
     return dice;
 }

@@ -93,6 +93,42 @@ Node& addLoserScreen(Node& overlay, Vec2 center) {
     return screen;
 }
 
+/// The app-download icon: a phone whose lit screen shows an arrow coming down into it.
+void paintAppDownload(Canvas& canvas, Vec2 size) {
+    const Rect phone = Rect::ofSize(size).inset(size.x * 0.22, size.y * 0.04);
+    const double corner = phone.w * 0.22;
+    canvas.shadow(Path::roundRect(phone, corner), 3, kBlack.withAlpha(0.5), {0, 1.5});
+    canvas.fill(Path::roundRect(phone, corner), Paint::vertical(phone, theme::kSlate.lighter(0.08), theme::kInk));
+    canvas.stroke(Path::roundRect(phone.inset(0.6), corner), theme::goldPaint(phone), 1.6);
+    const Rect screen = phone.inset(phone.w * 0.12, phone.h * 0.13);
+    canvas.fill(Path::roundRect(screen, 2),
+                Paint::radial(screen.center(), screen.h * 0.7, {{0, theme::kTealFelt.lighter(0.25)}, {1, theme::kInk}},
+                              {0, -screen.h * 0.2}));
+    // The speaker above the screen, and the button under it.
+    const Vec2 middle{phone.center().x, 0};
+    canvas.stroke(Path::line({middle.x - phone.w * 0.14, phone.y + phone.h * 0.065},
+                             {middle.x + phone.w * 0.14, phone.y + phone.h * 0.065}),
+                  theme::kMuted, 1);
+    canvas.fill(Path::circle({middle.x, phone.bottom() - phone.h * 0.065}, phone.w * 0.07), theme::kMuted);
+    // The arrow into a tray.
+    const double reach = screen.w * 0.3;
+    const double top = screen.y + screen.h * 0.18;
+    const double tip = screen.y + screen.h * 0.64;
+    const Path arrow = Path::line({middle.x, top}, {middle.x, tip})
+                           .add(Path()
+                                    .moveTo({middle.x - reach, tip - reach})
+                                    .lineTo({middle.x, tip})
+                                    .lineTo({middle.x + reach, tip - reach}));
+    const double tray = screen.y + screen.h * 0.82;
+    const Path base = Path()
+                          .moveTo({middle.x - screen.w * 0.34, tray - screen.h * 0.08})
+                          .lineTo({middle.x - screen.w * 0.34, tray})
+                          .lineTo({middle.x + screen.w * 0.34, tray})
+                          .lineTo({middle.x + screen.w * 0.34, tray - screen.h * 0.08});
+    canvas.stroke(arrow, theme::kGoldLight, std::max(1.2, size.x * 0.05));
+    canvas.stroke(base, theme::kGoldLight, std::max(1.0, size.x * 0.04));
+}
+
 /// The four columns of the last rolls (die 1, die 2, die 3, total), under their headings.
 std::vector<Label*> addPastColumns(Node& table, const BoardLook& look) {
     const Rect place = look.pastResults;
@@ -238,12 +274,10 @@ BoardView::BoardView(Node& root, const BoardLook& given, const BoardRules& rules
         ui.RegisterElement(addPanelLabel(frame.table, element::kScore, look.score, "SCORE", 26).node());
     }
     if (!look.appIcon.empty()) {
-        Node& icon = addArt(frame.table, "androidIcon", look.appIcon, [size = look.appIcon.size()](Canvas& canvas) {
-                         const Rect phone = Rect::ofSize(size).inset(size.x * 0.22, size.y * 0.06);
-                         canvas.fill(Path::roundRect(phone, phone.w * 0.18), theme::kInk);
-                         canvas.stroke(Path::roundRect(phone, phone.w * 0.18), theme::goldPaint(phone), 2);
-                         canvas.fill(Path::roundRect(phone.inset(phone.w * 0.14, phone.h * 0.12), 2), theme::kTealFelt);
-                     }).node();
+        Node& icon = addArt(
+                         frame.table, "androidIcon", look.appIcon,
+                         [size = look.appIcon.size()](Canvas& canvas) { paintAppDownload(canvas, size); }, 6)
+                         .node();
         Label& tip = addTooltip(frame.overlay, {220, 30}, look.appTooltip);
         icon.attach<PointerTooltip>(*tip.node().parent());
     }

@@ -14,6 +14,7 @@
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
 #include "shared/art/theme.h"
+#include "shared/dice/die_art.h"
 #include "shared/table/chip_stack.h"
 #include "shared/ui/tooltips.h"
 
@@ -120,19 +121,15 @@ Sprite buttonSprite(Vec2 size) {
     });
 }
 
-/// A die showing five, gold on ink, for the random picture.
-Sprite dieSprite(Vec2 size) {
-    return makeSprite(size, [size](Canvas& canvas) {
-        const double side = std::min(size.x, size.y) - 4;
-        const Rect face = Rect::around(size / 2, {side, side});
-        const Path shape = Path::roundRect(face, side * 0.2);
-        canvas.fill(shape, Paint::vertical(face, theme::kIvory, theme::kIvory.darker(0.18)));
-        canvas.stroke(shape, theme::kGold, 1.4);
-        const double step = side * 0.27;
-        const double pip = side * 0.09;
-        for (const Vec2 offset : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{0, 0}, Vec2{-1, 1}, Vec2{1, 1}})
-            canvas.fill(Path::circle(face.center() + offset * step, pip), theme::kInk);
-    });
+/// A die showing five for the random picture, the cube of the dice tables, in the middle of `size`.
+Sprite randomDieSprite(Vec2 size) {
+    const double side = std::min(size.x, size.y);
+    return makeSprite(
+        size,
+        [size, side](Canvas& canvas) {
+            paintDie(canvas, Rect::around(size / 2, {side, side}), 5);
+        },
+        side * 0.12);
 }
 
 Node& groupOf(Node& spots, int bettype) {
@@ -314,7 +311,7 @@ void DigitBoardView::addRandomImage(const GridLayout& layout) {
     Node& pictures = node().find("randomImage") ? *node().find("randomImage") : node().add("randomImage");
     // In the corner under the grid's row headers, beside its random-set buttons.
     const Rect place{layout.place.x, layout.place.bottom() + 8, layout.headerSize.x, 44};
-    Image& picture = addImage(pictures, std::to_string(layout.cellType), place, dieSprite(place.size()));
+    Image& picture = addImage(pictures, std::to_string(layout.cellType), place, randomDieSprite(place.size()));
     listen(picture.node().pointer().clicked, [this](const PointerEvent&) { randomImageClicked.emit(); });
 }
 

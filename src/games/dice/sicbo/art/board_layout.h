@@ -11,8 +11,9 @@
 namespace casino::dice::sicbo {
 
 inline constexpr Rect kBoard{8, 184, 784, 372};
-inline constexpr Rect kTray{236, 66, 328, 108};
-inline constexpr std::array kDice{Rect{254, 82, 76, 76}, Rect{362, 82, 76, 76}, Rect{470, 82, 76, 76}};
+inline constexpr Rect kTray{236, 62, 328, 114};
+/// Small enough in the tray that a die turned edge on as it rolls stays inside it.
+inline constexpr std::array kDice{Rect{257, 84, 70, 70}, Rect{365, 84, 70, 70}, Rect{473, 84, 70, 70}};
 inline constexpr Rect kScore{116, 82, 104, 76};
 inline constexpr Rect kWinPanel{574, 82, 116, 76};
 inline constexpr Rect kAppIcon{748, 100, 40, 40};

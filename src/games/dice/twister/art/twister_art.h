@@ -18,8 +18,9 @@ inline constexpr Rect kPastPanel{12, 66, 196, 190};
 inline constexpr Rect kDiceTray{220, 66, 360, 190};
 inline constexpr Rect kLimitsPanel{592, 66, 196, 190};
 inline constexpr Rect kFacesRow{16, 266, 768, 72};
-inline constexpr std::array<Rect, 3> kDicePlaces{Rect{252, 112, 88, 88}, Rect{356, 112, 88, 88},
-                                                 Rect{460, 112, 88, 88}};
+/// Far enough apart that two dice turned edge on as they roll do not touch.
+inline constexpr std::array<Rect, 3> kDicePlaces{Rect{244, 116, 80, 80}, Rect{360, 116, 80, 80},
+                                                 Rect{476, 116, 80, 80}};
 
 /// Every spot of the table: the six faces, high/mid/low and even/odd/mix, and the sixteen totals.
 SpotTable twisterSpotTable();
