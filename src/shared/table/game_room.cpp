@@ -45,6 +45,8 @@ private:
         int id = 0;
     };
 
+    void onPhysicsStep() override { room_.watchConnection(); }
+
     void onUpdate(double) override {
         const double now = engine().clock().gameTime;
         const auto late = std::ranges::find_if(waits_, [now](const Wait& wait) { return now >= wait.deadline; });
@@ -72,9 +74,15 @@ void GameRoom::receive(const CommandResponse& reply) {
     const std::vector<int> matched = waits_.matching(reply.cmd);
     unreadable_ = false;
     dispatch(reply);
-    if (matched.empty() || unreadable_) return;
-    overdue_ = false;
-    waits_.end(matched);
+    if (matched.empty() || exited_) return;
+    if (!unreadable_) {
+        overdue_ = false;
+        return waits_.end(matched);
+    }
+    // Where the room's road says so, an unreadable reply is as good as none: the wait is over.
+    if (std::ranges::find(networkRoad().unreadableAtOnce, reply.cmd) == networkRoad().unreadableAtOnce.end()) return;
+    waits_.clear();
+    lapse(reply.cmd);
 }
 
 void GameRoom::dispatch(const CommandResponse& reply) {
@@ -121,6 +129,29 @@ void GameRoom::lapse(const std::string& awaited) {
     overdue_ = true;
     logDebug("No reply to await of \"" + awaited + "\" came in time");
     onReplyOverdue(awaited);
+}
+
+const NetworkRoad& GameRoom::networkRoad() const {
+    static const NetworkRoad road;
+    return road;
+}
+
+void GameRoom::takeNetworkRoad() {
+    const NetworkRoad& road = networkRoad();
+    showRoadAlert(road.alert);
+    road.seconds > 0 ? returnToLoginAfter(road.seconds) : returnToLogin();
+}
+
+bool GameRoom::connected() const {
+    return server_->isConnected();
+}
+
+void GameRoom::watchConnection() {
+    const NetworkRoad& road = networkRoad();
+    if (!road.watch || exited_ || connected()) return;
+    showRoadAlert(road.alert);
+    // Counted from the first step that found it lost, so once, however many steps find it so.
+    returnToLoginAfter(*road.watch);
 }
 
 bool GameRoom::mayLeave() const {

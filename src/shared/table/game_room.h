@@ -30,6 +30,20 @@ struct AwaitedReply {
     double seconds = kReplyMargin;
 };
 
+/// Where a room goes when its server fails it, a row of the room's data: the alert it shows on the way, and the login
+/// screen a while later. A reply overdue takes it, and so, where the room says, does one that cannot be read.
+struct NetworkRoad {
+    std::string_view alert = kNetworkAlert;
+    /// From the alert to the login screen.
+    double seconds = 0;
+    /// Whether the room watches the connection in each physics step: while it is lost the alert shows, and the login
+    /// screen comes this long after the first step that found it so. None: the session's own watch alone.
+    std::optional<double> watch;
+    /// The replies that, awaited and unreadable, take the road at once (a room's result); another is waited for, until
+    /// its limit, in the hope of a readable one.
+    std::vector<std::string> unreadableAtOnce;
+};
+
 class ReplyWaits;
 
 class GameRoom : public Component {
@@ -82,9 +96,17 @@ protected:
     /// for a readable one until its limit, then takes its network road; it hands back and keeps no money on its own.
     void replyUnreadable() { unreadable_ = true; }
 
-    /// An awaited reply has not come in time: the room's own network road (its alert, then the screen it goes to when
-    /// the connection is lost). By default, the login screen.
-    virtual void onReplyOverdue(const std::string& /*awaited*/) { returnToLogin(); }
+    /// An awaited reply has not come in time, or has come unreadable where the room's road takes that at once: by
+    /// default, the room's network road.
+    virtual void onReplyOverdue(const std::string& /*awaited*/) { takeNetworkRoad(); }
+    /// The room's row: by default no alert, and the login screen at once.
+    virtual const NetworkRoad& networkRoad() const;
+    /// Shows the road's alert in the room's own box, where it stays until the login screen.
+    virtual void showRoadAlert(std::string_view /*text*/) {}
+    /// The network road: the alert, and the login screen the road's seconds later (counted from the first call).
+    void takeNetworkRoad();
+    /// Whether the game server's connection is up.
+    bool connected() const;
     /// The lock that the room's rules put on Leave while a round is alive.
     virtual bool leaveLocked() const { return false; }
     /// What leaving does, once `leave` has let it: by default `exitRoom`.
@@ -108,6 +130,8 @@ private:
     void receive(const CommandResponse& reply);
     void dispatch(const CommandResponse& reply);
     void lapse(const std::string& awaited);
+    /// Each physics step, where the road watches the connection.
+    void watchConnection();
 
     NetworkManager& session_;
     std::shared_ptr<GameServerClient> server_;

@@ -67,6 +67,8 @@ const DigitRoom& TripleWheelTimerLogic::data() {
         .historyResult = tripleWheelHistory,
         // The stakes go out a moment after the red zone begins, and the result comes as the count ends.
         .result = {{"MR"}, kTripleWheelTimerClock.redAt - kTripleWheelTimerClock.sendDelay + kReplyMargin},
+        // The road goes to the login screen at once.
+        .road = {.unreadableAtOnce = {"MR"}},
     };
     return room;
 }

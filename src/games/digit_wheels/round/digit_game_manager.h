@@ -88,6 +88,8 @@ protected:
     void repeatedHand();
     /// The awaited reply has not come, readable, in time: by default the network road.
     void onReplyOverdue(const std::string& awaited) override;
+    const NetworkRoad& networkRoad() const override { return room().road; }
+    void showRoadAlert(std::string_view text) override { alerts().showLast(text); }
     /// Whether an "MR" that could not be read has come since the stakes last went out.
     bool resultUnreadable() const { return resultUnreadable_; }
     /// Fills the strip from the room's past results.

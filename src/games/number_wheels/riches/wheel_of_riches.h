@@ -27,6 +27,10 @@ struct RichesReplies {
 };
 inline const RichesReplies kRichesReplies;
 
+/// The network alert, and the login screen 3 s later; a lost connection goes to it at once. A result that cannot be
+/// read takes the road at once, as no result at all does at its limit.
+inline const NetworkRoad kRichesRoad{.seconds = 3, .watch = 0, .unreadableAtOnce = {"MR"}};
+
 class WheelOfRichesLogic final : public GameRoom, private SpunSeat {
 public:
     WheelOfRichesLogic(Node& node, RichesView& view);
@@ -55,7 +59,8 @@ private:
     void onPhysicsStep() override;
     void onChipTopUp(const ChipTopUp& push) override;
     void OnGameMoveResponse(const CommandResponse& reply) override;
-    void onReplyOverdue(const std::string& /*awaited*/) override { failNetwork(); }
+    const NetworkRoad& networkRoad() const override { return kRichesRoad; }
+    void showRoadAlert(std::string_view text) override { view_.alerts.showLast(text); }
     /// The menu, and Leave with it, is off from the result until the wheel rests on it.
     bool leaveLocked() const override { return resultTurns_; }
     bool sendStakes() override;
@@ -83,7 +88,6 @@ private:
     void ClearResult();
     /// Before a chip, a spin or a free spin: the last result goes to the column, and the board and the win are cleared.
     void putAwayResult();
-    void failNetwork();
     void UpdatePayoutWithLabels(const PayoutTable& payouts);
 
     RichesView& view_;

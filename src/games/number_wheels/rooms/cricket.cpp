@@ -98,7 +98,7 @@ const WheelRoom& ZCLogic::data() {
                     .winSoundMultipliers = kMultiplierSounds},
         .furniture =
             {.felt = kPitchFelt, .menu = kUnhurriedMenu, .fits = kFits, .doubleSounds = true, .rebetSounds = false},
-        .connection = {.watch = 3},
+        .road = {.seconds = kWheelRoadSeconds, .watch = 3, .unreadableAtOnce = {"MR"}},
     };
     return room;
 }

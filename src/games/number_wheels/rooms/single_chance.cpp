@@ -137,7 +137,8 @@ const WheelRoom& SingleChanceTimerLogic2::data() {
                       .stakeTooltip = true,
                       .doubleSounds = false,
                       .rebetSounds = false},
-        .connection = {.watch = 2, .leaveNeedsConnection = true},
+        .connection = {.leaveNeedsConnection = true},
+        .road = {.seconds = kWheelRoadSeconds, .watch = 2},
     };
     return room;
 }

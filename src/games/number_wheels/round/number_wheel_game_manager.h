@@ -108,6 +108,8 @@ private:
     bool leaveLocked() const override { return roundControls().locked.leave; }
     void onLeave() override;
     void onReplyOverdue(const std::string& awaited) override;
+    const NetworkRoad& networkRoad() const override { return room().road; }
+    void showRoadAlert(std::string_view text) override { alerts().showLast(text); }
     Controls roundControls() const;
     /// A scene's settings that still hold over `round`, the round's own controls.
     void applySceneSettings(Controls& round) const;
