@@ -18,7 +18,7 @@ public:
     ReplyWaits(Node& node, GameRoom& room) : Component(node), room_(room) {}
 
     void add(const AwaitedReply& awaited) {
-        waits_.push_back({awaited.cmds, engine().clock().gameTime + awaited.seconds, ++lastId_});
+        waits_.push_back({awaited.cmds, engine().clock().gameTime + awaited.seconds, ++lastId_, awaited.anyCase});
     }
     bool empty() const { return waits_.empty(); }
     std::optional<double> deadline() const {
@@ -30,7 +30,10 @@ public:
     std::vector<int> matching(const std::string& cmd) const {
         std::vector<int> ids;
         for (const Wait& wait : waits_) {
-            if (std::ranges::find(wait.cmds, cmd) != wait.cmds.end()) ids.push_back(wait.id);
+            const auto names = [&](const std::string& awaited) {
+                return wait.anyCase ? toUpper(awaited) == toUpper(cmd) : awaited == cmd;
+            };
+            if (std::ranges::any_of(wait.cmds, names)) ids.push_back(wait.id);
         }
         return ids;
     }
@@ -43,6 +46,7 @@ private:
         std::vector<std::string> cmds;
         double deadline = 0;
         int id = 0;
+        bool anyCase = false;
     };
 
     void onPhysicsStep() override { room_.watchConnection(); }
@@ -170,6 +174,30 @@ void GameRoom::leaveNow() {
 
 void GameRoom::returnToLoginAfter(double seconds) {
     if (!toLogin_.running()) toLogin_ = after(seconds, [this] { returnToLogin(); });
+}
+
+void GameRoom::sitIdle(int second) {
+    if (!exited_) server_->sendToZone("sitidle", {{"clockvalue", second}});
+}
+
+void GameRoom::sitActive() {
+    if (!exited_) server_->sendToZone("sitactive");
+}
+
+void GameRoom::leaveForNow() {
+    stopAwaiting();
+    if (!exited_) server_->send(RoomLeaveRequest{});
+}
+
+void GameRoom::joinAgain(bool leaveFirst) {
+    stopAwaiting();
+    if (exited_) return;
+    if (leaveFirst) server_->send(RoomLeaveRequest{});
+    session_.LastJoinRoom();
+}
+
+void GameRoom::leaveWithoutARoom(Engine& engine) {
+    if (NetworkManager* session = NetworkManager::find(engine)) session->LeaveRoom();
 }
 
 void GameRoom::exitRoom() {

@@ -28,6 +28,8 @@ inline constexpr double kReplyMargin = 10;
 struct AwaitedReply {
     std::vector<std::string> cmds;  ///< any of these ends the wait
     double seconds = kReplyMargin;
+    /// The names in any case, for a room that compares its replies' names upper-cased.
+    bool anyCase = false;
 };
 
 /// Where a room goes when its server fails it, a row of the room's data: the alert it shows on the way, and the login
@@ -55,8 +57,6 @@ public:
 
     /// The session goes in the same frame as the room, so do not use it from a destructor.
     NetworkManager& session() const { return session_; }
-    /// The game server's connection (the session's `sfxServer`).
-    GameServerClient& server() const { return *server_; }
 
     /// Leave, whatever name a room gives it: out of the room, unless a live round locks it (`leaveLocked`). No lock
     /// holds once an awaited reply is overdue. Says whether the player is on the way out.
@@ -69,10 +69,24 @@ public:
 
     /// RoomExit: leaves the room and stops listening; the reply "chips" loads the lobby. Ends every wait.
     void exitRoom();
+    /// The Leave of a program that plays on the device alone, with no room base and maybe no session: the session, if
+    /// there is one, leaves the room it joined to open the program.
+    static void leaveWithoutARoom(Engine& engine);
     bool hasExited() const { return exited_; }
     void returnToLogin() { session_.reLoadLoginScreen(); }
     /// Leaves the player time to read why. Counts from the first call, so a watch may repeat it in every step.
     void returnToLoginAfter(double seconds);
+
+    // The idle seat of a timed room that the app leaves for a while: it keeps its seat, or gives it up and joins again.
+    /// "sitidle" to the zone: the app has gone away at the round's `second`.
+    void sitIdle(int second);
+    /// "sitactive" to the zone: the app is back.
+    void sitActive();
+    /// Out of the room for a while, by the leave alone, to be joined again: nothing is awaited from it meanwhile.
+    void leaveForNow();
+    /// Joins the room again, leaving it first where `leaveFirst`: its join state loads it anew, so nothing is awaited
+    /// meanwhile.
+    void joinAgain(bool leaveFirst);
 
     /// Whether a reply is awaited, and whether one came too late (until a later wait ends on a readable reply).
     bool awaiting() const;
@@ -126,6 +140,9 @@ protected:
 
 private:
     friend class ReplyWaits;
+
+    /// The game server's connection (the session's `sfxServer`): what a room sends goes through the base.
+    GameServerClient& server() const { return *server_; }
 
     void receive(const CommandResponse& reply);
     void dispatch(const CommandResponse& reply);

@@ -82,12 +82,13 @@ void SicBoGame::OnGameMoveResponse(BoardController& room, const CommandResponse&
     const std::string cmd = toUpper(reply.cmd);
     if (cmd == "MR") return takeRound(room.board(), readRoundReply(reply.params));
     if (cmd == "BETDETAILS") {
-        if (const auto limits = readBetLimits(reply.params)) applyLimits(room.board(), *limits);
+        const auto limits = readBetLimits(reply.params);
+        limits ? applyLimits(room.board(), *limits) : room.replyUnreadable();
     } else if (cmd == "PAYOUTDETAILS") {
-        if (const auto payouts = readPayouts(reply.params)) {
-            applyPayouts(room.board(), *payouts);
-            room.screen().showPayouts(payouts->rulesList());
-        }
+        const auto payouts = readPayouts(reply.params);
+        if (!payouts) return room.replyUnreadable();
+        applyPayouts(room.board(), *payouts);
+        room.screen().showPayouts(payouts->rulesList());
     }
 }
 
