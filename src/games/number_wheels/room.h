@@ -116,7 +116,7 @@ struct WheelRoom {
     ResultLook results;
     WheelFurniture furniture;
     ConnectionRules connection;
-    NetworkRoad road{.seconds = kWheelRoadSeconds};
+    NetworkRoad road{.seconds = kWheelRoadSeconds, .reloginSeconds = kWheelRoadSeconds};
 
     const WheelGame& game() const { return art->game; }
 };

@@ -146,6 +146,17 @@ void GameRoom::takeNetworkRoad() {
     road.seconds > 0 ? returnToLoginAfter(road.seconds) : returnToLogin();
 }
 
+bool GameRoom::repeatsHand(const std::string& handId) {
+    return handId != "0" && !hands_.insert(handId).second;
+}
+
+void GameRoom::reLoadLoginScreen() {
+    after(networkRoad().reloginSeconds, [this] {
+        showRoadAlert("ReLogin Again");
+        returnToLogin();
+    });
+}
+
 bool GameRoom::connected() const {
     return server_->isConnected();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,8 @@ struct NetworkRoad {
     /// The replies that, awaited and unreadable, take the road at once (a room's result); another is waited for, until
     /// its limit, in the hope of a readable one.
     std::vector<std::string> unreadableAtOnce;
+    /// How long "ReLogin Again" (`reLoadLoginScreen`) waits before it shows, with the login screen.
+    double reloginSeconds = 0;
 };
 
 class ReplyWaits;
@@ -74,6 +77,9 @@ public:
     static void leaveWithoutARoom(Engine& engine);
     bool hasExited() const { return exited_; }
     void returnToLogin() { session_.reLoadLoginScreen(); }
+    /// "ReLogin Again" in the room's box, and the login screen with it, the road's `reloginSeconds` from now. For a
+    /// scene to bind; no room's own scene does.
+    void reLoadLoginScreen();
     /// Leaves the player time to read why. Counts from the first call, so a watch may repeat it in every step.
     void returnToLoginAfter(double seconds);
 
@@ -117,6 +123,9 @@ protected:
     virtual const NetworkRoad& networkRoad() const;
     /// Shows the road's alert in the room's own box, where it stays until the login screen.
     virtual void showRoadAlert(std::string_view /*text*/) {}
+    /// Remembers a round's hand id, and says whether it came before in this visit: a server that plays a round twice is
+    /// taken as a lost connection. "0", the id of every round without a stake, is never remembered.
+    bool repeatsHand(const std::string& handId);
     /// The network road: the alert, and the login screen the road's seconds later (counted from the first call).
     void takeNetworkRoad();
     /// Whether the game server's connection is up.
@@ -153,6 +162,7 @@ private:
     NetworkManager& session_;
     std::shared_ptr<GameServerClient> server_;
     ReplyWaits& waits_;
+    std::set<std::string> hands_;
     Handle listener_;
     RoutineHandle toLogin_;
     bool exited_ = false;

@@ -28,6 +28,7 @@ public:
     TableAudit audit() const override { return {}; }
 
     using GameRoom::await;
+    using GameRoom::repeatsHand;
     using GameRoom::send;
     using GameRoom::stopAwaiting;
 
@@ -207,6 +208,23 @@ TEST_F(Room, AnUnreadableReplyThatNoWaitAwaitsTakesNoRoad) {
     driver.wait(3);
     EXPECT_THAT(seen.overdue, IsEmpty());
     EXPECT_EQ(driver.scene(), kLobbyScene);
+}
+
+TEST_F(Room, AHandIdIsRepeatedOnlyTheSecondTimeItComesAndARoundWithoutAStakeNever) {
+    const std::pair<const char*, bool> hands[] = {{"4101", false}, {"0", false},     {"4102", false}, {"0", false},
+                                                  {"4101", true},  {"-----", false}, {"-----", true}};
+    for (const auto& [hand, repeated] : hands) EXPECT_EQ(room->repeatsHand(hand), repeated) << hand;
+}
+
+TEST_F(Room, ReLoginAgainShowsAndTheLoginScreenComesTheRoadsSecondsLater) {
+    room->road = {.reloginSeconds = 1.5};
+    room->reLoadLoginScreen();
+    driver.wait(1.4);
+    EXPECT_THAT(seen.alerts, IsEmpty());
+    EXPECT_EQ(driver.scene(), kLobbyScene);
+    driver.wait(0.2);
+    EXPECT_THAT(seen.alerts, ElementsAre("ReLogin Again"));
+    EXPECT_EQ(driver.scene(), "Login");
 }
 
 TEST_F(Room, LeaveHonoursTheRoundsLockUntilAReplyIsOverdue) {

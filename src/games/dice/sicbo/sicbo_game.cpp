@@ -61,9 +61,9 @@ void takeRound(BetRegionGameLogic& board, const RoundReply& reply) {
     }
     RoundOutcome outcome;
     if (reply.winners) outcome.lit = lightsOf(board, *reply.winners);
-    if (reply.handWin) {
-        outcome.handId = reply.handWin->handId;
-        outcome.win = reply.handWin->win;
+    if (reply.roundWin) {
+        outcome.handId = reply.roundWin->handId;
+        outcome.win = reply.roundWin->win;
     }
     board.TakeResult(std::move(outcome));
     // The result phase begins with "MR", whatever second the clock had reached.

@@ -142,9 +142,9 @@ void TwisterGame::settleRound(BetRegionGameLogic& board, const TwisterRound& rou
     RoundOutcome outcome;
     // The player-spun room lights nothing when its own dice could not be read; the timed one goes by "PMR"'s.
     if (round_ == Round::Timed || round.dice.size() == 3) outcome.lit = litSpots(board, board.Results(), round.flags);
-    if (round.handWin) {
-        outcome.handId = round.handWin->handId;
-        outcome.win = round.handWin->win;
+    if (round.roundWin) {
+        outcome.handId = round.roundWin->handId;
+        outcome.win = round.roundWin->win;
     }
     board.TakeResult(std::move(outcome));
 }

@@ -178,7 +178,7 @@ void DCTimerGameLogic::onRoundResult(DigitResult result) {
     if (handId == kNoHand) {
         // The server took no stake of this player's this round: they come back, and leave the table.
         table().giveBack();
-    } else if (isRepeatedHand(handId)) {
+    } else if (repeatsHand(handId)) {
         return repeatedHand();
     } else {
         table().play();

@@ -165,7 +165,7 @@ void TripleWheelTimerLogic::onRoundResult(DigitResult result) {
         table().giveBack();
         return;
     }
-    if (isRepeatedHand(handId)) return repeatedHand();
+    if (repeatsHand(handId)) return repeatedHand();
     table().play();
 }
 

@@ -248,21 +248,10 @@ bool DigitGameManager::checkNetWork() {
     return false;
 }
 
-void DigitGameManager::reLoadLoginScreen() {
-    alerts().ShowAlert("ReLogin Again");
-    returnToLogin();
-}
-
 void DigitGameManager::repeatedHand() {
     alerts().ShowAlert("Network Disconnected");
     alerts().ShowAlert(kNetworkAlert);
     returnToLogin();
-}
-
-bool DigitGameManager::isRepeatedHand(const std::string& handId) {
-    // Rounds without a stake all come as "0": only real ids are kept.
-    if (handId == kNoHand) return false;
-    return !hands_.insert(handId).second;
 }
 
 void DigitGameManager::pastResult() {

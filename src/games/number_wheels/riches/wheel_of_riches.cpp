@@ -15,7 +15,6 @@ namespace {
 
 constexpr double kWinSeconds = 3;
 constexpr double kFreeSpinPause = 2;
-constexpr double kFarewellSeconds = 3;
 constexpr std::string_view kRebetPrompt = "Please click on Rebet";
 
 std::string remainingText(int remaining) {
@@ -57,13 +56,6 @@ TableAudit WheelOfRichesLogic::audit() const {
 
 void WheelOfRichesLogic::LevelSelect() {
     leave();
-}
-
-void WheelOfRichesLogic::reLoadLoginScreen() {
-    after(kFarewellSeconds, [this] {
-        view_.alerts.ShowAlert("ReLogin Again");
-        returnToLogin();
-    });
 }
 
 void WheelOfRichesLogic::AnimateChipClear() {

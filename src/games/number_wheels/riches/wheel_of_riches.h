@@ -29,7 +29,7 @@ inline const RichesReplies kRichesReplies;
 
 /// The network alert, and the login screen 3 s later; a lost connection goes to it at once. A result that cannot be
 /// read takes the road at once, as no result at all does at its limit.
-inline const NetworkRoad kRichesRoad{.seconds = 3, .watch = 0, .unreadableAtOnce = {"MR"}};
+inline const NetworkRoad kRichesRoad{.seconds = 3, .watch = 0, .unreadableAtOnce = {"MR"}, .reloginSeconds = 3};
 
 class WheelOfRichesLogic final : public GameRoom, private SpunSeat {
 public:
@@ -45,7 +45,6 @@ public:
     void ClearAllBet();
     // For a scene to bind; the room's own does not.
     void ResetZoomPositions() { view_.frame.zoom.ResetZoom(); }
-    void reLoadLoginScreen();
     /// In the next frame, takes every chip off an open table, handing back only stakes paid for the coming round.
     void AnimateChipClear();
 

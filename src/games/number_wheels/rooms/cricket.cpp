@@ -98,7 +98,10 @@ const WheelRoom& ZCLogic::data() {
                     .winSoundMultipliers = kMultiplierSounds},
         .furniture =
             {.felt = kPitchFelt, .menu = kUnhurriedMenu, .fits = kFits, .doubleSounds = true, .rebetSounds = false},
-        .road = {.seconds = kWheelRoadSeconds, .watch = 3, .unreadableAtOnce = {"MR"}},
+        .road = {.seconds = kWheelRoadSeconds,
+                 .watch = 3,
+                 .unreadableAtOnce = {"MR"},
+                 .reloginSeconds = kWheelRoadSeconds},
     };
     return room;
 }

@@ -138,7 +138,7 @@ const WheelRoom& SingleChanceTimerLogic2::data() {
                       .doubleSounds = false,
                       .rebetSounds = false},
         .connection = {.leaveNeedsConnection = true},
-        .road = {.seconds = kWheelRoadSeconds, .watch = 2},
+        .road = {.seconds = kWheelRoadSeconds, .watch = 2, .reloginSeconds = kWheelRoadSeconds},
     };
     return room;
 }

@@ -11,7 +11,6 @@
 namespace casino::number_wheels {
 namespace {
 
-constexpr double kFarewellSeconds = 3;
 constexpr int kNetworkAlertType = 2;
 
 bool sameWindows(const Controls& a, const Controls& b) {
@@ -57,13 +56,6 @@ void NumberWheelGameManager::onReplyOverdue(const std::string&) {
 
 void NumberWheelGameManager::WaitAndClear() {
     after(0, [this] { ClearAllBetOnTable(); });
-}
-
-void NumberWheelGameManager::reLoadLoginScreen() {
-    after(kFarewellSeconds, [this] {
-        alerts().showLast("ReLogin Again");
-        returnToLogin();
-    });
 }
 
 void NumberWheelGameManager::onUpdate(double) {

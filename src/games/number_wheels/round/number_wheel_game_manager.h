@@ -22,7 +22,6 @@ public:
 
     // For a scene to bind; no room's own scene does.
     void WaitAndClear();
-    void reLoadLoginScreen();
 
 protected:
     NumberWheelGameManager(Node& node, WheelTableView& view);
