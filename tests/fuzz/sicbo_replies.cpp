@@ -12,7 +12,7 @@ using namespace casino::dice::sicbo;
 
 void checkResult(const ParamObject& params) {
     const RoundReply reply = readRoundReply(params);
-    if (reply.handWin) FUZZ_CHECK(fuzz::isAmount(reply.handWin->win));
+    if (reply.roundWin) FUZZ_CHECK(fuzz::isAmount(reply.roundWin->win));
     if (!reply.winners) return;
     FUZZ_CHECK(std::ranges::all_of(reply.winners->dice, isFace));
     for (const Spot& spot : litSpots(*reply.winners)) {

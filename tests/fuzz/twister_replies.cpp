@@ -25,7 +25,7 @@ void checkRound(const ParamObject& params) {
     const TwisterRound round = readRound(params);
     FUZZ_CHECK(round.dice.size() <= 3);
     FUZZ_CHECK(round.comment == trim(round.comment));
-    if (round.handWin) FUZZ_CHECK(std::isfinite(round.handWin->win) && round.handWin->win >= 0);
+    if (round.roundWin) FUZZ_CHECK(std::isfinite(round.roundWin->win) && round.roundWin->win >= 0);
     Dice dice{-1, -1, -1};
     for (std::size_t i = 0; i < round.dice.size(); ++i) dice[i] = round.dice[i];
     checkMarks(dice, round.flags);

@@ -157,11 +157,11 @@ TEST(DiceTwisterTimerTable, SendsTheDiceAtFortyFiveAndTheResultASecondLater) {
     seat.at(46);
     const TwisterRound round = readRound(seat.last("MR"));
     EXPECT_EQ(round.dice, dice);
-    ASSERT_TRUE(round.handWin);
-    EXPECT_NE(round.handWin->handId, "0");
+    ASSERT_TRUE(round.roundWin);
+    EXPECT_NE(round.roundWin->handId, "0");
 
     seat.at(106);  // a round without stakes: the result all the same, with hand id "0"
-    EXPECT_EQ(readRound(seat.last("MR")).handWin->handId, "0");
+    EXPECT_EQ(readRound(seat.last("MR")).roundWin->handId, "0");
 }
 
 }  // namespace

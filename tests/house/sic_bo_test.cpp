@@ -118,7 +118,7 @@ TEST(SicBoTable, AnswersTheLimitsAndPayoutsAndTellsARoundAsTheRoomReadsIt) {
         seat.table->command(seat.account, "MD", stakes({{0, "3", 10}, {5, "1", 20}, {6, "7", 5}}));
         const ParamObject& result = seat.last("MR");
         const dice::sicbo::RoundReply reply = dice::sicbo::readRoundReply(result);
-        ASSERT_TRUE(reply.winners && reply.handWin) << toJson(result);
+        ASSERT_TRUE(reply.winners && reply.roundWin) << toJson(result);
         const Outcome roll{join({std::to_string(reply.winners->dice[0]), std::to_string(reply.winners->dice[1]),
                                  std::to_string(reply.winners->dice[2])},
                                 "-")};
@@ -126,7 +126,7 @@ TEST(SicBoTable, AnswersTheLimitsAndPayoutsAndTellsARoundAsTheRoomReadsIt) {
         double returns = 0;
         for (const Stake& stake : {Stake{0, "3", 10}, Stake{5, "1", 20}, Stake{6, "7", 5}})
             returns += plan.game->payout(stake, roll);
-        EXPECT_EQ(reply.handWin->win, returns);
+        EXPECT_EQ(reply.roundWin->win, returns);
         balance += returns - 35;
         EXPECT_EQ(result.getDouble("realchips"), balance);
         EXPECT_EQ(seat.account.balance, balance);

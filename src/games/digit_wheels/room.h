@@ -18,6 +18,9 @@
 
 namespace casino::digit_wheels {
 
+/// A player-spun room's network road: the login screen comes 2 s after its alert.
+inline constexpr double kDigitRoadSeconds = 2;
+
 struct DigitRoom {
     std::string_view name;  ///< the server's, and the scene's
     std::string_view title;
@@ -56,6 +59,8 @@ struct DigitRoom {
     AwaitedReply result{{"MR"}, kReplyMargin};
     /// "TIME" after "GET_TIME", where the round timer asks for the time.
     AwaitedReply time{{"TIME"}, kReplyMargin};
+    /// The network alert, then the login screen; a result that cannot be read takes it at once.
+    NetworkRoad road{.seconds = kDigitRoadSeconds, .unreadableAtOnce = {"MR"}};
 
     const DigitGame& game() const { return policy.game(); }
     const DigitLimits& limits() const { return policy.limits(); }

@@ -77,9 +77,10 @@ struct WheelFurniture {
     bool rebetSounds = true;
 };
 
+/// A wheel's network road: its alert, and the login screen 3 s later.
+inline constexpr double kWheelRoadSeconds = 3;
+
 struct ConnectionRules {
-    /// Seconds from losing the connection to the login screen. None: the room does not watch it.
-    std::optional<double> watch;
     /// Leave, with the connection lost, says so and goes to the login screen rather than out by the server.
     bool leaveNeedsConnection = false;
     /// How much longer than a sound server the table waits for a reply it has asked for. The house answers at once,
@@ -115,6 +116,7 @@ struct WheelRoom {
     ResultLook results;
     WheelFurniture furniture;
     ConnectionRules connection;
+    NetworkRoad road{.seconds = kWheelRoadSeconds, .reloginSeconds = kWheelRoadSeconds};
 
     const WheelGame& game() const { return art->game; }
 };

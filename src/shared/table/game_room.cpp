@@ -18,7 +18,7 @@ public:
     ReplyWaits(Node& node, GameRoom& room) : Component(node), room_(room) {}
 
     void add(const AwaitedReply& awaited) {
-        waits_.push_back({awaited.cmds, engine().clock().gameTime + awaited.seconds, ++lastId_});
+        waits_.push_back({awaited.cmds, engine().clock().gameTime + awaited.seconds, ++lastId_, awaited.anyCase});
     }
     bool empty() const { return waits_.empty(); }
     std::optional<double> deadline() const {
@@ -30,7 +30,10 @@ public:
     std::vector<int> matching(const std::string& cmd) const {
         std::vector<int> ids;
         for (const Wait& wait : waits_) {
-            if (std::ranges::find(wait.cmds, cmd) != wait.cmds.end()) ids.push_back(wait.id);
+            const auto names = [&](const std::string& awaited) {
+                return wait.anyCase ? toUpper(awaited) == toUpper(cmd) : awaited == cmd;
+            };
+            if (std::ranges::any_of(wait.cmds, names)) ids.push_back(wait.id);
         }
         return ids;
     }
@@ -43,7 +46,10 @@ private:
         std::vector<std::string> cmds;
         double deadline = 0;
         int id = 0;
+        bool anyCase = false;
     };
+
+    void onPhysicsStep() override { room_.watchConnection(); }
 
     void onUpdate(double) override {
         const double now = engine().clock().gameTime;
@@ -72,9 +78,15 @@ void GameRoom::receive(const CommandResponse& reply) {
     const std::vector<int> matched = waits_.matching(reply.cmd);
     unreadable_ = false;
     dispatch(reply);
-    if (matched.empty() || unreadable_) return;
-    overdue_ = false;
-    waits_.end(matched);
+    if (matched.empty() || exited_) return;
+    if (!unreadable_) {
+        overdue_ = false;
+        return waits_.end(matched);
+    }
+    // Where the room's road says so, an unreadable reply is as good as none: the wait is over.
+    if (std::ranges::find(networkRoad().unreadableAtOnce, reply.cmd) == networkRoad().unreadableAtOnce.end()) return;
+    waits_.clear();
+    lapse(reply.cmd);
 }
 
 void GameRoom::dispatch(const CommandResponse& reply) {
@@ -123,6 +135,40 @@ void GameRoom::lapse(const std::string& awaited) {
     onReplyOverdue(awaited);
 }
 
+const NetworkRoad& GameRoom::networkRoad() const {
+    static const NetworkRoad road;
+    return road;
+}
+
+void GameRoom::takeNetworkRoad() {
+    const NetworkRoad& road = networkRoad();
+    showRoadAlert(road.alert);
+    road.seconds > 0 ? returnToLoginAfter(road.seconds) : returnToLogin();
+}
+
+bool GameRoom::repeatsHand(const std::string& handId) {
+    return handId != "0" && !hands_.insert(handId).second;
+}
+
+void GameRoom::reLoadLoginScreen() {
+    after(networkRoad().reloginSeconds, [this] {
+        showRoadAlert("ReLogin Again");
+        returnToLogin();
+    });
+}
+
+bool GameRoom::connected() const {
+    return server_->isConnected();
+}
+
+void GameRoom::watchConnection() {
+    const NetworkRoad& road = networkRoad();
+    if (!road.watch || exited_ || connected()) return;
+    showRoadAlert(road.alert);
+    // Counted from the first step that found it lost, so once, however many steps find it so.
+    returnToLoginAfter(*road.watch);
+}
+
 bool GameRoom::mayLeave() const {
     return !exited_ && (overdue_ || !leaveLocked());
 }
@@ -139,6 +185,30 @@ void GameRoom::leaveNow() {
 
 void GameRoom::returnToLoginAfter(double seconds) {
     if (!toLogin_.running()) toLogin_ = after(seconds, [this] { returnToLogin(); });
+}
+
+void GameRoom::sitIdle(int second) {
+    if (!exited_) server_->sendToZone("sitidle", {{"clockvalue", second}});
+}
+
+void GameRoom::sitActive() {
+    if (!exited_) server_->sendToZone("sitactive");
+}
+
+void GameRoom::leaveForNow() {
+    stopAwaiting();
+    if (!exited_) server_->send(RoomLeaveRequest{});
+}
+
+void GameRoom::joinAgain(bool leaveFirst) {
+    stopAwaiting();
+    if (exited_) return;
+    if (leaveFirst) server_->send(RoomLeaveRequest{});
+    session_.LastJoinRoom();
+}
+
+void GameRoom::leaveWithoutARoom(Engine& engine) {
+    if (NetworkManager* session = NetworkManager::find(engine)) session->LeaveRoom();
 }
 
 void GameRoom::exitRoom() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,24 @@ inline constexpr double kReplyMargin = 10;
 struct AwaitedReply {
     std::vector<std::string> cmds;  ///< any of these ends the wait
     double seconds = kReplyMargin;
+    /// The names in any case, for a room that compares its replies' names upper-cased.
+    bool anyCase = false;
+};
+
+/// Where a room goes when its server fails it, a row of the room's data: the alert it shows on the way, and the login
+/// screen a while later. A reply overdue takes it, and so, where the room says, does one that cannot be read.
+struct NetworkRoad {
+    std::string_view alert = kNetworkAlert;
+    /// From the alert to the login screen.
+    double seconds = 0;
+    /// Whether the room watches the connection in each physics step: while it is lost the alert shows, and the login
+    /// screen comes this long after the first step that found it so. None: the session's own watch alone.
+    std::optional<double> watch;
+    /// The replies that, awaited and unreadable, take the road at once (a room's result); another is waited for, until
+    /// its limit, in the hope of a readable one.
+    std::vector<std::string> unreadableAtOnce;
+    /// How long "ReLogin Again" (`reLoadLoginScreen`) waits before it shows, with the login screen.
+    double reloginSeconds = 0;
 };
 
 class ReplyWaits;
@@ -41,8 +60,6 @@ public:
 
     /// The session goes in the same frame as the room, so do not use it from a destructor.
     NetworkManager& session() const { return session_; }
-    /// The game server's connection (the session's `sfxServer`).
-    GameServerClient& server() const { return *server_; }
 
     /// Leave, whatever name a room gives it: out of the room, unless a live round locks it (`leaveLocked`). No lock
     /// holds once an awaited reply is overdue. Says whether the player is on the way out.
@@ -55,10 +72,27 @@ public:
 
     /// RoomExit: leaves the room and stops listening; the reply "chips" loads the lobby. Ends every wait.
     void exitRoom();
+    /// The Leave of a program that plays on the device alone, with no room base and maybe no session: the session, if
+    /// there is one, leaves the room it joined to open the program.
+    static void leaveWithoutARoom(Engine& engine);
     bool hasExited() const { return exited_; }
     void returnToLogin() { session_.reLoadLoginScreen(); }
+    /// "ReLogin Again" in the room's box, and the login screen with it, the road's `reloginSeconds` from now. For a
+    /// scene to bind; no room's own scene does.
+    void reLoadLoginScreen();
     /// Leaves the player time to read why. Counts from the first call, so a watch may repeat it in every step.
     void returnToLoginAfter(double seconds);
+
+    // The idle seat of a timed room that the app leaves for a while: it keeps its seat, or gives it up and joins again.
+    /// "sitidle" to the zone: the app has gone away at the round's `second`.
+    void sitIdle(int second);
+    /// "sitactive" to the zone: the app is back.
+    void sitActive();
+    /// Out of the room for a while, by the leave alone, to be joined again: nothing is awaited from it meanwhile.
+    void leaveForNow();
+    /// Joins the room again, leaving it first where `leaveFirst`: its join state loads it anew, so nothing is awaited
+    /// meanwhile.
+    void joinAgain(bool leaveFirst);
 
     /// Whether a reply is awaited, and whether one came too late (until a later wait ends on a readable reply).
     bool awaiting() const;
@@ -82,9 +116,20 @@ protected:
     /// for a readable one until its limit, then takes its network road; it hands back and keeps no money on its own.
     void replyUnreadable() { unreadable_ = true; }
 
-    /// An awaited reply has not come in time: the room's own network road (its alert, then the screen it goes to when
-    /// the connection is lost). By default, the login screen.
-    virtual void onReplyOverdue(const std::string& /*awaited*/) { returnToLogin(); }
+    /// An awaited reply has not come in time, or has come unreadable where the room's road takes that at once: by
+    /// default, the room's network road.
+    virtual void onReplyOverdue(const std::string& /*awaited*/) { takeNetworkRoad(); }
+    /// The room's row: by default no alert, and the login screen at once.
+    virtual const NetworkRoad& networkRoad() const;
+    /// Shows the road's alert in the room's own box, where it stays until the login screen.
+    virtual void showRoadAlert(std::string_view /*text*/) {}
+    /// Remembers a round's hand id, and says whether it came before in this visit: a server that plays a round twice is
+    /// taken as a lost connection. "0", the id of every round without a stake, is never remembered.
+    bool repeatsHand(const std::string& handId);
+    /// The network road: the alert, and the login screen the road's seconds later (counted from the first call).
+    void takeNetworkRoad();
+    /// Whether the game server's connection is up.
+    bool connected() const;
     /// The lock that the room's rules put on Leave while a round is alive.
     virtual bool leaveLocked() const { return false; }
     /// What leaving does, once `leave` has let it: by default `exitRoom`.
@@ -105,13 +150,19 @@ protected:
 private:
     friend class ReplyWaits;
 
+    /// The game server's connection (the session's `sfxServer`): what a room sends goes through the base.
+    GameServerClient& server() const { return *server_; }
+
     void receive(const CommandResponse& reply);
     void dispatch(const CommandResponse& reply);
     void lapse(const std::string& awaited);
+    /// Each physics step, where the road watches the connection.
+    void watchConnection();
 
     NetworkManager& session_;
     std::shared_ptr<GameServerClient> server_;
     ReplyWaits& waits_;
+    std::set<std::string> hands_;
     Handle listener_;
     RoutineHandle toLogin_;
     bool exited_ = false;

@@ -31,11 +31,6 @@ std::optional<WinTakeResult> readWinTakeResult(const ParamObject& params) {
 TakeWin::TakeWin(const NetworkManager& session)
     : waits_(isSet(session.winTaken)), fromEarlierVisit_(waits_), isBetSent_(isSet(session.betSent)) {}
 
-void TakeWin::request(GameServerClient& server) {
-    server.sendToRoom("REQ_TAKE");
-    requested();
-}
-
 bool TakeWin::receive(const WinTakeResult& take) {
     isBetSent_ = take.betsSent;
     return std::exchange(fromEarlierVisit_, false);

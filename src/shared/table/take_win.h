@@ -39,9 +39,7 @@ public:
 
     /// A round has stopped on a win.
     void offer() { waits_ = true; }
-    /// Sends "REQ_TAKE", and frees the table without waiting for the answer.
-    void request(GameServerClient& server);
-    /// Frees the table, for a room that sends "REQ_TAKE" itself.
+    /// The room has sent "REQ_TAKE" through its base: the table is free without waiting for the answer.
     void requested() { waits_ = false; }
     /// True when the win dates from before this visit, so that the table has yet to show and record its round.
     [[nodiscard]] bool receive(const WinTakeResult& take);

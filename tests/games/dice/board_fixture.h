@@ -176,9 +176,13 @@ public:
         sent.push_back(submission.getArray("MDOS"));
         waits.push_back(awaitSeconds);
     }
-    void sendToZone(std::string_view cmd, ParamObject params) override {
-        out.emplace_back(cmd);
-        zone.push_back(std::move(params));
+    void sitIdle(int second) override {
+        out.emplace_back("sitidle");
+        zone.push_back({{"clockvalue", second}});
+    }
+    void sitActive() override {
+        out.emplace_back("sitactive");
+        zone.emplace_back();
     }
     void leaveForNow() override { out.emplace_back("leave"); }
     void joinAgain(bool leaveFirst) override {

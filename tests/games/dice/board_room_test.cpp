@@ -51,6 +51,7 @@ protected:
         driver.join(kRoom);
         driver.push("LR", std::move(joinState));
         driver.push("BETDETAILS");
+        driver.push("PAYOUTDETAILS");
     }
 
     BoardController& room() { return *driver.engine().root().findComponent<BoardController>(); }

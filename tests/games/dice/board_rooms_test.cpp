@@ -17,6 +17,7 @@ struct BoardRoom {
     const char* room;
     ParamObject state;  ///< the join state beside the balance
     ParamObject limits;
+    ParamObject payouts;
     const char* spot;
     bool plays;                     ///< Play sends; else the clock does, at its close
     double limit;                   ///< from the send to the overdue result
@@ -29,13 +30,15 @@ ParamObject twisterLimits() {
 
 std::vector<BoardRoom> boardRooms() {
     const ParamObject sicboLimits = dice::sicbo::encodeBetLimits(dice::sicbo::practiceLimits());
+    const ParamObject sicboPayouts = dice::sicbo::encodePayouts(dice::sicbo::practicePayouts());
     return {
-        {"DiceTwister", {}, twisterLimits(), "2/0", true, 10, 2},
-        {"SicBo", {}, sicboLimits, "0/3", true, 10, 0},
+        {"DiceTwister", {}, twisterLimits(), {}, "2/0", true, 10, 2},
+        {"SicBo", {}, sicboLimits, sicboPayouts, "0/3", true, 10, 0},
         // Joined at 37: the close at 40 sends, and the dice come as the betting time ends at 45.
         {"DiceTwisterTimer",
          {{"timer", 37}, {"gametime", 45}, {"effectstime", 15}, {"pastresults", ""}},
          twisterLimits(),
+         {},
          "2/0",
          false,
          45 - 40 + 10,
@@ -44,6 +47,7 @@ std::vector<BoardRoom> boardRooms() {
         {"SicBoTimer",
          {{"timer", 47}, {"gametime", 60}, {"effectstime", 15}, {"pastresults", ""}},
          sicboLimits,
+         sicboPayouts,
          "0/3",
          false,
          60 - 50 + 10,
@@ -56,9 +60,15 @@ std::string alertOf(SeatedPlayer& seat) {
     return seat.shows("Lbl_AlertMsg") ? seat.text("Lbl_AlertMsg") : "";
 }
 
+/// Seated in the room with the limits and payouts told.
+void tellDetails(SeatedPlayer& seat, const BoardRoom& row) {
+    seat.push("BETDETAILS", row.limits);
+    seat.push("PAYOUTDETAILS", row.payouts);
+}
+
 /// Seated in the room with the limits told, and the stakes of one spot sent: returns when they went out.
 double sendStakes(SeatedPlayer& seat, const BoardRoom& row) {
-    seat.push("BETDETAILS", row.limits);
+    tellDetails(seat, row);
     EXPECT_TRUE(roomOf(seat)->mayLeave()) << row.room << ": betting";
     seat.bet(10, {row.spot});
     if (row.plays) seat.click("Btn_PlayGame");
@@ -101,6 +111,36 @@ TEST(BoardRooms, AResultHeldBackEndsAtTheRoomsLimitOnItsNetworkRoadWithLeaveFree
         seat.click("closebtn");
         seat.wait(1);
         EXPECT_EQ(seat.scene(), kLobbyScene) << row.room;
+    }
+}
+
+TEST(BoardRooms, LimitsOrPayoutsThatDoNotComeReadableEndTheirWaitAtItsLimitOnTheNetworkRoad) {
+    for (const BoardRoom& row : boardRooms()) {
+        for (const char* missing : {"BETDETAILS", "PAYOUTDETAILS"}) {
+            SCOPED_TRACE(std::string(row.room) + " without " + missing);
+            SeatedPlayer seat(row.room, row.state, {});
+            GameRoom& table = *roomOf(seat);
+            ASSERT_TRUE(table.deadline());
+            const double limit = *table.deadline() - seat.engine().clock().gameTime;
+            EXPECT_NEAR(limit, kReplyMargin, 0.3);
+            // The other comes, and this one only unreadable, which changes nothing and ends no wait.
+            for (const char* cmd : {"BETDETAILS", "PAYOUTDETAILS"}) {
+                const bool told = std::string_view(cmd) != missing;
+                seat.push(cmd, told ? (std::string_view(cmd) == "BETDETAILS" ? row.limits : row.payouts)
+                                    : ParamObject{{"MINBET", "x"}, {"minbet", "x"}, {"ONEOFAKINDBETSPAY", "x"}});
+            }
+            EXPECT_TRUE(table.awaiting());
+            seat.wait(limit - 0.6);
+            EXPECT_EQ(seat.scene(), row.room);
+            EXPECT_NE(alertOf(seat), kLostAlert);
+            seat.wait(0.8);
+            if (row.toLogin == 0) {
+                EXPECT_EQ(seat.scene(), "Login");
+                continue;
+            }
+            EXPECT_EQ(alertOf(seat), kLostAlert);
+            EXPECT_TRUE(table.mayLeave());
+        }
     }
 }
 

@@ -96,6 +96,11 @@ TEST(DigitReplies, AResultHeldBackEndsWithinItsLimitAndNoStakeComesBack) {
         EXPECT_EQ(seat.audit().balance, 990);
 
         seat.wait(0.6);
+        if (room.data().road.seconds == 0 && !room.lostResultRunsOn) {
+            // A road that goes to the login screen with its alert.
+            EXPECT_EQ(seat.scene(), "Login");
+            continue;
+        }
         EXPECT_TRUE(seat.room().overdue());
         EXPECT_EQ(seat.audit().balance, 990) << "the stake was sent, and is not handed back";
         if (room.lostResultRunsOn) {
@@ -109,7 +114,7 @@ TEST(DigitReplies, AResultHeldBackEndsWithinItsLimitAndNoStakeComesBack) {
     }
 }
 
-TEST(DigitReplies, AnUnreadableResultMovesNoStakeLeavesTheServersBalanceAndWaitsOnUntilItsLimit) {
+TEST(DigitReplies, AnUnreadableResultMovesNoStakeLeavesTheServersBalanceAndTakesTheNetworkRoadAtOnce) {
     struct Garble {
         ParamObject changes;
         std::string shown;  ///< the balance after it
@@ -125,27 +130,26 @@ TEST(DigitReplies, AnUnreadableResultMovesNoStakeLeavesTheServersBalanceAndWaits
             SCOPED_TRACE(std::string(room.room) + " " + garble.shown + (garble.readableFollows ? " then read" : ""));
             Seat seat(room);
             seat.stakeAndSend();
-            const auto deadline = seat.room().deadline();
             seat.push("MR", seat.result(1090, garble.changes));
-            seat.wait(0.5);
-            EXPECT_EQ(seat.balance(), garble.shown) << "the server's balance, where it can be read";
-            EXPECT_EQ(seat.audit().unsentStakes, 0) << "the stake is not the player's again";
-            EXPECT_TRUE(seat.audit().awaitsResult);
-            EXPECT_EQ(seat.room().deadline(), deadline) << "the wait goes on";
-            EXPECT_NE(seat.alert(), kNetworkAlert);
-
-            if (garble.readableFollows) {
-                seat.push("MR", seat.result(1100));
-                seat.awaitStop();
-                EXPECT_TRUE(seat.inRoom());
-                EXPECT_FALSE(seat.room().overdue());
-                EXPECT_EQ(seat.balance(), "1100.00");
-                EXPECT_EQ(seat.audit().restingOn, room.doubleChance() ? "7" : "307");
+            if (room.timed()) {
+                // The road of a timed room goes to the login screen with its alert.
+                seat.wait(0.1);
+                EXPECT_EQ(seat.scene(), "Login");
                 continue;
             }
-            seat.wait(*deadline - seat.now() + 0.1);
+            seat.wait(0.5);
             EXPECT_EQ(seat.alert(), kNetworkAlert);
-            EXPECT_EQ(seat.balance(), garble.shown);
+            EXPECT_EQ(seat.balance(), garble.shown) << "the server's balance, where it can be read";
+            EXPECT_EQ(seat.audit().unsentStakes, 0) << "the stake is not the player's again";
+            EXPECT_FALSE(seat.room().awaiting()) << "the wait is over";
+            EXPECT_TRUE(seat.room().mayLeave());
+            if (garble.readableFollows) {
+                seat.push("MR", seat.result(1100));
+                seat.wait(1);
+                EXPECT_FALSE(seat.audit().restingOn.has_value()) << "a result after the road plays nothing";
+                EXPECT_EQ(seat.balance(), garble.shown);
+            }
+            EXPECT_TRUE(seat.inRoom());
             EXPECT_TRUE(seat.loggedOut());
         }
     }
@@ -172,7 +176,7 @@ TEST(DigitReplies, LeaveGoesWhileAResultIsAwaitedExceptInTheTimedTripleWheelsRed
     }
 }
 
-TEST(DigitReplies, TheTimedTripleWheelsTimeHeldBackEndsWithinItsLimitAndFreesLeave) {
+TEST(DigitReplies, TheTimedTripleWheelsTimeHeldBackEndsWithinItsLimitAtTheLoginScreen) {
     const RoomCase& room = kRooms[3];
     Seat seat(room);
     seat.stakeAndSend();
@@ -188,13 +192,12 @@ TEST(DigitReplies, TheTimedTripleWheelsTimeHeldBackEndsWithinItsLimitAndFreesLea
     seat.wait(1);
     EXPECT_EQ(seat.room().deadline(), deadline) << "another room's time is not this one's";
     EXPECT_FALSE(seat.room().mayLeave()) << "the round is not over before its next count";
-
-    seat.wait(*deadline - seat.now() + 0.1);
-    EXPECT_EQ(seat.alert(), kNetworkAlert);
-    EXPECT_TRUE(seat.room().mayLeave());
-    EXPECT_TRUE(Driver::isClickable(*seat.find("menuButton")));
     EXPECT_EQ(seat.audit().balance, 990);
-    EXPECT_TRUE(seat.loggedOut());
+
+    seat.wait(*deadline - seat.now() - 0.2);
+    EXPECT_TRUE(seat.inRoom());
+    seat.wait(0.3);
+    EXPECT_EQ(seat.scene(), "Login") << "the road goes to the login screen with its alert";
 }
 
 }  // namespace

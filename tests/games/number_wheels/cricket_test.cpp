@@ -302,7 +302,7 @@ TEST(ZivraCricket, ClearSetsTheCountBackToOneAndARefusedRebetFreesIt) {
     EXPECT_EQ(seat.text("autospinvalue"), "3");
 }
 
-TEST(ZivraCricket, AnUnreadableMultiplierOrResultWaitsUntilItsLimitThenEndsAtTheLoginScreen) {
+TEST(ZivraCricket, AnUnreadableMultiplierOrResultTakesTheNetworkRoadAtOnceAndEndsAtTheLoginScreen) {
     for (const char* key : {"bonus", "result"}) {
         SCOPED_TRACE(key);
         auto seat = spunSeat();
@@ -314,12 +314,13 @@ TEST(ZivraCricket, AnUnreadableMultiplierOrResultWaitsUntilItsLimitThenEndsAtThe
         // The server's balance stands, and the stake is not handed back.
         EXPECT_EQ(seat.balance(), "990.00");
         EXPECT_FALSE(seat.shows("spinButton"));
-        seat.wait(seat.secondsToDeadline() - 0.1);
-        EXPECT_EQ(seat.scene(), "ZivraCricket");
-        seat.wait(0.2);
+        seat.wait(0.1);
         EXPECT_EQ(seat.alert(), kNetworkAlert);
         EXPECT_TRUE(seat.room().mayLeave());
-        seat.wait(3.1);
+        EXPECT_FALSE(seat.room().awaiting());
+        seat.wait(2.7);
+        EXPECT_EQ(seat.scene(), "ZivraCricket");
+        seat.wait(0.4);
         EXPECT_EQ(seat.scene(), "Login");
     }
 }

@@ -153,28 +153,35 @@ struct LateReply {
     std::function<bool()> played;
 };
 
-/// What a lost or unreadable reply leaves the player, in the frames before its limit and after, when a readable reply
-/// comes too late and plays nothing. The balance shown stays `balance`.
-void expectTheNetworkRoadAtTheLimit(RichesSeat& seat, const LateReply& late, std::string_view balance) {
-    seat.wait(seat.secondsToLimit() - 0.2);
-    EXPECT_EQ(seat.scene(), "WheelOfRiches");
-    EXPECT_NE(seat.alert(), "Please Wait Network is not Responding");
-    EXPECT_TRUE(seat.room().mayLeave());
-    EXPECT_TRUE(seat.isClickable(*seat.find("menuButton")));
-    seat.wait(0.4);
+/// What a lost or unreadable reply leaves the player: the network road, at the limit for a reply that never comes and
+/// at once for a result that cannot be read; a readable reply that comes after it plays nothing. The balance shown
+/// stays `balance`.
+void expectTheNetworkRoad(RichesSeat& seat, const LateReply& late, std::string_view balance, bool atOnce) {
+    double onTheRoad = 0.5;  // since the unreadable reply
+    if (!atOnce) {
+        seat.wait(seat.secondsToLimit() - 0.2);
+        EXPECT_EQ(seat.scene(), "WheelOfRiches");
+        EXPECT_NE(seat.alert(), "Please Wait Network is not Responding");
+        EXPECT_TRUE(seat.room().mayLeave());
+        EXPECT_TRUE(seat.isClickable(*seat.find("menuButton")));
+        seat.wait(0.4);
+        onTheRoad = 0.2;
+    }
     EXPECT_EQ(seat.alert(), "Please Wait Network is not Responding");
     EXPECT_TRUE(seat.room().overdue());
     EXPECT_TRUE(seat.room().mayLeave());
+    EXPECT_FALSE(seat.room().awaiting());
     late.push();
-    seat.wait(2.5);
+    seat.wait(2.7 - onTheRoad);
     EXPECT_FALSE(late.played());
     EXPECT_EQ(seat.text("resultsLabel"), "");
     EXPECT_EQ(seat.balance(), balance);
-    seat.wait(1);
+    EXPECT_EQ(seat.scene(), "WheelOfRiches");
+    seat.wait(0.6);
     EXPECT_EQ(seat.scene(), "Login");
 }
 
-TEST(WheelOfRiches, AResultThatIsLostOrCannotBeReadTurnsNoWheelAndEndsAtItsLimitAtTheLoginScreen) {
+TEST(WheelOfRiches, AResultThatIsLostTurnsNoWheelAndEndsAtItsLimitAndOneThatCannotBeReadAtOnceAtTheLoginScreen) {
     const struct {
         const char* what;
         std::optional<ParamObject> changes;  ///< none: no reply comes
@@ -196,24 +203,8 @@ TEST(WheelOfRiches, AResultThatIsLostOrCannotBeReadTurnsNoWheelAndEndsAtItsLimit
         EXPECT_FALSE(seat.turns());
         EXPECT_EQ(seat.balance(), c.balance);
         const LateReply late{[&] { seat.pushResult("17", 360, 1340); }, [&] { return seat.turns(); }};
-        expectTheNetworkRoadAtTheLimit(seat, late, c.balance);
+        expectTheNetworkRoad(seat, late, c.balance, c.changes.has_value());
     }
-}
-
-TEST(WheelOfRiches, AReadableResultBeforeTheLimitIsPlayedAfterOneThatIsNot) {
-    RichesSeat seat;
-    seat.spinTwenty();
-    seat.pushResult("40", 0, 1340);
-    seat.wait(kRichesReplies.round.seconds / 2);
-    seat.pushResult("17", 360, 1340);
-    seat.awaitStop();
-    EXPECT_EQ(seat.audit().restingOn, "17");
-    EXPECT_EQ(seat.balance(), "1340.00");
-    EXPECT_FALSE(seat.room().awaiting());
-    seat.wait(kRichesReplies.round.seconds);
-    EXPECT_EQ(seat.scene(), "WheelOfRiches");
-    EXPECT_FALSE(seat.room().overdue());
-    EXPECT_THAT(seat.history(), ElementsAre(ElementsAre("1", "4102", "20", "360", "17")));
 }
 
 /// Beside its result, what a round tells is for the display: what it cannot read, the table leaves out.
@@ -310,8 +301,22 @@ TEST(WheelOfRiches, AFreeSpinResultThatIsLostOrCannotBeReadEndsAtItsLimitAtTheLo
         EXPECT_EQ(seat.text("widgetFreeSpinsRemaining"), "Free Spins Remaining: 2");
         const LateReply late{[&] { seat.pushFreeSpin(17, 360, 1340, 1); },
                              [&] { return seat.text("widgetFreeSpinsRemaining") != "Free Spins Remaining: 2"; }};
-        expectTheNetworkRoadAtTheLimit(seat, late, c.balance);
+        expectTheNetworkRoad(seat, late, c.balance, false);
     }
+}
+
+TEST(WheelOfRiches, AReadableFreeSpinBeforeTheLimitIsPlayedAfterOneThatIsNot) {
+    RichesSeat seat;
+    seat.winFreeSpins(2);
+    ASSERT_TRUE(seat.waitUntil([&] { return seat.freeSpinRequests() == 1; }, 30));
+    seat.push("MRFS", {{"freespinresult", "40"}, {"freespinwin", "0"}, {"realchips", "980"}, {"remainingspins", 1}});
+    seat.wait(kRichesReplies.freeSpin.seconds / 2);
+    seat.pushFreeSpin(17, 360, 1340, 1);
+    seat.wait(0.5);
+    EXPECT_EQ(seat.text("widgetFreeSpinsRemaining"), "Free Spins Remaining: 1");
+    seat.wait(kRichesReplies.freeSpin.seconds);
+    EXPECT_EQ(seat.scene(), "WheelOfRiches");
+    EXPECT_FALSE(seat.room().overdue());
 }
 
 TEST(WheelOfRiches, TheMenuGoesOffOnlyWhileTheWheelMakesForTheResult) {

@@ -15,6 +15,8 @@ struct Room {
     int returns;
     const char* otherType;
     bool timed;
+    /// A result that cannot be read takes the network road at once, rather than at the reply's limit.
+    bool unreadableAtOnce = false;
 };
 
 class EveryWheel : public testing::TestWithParam<Room> {
@@ -114,19 +116,24 @@ TEST_P(EveryWheel, ATopUpDuringTheSpinIsCountedOnce) {
 
 // The stake stays with the server: neither handed back nor played here. The table waits for a readable reply until
 // its limit, and then takes the network road.
-TEST_P(EveryWheel, AResultThatIsNotOnTheWheelHandsNothingBackAndEndsAtLoginAfterItsLimit) {
+TEST_P(EveryWheel, AResultThatIsNotOnTheWheelHandsNothingBackAndEndsAtLoginAtOnceOrAfterItsLimit) {
     auto seat = WheelSeat::scripted(room.name);
     seat.bet(10, {"1/1"});
     send(seat);
     seat.pushResult(room.results, 0, 990);
     EXPECT_EQ(seat.audit().balance, 990);
-    seat.wait(seat.secondsToDeadline() - 0.1);
-    EXPECT_EQ(seat.scene(), room.name);
-    EXPECT_FALSE(seat.audit().restingOn.has_value());
+    if (!room.unreadableAtOnce) {
+        seat.wait(seat.secondsToDeadline() - 0.1);
+        EXPECT_EQ(seat.scene(), room.name);
+        EXPECT_FALSE(seat.audit().restingOn.has_value());
+    }
     seat.wait(0.2);
     EXPECT_EQ(seat.alert(), kNetworkAlert);
+    EXPECT_FALSE(seat.audit().restingOn.has_value());
     EXPECT_EQ(seat.audit().balance, 990);
-    seat.wait(3.1);
+    seat.wait(2.7);
+    EXPECT_EQ(seat.scene(), room.name);
+    seat.wait(0.4);
     EXPECT_EQ(seat.scene(), "Login");
 }
 
@@ -138,8 +145,8 @@ TEST_P(EveryWheel, OnlyTimedRoomsShowPastResults) {
 }
 
 INSTANTIATE_TEST_SUITE_P(In, EveryWheel,
-                         testing::Values(Room{"CardRoulette", 13, 12, "4", false},
-                                         Room{"CardRouletteTimer", 13, 12, "4", true},
+                         testing::Values(Room{"CardRoulette", 13, 12, "4", false, true},
+                                         Room{"CardRouletteTimer", 13, 12, "4", true, true},
                                          Room{"SingleChance", 10, 9, "2", false},
                                          Room{"SingleChanceTimer", 10, 9, "2", true},
                                          Room{"KelTargetTimer", 10, 9, "2", true}),

@@ -16,6 +16,7 @@ using testing::IsEmpty;
 struct Seen {
     std::vector<std::string> replies;
     std::vector<std::string> overdue;
+    std::vector<std::string> alerts;
     int left = 0;
 };
 
@@ -27,12 +28,14 @@ public:
     TableAudit audit() const override { return {}; }
 
     using GameRoom::await;
+    using GameRoom::repeatsHand;
     using GameRoom::send;
     using GameRoom::stopAwaiting;
 
     bool locked = false;
     bool ownRoad = true;        ///< Or the base's, the login screen.
     bool anyCaseTopUp = false;  ///< Takes the top-up by its name in any case.
+    NetworkRoad road;
 
 protected:
     void OnGameMoveResponse(const CommandResponse& reply) override {
@@ -51,6 +54,8 @@ protected:
         seen_.overdue.push_back(awaited);
         if (!ownRoad) GameRoom::onReplyOverdue(awaited);
     }
+    const NetworkRoad& networkRoad() const override { return road; }
+    void showRoadAlert(std::string_view text) override { seen_.alerts.emplace_back(text); }
     bool leaveLocked() const override { return locked; }
     void onLeave() override {
         ++seen_.left;
@@ -175,6 +180,50 @@ TEST_F(Room, WithoutARoadOfItsOwnAnOverdueRoomGoesToTheLoginScreen) {
     driver.wait(5.9);
     EXPECT_EQ(driver.scene(), kLobbyScene);
     driver.wait(0.3);
+    EXPECT_EQ(driver.scene(), "Login");
+}
+
+TEST_F(Room, AnUnreadableReplyThatTheRoadNamesTakesItAtOnceAndTheLoginComesItsSecondsLater) {
+    room->ownRoad = false;
+    room->road = {.seconds = 2, .unreadableAtOnce = {"MR"}};
+    room->send("MD", {}, {{"MR", "TIME"}, 8});
+    driver.push("TIME", {{"timer", "junk"}});
+    EXPECT_TRUE(room->awaiting()) << "a reply that the road does not name waits on";
+    EXPECT_THAT(seen.alerts, IsEmpty());
+    driver.push("MR", {});
+    EXPECT_FALSE(room->awaiting());
+    EXPECT_TRUE(room->overdue());
+    EXPECT_TRUE(room->mayLeave());
+    EXPECT_THAT(seen.overdue, ElementsAre("MR"));
+    EXPECT_THAT(seen.alerts, ElementsAre(std::string(kNetworkAlert)));
+    driver.wait(1.9);
+    EXPECT_EQ(driver.scene(), kLobbyScene);
+    driver.wait(0.2);
+    EXPECT_EQ(driver.scene(), "Login");
+}
+
+TEST_F(Room, AnUnreadableReplyThatNoWaitAwaitsTakesNoRoad) {
+    room->road = {.seconds = 2, .unreadableAtOnce = {"MR"}};
+    driver.push("MR", {});
+    driver.wait(3);
+    EXPECT_THAT(seen.overdue, IsEmpty());
+    EXPECT_EQ(driver.scene(), kLobbyScene);
+}
+
+TEST_F(Room, AHandIdIsRepeatedOnlyTheSecondTimeItComesAndARoundWithoutAStakeNever) {
+    const std::pair<const char*, bool> hands[] = {{"4101", false}, {"0", false},     {"4102", false}, {"0", false},
+                                                  {"4101", true},  {"-----", false}, {"-----", true}};
+    for (const auto& [hand, repeated] : hands) EXPECT_EQ(room->repeatsHand(hand), repeated) << hand;
+}
+
+TEST_F(Room, ReLoginAgainShowsAndTheLoginScreenComesTheRoadsSecondsLater) {
+    room->road = {.reloginSeconds = 1.5};
+    room->reLoadLoginScreen();
+    driver.wait(1.4);
+    EXPECT_THAT(seen.alerts, IsEmpty());
+    EXPECT_EQ(driver.scene(), kLobbyScene);
+    driver.wait(0.2);
+    EXPECT_THAT(seen.alerts, ElementsAre("ReLogin Again"));
     EXPECT_EQ(driver.scene(), "Login");
 }
 

@@ -319,7 +319,7 @@ void ThreeReelSlotManager::onUpdate(double /*frameTime*/) {
 }
 
 void ThreeReelSlotManager::onPhysicsStep() {
-    if (!hasExited() && !server().isConnected()) leaveForLogin();
+    if (!hasExited() && !connected()) leaveForLogin();
 }
 
 void ThreeReelSlotManager::OpenAndSelectCoinsPanel() {

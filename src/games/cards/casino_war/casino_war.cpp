@@ -16,7 +16,8 @@ CasinoWarController::CasinoWarController(Node& node, CasinoWarView& view)
 }
 
 void CasinoWarController::onStart() {
-    session().RequestBetDetails();
+    // The table's own limits stand until the server's come.
+    send("BETDETAILS_REQ");
     view_.frame.balanceLabel.setText(formatBalance(table_.balance()));
 }
 

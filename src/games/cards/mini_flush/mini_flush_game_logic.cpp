@@ -77,7 +77,9 @@ void MiniFlushGameLogic::OnGameMoveResponse(const CommandResponse& reply) {
     logDebug(" Command Arrived " + reply.cmd);
     namespace names = MiniFlushResponseConstants;
     const ParamObject& params = reply.params;
-    if (reply.cmd == "VAC") {
+    if (reply.cmd == names::TABLESLIST || reply.cmd == names::CONNECTION) {
+        listReplied.emit(reply);
+    } else if (reply.cmd == "VAC") {
         handleValidActionsResponse(params);
     } else if (reply.cmd == names::BOOTINFO) {
         handleBootinfoResponse(params);
@@ -96,6 +98,10 @@ void MiniFlushGameLogic::OnGameMoveResponse(const CommandResponse& reply) {
         // The join reply carries exactly the keys that its processing reads.
         handleJointableResponse(params);
     }
+}
+
+void MiniFlushGameLogic::connectTable(const std::string& tid) {
+    send(std::string(MiniFlushResponseConstants::CONNECTION), connectRequest(tid), kConnectionAnswered);
 }
 
 void MiniFlushGameLogic::recordPlayer(const std::string& name, int position, double chips) {

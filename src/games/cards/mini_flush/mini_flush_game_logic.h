@@ -21,6 +21,9 @@ inline constexpr std::string_view kDealerSeatName = "delear";
 /// once, so each limit is the margin. "VC" and the moves are answered by no reply of their own: the turn moves on.
 inline const AwaitedReply kSeatAnswered{{std::string(MiniFlushResponseConstants::JOIN)}, kReplyMargin};
 inline const AwaitedReply kTableInfoAnswered{{std::string(MiniFlushResponseConstants::TABLEINFO)}, kReplyMargin};
+/// The table list's: the public table for its "TL", the connection for its "CON", each at once.
+inline const AwaitedReply kTablesAnswered{{std::string(MiniFlushResponseConstants::TABLESLIST)}, kReplyMargin};
+inline const AwaitedReply kConnectionAnswered{{std::string(MiniFlushResponseConstants::CONNECTION)}, kReplyMargin};
 
 /// What the scene gives the table.
 struct TableScene {
@@ -54,6 +57,16 @@ public:
     /// Sends the request of an action code: a new bet entry after all earlier ones, or the last request again.
     void sendRequest(int code);
 
+    // For the table list over the table, whose messages go through the room.
+    /// "TL": the server names its public table.
+    void askForTables() { send(std::string(MiniFlushResponseConstants::TABLESLIST), {}, kTablesAnswered); }
+    /// "CON" to the table `tid`: the answer opens it.
+    void connectTable(const std::string& tid);
+    /// The list's replies, "TL" and "CON".
+    Signal<const CommandResponse&> listReplied;
+    /// A readable top-up has come.
+    Signal<> toppedUp;
+
     /// Deals the cards.
     void Play();
     /// Turns the dealer's cards.
@@ -75,6 +88,7 @@ public:
 private:
     void onStart() override;
     void OnGameMoveResponse(const CommandResponse& reply) override;
+    void onChipTopUp(const ChipTopUp& /*push*/) override { toppedUp.emit(); }
 
     void sendSitRequest();
     void requestTableInfo();

@@ -17,13 +17,10 @@ constexpr double kLitScale = 1.08;
 
 }  // namespace
 
-MiniFlushLobby::MiniFlushLobby(Node& node, LobbyScene scene)
-    : Component(node),
-      scene_(std::move(scene)),
-      session_(NetworkManager::of(engine())),
-      server_(session_.sfxServer),
-      tableid_(session_.tableid) {
-    listen(server_->commandResponse, [this](const CommandResponse& reply) { OnGameMoveResponse(reply); });
+MiniFlushLobby::MiniFlushLobby(Node& node, LobbyScene scene, MiniFlushGameLogic& room)
+    : Component(node), scene_(std::move(scene)), room_(room), session_(room.session()), tableid_(session_.tableid) {
+    listen(room.listReplied, [this](const CommandResponse& reply) { OnGameMoveResponse(reply); });
+    listen(room.toppedUp, [this] { scene_.realChips.setText(formatPlainAmount(session_.dRealChips)); });
     listen(scene_.icon.pointer().entered, [this] { OnHoverEnter(); });
     listen(scene_.icon.pointer().exited, [this] { OnHoverExit(); });
 }
@@ -44,13 +41,13 @@ void MiniFlushLobby::onStart() {
 
 void MiniFlushLobby::sendTablesRequest() {
     if (flag_) return;
-    server_->sendToRoom(std::string(MiniFlushResponseConstants::TABLESLIST));
+    room_.askForTables();
     flag_ = true;
 }
 
 void MiniFlushLobby::sendJoinTableRequest() {
     logDebug("connecting table");
-    server_->sendToRoom(std::string(MiniFlushResponseConstants::CONNECTION), connectRequest(publicTableId_));
+    room_.connectTable(publicTableId_);
 }
 
 void MiniFlushLobby::loadRoom() {
@@ -63,8 +60,6 @@ void MiniFlushLobby::OnGameMoveResponse(const CommandResponse& reply) {
     NetworkManager::CheckServerResponse(reply);
     if (reply.cmd == MiniFlushResponseConstants::CONNECTION) {
         loadRoom();
-    } else if (reply.cmd == "refreshChips") {
-        scene_.realChips.setText(formatPlainAmount(session_.dRealChips));
     } else if (reply.cmd == MiniFlushResponseConstants::TABLESLIST) {
         if (auto table = readPublicTable(reply.params)) {
             publicTableId_ = *table;

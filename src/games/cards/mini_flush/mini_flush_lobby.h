@@ -1,12 +1,13 @@
-// The mini flush table list: asks the server for the public table, connects to it, and then opens the table.
+// The mini flush table list: asks the server for the public table, connects to it, and then opens the table. What it
+// sends and hears goes through the table's room, under it.
 #pragma once
 
 #include <optional>
 #include <string>
 
+#include "games/cards/mini_flush/mini_flush_game_logic.h"
 #include "platform/scene/component.h"
 #include "platform/widgets/label.h"
-#include "session/network_manager.h"
 
 namespace casino::cards::mini_flush {
 
@@ -23,7 +24,7 @@ struct LobbyScene {
 
 class MiniFlushLobby final : public Component {
 public:
-    MiniFlushLobby(Node& node, LobbyScene scene);
+    MiniFlushLobby(Node& node, LobbyScene scene, MiniFlushGameLogic& room);
 
     /// "TL", once in the component's life.
     void sendTablesRequest();
@@ -43,8 +44,8 @@ private:
     void setPointerEnter(bool on);
 
     LobbyScene scene_;
+    MiniFlushGameLogic& room_;
     NetworkManager& session_;
-    std::shared_ptr<GameServerClient> server_;
     std::string publicTableId_;
     std::optional<std::string> tableid_;
     bool flag_ = false;

@@ -57,7 +57,7 @@ ObjectTemplate chipTemplate() {
 }
 
 /// The list of tables, over the table until one has been chosen.
-void buildTableList(Node& overlay) {
+void buildTableList(Node& overlay, MiniFlushGameLogic& room) {
     // The table under it is empty yet, and the bars stay in reach: Leave is the way back from here.
     Node& panel = addCard(overlay, "tableList", Rect::around(kStage.center(), {440, 330}));
     Node& icon = addArt(panel, "BtnTop", {196, 14, 48, 48}, [](Canvas& canvas) {
@@ -84,7 +84,7 @@ void buildTableList(Node& overlay) {
         addLabel(button.node(), "stake", {230, 0, 130, 48}, "", cell);
         return button.node();
     };
-    panel.attach<MiniFlushLobby>(LobbyScene{icon, row, content, balance});
+    panel.attach<MiniFlushLobby>(LobbyScene{icon, row, content, balance}, room);
 }
 
 }  // namespace
@@ -143,7 +143,7 @@ void buildScene(Node& root) {
     }
 
     // The list comes first, until a table has been connected to.
-    if (!NetworkManager::of(root.engine()).tableid) buildTableList(frame.overlay);
+    if (!NetworkManager::of(root.engine()).tableid) buildTableList(frame.overlay, logic);
 }
 
 }  // namespace casino::cards::mini_flush

@@ -32,16 +32,13 @@ BoardController::BoardController(Node& node, BoardScreen& screen, std::unique_pt
     screen_.bind(*this);
 }
 
-bool BoardController::connected() const {
-    return server().isConnected();
-}
-
 void BoardController::onStart() {
     board_->Init();
     screen_.setPlayerName(session().userID);
-    // The limits first, then the payouts: without the limits every chip is refused.
-    send("BETDETAILS_REQ");
-    send("PAYOUTDETAILS_REQ");
+    // The limits first, then the payouts: without the limits every chip is refused, so each is awaited, and one that
+    // does not come, readable, in time takes the board's network road.
+    send("BETDETAILS_REQ", {}, {{"BETDETAILS"}, rules_.replies.marginSeconds, true});
+    send("PAYOUTDETAILS_REQ", {}, {{"PAYOUTDETAILS"}, rules_.replies.marginSeconds, true});
     board_->clearMessages();
     game_->onStart(*this);
 }
@@ -165,22 +162,6 @@ void BoardController::onReplyOverdue(const std::string& /*awaited*/) {
 
 void BoardController::sendBets(const ParamObject& submission, double awaitSeconds) {
     send("MD", submission, AwaitedReply{{std::string(rules_.replies.result)}, awaitSeconds});
-}
-
-void BoardController::sendToZone(std::string_view cmd, ParamObject params) {
-    if (!hasExited()) server().sendToZone(std::string(cmd), std::move(params));
-}
-
-void BoardController::leaveForNow() {
-    stopAwaiting();
-    if (!hasExited()) server().send(RoomLeaveRequest{});
-}
-
-void BoardController::joinAgain(bool leaveFirst) {
-    stopAwaiting();
-    if (hasExited()) return;
-    if (leaveFirst) server().send(RoomLeaveRequest{});
-    session().LastJoinRoom();
 }
 
 void BoardController::LeaveRoom() {

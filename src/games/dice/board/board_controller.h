@@ -27,14 +27,14 @@ public:
                     const LogicMaker& maker = {});
 
     TableAudit audit() const override { return board_->audit(); }
+    /// For the game: a reply that it could not read, which ends no wait.
+    using GameRoom::replyUnreadable;
 
     BetRegionGameLogic& board() { return *board_; }
     const BetRegionGameLogic& board() const { return *board_; }
     BoardGame& game() { return *game_; }
     BoardScreen& screen() { return screen_; }
     const BoardRules& rules() const { return rules_; }
-    /// The connection is up.
-    bool connected() const;
 
     // BoardInput: what the screen reports.
     void spotClicked(const BetSpot& spot, bool held) override;
@@ -65,9 +65,10 @@ private:
 
     // BoardLink.
     void sendBets(const ParamObject& submission, double awaitSeconds) override;
-    void sendToZone(std::string_view cmd, ParamObject params) override;
-    void leaveForNow() override;
-    void joinAgain(bool leaveFirst) override;
+    void sitIdle(int second) override { GameRoom::sitIdle(second); }
+    void sitActive() override { GameRoom::sitActive(); }
+    void leaveForNow() override { GameRoom::leaveForNow(); }
+    void joinAgain(bool leaveFirst) override { GameRoom::joinAgain(leaveFirst); }
     /// The one Leave (`GameRoom::leave`).
     void LeaveRoom() override;
     void returnToLogin(double seconds) override;

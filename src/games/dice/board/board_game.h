@@ -28,11 +28,12 @@ public:
     /// The BetSubmission "MD" (`encodeBetSubmission`) to the room, whose result (the rules' `replies.result`) is
     /// awaited for `awaitSeconds`; without it by then, the room takes its network road.
     virtual void sendBets(const ParamObject& submission, double awaitSeconds) = 0;
-    /// A command to the zone (the idle seat's "sitidle" and "sitactive").
-    virtual void sendToZone(std::string_view cmd, ParamObject params) = 0;
-    /// The room is left for a while (RoomLeaveRequest alone), to be joined again: nothing is awaited from it.
+    /// The idle seat's "sitidle", at the round's `second`, and "sitactive".
+    virtual void sitIdle(int second) = 0;
+    virtual void sitActive() = 0;
+    /// The room is left for a while (the leave alone), to be joined again: nothing is awaited from it.
     virtual void leaveForNow() = 0;
-    /// The room is joined again, after a RoomLeaveRequest first where `leaveFirst`: its join state loads it anew, so
+    /// The room is joined again, after a leave first where `leaveFirst`: its join state loads it anew, so
     /// nothing is awaited meanwhile.
     virtual void joinAgain(bool leaveFirst) = 0;
     /// Leave: out to the lobby, unless the round holds the player (`BetRegionGameLogic::leaveLocked`).

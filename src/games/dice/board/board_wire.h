@@ -14,13 +14,13 @@
 
 namespace casino::dice {
 
-/// What an "MR" tells of the player's hand: the round's hand id and the player's win in it (the stakes that won
-/// included); no cards or dice.
-struct HandWin {
+/// What an "MR" tells of the player's round (not a hand of cards): its hand id and the player's win in it (the stakes
+/// that won included); no cards or dice.
+struct RoundWin {
     std::string handId;
     double win = 0;
 
-    bool operator==(const HandWin&) const = default;
+    bool operator==(const RoundWin&) const = default;
 };
 
 /// {"MDOS": records}, in order; an empty list for a round without stakes.

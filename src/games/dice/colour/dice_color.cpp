@@ -94,7 +94,7 @@ void DiceColorLogic::onUpdate(double) {
 }
 
 void DiceColorLogic::onPhysicsStep() {
-    if (!server().isConnected()) networkLost();
+    if (!connected()) networkLost();
     if (network_ == Network::Lost) showAlertBox(kNetworkAlert, AlertKind::Network);
     if (!view_.IsWindowOpened() && engine().input().keyDown(Key::C) && table_.buttons().clear) table_.ClearAllBet();
 }

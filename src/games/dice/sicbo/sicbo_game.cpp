@@ -61,9 +61,9 @@ void takeRound(BetRegionGameLogic& board, const RoundReply& reply) {
     }
     RoundOutcome outcome;
     if (reply.winners) outcome.lit = lightsOf(board, *reply.winners);
-    if (reply.handWin) {
-        outcome.handId = reply.handWin->handId;
-        outcome.win = reply.handWin->win;
+    if (reply.roundWin) {
+        outcome.handId = reply.roundWin->handId;
+        outcome.win = reply.roundWin->win;
     }
     board.TakeResult(std::move(outcome));
     // The result phase begins with "MR", whatever second the clock had reached.
@@ -82,12 +82,13 @@ void SicBoGame::OnGameMoveResponse(BoardController& room, const CommandResponse&
     const std::string cmd = toUpper(reply.cmd);
     if (cmd == "MR") return takeRound(room.board(), readRoundReply(reply.params));
     if (cmd == "BETDETAILS") {
-        if (const auto limits = readBetLimits(reply.params)) applyLimits(room.board(), *limits);
+        const auto limits = readBetLimits(reply.params);
+        limits ? applyLimits(room.board(), *limits) : room.replyUnreadable();
     } else if (cmd == "PAYOUTDETAILS") {
-        if (const auto payouts = readPayouts(reply.params)) {
-            applyPayouts(room.board(), *payouts);
-            room.screen().showPayouts(payouts->rulesList());
-        }
+        const auto payouts = readPayouts(reply.params);
+        if (!payouts) return room.replyUnreadable();
+        applyPayouts(room.board(), *payouts);
+        room.screen().showPayouts(payouts->rulesList());
     }
 }
 

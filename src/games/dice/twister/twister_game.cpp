@@ -73,15 +73,19 @@ std::vector<LitSpot> TwisterGame::litSpots(const BetRegionGameLogic& board, cons
 }
 
 void TwisterGame::OnGameMoveResponse(BoardController& room, const CommandResponse& reply) {
-    take(room.board(), room.screen(), reply);
+    if (!take(room.board(), room.screen(), reply)) room.replyUnreadable();
 }
 
-void TwisterGame::take(BetRegionGameLogic& board, BoardScreen& screen, const CommandResponse& reply) {
+bool TwisterGame::take(BetRegionGameLogic& board, BoardScreen& screen, const CommandResponse& reply) {
     const std::string cmd = toUpper(reply.cmd);
     if (cmd == "BETDETAILS") {
-        if (const auto limits = readLimits(reply.params)) takeLimits(board, screen, *limits);
+        const auto limits = readLimits(reply.params);
+        if (!limits) return false;
+        takeLimits(board, screen, *limits);
     } else if (cmd == "PAYOUTDETAILS") {
-        if (const auto payouts = readPayouts(reply.params)) takePayouts(board, screen, *payouts);
+        const auto payouts = readPayouts(reply.params);
+        if (!payouts) return false;
+        takePayouts(board, screen, *payouts);
     } else if (cmd == "MR") {
         const TwisterRound round = readRound(reply.params);
         if (round_ == Round::PlayerSpun) {
@@ -97,6 +101,7 @@ void TwisterGame::take(BetRegionGameLogic& board, BoardScreen& screen, const Com
         board.sendNotTaken();
         board.showAlertBox(kLateBetText, AlertKind::Leave);
     }
+    return true;
 }
 
 void TwisterGame::takeLimits(BetRegionGameLogic& board, BoardScreen& screen, const TwisterLimits& limits) {
@@ -137,9 +142,9 @@ void TwisterGame::settleRound(BetRegionGameLogic& board, const TwisterRound& rou
     RoundOutcome outcome;
     // The player-spun room lights nothing when its own dice could not be read; the timed one goes by "PMR"'s.
     if (round_ == Round::Timed || round.dice.size() == 3) outcome.lit = litSpots(board, board.Results(), round.flags);
-    if (round.handWin) {
-        outcome.handId = round.handWin->handId;
-        outcome.win = round.handWin->win;
+    if (round.roundWin) {
+        outcome.handId = round.roundWin->handId;
+        outcome.win = round.roundWin->win;
     }
     board.TakeResult(std::move(outcome));
 }

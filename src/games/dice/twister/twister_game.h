@@ -36,8 +36,9 @@ public:
     /// The timed room's columns take the room's past results, once a visit.
     void onStart(BoardController& room) override;
     void OnGameMoveResponse(BoardController& room, const CommandResponse& reply) override;
-    /// The same on a board and its screen, without the room around them.
-    void take(BetRegionGameLogic& board, BoardScreen& screen, const CommandResponse& reply);
+    /// The same on a board and its screen, without the room around them. False for limits or payouts that cannot be
+    /// read, which change nothing.
+    bool take(BetRegionGameLogic& board, BoardScreen& screen, const CommandResponse& reply);
     /// The face cap: a face spot without a stake is refused once `maxStraightPlays` faces hold one.
     std::optional<std::string> refuseChip(const BetRegionGameLogic& board, const BetRegion& spot) const override;
 

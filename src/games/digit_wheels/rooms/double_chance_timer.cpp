@@ -77,6 +77,8 @@ const DigitRoom& DCTimerGameLogic::data() {
         .historyResult = doubleChanceHistory,
         // From the send to the wrap: a sound server's result comes within the round it was sent in.
         .result = {{"MR"}, static_cast<double>(kDoubleChanceTimerClock.cycle - kDoubleChanceTimerClock.sendsAt)},
+        // The clock watches the connection, and the road goes to the login screen at once.
+        .road = {.watch = 0, .unreadableAtOnce = {"MR"}},
     };
     return room;
 }
@@ -84,7 +86,7 @@ const DigitRoom& DCTimerGameLogic::data() {
 // The clock
 
 void DCTimerGameLogic::stepRound() {
-    if (checkNetWork()) timing_.step();
+    if (connected()) timing_.step();
 }
 
 void DCTimerGameLogic::beforeDue() {
@@ -176,7 +178,7 @@ void DCTimerGameLogic::onRoundResult(DigitResult result) {
     if (handId == kNoHand) {
         // The server took no stake of this player's this round: they come back, and leave the table.
         table().giveBack();
-    } else if (isRepeatedHand(handId)) {
+    } else if (repeatsHand(handId)) {
         return repeatedHand();
     } else {
         table().play();

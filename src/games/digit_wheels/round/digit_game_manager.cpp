@@ -12,7 +12,6 @@
 namespace casino::digit_wheels {
 namespace {
 
-constexpr double kFarewellSeconds = 2;
 constexpr double kRefreshBlinkSeconds = 0.8;
 
 }  // namespace
@@ -203,8 +202,9 @@ void DigitGameManager::OnGameMoveResponse(const CommandResponse& reply) {
     onRoundResult(std::move(*result));
 }
 
-/// The round waits on for a result that it can read, until its limit. Nothing of the stakes moves: they were sent,
-/// and only a result settles them. Where the reply's balance can be read, it is the server's, and it stands.
+/// The room's road takes it at once where the room says so; otherwise the round waits on for a result that it can
+/// read, until its limit. Nothing of the stakes moves: they were sent, and only a result settles them. Where the
+/// reply's balance can be read, it is the server's, and it stands.
 void DigitGameManager::takeUnreadableResult(const ParamObject& params) {
     replyUnreadable();
     logDebug("An MR that cannot be read");
@@ -239,31 +239,19 @@ TimedRoutine DigitGameManager::blinkRefresh() {
 }
 
 void DigitGameManager::failNetwork() {
-    alerts().showLast(kNetworkAlert);
-    returnToLoginAfter(kFarewellSeconds);
+    takeNetworkRoad();
 }
 
 bool DigitGameManager::checkNetWork() {
-    if (server().isConnected()) return true;
+    if (connected()) return true;
     failNetwork();
     return false;
-}
-
-void DigitGameManager::reLoadLoginScreen() {
-    alerts().ShowAlert("ReLogin Again");
-    returnToLogin();
 }
 
 void DigitGameManager::repeatedHand() {
     alerts().ShowAlert("Network Disconnected");
     alerts().ShowAlert(kNetworkAlert);
     returnToLogin();
-}
-
-bool DigitGameManager::isRepeatedHand(const std::string& handId) {
-    // Rounds without a stake all come as "0": only real ids are kept.
-    if (handId == kNoHand) return false;
-    return !hands_.insert(handId).second;
 }
 
 void DigitGameManager::pastResult() {

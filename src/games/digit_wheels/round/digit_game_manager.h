@@ -4,7 +4,6 @@
 #pragma once
 
 #include <optional>
-#include <set>
 
 #include "games/digit_wheels/rules/messages.h"
 #include "games/digit_wheels/scene/table_view.h"
@@ -23,8 +22,6 @@ public:
     void LevelSelect() { leave(); }
     /// Whether the connection holds; while it is lost, the network alert, then the login screen.
     bool checkNetWork();
-    /// "ReLogin Again", and the login screen at once. For a scene to bind; no room's own scene does.
-    void reLoadLoginScreen();
 
 protected:
     DigitGameManager(Node& node, DigitTableView& view);
@@ -88,12 +85,12 @@ protected:
     void repeatedHand();
     /// The awaited reply has not come, readable, in time: by default the network road.
     void onReplyOverdue(const std::string& awaited) override;
+    const NetworkRoad& networkRoad() const override { return room().road; }
+    void showRoadAlert(std::string_view text) override { alerts().showLast(text); }
     /// Whether an "MR" that could not be read has come since the stakes last went out.
     bool resultUnreadable() const { return resultUnreadable_; }
     /// Fills the strip from the room's past results.
     void pastResult();
-    /// Whether a real hand id comes a second time; remembers it.
-    bool isRepeatedHand(const std::string& handId);
     Controls controls() const;
     int hundred() const { return hundred_; }
     void showHundred(int hundred) { hundred_ = hundred; }
@@ -134,7 +131,6 @@ private:
     std::optional<DigitResult> result_;
     std::optional<DigitCell> hovered_;
     std::vector<CellMark> marks_;
-    std::set<std::string> hands_;
     double playedStake_ = 0;
     std::size_t stopReports_ = 0;
     int hundred_ = 0;

@@ -61,7 +61,7 @@ void SpunDigits::readKeys() {
 void SpunDigits::onRoundResult(DigitResult result) {
     // A result that no Spin of this visit asked for has nothing to settle.
     if (!table().status.waitsForResult) return logDebug("MR without a round");
-    if (isRepeatedHand(result.handId)) return failNetwork();
+    if (repeatsHand(result.handId)) return failNetwork();
     // The round runs on until it settles, though the rings may not have started yet.
     table().status.wheelTurns = true;
     table().status.waitsForResult = false;

@@ -15,7 +15,6 @@ namespace {
 
 constexpr double kWinSeconds = 3;
 constexpr double kFreeSpinPause = 2;
-constexpr double kFarewellSeconds = 3;
 constexpr std::string_view kRebetPrompt = "Please click on Rebet";
 
 std::string remainingText(int remaining) {
@@ -57,13 +56,6 @@ TableAudit WheelOfRichesLogic::audit() const {
 
 void WheelOfRichesLogic::LevelSelect() {
     leave();
-}
-
-void WheelOfRichesLogic::reLoadLoginScreen() {
-    after(kFarewellSeconds, [this] {
-        view_.alerts.ShowAlert("ReLogin Again");
-        returnToLogin();
-    });
 }
 
 void WheelOfRichesLogic::AnimateChipClear() {
@@ -163,12 +155,7 @@ void WheelOfRichesLogic::show() {
 }
 
 void WheelOfRichesLogic::onPhysicsStep() {
-    if (!server().isConnected()) {
-        view_.alerts.showLast(kNetworkAlert);
-        returnToLoginAfter(0);
-        return;
-    }
-    readKeys();
+    if (connected()) readKeys();
 }
 
 /// Read in the physics step, which sees every press once at any frame rate.
@@ -241,17 +228,13 @@ void WheelOfRichesLogic::onFreeSpinResult(const ParamObject& params) {
     clr_ = false;
 }
 
-/// A result that cannot be read plays nothing, and the table waits on for a readable one until its limit. Nothing is
-/// handed back: the stakes are the server's, and so is the balance, where the reply tells it.
+/// A result that cannot be read plays nothing, and takes the network road; a free spin's waits on for a readable one
+/// until its limit. Nothing is handed back: the stakes are the server's, and so is the balance, where the reply tells
+/// it.
 void WheelOfRichesLogic::onUnreadable(const ParamObject& params) {
     if (!awaiting()) return;
     replyUnreadable();
     if (const auto balance = findMoneyText(params, "realchips")) table_.ledger().takeBalance(*balance);
-}
-
-void WheelOfRichesLogic::failNetwork() {
-    view_.alerts.showLast(kNetworkAlert);
-    returnToLoginAfter(kFarewellSeconds);
 }
 
 void WheelOfRichesLogic::UpdatePayoutWithLabels(const PayoutTable& payouts) {

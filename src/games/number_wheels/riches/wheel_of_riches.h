@@ -27,6 +27,10 @@ struct RichesReplies {
 };
 inline const RichesReplies kRichesReplies;
 
+/// The network alert, and the login screen 3 s later; a lost connection goes to it at once. A result that cannot be
+/// read takes the road at once, as no result at all does at its limit.
+inline const NetworkRoad kRichesRoad{.seconds = 3, .watch = 0, .unreadableAtOnce = {"MR"}, .reloginSeconds = 3};
+
 class WheelOfRichesLogic final : public GameRoom, private SpunSeat {
 public:
     WheelOfRichesLogic(Node& node, RichesView& view);
@@ -41,7 +45,6 @@ public:
     void ClearAllBet();
     // For a scene to bind; the room's own does not.
     void ResetZoomPositions() { view_.frame.zoom.ResetZoom(); }
-    void reLoadLoginScreen();
     /// In the next frame, takes every chip off an open table, handing back only stakes paid for the coming round.
     void AnimateChipClear();
 
@@ -55,7 +58,8 @@ private:
     void onPhysicsStep() override;
     void onChipTopUp(const ChipTopUp& push) override;
     void OnGameMoveResponse(const CommandResponse& reply) override;
-    void onReplyOverdue(const std::string& /*awaited*/) override { failNetwork(); }
+    const NetworkRoad& networkRoad() const override { return kRichesRoad; }
+    void showRoadAlert(std::string_view text) override { view_.alerts.showLast(text); }
     /// The menu, and Leave with it, is off from the result until the wheel rests on it.
     bool leaveLocked() const override { return resultTurns_; }
     bool sendStakes() override;
@@ -83,7 +87,6 @@ private:
     void ClearResult();
     /// Before a chip, a spin or a free spin: the last result goes to the column, and the board and the win are cleared.
     void putAwayResult();
-    void failNetwork();
     void UpdatePayoutWithLabels(const PayoutTable& payouts);
 
     RichesView& view_;

@@ -99,7 +99,10 @@ const WheelRoom& ZCLogic::data() {
                     .winSoundMultipliers = kMultiplierSounds},
         .furniture =
             {.felt = kPitchFelt, .menu = kUnhurriedMenu, .fits = kFits, .doubleSounds = true, .rebetSounds = false},
-        .connection = {.watch = 3},
+        .road = {.seconds = kWheelRoadSeconds,
+                 .watch = 3,
+                 .unreadableAtOnce = {"MR"},
+                 .reloginSeconds = kWheelRoadSeconds},
     };
     return room;
 }

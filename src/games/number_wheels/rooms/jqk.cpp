@@ -33,7 +33,10 @@ const WheelRoom& JQKLogic::data() {
         .spin = {.freeSpinTime = 3},
         .results = {.win = WinDisplay{"Total Win: "}, .blink = {kResultBlink, true}, .lightsNewestCell = true},
         .furniture = {.felt = theme::kWineFelt, .menu = kUnhurriedMenu, .fits = kFits, .doublePulses = true},
-        .connection = {.watch = 3},
+        .road = {.seconds = kWheelRoadSeconds,
+                 .watch = 3,
+                 .unreadableAtOnce = {"MR"},
+                 .reloginSeconds = kWheelRoadSeconds},
     };
     return room;
 }

@@ -138,7 +138,8 @@ const WheelRoom& SingleChanceTimerLogic2::data() {
                       .stakeTooltip = true,
                       .doubleSounds = false,
                       .rebetSounds = false},
-        .connection = {.watch = 2, .leaveNeedsConnection = true},
+        .connection = {.leaveNeedsConnection = true},
+        .road = {.seconds = kWheelRoadSeconds, .watch = 2, .reloginSeconds = kWheelRoadSeconds},
     };
     return room;
 }

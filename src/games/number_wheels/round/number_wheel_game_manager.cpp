@@ -11,7 +11,6 @@
 namespace casino::number_wheels {
 namespace {
 
-constexpr double kFarewellSeconds = 3;
 constexpr int kNetworkAlertType = 2;
 
 bool sameWindows(const Controls& a, const Controls& b) {
@@ -44,9 +43,9 @@ TableAudit NumberWheelGameManager::audit() const {
 /// Without the connection there is no way out by the server: the player reads why, then goes to the login screen
 /// rather than stay in a room that can no longer play or let go.
 void NumberWheelGameManager::onLeave() {
-    if (room().connection.leaveNeedsConnection && !server().isConnected()) {
+    if (room().connection.leaveNeedsConnection && !connected()) {
         alerts().showLast(kDisconnectedAlert);
-        return returnToLoginAfter(kFarewellSeconds);
+        return returnToLoginAfter(room().road.seconds);
     }
     exitRoom();
 }
@@ -57,13 +56,6 @@ void NumberWheelGameManager::onReplyOverdue(const std::string&) {
 
 void NumberWheelGameManager::WaitAndClear() {
     after(0, [this] { ClearAllBetOnTable(); });
-}
-
-void NumberWheelGameManager::reLoadLoginScreen() {
-    after(kFarewellSeconds, [this] {
-        alerts().showLast("ReLogin Again");
-        returnToLogin();
-    });
 }
 
 void NumberWheelGameManager::onUpdate(double) {
@@ -81,10 +73,6 @@ void NumberWheelGameManager::show() {
 }
 
 void NumberWheelGameManager::onPhysicsStep() {
-    if (const auto seconds = room().connection.watch; seconds && !server().isConnected()) {
-        alerts().showLast(kNetworkAlert);
-        returnToLoginAfter(*seconds);
-    }
     stepRound();
 }
 
@@ -214,8 +202,8 @@ void NumberWheelGameManager::enableClearAndDouble(bool shown) {
 void NumberWheelGameManager::showAlertBoxNW(std::string_view msg, int type) {
     if (type != kNetworkAlertType) return alerts().showAside(msg);
     // The player reads why until the login screen comes.
-    alerts().showLast(msg);
-    returnToLoginAfter(kFarewellSeconds);
+    showRoadAlert(msg);
+    returnToLoginAfter(room().road.seconds);
 }
 
 Controls NumberWheelGameManager::roundControls() const {
@@ -267,8 +255,8 @@ void NumberWheelGameManager::onRoundReply(const ParamObject& params) {
     StartWheelRotation(*round);
 }
 
-/// The stakes stay with the server, neither handed back nor played here, and the table waits on for a readable reply
-/// until its limit.
+/// The stakes stay with the server, neither handed back nor played here. Where the room's road takes an unreadable
+/// result at once it does so; otherwise the table waits on for a readable reply until its limit.
 void NumberWheelGameManager::onUnreadableRound(const ParamObject& params) {
     logDebug("a round's reply could not be read");
     if (const auto balance = findMoneyText(params, "realchips"); balance && !table_.status.wheelTurns)
@@ -292,7 +280,7 @@ void NumberWheelGameManager::onRefused(const RoundRefused& refusal) {
 }
 
 void NumberWheelGameManager::failNetwork() {
-    showAlertBoxNW(kNetworkAlert, kNetworkAlertType);
+    takeNetworkRoad();
 }
 
 void NumberWheelGameManager::pastResult(std::size_t skipped) {

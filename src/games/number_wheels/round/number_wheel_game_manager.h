@@ -22,7 +22,6 @@ public:
 
     // For a scene to bind; no room's own scene does.
     void WaitAndClear();
-    void reLoadLoginScreen();
 
 protected:
     NumberWheelGameManager(Node& node, WheelTableView& view);
@@ -108,6 +107,8 @@ private:
     bool leaveLocked() const override { return roundControls().locked.leave; }
     void onLeave() override;
     void onReplyOverdue(const std::string& awaited) override;
+    const NetworkRoad& networkRoad() const override { return room().road; }
+    void showRoadAlert(std::string_view text) override { alerts().showLast(text); }
     Controls roundControls() const;
     /// A scene's settings that still hold over `round`, the round's own controls.
     void applySceneSettings(Controls& round) const;

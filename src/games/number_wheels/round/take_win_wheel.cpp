@@ -38,8 +38,8 @@ std::string_view TakeWinWheel::promptText() const {
 
 void TakeWinWheel::OnWinTaken() {
     if (table().status.wheelTurns) return alerts().ShowAlert(kTakeWinLater);
-    win_.request(server());
-    await({{"TAKE"}, room().connection.replyMargin});
+    win_.requested();
+    send("REQ_TAKE", {}, {{"TAKE"}, room().connection.replyMargin});
 }
 
 void TakeWinWheel::onReply(const CommandResponse& reply) {

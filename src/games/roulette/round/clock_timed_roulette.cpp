@@ -15,7 +15,7 @@ ClockTimedRoulette::ClockTimedRoulette(Node& node, RouletteTableView& view, cons
     : TimedRoulette(node, view, rules), timing_(*this, rules.schedule, session(), session().settings.amtimervalue) {}
 
 void ClockTimedRoulette::stepRound() {
-    if (!server().isConnected()) return failNetwork();
+    if (!connected()) return failNetwork();
     if (isSeated()) timing_.step();
 }
 
@@ -47,8 +47,7 @@ void ClockTimedRoulette::onReply(const CommandResponse& reply) {
     if (reply.cmd != "MR" || seat_ == Seat::Left || seat_ == Seat::Rejoining) return;
     if (seat_ == Seat::Active) return onResultReply(reply.params);
     // A result of unknown age cannot set the clock, so the room is asked for its state anew.
-    server().send(RoomLeaveRequest{});
-    stopAwaiting();
+    leaveForNow();
     if (std::exchange(seat_, Seat::Left) == Seat::Returning) rejoin();
 }
 
@@ -71,12 +70,11 @@ void ClockTimedRoulette::onPause(bool paused) {
     // The return is normally told by the focus, but a pause need not take the focus away.
     if (!paused && focused_) comeBack();
     if (!paused || hasExited() || !isSeated()) return;
-    server().sendToZone("sitidle", {{"clockvalue", tot()}});
+    sitIdle(tot());
     table().status.bettingOpen = false;
     if (table().status.wheelTurns || tot() >= schedule().window) {
-        server().send(RoomLeaveRequest{});
         // Out of the room, no reply of its round comes: the join on the way back brings the state anew.
-        stopAwaiting();
+        leaveForNow();
         seat_ = Seat::Left;
     } else {
         pauseElaps_ = session().st.wholeSeconds();
@@ -93,7 +91,7 @@ void ClockTimedRoulette::onFocus(bool focused) {
 
 void ClockTimedRoulette::comeBack() {
     if (hasExited() || (seat_ != Seat::Idle && seat_ != Seat::Left)) return;
-    server().sendToZone("sitactive");
+    sitActive();
     if (seat_ == Seat::Left) {
         rejoin();
     } else {
@@ -121,7 +119,7 @@ void ClockTimedRoulette::catchUp() {
 
 void ClockTimedRoulette::rejoin() {
     seat_ = Seat::Rejoining;
-    session().LastJoinRoom();
+    joinAgain(false);
     unlockControls();
     showAlertBox("\tPlease wait\n refreshing the screen");
 }

@@ -40,11 +40,6 @@ void RouletteGameManager::AnimateChipClear() {
     after(0, [this] { table_.ClearAllBetOnTable(); });
 }
 
-void RouletteGameManager::reLoadLoginScreen() {
-    showAlertBox("ReLogin Again");
-    returnToLogin();
-}
-
 bool RouletteGameManager::apply(const ActionOutcome& outcome) {
     if (outcome.hidesLimitAlert && alerts_.kind() == AlertKind::ChipLimit) HideAlertBoxDirectly();
     if (outcome.alert) showAlertBox(outcome.alert->text, outcome.alert->kind);
@@ -98,8 +93,11 @@ void RouletteGameManager::takeSettledBalance(const RouletteResult& result) {
 }
 
 void RouletteGameManager::failNetwork() {
-    view_.alertBox.show(kNetworkAlert);
-    returnToLogin();
+    takeNetworkRoad();
+}
+
+void RouletteGameManager::showRoadAlert(std::string_view text) {
+    view_.alertBox.show(text);
 }
 
 void RouletteGameManager::leaveGivenUpRound() {
@@ -108,7 +106,7 @@ void RouletteGameManager::leaveGivenUpRound() {
 }
 
 bool RouletteGameManager::checkNewHand(const std::string& handid) {
-    if (handslist_.insert(handid).second) return true;
+    if (!repeatsHand(handid)) return true;
     showAlertBox("Network Disconnected");
     failNetwork();
     return false;

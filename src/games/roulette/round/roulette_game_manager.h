@@ -2,7 +2,6 @@
 // a round is settled is left to the round drivers that derive from it.
 #pragma once
 
-#include <set>
 
 #include "games/roulette/scene/table_view.h"
 #include "platform/device/audio.h"
@@ -43,7 +42,6 @@ public:
     void RemoveBet(Spot group) { apply(table_.RemoveBet(group)); }
     void AnimateChipClear();
     void RestorePreviousResults() { table_.results.RestorePreviousResults(); }
-    void reLoadLoginScreen();
 
 protected:
     /// What the round on the wheel was played with.
@@ -93,6 +91,8 @@ protected:
     void failNetwork();
     /// The road of a reply that has not come in time, as of a lost connection.
     void onReplyOverdue(const std::string& /*awaited*/) override { failNetwork(); }
+    /// The road's alert stays in the box, over any other; the login screen comes at once.
+    void showRoadAlert(std::string_view text) override;
     /// While a round is alive, Leave is locked as the menu is.
     bool leaveLocked() const override { return !givenUp_ && controls().locked.leave; }
     /// Leaves a round that the room has given up (a Leave alert, the app's return), which holds no lock.
@@ -119,7 +119,6 @@ private:
     RouletteTableView& view_;
     Table table_;
     Played played_;
-    std::set<std::string> handslist_;
     bool doubled_ = false;  ///< since the Double button last came up
     bool givenUp_ = false;
     TableAlerts alerts_;

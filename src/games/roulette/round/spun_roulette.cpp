@@ -27,7 +27,7 @@ void SpunRoulette::onLeave() {
 }
 
 bool SpunRoulette::checkNetWork() {
-    if (server().isConnected()) return true;
+    if (connected()) return true;
     failNetwork();
     return false;
 }

@@ -15,7 +15,7 @@ TickTimedRoulette::TickTimedRoulette(Node& node, RouletteTableView& view, const 
 }
 
 void TickTimedRoulette::onLeave() {
-    if (rules_.testsConnectionOnLeave && !server().isConnected()) {
+    if (rules_.testsConnectionOnLeave && !connected()) {
         showAlertBox(kDisconnectedAlert, AlertKind::Network);
     } else {
         exitRoom();
@@ -44,7 +44,7 @@ void TickTimedRoulette::beforeSend() {
 
 void TickTimedRoulette::afterStep() {
     if (timing_.counter().takeSync()) getTime();
-    if (isinvalidres_ || (rules_.watchesConnection && !server().isConnected())) {
+    if (isinvalidres_ || (rules_.watchesConnection && !connected())) {
         showAlertBox(kNetworkAlert, AlertKind::Network);
     }
 }

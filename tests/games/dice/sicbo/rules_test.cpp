@@ -92,7 +92,7 @@ TEST(SicBoReplies, ReadEveryRollAsTheHouseWritesIt) {
                 describeWinners(*winnersOf({a, b, c}), result);
                 const RoundReply reply = readRoundReply(result);
                 EXPECT_EQ(reply.winners, winnersOf({a, b, c})) << a << b << c;
-                EXPECT_EQ(reply.handWin, (HandWin{"4101", 20}));
+                EXPECT_EQ(reply.roundWin, (RoundWin{"4101", 20}));
                 EXPECT_FALSE(reply.refused());
             }
         }
@@ -153,7 +153,7 @@ TEST(SicBoReplies, LightNothingForADieOrPositionThatIsNoneOfTheBoardsAndPayNothi
     for (const auto& [params, winners, hand] : cases) {
         const RoundReply reply = readRoundReply(params);
         EXPECT_EQ(reply.winners.has_value(), winners) << toJson(params);
-        EXPECT_EQ(reply.handWin.has_value(), hand) << toJson(params);
+        EXPECT_EQ(reply.roundWin.has_value(), hand) << toJson(params);
     }
 }
 
@@ -163,11 +163,11 @@ TEST(SicBoReplies, ReadAbsentNumbersAsZeroAnAbsentListAsEmptyAndTrimTheComment) 
                                                  {"smallbigpos", ParamValue()},
                                                  {"pairwinpositions", ParamValue()},
                                                  {"paircombinationwinpositions", ParamValue()}}));
-    ASSERT_TRUE(bare.winners && bare.handWin);
+    ASSERT_TRUE(bare.winners && bare.roundWin);
     EXPECT_EQ(bare.winners->smallBig, kSmall);
     EXPECT_EQ(bare.winners->doubleDice, -1);
     EXPECT_TRUE(bare.winners->pairs.empty());
-    EXPECT_EQ(bare.handWin->win, 0);
+    EXPECT_EQ(bare.roundWin->win, 0);
 
     const struct {
         ParamValue comment;

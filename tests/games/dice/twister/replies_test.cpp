@@ -55,9 +55,9 @@ TEST(TwisterReplies, ReadEachPartOfARoundOnItsOwn) {
     EXPECT_EQ(round.comment, "0");
     EXPECT_THAT(round.dice, ElementsAre(4, 4, 6));
     EXPECT_EQ(round.flags.total, "11");
-    ASSERT_TRUE(round.handWin);
-    EXPECT_EQ(round.handWin->handId, "4101");
-    EXPECT_EQ(round.handWin->win, 12.5);
+    ASSERT_TRUE(round.roundWin);
+    EXPECT_EQ(round.roundWin->handId, "4101");
+    EXPECT_EQ(round.roundWin->win, 12.5);
 
     const struct {
         ParamObject change;
@@ -73,7 +73,7 @@ TEST(TwisterReplies, ReadEachPartOfARoundOnItsOwn) {
         for (const ParamEntry& entry : change.entries()) reply.put(entry.key, entry.value);
         const TwisterRound read = readRound(reply);
         EXPECT_EQ(read.dice, dice) << toJson(change);
-        EXPECT_EQ(read.handWin.has_value(), hand) << toJson(change);
+        EXPECT_EQ(read.roundWin.has_value(), hand) << toJson(change);
     }
     EXPECT_EQ(readRound({{"comment", " Invalid Bet "}}).comment, "Invalid Bet");
     EXPECT_EQ(readRound({}).comment, "0");

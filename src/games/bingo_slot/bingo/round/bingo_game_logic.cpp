@@ -165,7 +165,7 @@ void BingoGameLogic::readTouch(const Input& input, double frameTime) {
 }
 
 void BingoGameLogic::onPhysicsStep() {
-    if (!server().isConnected()) networkLost();
+    if (!connected()) networkLost();
 }
 
 void BingoGameLogic::networkLost() {

@@ -92,7 +92,7 @@ void AndharBaharGameManager::Close() {
 }
 
 bool AndharBaharGameManager::leaveLocked() const {
-    return menuLocked_ && server().isConnected();
+    return menuLocked_ && connected();
 }
 
 void AndharBaharGameManager::onReplyOverdue(const std::string& awaited) {
@@ -357,7 +357,7 @@ void AndharBaharGameManager::openWindow(Node& window) {
 // Each frame
 
 void AndharBaharGameManager::onPhysicsStep() {
-    if (!networkLost_ && !hasExited() && !server().isConnected()) {
+    if (!networkLost_ && !hasExited() && !connected()) {
         networkLost_ = true;
         alerts_.ShowAlert(kNetworkAlert, AlertKind::Network);
     }

@@ -168,7 +168,7 @@ void BetRegionGameLogicTimer::CloseTheGame() {
 void BetRegionGameLogicTimer::onPause() {
     if (!IsTimerGame() || isPaused_) return;
     isPaused_ = true;
-    link().sendToZone("sitidle", {{"clockvalue", totalTimeElapsed()}});
+    link().sitIdle(totalTimeElapsed());
     if (!IsGameInProgress() && totalTimeElapsed() < gametime_) {
         pauseElapsed_ = ElapsedSeconds();
         pausedFor_.emplace(room_->engine().clock());
@@ -183,7 +183,7 @@ void BetRegionGameLogicTimer::onPause() {
 void BetRegionGameLogicTimer::onFocus() {
     if (!isPaused_) return;
     isPaused_ = false;
-    link().sendToZone("sitactive", {});
+    link().sitActive();
     if (IsGameInProgress() || wasGameInProgress_) return joinAgain(false);
     if (!pausedFor_) return;
     bScreenRefreshing_ = true;

@@ -7,9 +7,9 @@
 // credited first, an untaken Rebet dropped, the table minimum not asked. Betting opens again at the wrap, with one
 // prompt; the round the player joined has none. The clock's zones only colour it (`TimerScript`).
 //
-// The idle seat: the app going to the background tells the zone "sitidle" {clockvalue}, and either keeps the seat
-// (betting time, nothing in play) or leaves the room; coming back tells "sitactive" {} and catches the clock up in
-// place, or joins the room again (`LastJoinRoom`).
+// The idle seat, the room base's: the app going to the background tells the zone "sitidle" {clockvalue}, and either
+// keeps the seat (betting time, nothing in play) or leaves the room; coming back tells "sitactive" {} and catches the
+// clock up in place, or joins the room again (`GameRoom::joinAgain`).
 //
 // A timed room makes it through the controller's maker, `timedBoard`, which puts the clock on its table (a test may
 // make one without a clock). Its game calls `SetCorrectTimer()` when the result

@@ -86,12 +86,12 @@ std::optional<Winners> readWinners(const ParamObject& params) {
     return winners;
 }
 
-std::optional<HandWin> readHandWin(const ParamObject& params) {
+std::optional<RoundWin> readRoundWin(const ParamObject& params) {
     const auto handId = params.findString("handid");
     const auto balance = moneyOrZero(params, "realchips");
     const auto win = moneyOrZero(params, "winamount");
     if (!handId || !balance || !win) return std::nullopt;
-    return HandWin{*handId, *win};
+    return RoundWin{*handId, *win};
 }
 
 }  // namespace
@@ -163,7 +163,7 @@ RoundReply readRoundReply(const ParamObject& params) {
     RoundReply reply;
     if (const auto comment = params.findString("comment")) reply.comment = trim(*comment);
     reply.winners = readWinners(params);
-    reply.handWin = readHandWin(params);
+    reply.roundWin = readRoundWin(params);
     return reply;
 }
 

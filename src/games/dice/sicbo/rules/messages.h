@@ -28,7 +28,7 @@ struct RoundReply {
     /// none of its kind's. The room then lights nothing and the dice keep their faces.
     std::optional<Winners> winners;
     /// "handid" and "winamount", with "realchips" readable; none otherwise, and the round pays nothing.
-    std::optional<HandWin> handWin;
+    std::optional<RoundWin> roundWin;
 
     bool refused() const { return comment != "0"; }
 };

@@ -117,7 +117,7 @@ TwisterRound readRound(const ParamObject& params) {
                    params.findString("totalflag")};
     const auto handId = params.findString("handid");
     const auto win = findMoneyText(params, "winamount");
-    if (handId && win && findMoneyText(params, "realchips")) round.handWin = HandWin{*handId, *win};
+    if (handId && win && findMoneyText(params, "realchips")) round.roundWin = RoundWin{*handId, *win};
     return round;
 }
 

@@ -56,7 +56,7 @@ struct TwisterRound {
     std::string comment = "0";  ///< trimmed; "0", or missing, is a round played
     std::vector<int> dice;      ///< those read, in die order, before the first that is no integer text
     TwisterFlags flags;
-    std::optional<HandWin> handWin;  ///< none when "handid" is no text or "winamount" or "realchips" no money
+    std::optional<RoundWin> roundWin;  ///< none when "handid" is no text or "winamount" or "realchips" no money
 };
 
 TwisterRound readRound(const ParamObject& params);
