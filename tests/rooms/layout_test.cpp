@@ -2,6 +2,7 @@
 
 #include "rooms/every_room.h"
 #include "rooms/in_reach.h"
+#include "rooms/stakes_clear.h"
 #include "rooms/texts_clear.h"
 #include "shared/table/slide_menu.h"
 
@@ -44,6 +45,14 @@ void expectWindowReadable(Driver& driver, std::span<const std::string_view> butt
 
 using Layout = RoomTest;
 
+/// Takes a fresh client into the room at the start of a round.
+void sitDown(Driver& driver, const RoomScene& room) {
+    driver.login();
+    waitForBetting(driver, room);
+    driver.join(room.room);
+    driver.wait(1);
+}
+
 /// The sizes of a small laptop's window, a wide one, a full screen and a phone held sideways.
 constexpr std::pair<int, int> kSizes[] = {{800, 636}, {1280, 720}, {1920, 1080}, {2400, 1080}};
 
@@ -51,10 +60,7 @@ TEST_P(Layout, EverythingClickableIsOnTheScreenAndCanBeHitAndEveryTextCanBeRead)
     for (const auto& [width, height] : kSizes) {
         SCOPED_TRACE(fmt::format("{}x{}", width, height));
         Driver driver({.width = width, .height = height, .fps = 20});
-        driver.login();
-        waitForBetting(driver, GetParam());
-        driver.join(GetParam().room);
-        driver.wait(1);
+        sitDown(driver, GetParam());
         Node& screen = driver.engine().root();
         expectAllInReach(driver, screen);
         expectTextsClear(driver, screen);
@@ -93,6 +99,49 @@ TEST_P(Layout, EverythingClickableIsOnTheScreenAndCanBeHitAndEveryTextCanBeRead)
 }
 
 IN_EVERY_ROOM(Layout);
+
+using StakesLayout = RoomTest;
+
+/// Two chips on every spot of the board as it first shows, so that each has a pile and its stake's tag says "20". After
+/// each spot the pointer goes back over the one before, whose tag then shows, and the board is checked as it fills, for
+/// a timed table may close before the last spot; and again at the round's result.
+TEST_P(StakesLayout, NoChipPileOrTagOfAStakeLiesOnAnotherSpotsPrint) {
+    for (const auto& [width, height] : {std::pair{800, 636}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Driver driver({.width = width, .height = height, .fps = 20});
+        sitDown(driver, GetParam());
+        std::vector<std::string> spots;
+        for (Node* node : clickableNodes(driver.engine().root())) {
+            if (isBetSpot(*node) && node->parent()->name != "tickets") spots.push_back(node->path());
+        }
+        if (spots.empty()) GTEST_SKIP() << "no spots";
+        if (driver.shows("chips/10")) driver.click("chips/10");
+        const auto reachable = [&](const std::string& spot) {
+            Node* node = driver.find(spot);
+            return node && driver.reach(*node) ? node : nullptr;
+        };
+        std::size_t mostSeen = 0;
+        for (std::size_t i = 0; i < spots.size(); ++i) {
+            for (int chip = 0; chip < 2; ++chip) {
+                if (reachable(spots[i])) driver.click(spots[i]);
+            }
+            if (i == 0) continue;
+            SCOPED_TRACE(spots[i - 1]);
+            if (Node* before = reachable(spots[i - 1])) {
+                driver.hover(spots[i - 1]);
+                mostSeen = std::max(mostSeen, expectStakesClearOfOtherSpots(driver, before));
+            }
+        }
+        // The shortest betting window takes a fifth of the largest board.
+        EXPECT_GT(mostSeen, spots.size() / 5) << "the board took too few stakes";
+        if (Node* play = usable(driver, kPlayButtons)) driver.click(play->path());
+        driver.wait(20);
+        SCOPED_TRACE("at the result");
+        expectStakesClearOfOtherSpots(driver, nullptr);
+    }
+}
+
+IN_EVERY_ROOM_WITH_CHIPS(StakesLayout);
 
 TEST(Layout, TheLoginScreenAndTheLobbyCanBeReachedAndRead) {
     for (const auto& [width, height] : kSizes) {

@@ -7,14 +7,14 @@
 #include "platform/scene/engine.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
+#include "rooms/screen_boxes.h"
 
 namespace casino {
 namespace {
 
 /// Less than this shows nothing a player could read.
 constexpr double kFaint = 0.05;
-/// Pixels that rounding may give away.
-constexpr double kSlack = 1;
+using namespace screen_boxes;
 
 struct Shown {
     Node* node;
@@ -49,21 +49,6 @@ bool isWindowOnto(const Node& clip, const Node& text) {
     const Node* child = &text;
     while (child->parent() != &clip) child = child->parent();
     return child != &text && (child->rect.w > clip.rect.w + kSlack || child->rect.h > clip.rect.h + kSlack);
-}
-
-bool overlaps(const Rect& a, const Rect& b) {
-    const Rect common = a.intersection(b);
-    return common.w > kSlack && common.h > kSlack;
-}
-
-bool holds(const Rect& outer, const Rect& inner) {
-    const Rect loose = outer.inset(-kSlack);
-    return inner.x >= loose.x && inner.y >= loose.y && inner.right() <= loose.right() &&
-           inner.bottom() <= loose.bottom();
-}
-
-std::string box(const Rect& rect) {
-    return fmt::format("[{:.0f},{:.0f} {:.0f}x{:.0f}]", rect.x, rect.y, rect.w, rect.h);
 }
 
 std::string named(const Shown& shown) {

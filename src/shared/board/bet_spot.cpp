@@ -3,6 +3,7 @@
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
 #include "shared/art/theme.h"
+#include "shared/table/spot_print.h"
 
 namespace casino {
 namespace {
@@ -89,6 +90,38 @@ void addBetSpot(Node& parent, Spot spot, const Path& outline, SpotInput input, S
     Node& node = group.add(std::to_string(spot.pos), boundsOf(outline));
     node.hitShape = outline.transformed(Transform::translation(node.rect.origin() * -1));
     node.attach<GridBetSpot>(spot, input, events);
+}
+
+Node* findSpot(Node& parent, Spot spot) {
+    return parent.findIf([spot](Node& node) {
+        const auto* view = node.component<GridBetSpot>();
+        return view && view->spot() == spot;
+    });
+}
+
+void markSpotPrints(Node& parent, const std::vector<Rect>& texts) {
+    // The spots' groups lie at the parent's origin, so a spot's rect is in the parent's units.
+    Node* spots = parent.find("spots");
+    if (!spots) return;
+    spots->visit([&](Node& node) {
+        const auto* spot = node.component<GridBetSpot>();
+        if (!spot) return;
+        std::vector<Rect> own;
+        if (!liesOnALine(spot->spot())) {
+            const Vec2 origin = node.rect.origin();
+            for (const Rect& text : texts) {
+                const Vec2 middle = text.center() - origin;
+                if (node.hitShape ? node.hitShape->contains(middle) : node.bounds().contains(middle))
+                    own.push_back({text.x - origin.x, text.y - origin.y, text.w, text.h});
+            }
+            if (own.empty()) own.push_back(node.bounds());
+        }
+        if (auto* print = node.component<SpotPrint>()) {
+            print->rects = std::move(own);
+        } else {
+            node.attach<SpotPrint>(std::move(own));
+        }
+    });
 }
 
 }  // namespace casino

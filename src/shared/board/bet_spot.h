@@ -21,6 +21,7 @@ class GridBetSpot : public Component {
 public:
     GridBetSpot(Node& node, Spot spot, SpotInput input, SpotEvents& events);
 
+    Spot spot() const { return spot_; }
     /// Writes the spot's name on it: an aid for laying out a board.
     void ChangeLabel();
     /// A second later the spot stops taking clicks, until the board is next cleared. For a scene to bind.
@@ -37,5 +38,13 @@ private:
 
 /// Adds "spots/<bettype>/<betpos>" below `parent`. `outline`, in the parent's units, takes the clicks.
 void addBetSpot(Node& parent, Spot spot, const Path& outline, SpotInput input, SpotEvents& events);
+
+/// The node of that spot below `parent`, if there is one.
+Node* findSpot(Node& parent, Spot spot);
+
+/// Gives each spot below `parent` its `SpotPrint`: of `texts` (in the parent's units, as `printedTexts` finds them on
+/// the cloth) those whose middle lies in the spot. A spot on a line prints nothing; any other without a text (a
+/// diamond) is print all over.
+void markSpotPrints(Node& parent, const std::vector<Rect>& texts);
 
 }  // namespace casino

@@ -1,6 +1,7 @@
 // Where each bet spot lies on the cloth.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "platform/core/geometry.h"
@@ -23,11 +24,19 @@ public:
     /// Where its chips lie: in the middle, or in a wide box beside the caption.
     Vec2 chipPlaceOf(Spot spot) const;
     Rect cellOf(int number) const;
+    /// How far a pile of chips on the spot may rise above its lowest chip (`ChipStack::mostRise`): not at all on a line
+    /// between rows, where the print of the row above lies close; below 0, as far as the pile likes.
+    double pileRiseOf(Spot spot) const;
+    /// Where the tag of the spot's stake lies: on the line at the top of the row that holds its chips, in the band
+    /// that the prints of the rows above and below leave free, so that it covers no other spot's print.
+    Rect tagPlaceOf(Spot spot) const;
 
     /// Every spot, those that lie on top of others last.
     std::vector<Spot> spots() const;
 
 private:
+    /// The lines across the board, from the top: the grid's rows, then the two rows of boxes below it.
+    std::array<double, 6> rowLines() const;
     Rect grid() const { return {zeroWidth_, 0, cell_.x * layout_->streets, cell_.y * 3}; }
     /// A slot of one of the two rows below the grid.
     Rect outside(int row, int slot, int slots) const;

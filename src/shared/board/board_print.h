@@ -2,10 +2,19 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "platform/graphics/canvas.h"
 
 namespace casino {
+
+/// How high a text's capitals stand, as a share of its size.
+inline constexpr double kCapitalHeight = 0.75;
+/// The print of a number and of a box's caption on a board of that scale.
+inline Font numberFont(double scale) {
+    return {20 * scale};
+}
+Font captionFont(double scale);
 
 /// An outlined cell or box.
 void paintBoardBox(Canvas& canvas, const Rect& box);
@@ -19,5 +28,9 @@ void paintDiamond(Canvas& canvas, const Rect& box, Color color, double scale);
 void paintBoxCaption(Canvas& canvas, std::string_view caption, Vec2 center, double scale);
 /// The glowing frame that is set on the winning number.
 Sprite markerSprite(Vec2 size);
+
+/// Where `paint` prints its texts, each the box of its capitals as `metrics` measures them, in the painter's units.
+/// Nothing is painted.
+std::vector<Rect> printedTexts(const Painter& paint, const FontMetrics& metrics);
 
 }  // namespace casino

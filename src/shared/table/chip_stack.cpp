@@ -21,13 +21,27 @@ void ChipStack::setChips(std::vector<double> values) {
     for (const double value : values_) sprites_.push_back(chipSprite(value));
 }
 
+double ChipStack::step() const {
+    // A tall pile is pressed together rather than let it cover the spot above.
+    const double step =
+        rise > 0 ? rise : node().rect.h * std::min(0.08, 0.36 / static_cast<double>(sprites_.size() + 1));
+    if (mostRise < 0 || sprites_.size() < 2) return step;
+    return std::min(step, mostRise / static_cast<double>(sprites_.size() - 1));
+}
+
+Rect ChipStack::reach() const {
+    const Rect base = node().bounds();
+    if (sprites_.empty()) return {};
+    const double above = step() * static_cast<double>(sprites_.size() - 1);
+    return {base.x, base.y - above, base.w, base.h + above};
+}
+
 void ChipStack::onDraw(const DrawContext& context) {
     Rect place = node().bounds();
-    // A tall pile is pressed together rather than let it cover the spot above.
-    const double step = rise > 0 ? rise : place.h * std::min(0.08, 0.36 / static_cast<double>(sprites_.size() + 1));
+    const double up = step();
     for (const Sprite& sprite : sprites_) {
         context.draw(sprite, place);
-        place.y -= step;
+        place.y -= up;
     }
 }
 

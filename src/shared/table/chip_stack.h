@@ -26,11 +26,18 @@ public:
 
     /// Units from one chip to the next; 0 presses a tall pile together to keep it on its spot.
     double rise = 0;
+    /// The most that the pile rises above its lowest chip, where the print of the spot above leaves no room; below 0,
+    /// no more than `rise` says.
+    double mostRise = -1;
 
     void setChips(std::vector<double> values);
     const std::vector<double>& chips() const { return values_; }
+    /// What the pile covers, in the node's units: its lowest chip and the rise above it.
+    Rect reach() const;
 
 private:
+    double step() const;
+
     void onDraw(const DrawContext& context) override;
 
     std::vector<double> values_;

@@ -9,15 +9,30 @@
 namespace casino {
 namespace {
 
+constexpr Vec2 kTooltipSize{64, 26};
+constexpr double kTagHeight = 22;
+constexpr double kTagPadding = 8;
+
 class FollowPointer : public Component {
 public:
     using Component::Component;
+
+    /// Pins the bubble over a place, or lets it follow the pointer again.
+    void pin(TagPlace place) {
+        pinned_ = place.over ? Ref<const Node>(place.over) : Ref<const Node>();
+        place_ = place.place;
+    }
+    void refresh() {
+        if (node().isShown()) follow();
+    }
+    bool pinned() const { return static_cast<bool>(pinned_); }
 
 private:
     void onEnable() override { follow(); }
     void onUpdate(double) override { follow(); }
 
     void follow() {
+        if (pinned_) return followPlace();
         constexpr double kGap = 20;
         // The bubble's size on the stage: a scaled room draws it larger than its own units say.
         const Vec2 half = node().toStage().bounds(node().bounds()).size() / 2;
@@ -29,16 +44,48 @@ private:
                           std::min(above >= room.y ? above : below, room.bottom())};
         node().setCenter(node().parent()->fromStage(centre));
     }
+
+    /// In the middle of the place, and no larger than it; on the screen.
+    void followPlace() {
+        const Rect place = pinned_->toStage().bounds(place_);
+        const Node& parent = *node().parent();
+        const Vec2 from = parent.fromStage(place.origin());
+        const Vec2 to = parent.fromStage({place.right(), place.bottom()});
+        const Vec2 room{std::abs(to.x - from.x), std::abs(to.y - from.y)};
+        Rect& rect = node().rect;
+        const Vec2 size{std::min(rect.w, room.x), std::min(rect.h, room.y)};
+        const Vec2 half = node().toStage().bounds(Rect::ofSize(size)).size() / 2;
+        const Rect screen = engine().visibleArea().inset(half.x, half.y);
+        const Vec2 centre{std::clamp(place.center().x, screen.x, screen.right()),
+                          std::clamp(place.center().y, screen.y, screen.bottom())};
+        if (size != rect.size()) {
+            rect.w = size.x;
+            rect.h = size.y;
+            resized.emit();
+        }
+        node().setCenter(parent.fromStage(centre));
+    }
+
+    Ref<const Node> pinned_;
+    Rect place_;
+
+public:
+    Signal<> resized;
 };
 
-/// The bubble's look, without any rule for where it lies.
-Label& addBubble(Node& parent, Vec2 size, std::string text, const TextStyle& style) {
-    const auto paint = [outline = Path::roundRect(Rect::ofSize(size).inset(0.5), 8)](Canvas& canvas) {
+Sprite bubbleSprite(Vec2 size) {
+    const auto paint = [outline =
+                            Path::roundRect(Rect::ofSize(size).inset(0.5), std::min(8.0, size.y / 2))](Canvas& canvas) {
         canvas.shadow(outline, 4, kBlack.withAlpha(0.5), {0, 2});
         canvas.fill(outline, theme::kInk);
         canvas.stroke(outline, theme::kGold, 1);
     };
-    Node& bubble = addArt(parent, "tooltip", Rect::ofSize(size), paint, 6).node();
+    return makeSprite(size, paint, 6);
+}
+
+/// The bubble's look, without any rule for where it lies.
+Label& addBubble(Node& parent, Vec2 size, std::string text, const TextStyle& style) {
+    Node& bubble = addImage(parent, "tooltip", Rect::ofSize(size), bubbleSprite(size)).node();
     bubble.hide();
     return addLabel(bubble, "label", bubble.bounds().inset(6, 2), std::move(text), style);
 }
@@ -110,7 +157,13 @@ void WholeTextTooltip::showIfCut() {
     bubble_->show();
 }
 
-GlobalToolTip::GlobalToolTip(Node& node) : Component(node), label_(addTooltip(node, {64, 26})) {}
+TagPlace tagPlaceOn(const Node& spot) {
+    return {&spot, spot.bounds()};
+}
+
+GlobalToolTip::GlobalToolTip(Node& node) : Component(node), label_(addTooltip(node, kTooltipSize)) {
+    listen(bubble().component<FollowPointer>()->resized, [this] { fitToBubble(); });
+}
 
 GlobalToolTip* GlobalToolTip::instance(Engine& engine) {
     auto* found = engine.root().findComponent<GlobalToolTip>();
@@ -118,22 +171,48 @@ GlobalToolTip* GlobalToolTip::instance(Engine& engine) {
     return found;
 }
 
-void GlobalToolTip::showToolTip(double total) {
-    if (total > 1) showText(formatPlain(total));
+void GlobalToolTip::showToolTip(double total, TagPlace place) {
+    if (total > 1) showText(formatPlain(total), place);
 }
 
-void GlobalToolTip::showStake(std::function<double()> stake) {
+void GlobalToolTip::showStake(std::function<double()> stake, TagPlace place) {
     const double total = stake();
     if (total <= 1) return;
-    showText(formatPlain(total));
+    showText(formatPlain(total), place);
     stake_ = std::move(stake);
     shownStake_ = total;
 }
 
-void GlobalToolTip::showText(std::string_view text) {
+void GlobalToolTip::showText(std::string_view text, TagPlace place) {
     stake_ = nullptr;
+    bubble().component<FollowPointer>()->pin(place);
+    setText(text);
+    bubble().show();
+}
+
+void GlobalToolTip::setText(std::string_view text) {
+    Node& bubble = this->bubble();
+    auto& follow = *bubble.component<FollowPointer>();
+    // A tag is as wide as its text; the bubble that follows the pointer keeps its size.
+    const TextStyle& style = label_.style();
+    const Vec2 size = follow.pinned()
+                          ? Vec2{std::max(kTagHeight, engine().device().fonts.width(text, {style.size, style.weight}) +
+                                                          2 * kTagPadding),
+                                 kTagHeight}
+                          : kTooltipSize;
+    if (size != bubble.rect.size()) {
+        bubble.rect.w = size.x;
+        bubble.rect.h = size.y;
+        fitToBubble();
+    }
     label_.setText(text);
-    label_.node().parent()->show();
+    follow.refresh();
+}
+
+void GlobalToolTip::fitToBubble() {
+    Node& bubble = this->bubble();
+    bubble.component<Image>()->sprite = bubbleSprite(bubble.rect.size());
+    label_.node().rect = bubble.bounds().inset(std::min(6.0, bubble.rect.w / 8), std::min(2.0, bubble.rect.h / 12));
 }
 
 void GlobalToolTip::hideToolTip() {
@@ -149,7 +228,7 @@ void GlobalToolTip::onUpdate(double) {
         hideToolTip();
     } else if (total != shownStake_) {
         shownStake_ = total;
-        label_.setText(formatPlain(total));
+        setText(formatPlain(total));
     }
 }
 

@@ -384,7 +384,7 @@ void ThreeReelSlotManager::HidePayoutPanel() {
 
 void ThreeReelSlotManager::OpenPayoutPanel() {
     if (!panelAtStart()) return;
-    slidePayoutPanel(kSidePanelOpenX);
+    slidePayoutPanel(view_.plan.sidePanelOpenX());
 }
 
 bool ThreeReelSlotManager::panelAtStart() const {
@@ -392,7 +392,7 @@ bool ThreeReelSlotManager::panelAtStart() const {
 }
 
 void ThreeReelSlotManager::ClosePayoutPanel() {
-    slidePayoutPanel(kSidePanelClosedX);
+    slidePayoutPanel(view_.plan.sidePanelClosedX());
 }
 
 void ThreeReelSlotManager::slidePayoutPanel(double x) {

@@ -443,7 +443,10 @@ void BoardView::clearLights() {
 }
 
 void BoardView::showStakeTooltip(std::optional<BetSpot> spot, std::string_view text) {
-    if (spot) return frame.tooltip.showText(text);
+    if (spot) {
+        const BetSpotView* view = spotView(*spot);
+        return frame.tooltip.showText(text, view ? view->tagPlace() : TagPlace{});
+    }
     frame.tooltip.hideToolTip();
 }
 

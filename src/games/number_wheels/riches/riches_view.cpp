@@ -8,6 +8,7 @@
 #include "games/number_wheels/riches/riches_messages.h"
 #include "games/number_wheels/room.h"
 #include "platform/core/numbers.h"
+#include "platform/device/device.h"
 #include "platform/scene/engine.h"
 #include "shared/board/board_print.h"
 #include "shared/table/chip_stack.h"
@@ -216,13 +217,13 @@ void RichesBoardView::layOut(const Rect& rect) {
     node().rect = rect;
     geometry_ = BoardGeometry(richesBoard(), rect.size());
     cloth_.destroyChildren();
-    addArt(
-        cloth_, "print", node().bounds(),
-        [geometry = geometry_](Canvas& canvas) { paintRichesBoard(canvas, geometry); }, 2);
+    const Painter print = [geometry = geometry_](Canvas& canvas) { paintRichesBoard(canvas, geometry); };
+    addArt(cloth_, "print", node().bounds(), print, 2);
     spotArea_.destroyChildren();
     for (Spot spot : geometry_.spots()) {
         addBetSpot(spotArea_, spot, Path::rect(geometry_.areaOf(spot)), SpotInput::Click, events_);
     }
+    markSpotPrints(spotArea_, printedTexts(print, engine().device().fonts));
     lights_.destroyChildren();
     markers_.destroyChildren();
     for (int number : marked_) showMarker(number);

@@ -2,6 +2,8 @@
 // the board below. It is redrawn from the table each frame and decides nothing.
 #pragma once
 
+#include "shared/ui/tooltips.h"
+
 #include <cstddef>
 #include <deque>
 #include <optional>
@@ -40,6 +42,7 @@ public:
     void clearMarkers();
 
     Vec2 chipPlaceOf(Spot spot) const;
+    TagPlace tagPlaceOf(Spot spot) const { return {&node(), geometry_.tagPlaceOf(spot)}; }
 
 private:
     void showChips();

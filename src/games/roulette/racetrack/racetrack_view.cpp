@@ -1,6 +1,9 @@
 #include "games/roulette/racetrack/racetrack_view.h"
 
 #include "games/roulette/racetrack/racetrack_art.h"
+#include "platform/device/device.h"
+#include "platform/scene/engine.h"
+#include "shared/board/board_print.h"
 
 namespace casino::roulette {
 namespace {
@@ -71,6 +74,7 @@ void RacetrackView::layOut(const Rect& rect) {
     for (int key = 0; key < RacetrackGeometry::kKeys; ++key) {
         addBetSpot(cloth_, {BetType::NEIGHBOUR, key}, track.outlineOf(key), room_.furniture.spotInput, events_);
     }
+    markSpotPrints(cloth_, printedTexts(print, engine().device().fonts));
     if (room_.furniture.racetrack != Racetrack::WithAmounts) return;
     amounts_.betRegions = {{BetType::STRAIGHT, addNumberChips(chips_, track)}};
     amounts_.ClearChips();

@@ -112,6 +112,8 @@ private:
     void bindWheel();
     void OnClick(Spot spot, bool removeMode);
     void DoubleBet();
+    /// Where the stake tooltip of the spot lies.
+    TagPlace tagPlaceOf(Spot spot) const;
     Controls controls() const;
     void show();
     TimedRoutine blinkButton();

@@ -2,13 +2,16 @@
 
 #include "games/roulette/scene/button_script.h"
 #include "games/roulette/scene/cloth_art.h"
+#include "platform/device/device.h"
 #include "platform/scene/engine.h"
+#include "shared/board/board_print.h"
 #include "shared/table/chip_stack.h"
 
 namespace casino::roulette {
 namespace {
 
-constexpr Vec2 kStackSize{31, 31};
+/// Within the gap that the prints of two rows leave on the line between them.
+constexpr Vec2 kStackSize{28, 28};
 constexpr Vec2 kAmountChipSize{32, 32};
 
 }  // namespace
@@ -29,12 +32,14 @@ void RouletteBoardView::layOut(const Rect& rect) {
     node().rect = rect;
     geometry_ = BoardGeometry(*room_.layout, rect.size());
     cloth_.destroyChildren();
-    addArt(
-        cloth_, "print", node().bounds(),
-        [geometry = geometry_, layout = room_.layout](Canvas& canvas) { paintBoard(canvas, geometry, *layout); }, 2);
+    const Painter print = [geometry = geometry_, layout = room_.layout](Canvas& canvas) {
+        paintBoard(canvas, geometry, *layout);
+    };
+    addArt(cloth_, "print", node().bounds(), print, 2);
     for (Spot spot : geometry_.spots()) {
         addBetSpot(cloth_, spot, Path::rect(geometry_.areaOf(spot)), room_.furniture.spotInput, events_);
     }
+    markSpotPrints(cloth_, printedTexts(print, engine().device().fonts));
     showChips(shownBets_);
     showMarker(shownMarker_);
 }
@@ -56,9 +61,9 @@ void RouletteBoardView::showChips(const std::vector<BetRecord>& bets) {
     for (const BetRecord& bet : shownBets_) {
         const Vec2 centre = geometry_.chipPlaceOf(bet.spot);
         if (room_.furniture.chips == ChipDisplay::Stack) {
-            chips_.add("chip", Rect::around(centre, kStackSize))
-                .attach<ChipStack>()
-                .setChips(FindChips(bet.amount, kChipValues));
+            auto& pile = chips_.add("chip", Rect::around(centre, kStackSize)).attach<ChipStack>();
+            pile.mostRise = geometry_.pileRiseOf(bet.spot);
+            pile.setChips(FindChips(bet.amount, kChipValues));
         } else {
             chips_.add("chip", Rect::around(centre, kAmountChipSize * geometry_.scale()))
                 .attach<AmountChip>()

@@ -1,6 +1,7 @@
 #include "games/bingo_slot/slot/art/slot_art.h"
 
 #include "shared/art/lobby_tile.h"
+#include "shared/art/suit_art.h"
 #include "shared/art/theme.h"
 #include "shared/cards/card_art.h"
 
@@ -47,6 +48,30 @@ Sprite paylineSprite(Vec2 size) {
     return makeSprite(size, [size](Canvas& canvas) {
         const double y = size.y / 2;
         canvas.stroke(Path::line({0, y}, {size.x, y}), theme::kGold.withAlpha(0.35), 2);
+    });
+}
+
+Sprite winEmblemSprite(Vec2 size) {
+    return makeSprite(size, [size](Canvas& canvas) {
+        const Vec2 centre = size / 2;
+        const double high = std::min(size.y * 0.5, size.x * 0.36 * kCardAspect);
+        const Vec2 card{high / kCardAspect, high};
+        const Rect area = Rect::around({0, 0}, card);
+        constexpr std::array suits{Suit::Spade, Suit::Heart, Suit::Diamond};
+        canvas.fill(Path::circle(centre, std::min(size.x, size.y) * 0.45),
+                    Paint::radial(centre, std::min(size.x, size.y) * 0.45,
+                                  {{0, theme::kGold.withAlpha(0.12)}, {1, theme::kGold.withAlpha(0)}}));
+        for (int i = 0; i < 3; ++i) {
+            canvas.save();
+            canvas.translate(centre + Vec2{(i - 1) * card.x * 0.55, card.y * 0.06 * std::abs(i - 1)});
+            canvas.rotate((i - 1) * 14.0);
+            const Path outline = Path::roundRect(area, card.x * 0.1);
+            canvas.fill(outline, theme::kInk.withAlpha(0.55));
+            canvas.stroke(outline, theme::kGold.withAlpha(0.45), 1.5);
+            canvas.stroke(Path::roundRect(area.inset(card.x * 0.08), card.x * 0.07), theme::kGold.withAlpha(0.2), 1);
+            paintSuit(canvas, suits[static_cast<std::size_t>(i)], {0, 0}, card.x * 0.5, theme::kGold.withAlpha(0.3));
+            canvas.restore();
+        }
     });
 }
 

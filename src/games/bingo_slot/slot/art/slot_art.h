@@ -13,6 +13,8 @@ inline constexpr Color kSlotFelt = rgb(0x2A1F5C);
 Sprite cabinetSprite(Vec2 size, const Rect& window, double laneWidth, double laneGap);
 /// The payline across the window, drawn over the cards.
 Sprite paylineSprite(Vec2 size);
+/// What the win panel shows under its amount: three cards fanned, faint, in gold, with a suit on each.
+Sprite winEmblemSprite(Vec2 size);
 
 Sprite slotTile();
 

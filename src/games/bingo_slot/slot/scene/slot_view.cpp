@@ -14,30 +14,15 @@
 namespace casino::bingo_slot::slot {
 namespace {
 
-// The stage: three columns of the cabinet's height, midway between the bars: a note at the left, the cabinet, and the
-// win at the right, which the side payout panel covers while it is open.
-constexpr Rect kNotePanel{8, 125, 138, 372};
-constexpr Rect kCabinet{152, 125, 400, 372};
-constexpr Rect kWindow{20, 46, 360, 300};  ///< in the cabinet
-constexpr Vec2 kCardSize{110, 110 * kCardAspect};
-constexpr double kCardGap = 14;
-constexpr Rect kWinPanel{578, 125, 198, 372};
-constexpr Rect kAlert{152, 271, 400, 80};
-constexpr Rect kPayoutStrip{556, 66, 244, 492};
-constexpr Vec2 kSidePanelSize{206, 492};
-constexpr Rect kPayoutTab{-22, 186, 22, 120};  ///< on the side panel's left edge
 constexpr Vec2 kPayoutWindow{560, 400};
-constexpr Rect kPayoutButton{604, 8, 86, 40};  ///< in the top bar, left of the menu
+constexpr Rect kPayoutTab{-kSidePanelTab, 186, kSidePanelTab, 120};  ///< on the side panel's left edge
+constexpr Rect kPayoutButton{604, 8, 86, 40};                        ///< in the top bar, left of the menu
 constexpr Rect kAndroidIcon{556, 8, 40, 40};
 constexpr double kCoinRadius = 23;
 constexpr double kCoinRise = 50;
 constexpr double kPayoutRow = 22;
 
 const SlideMenuMotion kMenuMotion{.openSeconds = {0.55, 0.75, 1.0}, .closeSeconds = {0.3, 0.45, 0.55}};
-
-/// The most that a wide screen spreads the note, the cabinet and the win apart at either side; past it the felt shows
-/// more.
-constexpr double kMostSpread = 150;
 
 /// The twenty hands with their payouts, in `columns` columns over `area`; `prefix` names the nodes.
 std::array<Label*, kHandCount> addPayTable(Node& parent, const Rect& area, std::size_t columns, double fontSize,
@@ -62,16 +47,15 @@ std::array<Label*, kHandCount> addPayTable(Node& parent, const Rect& area, std::
     return values;
 }
 
-Node& addSidePayoutPanel(Node& table) {
-    Node& strip = table.add("payoutStrip", kPayoutStrip);
+Node& addSidePayoutPanel(Node& table, const SlotPlan& plan) {
+    Node& strip = table.add("payoutStrip", plan.strip);
     strip.clips = true;
-    strip.attach<KeepToSide>(ScreenSide::Right, kMostSpread);
     // Opaque, as it slides in over the win; without a shadow, which would darken the strip while it is closed.
-    const Rect rect{kSidePanelClosedX, 0, kSidePanelSize.x, kSidePanelSize.y};
+    const Rect rect{plan.sidePanelClosedX(), 0, plan.sidePanel.x, plan.sidePanel.y};
     Node& panel = addArt(strip, "sidePayoutPanel", rect, [area = Rect::ofSize(rect.size())](Canvas& canvas) {
                       theme::paintCard(canvas, area, 12);
                   }).node();
-    addLabel(panel, "caption", {8, 10, kSidePanelSize.x - 16, 18}, "PAYS, TIMES THE STAKE", theme::kCaption);
+    addLabel(panel, "caption", {8, 10, plan.sidePanel.x - 16, 18}, "PAYS, TIMES THE STAKE", theme::kCaption);
     return panel;
 }
 
@@ -103,20 +87,38 @@ Node& addAndroidIcon(const RoomFrame& frame) {
     return icon;
 }
 
-Label& addWinPanel(Node& table) {
-    Node& panel = addPanel(table, "winPanel", kWinPanel, "WIN");
-    panel.attach<KeepToSide>(ScreenSide::Right, kMostSpread);
-    return addLabel(panel, "winAmtText", {10, 30, kWinPanel.w - 20, kWinPanel.h - 60}, "",
-                    {.size = 40, .color = theme::kGoldLight, .markup = false});
+/// Shows its node while the label says nothing.
+class WhileBlank : public Component {
+public:
+    WhileBlank(Node& node, const Label& label) : Component(node), label_(label) {}
+
+private:
+    void onUpdate(double) override {
+        for (const auto& child : node().children()) child->setActive(label_.text().empty());
+    }
+
+    const Label& label_;
+};
+
+Label& addWinPanel(Node& table, const Rect& place) {
+    Node& panel = addPanel(table, "winPanel", place, "WIN");
+    // Until a win, the panel shows its emblem in the amount's place.
+    Node& emblem = panel.add("emblem", panel.bounds());
+    addImage(emblem, "picture", panel.bounds().inset(10, 30), winEmblemSprite(place.size() - Vec2{20, 60}));
+    Label& amount =
+        addLabel(panel, "winAmtText", {10, 30, place.w - 20, place.h - 60}, "",
+                 {.size = std::clamp(place.w / 4.5, 40.0, 64.0), .color = theme::kGoldLight, .markup = false});
+    emblem.attach<WhileBlank>(amount);
+    return amount;
 }
 
-void addNote(Node& table) {
-    Node& panel = addPanel(table, "notePanel", kNotePanel, "HOW TO PLAY");
-    panel.attach<KeepToSide>(ScreenSide::Left, kMostSpread);
-    addLabel(panel, "note", {12, 28, kNotePanel.w - 24, kNotePanel.h - 40},
+void addNote(Node& table, const Rect& place) {
+    Node& panel = addPanel(table, "notePanel", place, "HOW TO PLAY");
+    const double size = std::clamp(place.w / 14, 14.0, 18.0);
+    addLabel(panel, "note", {16, 34, place.w - 32, place.h - 46},
              "Type a step, or pick a coin, then + adds it to the stake and - takes it off.\n\nSpin plays the stake. "
              "Spin again plays the same stake once more.\n\nStake 1 to 10000.",
-             {.size = 12, .weight = Weight::Regular, .color = theme::kIvory, .valign = VAlign::Top, .wrap = true});
+             {.size = size, .weight = Weight::Regular, .color = theme::kIvory, .wrap = true, .lineHeight = 1.4});
 }
 
 Sprite coinTopSprite() {
@@ -127,20 +129,73 @@ Sprite coinTopSprite() {
 
 }  // namespace
 
+SlotPlan SlotPlan::forScreen(const Rect& visible) {
+    constexpr double kTop = 66;
+    constexpr double kHeight = 492;
+    constexpr double kMargin = 8;
+    constexpr double kGap = 8;
+    // Between the cabinet and the win, the side payout panel's tab while it is open.
+    constexpr double kTabGap = kSidePanelTab + 4;
+    constexpr double kTab = kSidePanelTab;
+    // The window shows one card whole and some of those above and below it; the cabinet is as wide as three such
+    // cards need, and no wider than the screen leaves beside a column of the win and the note.
+    constexpr Vec2 kWindowEdges{20, 66};   ///< either side, and the title above with the edge below
+    constexpr double kMostCardHigh = 0.6;  ///< of the window
+    constexpr double kLeastColumn = 204;
+    constexpr double kMostColumn = 320;
+    SlotPlan plan;
+    const double windowHigh = kHeight - kWindowEdges.y;
+    const double mostCard = windowHigh * kMostCardHigh / kCardAspect;
+    const double mostCabinet = 3 * mostCard + 2 * kCardGap + 16 + 2 * kWindowEdges.x;
+    const double room = visible.w - 2 * kMargin - kTab;
+    const double cabinetWidth = std::min(mostCabinet, room - kTabGap - kLeastColumn);
+    const double besides = room - cabinetWidth - kGap - kTabGap;
+    // A wide screen puts the note at the left of the cabinet, and the win alone at its right.
+    const bool threeColumns = besides >= 2 * 230;
+    const double column = std::min(kMostColumn, threeColumns ? besides / 2 : besides + kGap);
+    const double width = (threeColumns ? column + kGap : 0) + cabinetWidth + kTabGap + column + kTab;
+    double x = visible.center().x - width / 2;
+    if (threeColumns) {
+        plan.note = {x, kTop, column, kHeight};
+        x += column + kGap;
+    }
+    plan.cabinet = {x, kTop, cabinetWidth, kHeight};
+    plan.window = {kWindowEdges.x, 46, cabinetWidth - 2 * kWindowEdges.x, windowHigh};
+    const double card = (plan.window.w - 2 * kCardGap - 16) / 3;
+    plan.card = {card, card * kCardAspect};
+    x += cabinetWidth + kTabGap;
+    constexpr double kWinHigh = 170;
+    if (threeColumns) {
+        plan.win = {x, kTop, column, kHeight};
+    } else {
+        plan.win = {x, kTop, column, kWinHigh};
+        plan.note = {x, kTop + kWinHigh + kGap, column, kHeight - kWinHigh - kGap};
+    }
+    // The side payout panel opens over the win, its tab at the composition's right edge.
+    plan.sidePanel = {column, kHeight};
+    plan.strip = {x - kTabGap + 2, kTop, kTabGap - 2 + column + kTab, kHeight};
+    plan.alert = Rect::around(plan.cabinet.center(), {std::min(400.0, cabinetWidth), 80});
+    return plan;
+}
+
 SlotView::SlotView(Node& root)
     : Component(root),
+      plan(SlotPlan::forScreen(root.engine().visibleArea())),
       frame(buildRoomFrame(root, kSlotFelt)),
       reels([&]() -> ReelAnimationController& {
-          Node& cabinet =
-              addImage(frame.table, "cabinet", kCabinet, cabinetSprite(kCabinet.size(), kWindow, kCardSize.x, kCardGap))
-                  .node();
-          Node& window = cabinet.add("reels", kWindow);
-          auto& controller = window.attach<ReelAnimationController>(kCardSize, kCardGap);
-          addImage(cabinet, "payline", {kWindow.x, kWindow.y, kWindow.w, kWindow.h}, paylineSprite(kWindow.size()));
+          Node& cabinet = addImage(frame.table, "cabinet", plan.cabinet,
+                                   cabinetSprite(plan.cabinet.size(), plan.window, plan.card.x, kCardGap))
+                              .node();
+          Node& window = cabinet.add("reels", plan.window);
+          auto& controller = window.attach<ReelAnimationController>(plan.card, kCardGap);
+          addImage(cabinet, "payline", plan.window, paylineSprite(plan.window.size()));
           return controller;
       }()),
-      winAmtText(addWinPanel(frame.table)),
-      sidePayoutPanel(addSidePayoutPanel(frame.table)),
+      winAmtText([&]() -> Label& {
+          addNote(frame.table, plan.note);
+          return addWinPanel(frame.table, plan.win);
+      }()),
+      sidePayoutPanel(addSidePayoutPanel(frame.table, plan)),
       payoutTab(addPayoutTab(sidePayoutPanel)),
       inputChipAmount(
           addDigitsField(frame.bottomBar, "inputChipAmount", {16, 11, 96, 46}, "step", {.refusesLeadingZero = true})),
@@ -173,15 +228,14 @@ SlotView::SlotView(Node& root)
       payoutPanel(addModalWindow(frame.overlay, "payoutPanel", "Payouts, times the stake", kPayoutWindow)),
       menu(frame.overlay.add("slideMenu").attach<SlideMenu>(kMenuMotion)),
       windows(frame.overlay, {"No.", "Hand", "Cards", "Play", "Win"}, slotRules()),
-      alertBox(addAlertBox(frame.overlay, kAlert, "")),
-      bonusText(addLabel(*frame.table.find("cabinet"), "bonusText", kWindow, "BONUS",
+      alertBox(addAlertBox(frame.overlay, plan.alert, "")),
+      bonusText(addLabel(*frame.table.find("cabinet"), "bonusText", plan.window, "BONUS",
                          {.size = 48, .color = theme::kGoldLight, .markup = false})
                     .node()
                     .attach<playBonusTextAnim>()),
       targetPosition_(frame.overlay.add("targetPosition", Rect::around({256, 602}, {1, 1}))) {
-    valPayouts[0] = addPayTable(sidePayoutPanel, {10, 30, kSidePanelSize.x - 10, kHandCount * kPayoutRow}, 1, 12, "");
+    valPayouts[0] = addPayTable(sidePayoutPanel, {10, 30, plan.sidePanel.x - 10, kHandCount * kPayoutRow}, 1, 12, "");
     valPayouts[1] = addPayTable(payoutPanel.body, payoutPanel.body.bounds(), 2, 14, "window");
-    addNote(frame.table);
     for (std::size_t i = 0; i < objectsToTween.size(); ++i) {
         objectsToTween[i]->node().setCenter(coinPlace(i, false));
         objectsToTween[i]->node().hide();

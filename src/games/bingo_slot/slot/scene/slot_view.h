@@ -20,19 +20,39 @@ namespace casino::bingo_slot::slot {
 /// The coin buttons, from the one nearest the top coin up.
 inline constexpr std::array<int, 5> kCoins{1, 5, 10, 50, 100};
 
-/// The side payout panel's place, its left edge, in the strip at the stage's right edge that cuts it off: open, it
-/// lies over the win panel with its tab beside the cabinet; closed, only its tab is left in the strip.
-inline constexpr double kSidePanelOpenX = 22;
-inline constexpr double kSidePanelClosedX = 244;
 inline constexpr double kSidePanelSeconds = 1.5;
+inline constexpr double kCardGap = 14;
+inline constexpr double kSidePanelTab = 22;
+
+/// Where the cabinet and its panels stand on the stage, for a screen that shows `visible` of it: as large as the space
+/// between the bars lets the reels be, and spread over a wide screen. On a narrow screen the win stands over the note
+/// at the cabinet's right; on a wide one the note stands at its left.
+struct SlotPlan {
+    Rect cabinet;
+    Rect window;  ///< in the cabinet
+    Vec2 card;
+    Rect note;
+    Rect win;
+    /// The strip that cuts off the side payout panel, at the right edge of all; the panel is as wide as the win.
+    Rect strip;
+    Vec2 sidePanel;
+    Rect alert;
+
+    static SlotPlan forScreen(const Rect& visible);
+    /// The side panel's left edge in the strip: open, it lies over the win with its tab beside the cabinet; closed,
+    /// only its tab is left in the strip.
+    double sidePanelOpenX() const { return strip.w - sidePanel.x - kSidePanelTab; }
+    double sidePanelClosedX() const { return strip.w; }
+};
 
 class SlotView : public Component {
 public:
     explicit SlotView(Node& root);
 
+    const SlotPlan plan;
     const RoomFrame frame;
     ReelAnimationController& reels;
-    /// Made before the side payout panel, which slides in over it.
+    /// Made, with the note, before the side payout panel, which slides in over both.
     Label& winAmtText;
     /// Closed; its tab slides it in and out.
     Node& sidePayoutPanel;
