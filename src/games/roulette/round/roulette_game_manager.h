@@ -2,7 +2,6 @@
 // a round is settled is left to the round drivers that derive from it.
 #pragma once
 
-
 #include "games/roulette/scene/table_view.h"
 #include "platform/device/audio.h"
 #include "shared/table/game_room.h"
