@@ -67,4 +67,8 @@ void SlideMenu::slide(bool closed) {
     unblock_ = after(kBlockSeconds, [this] { raycastMenu_.hide(); });
 }
 
+SlideMenu& addSlideMenu(Node& overlay, const SlideMenuMotion& motion) {
+    return overlay.add("slideMenu").attach<SlideMenu>(motion);
+}
+
 }  // namespace casino

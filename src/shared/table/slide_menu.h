@@ -54,4 +54,7 @@ private:
     RoutineHandle unblock_;
 };
 
+/// Named "slideMenu", over the whole of `overlay`, which must cover the stage.
+SlideMenu& addSlideMenu(Node& overlay, const SlideMenuMotion& motion);
+
 }  // namespace casino

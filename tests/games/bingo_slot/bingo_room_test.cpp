@@ -183,21 +183,23 @@ TEST_F(BingoRoom, TheDoubleUpCardTurnsEdgeOnAndShowsTheReversedCode) {
     EXPECT_EQ(view().Card.code(), CardCode::face(Suit::Heart, Rank::King));
     EXPECT_EQ(view().Card.node().scale.x, 1);
     EXPECT_TRUE(seat.shows("startButton"));
-    EXPECT_EQ(view().history.rows().back().at(2), "KH");
-    EXPECT_EQ(view().history.rows().back().at(3), "Small");
+    EXPECT_EQ(view().chrome.history.rows().back().at(2), "KH");
+    EXPECT_EQ(view().chrome.history.rows().back().at(3), "Small");
 }
 
 TEST_F(BingoRoom, TheRulesTabDoesNothingOverAnOpenWindowAndTheHistoryTabOpensOverTheRules) {
     // The tabs lie under an open window, so they are pressed through their signals.
-    const auto open = [this] { return std::pair{view().history.window.node.isActive(), view().rules.node.isActive()}; };
-    view().menu.historybtn.clicked.emit();
+    const auto open = [this] {
+        return std::pair{view().chrome.history.window.node.isActive(), view().chrome.rules.node.isActive()};
+    };
+    view().chrome.menu.historybtn.clicked.emit();
     EXPECT_EQ(open(), std::pair(true, false));
-    view().menu.rulesbtn.clicked.emit();
+    view().chrome.menu.rulesbtn.clicked.emit();
     EXPECT_EQ(open(), std::pair(true, false));
-    view().closeWindows();
-    view().menu.rulesbtn.clicked.emit();
+    view().chrome.windows.close();
+    view().chrome.menu.rulesbtn.clicked.emit();
     EXPECT_EQ(open(), std::pair(false, true));
-    view().menu.historybtn.clicked.emit();
+    view().chrome.menu.historybtn.clicked.emit();
     EXPECT_EQ(open(), std::pair(true, false));
 }
 
@@ -264,7 +266,7 @@ TEST(BingoReplies, ACopyOfAReplyAlreadyPlayedIsDroppedAndTheNextRoundAwaitsItsOw
         EXPECT_EQ(seat.balance(), before);
         seat.wait(3.5 - c.after);
         ASSERT_TRUE(seat.shows("startButton"));
-        EXPECT_EQ(viewOf(seat).history.rows().size(), 1u);
+        EXPECT_EQ(viewOf(seat).chrome.history.rows().size(), 1u);
         seat.sent();
         seat.click("startButton");
         ASSERT_EQ(seat.sent("MD").size(), 1u);
@@ -274,7 +276,7 @@ TEST(BingoReplies, ACopyOfAReplyAlreadyPlayedIsDroppedAndTheNextRoundAwaitsItsOw
         EXPECT_EQ(seat.balance(), "990.00");
         EXPECT_FALSE(seat.shows("startButton") || roomOf(seat).table().model().ticketsEnabled);
         EXPECT_TRUE(seat.audit().awaitsResult);
-        EXPECT_EQ(viewOf(seat).history.rows().size(), 1u);
+        EXPECT_EQ(viewOf(seat).chrome.history.rows().size(), 1u);
         seat.click("tickets/3");
         seat.key("Return");
         EXPECT_THAT(seat.sent("MD"), testing::IsEmpty());

@@ -171,7 +171,7 @@ TEST(DiceColorRoom, AFaceThatIsNoneOfTheSixRestsBlankAndWhiteAndLightsNothing) {
     EXPECT_EQ(view.dice[1]->shownFace(), 5);
     EXPECT_EQ(view.colourRows.shown().back()[0], kWhite);
     // The history's columns: Result, Play, Won, No, HandID.
-    EXPECT_THAT(view.historyWindow.rows().back(), ElementsAre("9 White Blue", "10", "0.0", "1", "4101"));
+    EXPECT_THAT(view.chrome.history.rows().back(), ElementsAre("9 White Blue", "10", "0.0", "1", "4101"));
     for (int face = 1; face <= 6; ++face) EXPECT_FALSE(seat.shows("face" + std::to_string(face)));
     EXPECT_TRUE(seat.shows("tryAgainSprite"));
 }

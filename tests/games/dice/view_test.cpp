@@ -202,7 +202,7 @@ TEST_F(DiceView, PanelsFillFromTheBoardsLists) {
 
     view->addHistoryRow({"1", "4101", "4     4     6", "10", "0"});
     view->addHistoryRow({"\n2", "\n4102", "\n1     2     3", "\n5", "\n12.5", "\nmore than the columns"});
-    EXPECT_THAT(view->historyWindow.rows(),
+    EXPECT_THAT(view->chrome.history.rows(),
                 ElementsAre(ElementsAre("1", "4101", "4     4     6", "10", "0"),
                             ElementsAre("\n2", "\n4102", "\n1     2     3", "\n5", "\n12.5")));
 

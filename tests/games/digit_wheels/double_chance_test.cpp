@@ -31,7 +31,7 @@ public:
         bet(10, {"1/37", "3/2"});
         click("spinButton");
     }
-    Rows history() { return engine().root().findComponent<DigitTableView>()->history.rows(); }
+    Rows history() { return engine().root().findComponent<DigitTableView>()->chrome.history.rows(); }
 
 private:
     int handId_ = 100;

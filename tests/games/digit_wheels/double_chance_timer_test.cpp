@@ -90,7 +90,8 @@ TEST(DoubleChanceTimer, ARoundFromTheClicksToTheBalanceAndItsRebetPaidOnce) {
     seat.awaitStop();
     EXPECT_EQ(seat.audit().restingOn, "37");
     EXPECT_EQ(seat.balance(), "980.00");
-    EXPECT_EQ(seat.view().history.rows(), (std::vector<std::vector<std::string>>{{"1", "3 , 7", "110", "90", "h1"}}));
+    EXPECT_EQ(seat.view().chrome.history.rows(),
+              (std::vector<std::vector<std::string>>{{"1", "3 , 7", "110", "90", "h1"}}));
 
     ASSERT_TRUE(seat.awaitSecond(0, 10));
     seat.step();
@@ -238,7 +239,8 @@ TEST(DoubleChanceTimer, AnAmountOfAFaultyServerIsWrittenByItsSizeAndOrdinaryOnes
     EXPECT_EQ(seat.balance(), huge);
     EXPECT_EQ(seat.text("winLabel"), huge);
     EXPECT_EQ(seat.text("LblWinScreen"), huge);
-    EXPECT_EQ(seat.view().history.rows(), (std::vector<std::vector<std::string>>{{"1", "0 , 5", "12", huge, "h1"}}));
+    EXPECT_EQ(seat.view().chrome.history.rows(),
+              (std::vector<std::vector<std::string>>{{"1", "0 , 5", "12", huge, "h1"}}));
 }
 
 TEST(DoubleChanceTimer, AnUnstakedRoundRefundsAndARepeatedHandLeadsToLogin) {
@@ -247,7 +249,7 @@ TEST(DoubleChanceTimer, AnUnstakedRoundRefundsAndARepeatedHandLeadsToLogin) {
     seat.playRound(5, 0, 1000, "0");
     EXPECT_EQ(seat.balance(), "1000.00") << "the server took no stake";
     EXPECT_EQ(seat.text("handIdLabel"), "-----");
-    EXPECT_THAT(seat.view().history.rows(), IsEmpty());
+    EXPECT_THAT(seat.view().chrome.history.rows(), IsEmpty());
     seat.playRound(5, 0, 1000, "0");
     EXPECT_EQ(seat.scene(), kRoom) << "unstaked rounds all come as 0";
 

@@ -33,7 +33,7 @@ public:
         push("MR", params);
     }
     DigitTableView& view() { return *engine().root().findComponent<DigitTableView>(); }
-    Rows history() { return view().history.rows(); }
+    Rows history() { return view().chrome.history.rows(); }
     int hundred() { return view().board.hundred(); }
 
 private:

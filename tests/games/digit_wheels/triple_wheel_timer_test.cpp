@@ -152,7 +152,7 @@ TEST(TripleWheelTimer, AnUnstakedRoundWritesNoHistoryAndARepeatedHandLeadsToLogi
     seat.pushResult(42, 0, 1000, "0");
     seat.awaitStop();
     EXPECT_EQ(seat.text("handIdLabel"), "-----");
-    EXPECT_THAT(seat.view().history.rows(), IsEmpty());
+    EXPECT_THAT(seat.view().chrome.history.rows(), IsEmpty());
     seat.startNextRound();
     const auto lit = [&] { return seat.view().board.cellNode({tw::kPair, 42})->find("mark")->isShown(); };
     ASSERT_TRUE(seat.waitUntil([&] { return seat.text("TimerLabel") == "88"; }, 3));

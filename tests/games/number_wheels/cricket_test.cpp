@@ -195,7 +195,7 @@ TEST(NumberWheelAlerts, OnlyThePlayerSpunCricketTableLetsAChipTakeALimitsMessage
         ASSERT_EQ(seat.alert(), "Insufficient Balance To Place Bet");
         seat.bet(2, {"1/9"});
         EXPECT_EQ(seat.text("1/9/BetPos"), "2");
-        EXPECT_EQ(seat.view().alertBox.isShown(), !dismissed);
+        EXPECT_EQ(seat.view().chrome.alertBox.isShown(), !dismissed);
         EXPECT_EQ(seat.alert(), dismissed ? "" : "Insufficient Balance To Place Bet");
     }
 }

@@ -247,7 +247,7 @@ TEST(SingleChance, OffersPayoutLabelsAndAHighlightToItsScene) {
     auto seat = WheelSeat::scripted("SingleChance");
     auto& room = *seat.engine().root().findComponent<SingleChanceLogic>();
     room.UpdatePayoutWithLabels(std::array{0.95, 1.9, 2.85, 9.0});
-    EXPECT_EQ(seat.view().rules.payoutLabels.back()->text(), "28.50");
+    EXPECT_EQ(seat.view().chrome.rules.payoutLabels.back()->text(), "28.50");
     room.ShowHighlightOnResult(4);
     seat.wait(5);
     EXPECT_TRUE(seat.shows("1/4/resultGlow"));

@@ -55,7 +55,7 @@ public:
         for (const ParamObject& params : sent("MD")) count += isFreeSpinRequest(params) ? 1 : 0;
         return count;
     }
-    std::vector<std::vector<std::string>> history() { return view().history.rows(); }
+    std::vector<std::vector<std::string>> history() { return view().chrome.history.rows(); }
     bool turns() { return view().wheel.spin.isTurning(); }
     /// Until the replies awaited are due.
     double secondsToLimit() { return room().deadline().value_or(0) - engine().clock().gameTime; }
@@ -494,8 +494,8 @@ TEST(WheelOfRiches, TakesItsMaximumFromTheServerAndShowsItsPayouts) {
     seat.bet(25, {"1/17"});
     seat.click("spots/1/18");
     EXPECT_EQ(seat.alert(), "Will Reach Max Total Bet Limit With This Chip, So Please Choose Another Chip");
-    EXPECT_EQ(seat.view().rules.payoutLabels.at(0)->text(), "35.00");
-    EXPECT_EQ(seat.view().rules.payoutLabels.at(8)->text(), "2.00");
+    EXPECT_EQ(seat.view().chrome.rules.payoutLabels.at(0)->text(), "35.00");
+    EXPECT_EQ(seat.view().chrome.rules.payoutLabels.at(8)->text(), "2.00");
 }
 
 TEST(WheelOfRiches, AWideScreenWidensTheBoardAndSpreadsThePartsAboveIt) {

@@ -67,7 +67,7 @@ public:
         EXPECT_TRUE(due.has_value()) << "no reply is awaited";
         return due.value_or(0) - engine().clock().gameTime;
     }
-    Rows history() { return view().history.rows(); }
+    Rows history() { return view().chrome.history.rows(); }
 
 private:
     int handid_ = 100;

@@ -42,20 +42,20 @@ ThreeReelSlotManager::ThreeReelSlotManager(Node& node, SlotView& view)
         listen(view_.objectsToTween[i]->clicked, [this, i] { CoinSelected(kCoins[i]); });
     }
     listen(view_.inputChipAmount.zeroRefused, [this] { ShowAlertBox("In start zero is not allowed!!"); });
-    listen(view_.menu.menuButton.clicked, [this] { click(); });
-    listen(view_.menu.closebtn.clicked, [this] { CloseGame(false); });
-    listen(view_.menu.historybtn.clicked, [this] { ShowHistoryPanel(); });
-    listen(view_.history.window.closeButton.clicked, [this] { HideHistoryPanel(); });
+    listen(view_.chrome.menu.menuButton.clicked, [this] { click(); });
+    listen(view_.chrome.menu.closebtn.clicked, [this] { CloseGame(false); });
+    listen(view_.chrome.menu.historybtn.clicked, [this] { ShowHistoryPanel(); });
+    listen(view_.chrome.history.window.closeButton.clicked, [this] { HideHistoryPanel(); });
     listen(view_.payoutBtn.clicked, [this] { ShowPayoutPanel(); });
     listen(view_.payoutPanel.closeButton.clicked, [this] { HidePayoutPanel(); });
-    listen(view_.menu.rulesbtn.clicked, [this] {
+    listen(view_.chrome.menu.rulesbtn.clicked, [this] {
         click();
         view_.closeWindows();
-        view_.rules.node.show();
+        view_.chrome.rules.node.show();
     });
-    listen(view_.rules.closeButton.clicked, [this] {
+    listen(view_.chrome.rules.closeButton.clicked, [this] {
         click();
-        view_.rules.node.hide();
+        view_.chrome.rules.node.hide();
     });
     listen(view_.payoutTab.clicked, [this] {
         if (panelAtStart()) return OpenPayoutPanel();
@@ -71,7 +71,7 @@ void ThreeReelSlotManager::onStart() {
     view_.inputChipAmount.field.setText("1");
     showBalance();
     showStake();
-    view_.alertBox.hide();
+    view_.chrome.alertBox.hide();
     orignalPanelPosition_ = view_.sidePayoutPanel.stageCenter();
     setRoundButtons(false);
     view_.frame.refreshButton.node().hide();
@@ -100,21 +100,21 @@ void ThreeReelSlotManager::play(Sound sound, bool loop) {
 
 void ThreeReelSlotManager::ShowAlertBox(std::string_view message) {
     // Each alert hides whatever is shown by its time.
-    view_.alertBox.show(message);
-    view_.alertBox.hideAfter(kAlertSeconds);
+    view_.chrome.alertBox.show(message);
+    view_.chrome.alertBox.hideAfter(kAlertSeconds);
 }
 
 void ThreeReelSlotManager::leaveForLogin() {
     // The one alert of the room with a title; the room is left after it.
-    view_.alertBox.setTitle("Alert");
-    view_.alertBox.show(kNetworkDown);
+    view_.chrome.alertBox.setTitle("Alert");
+    view_.chrome.alertBox.show(kNetworkDown);
     if (!leaving_) after(kAlertSeconds, [this] { CloseGame(true); });
     leaving_ = true;
 }
 
 void ThreeReelSlotManager::onReplyOverdue(const std::string& /*awaited*/) {
     // Leave holds no more: the menu is there until the login.
-    view_.menu.menuButton.setInteractable(true);
+    view_.chrome.menu.menuButton.setInteractable(true);
     leaveForLogin();
 }
 
@@ -182,7 +182,7 @@ void ThreeReelSlotManager::ClearAllBet() {
     view_.frame.handIdLabel.setText("");
     setRoundButtons(false);
     view_.reels.ResetToNoEffect();
-    view_.menu.close();
+    view_.chrome.menu.close();
     SelectTheCoinAndCloseTween();
 }
 
@@ -207,11 +207,11 @@ void ThreeReelSlotManager::SendBetDetails() {
     logDebug(fmt::format("msdos : {{\"totalbet\": {}}}", formatPlain(*totalBet)));
     send("MD", spin, kSpinReply);
     applySwitches({.plus = false, .minus = false, .spin = false, .clear = false});
-    view_.menu.historybtn.setInteractable(false);
-    view_.menu.rulesbtn.setInteractable(false);
+    view_.chrome.menu.historybtn.setInteractable(false);
+    view_.chrome.menu.rulesbtn.setInteractable(false);
     view_.frame.handIdLabel.setText("");
-    view_.menu.close();
-    view_.menu.menuButton.setInteractable(false);
+    view_.chrome.menu.close();
+    view_.chrome.menu.menuButton.setInteractable(false);
     view_.setStakeEntry(false);
     for (Button* coin : view_.objectsToTween) coin->setInteractable(false);
     view_.topButton.setInteractable(false);
@@ -254,7 +254,7 @@ void ThreeReelSlotManager::SetHistoryContent(const SlotResult& result) {
     ++srNoCount_;
     std::string cards;
     for (const CardCode& card : result.cards) cards += (cards.empty() ? "" : "  ") + cardCell(card);
-    view_.history.addRow(
+    view_.chrome.history.addRow(
         {std::to_string(srNoCount_), result.handId, cards, formatAmount(stake_.stake()), formatAmount(result.winAmt)});
 }
 
@@ -268,14 +268,14 @@ void ThreeReelSlotManager::WinProcess() {
     if (stake_.offerHeldTopUp()) isrefreshcame_ = true;
     showBalance();
     view_.frame.handIdLabel.setText(result.handId);
-    view_.menu.menuButton.setInteractable(true);
+    view_.chrome.menu.menuButton.setInteractable(true);
     view_.setStakeEntry(true);
 }
 
 void ThreeReelSlotManager::afterResultShown(bool won) {
     if (won) setRoundButtons(true);
-    view_.menu.historybtn.setInteractable(true);
-    view_.menu.rulesbtn.setInteractable(true);
+    view_.chrome.menu.historybtn.setInteractable(true);
+    view_.chrome.menu.rulesbtn.setInteractable(true);
     const StakeStep after = stake_.afterResult();
     for (const std::string_view alert : after.alerts) ShowAlertBox(alert);
     applySwitches({.spin = after.switches.spin, .clear = after.switches.clear});
@@ -363,12 +363,12 @@ void ThreeReelSlotManager::SelectTheCoinAndCloseTween() {
 void ThreeReelSlotManager::ShowHistoryPanel() {
     clickAtRest();
     view_.closeWindows();
-    view_.history.window.node.show();
+    view_.chrome.history.window.node.show();
 }
 
 void ThreeReelSlotManager::HideHistoryPanel() {
     clickAtRest();
-    view_.history.window.node.hide();
+    view_.chrome.history.window.node.hide();
 }
 
 void ThreeReelSlotManager::ShowPayoutPanel() {

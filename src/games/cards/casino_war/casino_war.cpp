@@ -41,15 +41,15 @@ void CasinoWarController::bindButtons() {
     listen(view_.dealButton.clicked, [this] { table_.DealPressed(); });
     listen(view_.warButton.clicked, [this] { table_.WarPressed(); });
     listen(view_.foldButton.clicked, [this] { table_.FoldPressed(); });
-    listen(view_.menu.menuButton.clicked, [this] { play(WarSound::ButtonClick); });
-    listen(view_.menu.closebtn.clicked, [this] { Close(); });
-    listen(view_.menu.historybtn.clicked, [this] { openWindow(view_.history.window.node); });
-    listen(view_.menu.rulesbtn.clicked, [this] { openWindow(view_.rules.node); });
+    listen(view_.chrome.menu.menuButton.clicked, [this] { play(WarSound::ButtonClick); });
+    listen(view_.chrome.menu.closebtn.clicked, [this] { Close(); });
+    listen(view_.chrome.menu.historybtn.clicked, [this] { openWindow(view_.chrome.history.window.node); });
+    listen(view_.chrome.menu.rulesbtn.clicked, [this] { openWindow(view_.chrome.rules.node); });
 }
 
 void CasinoWarController::openWindow(Node& window) {
     AudioManager::instance(engine()).PlaySound(soundClip(Sound::Click), false, 1);
-    view_.closeWindows();
+    view_.chrome.windows.close();
     window.show();
 }
 
@@ -70,7 +70,7 @@ void CasinoWarController::onLeave() {
 void CasinoWarController::onReplyOverdue(const std::string& /*awaited*/) {
     // The stakes are with the server, whose balance the login screen takes: the way of a lost connection.
     logError("casino war: no readable \"MR\" came in time");
-    view_.menu.setInteractable(true);
+    view_.chrome.menu.setInteractable(true);
     view_.alerts.showLast(kNetworkAlert);
     returnToLoginAfter(3);
 }

@@ -136,10 +136,12 @@ CasinoWarView::CasinoWarView(Node& root)
       warButton(buttons.lead("warButton")),
       foldButton(buttons.lead("foldButton")),
       winLabel(addWinLabel(frame.table)),
-      menu(frame.overlay.add("slideMenu").attach<SlideMenu>(kMenuMotion)),
-      windows(frame.overlay, {"No.", "Hand", "Cards", "Play", "Win"}, casinoWarRules()),
-      alertBox(addAlertBox(frame.overlay, kAlert, "")),
-      alerts(alertBox, kAlertRules),
+      chrome(frame.overlay, {.menu = kMenuMotion,
+                             .headings = {"No.", "Hand", "Cards", "Play", "Win"},
+                             .rules = casinoWarRules(),
+                             .alert = kAlert,
+                             .alertTitle = ""}),
+      alerts(chrome.alertBox, kAlertRules),
       cardOrigin_(addImage(addPrint(frame.table), "cardOrigin", kDeck, deckSprite(kDeck.size())).node()),
       playerDeck_(addCardPlace(frame.table, "playerDeck", kPlayerCard, "PLAYER")),
       dealerDeck_(addCardPlace(frame.table, "dealerDeck", kDealerCard, "DEALER")),
@@ -155,10 +157,10 @@ CasinoWarView::CasinoWarView(Node& root)
         button->node().hide();
     }
     warAnim_.hide();
-    history.showAsPictures(kCardsColumn, {.pictures = cardPictures, .size = kHistoryCard, .lines = 2});
-    windows.onClose(*this, [this] {
+    chrome.history.showAsPictures(kCardsColumn, {.pictures = cardPictures, .size = kHistoryCard, .lines = 2});
+    chrome.windows.onClose(*this, [this] {
         play(soundClip(Sound::Click));
-        closeWindows();
+        chrome.windows.close();
     });
     spreadOut();
 }
@@ -186,7 +188,7 @@ void CasinoWarView::ShowAlertBox(std::string_view title, std::string_view messag
     const std::string text = fmt::format("<color=#E3BE6B>{}</color>\n{}", title, message);
     if (autoClose) return alerts.ShowAlert(text, seconds);
     // A message that stays is dropped as well while another is up.
-    if (!alertBox.isShown()) alerts.showLasting(text);
+    if (!chrome.alertBox.isShown()) alerts.showLasting(text);
 }
 
 void CasinoWarView::UpdateSelectedChips(int amount) {
@@ -212,8 +214,8 @@ void CasinoWarView::UpdateSelectedChipsForWar(int amount) {
 
 void CasinoWarView::ProcessAfteDealSequence() {
     for (Button* button : {&dealButton, &buttons.doubleButton, &buttons.clearButton}) button->node().hide();
-    menu.setInteractable(false);
-    menu.close();
+    chrome.menu.setInteractable(false);
+    chrome.menu.close();
 }
 
 void CasinoWarView::DistributeCard(const std::string& player, const std::string& dealer, bool wentToWar, bool folded) {
@@ -299,7 +301,7 @@ void CasinoWarView::ProcessWarSequence(bool wentToWar) {
         warPulse_ = tweenScale(warAnim_, {1.12, 1.12}, {.seconds = 0.5, .loops = kEndless, .yoyo = true});
         UpdateSelectedChipsForWar(static_cast<int>(table_->play()));
     }
-    menu.close();
+    chrome.menu.close();
 }
 
 void CasinoWarView::UpdateViewForGameOver(bool outcomeCloses) {
@@ -312,7 +314,7 @@ void CasinoWarView::UpdateViewForGameOver(bool outcomeCloses) {
     ShowAlertBox("Rebet!", "Please Click on Rebet Button", 1.5, true);
     buttons.rebetButton.node().show();
     frame.totalBetLabel.setText("");
-    menu.setInteractable(true);
+    chrome.menu.setInteractable(true);
     showRaycasters(true);
 }
 
@@ -334,7 +336,7 @@ void CasinoWarView::RefusedMove(bool choiceOpen, const std::string& comment) {
         foldButton.node().show();
     } else {
         for (Button* button : {&dealButton, &buttons.doubleButton, &buttons.clearButton}) button->node().show();
-        menu.setInteractable(true);
+        chrome.menu.setInteractable(true);
     }
     showBalance();
     showPlay();
@@ -377,10 +379,10 @@ void CasinoWarView::LeaveTable() {
 
 void CasinoWarView::HistoryContent() {
     const CasinoWarPlayerModel& model = table_->model();
-    history.addRow({std::to_string(history.rows().size() + 1), model.handID,
-                    cardsCell(std::vector<std::string>{model.playerCard, model.dealerCard}),
-                    std::to_string(static_cast<int>(table_->totalBet())),
-                    formatPlainAmount(model.totalWinAmounInOneHand)});
+    chrome.history.addRow({std::to_string(chrome.history.rows().size() + 1), model.handID,
+                           cardsCell(std::vector<std::string>{model.playerCard, model.dealerCard}),
+                           std::to_string(static_cast<int>(table_->totalBet())),
+                           formatPlainAmount(model.totalWinAmounInOneHand)});
 }
 
 void CasinoWarView::setSpotsClickable(bool clickable) {

@@ -13,9 +13,8 @@
 #include "shared/table/chip_rack.h"
 #include "shared/table/chip_stack.h"
 #include "shared/table/room_frame.h"
-#include "shared/table/slide_menu.h"
 #include "shared/table/table_alerts.h"
-#include "shared/table/table_windows.h"
+#include "shared/table/table_chrome.h"
 #include "shared/ui/modal_window.h"
 
 namespace casino::cards::casino_war {
@@ -38,11 +37,7 @@ public:
     Button& warButton;
     Button& foldButton;
     Label& winLabel;
-    SlideMenu& menu;
-    const TableWindows windows;
-    RoundHistory& history = windows.history;
-    const RulesWindow& rules = windows.rules;
-    AlertBox& alertBox;
+    const TableChrome chrome;
     TableAlerts alerts;
 
     void ShowAlertBox(std::string_view title, std::string_view message, double seconds, bool autoClose);
@@ -65,8 +60,6 @@ public:
 
     /// From a reply until its cards and outcome have been shown.
     bool dealing() const { return dealing_; }
-    bool IsWindowOpened() const { return windows.isOpen(); }
-    void closeWindows() const { windows.close(); }
 
     void onUpdate(double) override;
 

@@ -187,17 +187,19 @@ DiceColorView::DiceColorView(Node& root)
       youWinSprite(addBanner(*frame.table.find("winPanel"), "youWinSprite", true)),
       colourRows(addPanel(frame.table, "diceColorResults", placesFor(root).rowsPanel, "LAST ROLLS")
                      .attach<ColourRows>(kColourRows)),
-      menu(frame.overlay.add("slideMenu").attach<SlideMenu>(kMenuMotion)),
-      windows(frame.overlay, {"Result", "Play", "Won", "No", "HandID"}, diceColourRules()),
-      history(historyWindow),
-      alertBox(addAlertBox(frame.overlay, placesFor(root).alert, "")),
-      alerts(alertBox, kAlertRules),
+      chrome(frame.overlay, {.menu = kMenuMotion,
+                             .headings = {"Result", "Play", "Won", "No", "HandID"},
+                             .rules = diceColourRules(),
+                             .alert = placesFor(root).alert,
+                             .alertTitle = ""}),
+      history(chrome.history),
+      alerts(chrome.alertBox, kAlertRules),
       resultMarkers(frame.table.add("resultMarkers")),
       resultsLabels(addResultsLabels(frame.table, placesFor(root))),
       lights_(addLights(frame.table, placesFor(root))) {
     frame.handIdLabel.setText("---");
     // Three colour names lead each row: the widest column, whole at the window's left edge.
-    historyWindow.setColumnShares({2.2, 1, 1, 0.8, 1});
+    chrome.history.setColumnShares({2.2, 1, 1, 0.8, 1});
     buttons.show({});
 }
 

@@ -13,9 +13,8 @@
 #include "shared/table/chip_rack.h"
 #include "shared/table/chip_stack.h"
 #include "shared/table/room_frame.h"
-#include "shared/table/slide_menu.h"
 #include "shared/table/table_alerts.h"
-#include "shared/table/table_windows.h"
+#include "shared/table/table_chrome.h"
 #include "shared/ui/modal_window.h"
 
 namespace casino::dice::colour {
@@ -57,20 +56,13 @@ public:
     Node& tryAgainSprite;
     Node& youWinSprite;
     ColourRows& colourRows;
-    SlideMenu& menu;
-    const TableWindows windows;
-    RoundHistory& historyWindow = windows.history;
+    const TableChrome chrome;
     GameHistory history;
-    const RulesWindow& rules = windows.rules;
-    AlertBox& alertBox;
     TableAlerts alerts;
     /// What `ShowResults` writes in and marks: the spots, and its labels.
     Node& resultMarkers;
     std::array<Label*, 3> resultsLabels;
 
-    /// `isWindowopend`.
-    bool IsWindowOpened() const { return windows.isOpen(); }
-    void closeWindows() const { windows.close(); }
     /// Everything that stands on the table, as the table holds it now.
     void show(const DiceColorManager& table);
     /// "spots/1", whose children are the spots in the order of their faces.

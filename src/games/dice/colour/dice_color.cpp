@@ -28,7 +28,7 @@ DiceColorLogic::DiceColorLogic(Node& node, DiceColorView& view)
 }
 
 void DiceColorLogic::onStart() {
-    view_.closeWindows();
+    view_.chrome.windows.close();
     view_.show(table_);
 }
 
@@ -49,14 +49,14 @@ void DiceColorLogic::bindControls() {
     listen(view_.buttons.clearButton.clicked, [this] { table_.ClearAllBet(); });
     listen(view_.buttons.doubleButton.clicked, [this] { table_.DoubleBet(); });
     listen(view_.frame.refreshButton.clicked, [this] { table_.RefreshChips(); });
-    listen(view_.menu.menuButton.clicked, [this] { play(Sound::Click); });
-    listen(view_.menu.historybtn.clicked, [this] { ShowHistory(); });
-    listen(view_.menu.rulesbtn.clicked, [this] { ShowRules(); });
-    listen(view_.menu.closebtn.clicked, [this] { LevelSelect(); });
-    for (Button* close : {&view_.historyWindow.window.closeButton, &view_.rules.closeButton}) {
+    listen(view_.chrome.menu.menuButton.clicked, [this] { play(Sound::Click); });
+    listen(view_.chrome.menu.historybtn.clicked, [this] { ShowHistory(); });
+    listen(view_.chrome.menu.rulesbtn.clicked, [this] { ShowRules(); });
+    listen(view_.chrome.menu.closebtn.clicked, [this] { LevelSelect(); });
+    for (Button* close : {&view_.chrome.history.window.closeButton, &view_.chrome.rules.closeButton}) {
         listen(close->clicked, [this] {
             play(Sound::Click);
-            view_.closeWindows();
+            view_.chrome.windows.close();
         });
     }
     for (DiceRollScript* die : view_.dice) listen(die->stopped, [this] { diceRested(); });
@@ -65,15 +65,15 @@ void DiceColorLogic::bindControls() {
 void DiceColorLogic::ShowHistory() {
     if (const auto reason = table_.windowRefusal()) return refused(Action::OpenWindow, {*reason});
     play(Sound::Click);
-    view_.closeWindows();
-    view_.historyWindow.window.node.show();
+    view_.chrome.windows.close();
+    view_.chrome.history.window.node.show();
 }
 
 void DiceColorLogic::ShowRules() {
     if (const auto reason = table_.windowRefusal()) return refused(Action::OpenWindow, {*reason});
     play(Sound::Click);
-    view_.closeWindows();
-    view_.rules.node.show();
+    view_.chrome.windows.close();
+    view_.chrome.rules.node.show();
 }
 
 void DiceColorLogic::onLeave() {
@@ -85,18 +85,19 @@ void DiceColorLogic::onLeave() {
 
 void DiceColorLogic::onUpdate(double) {
     const Input& input = engine().input();
-    const bool free = !view_.IsWindowOpened();
+    const bool free = !view_.chrome.windows.isOpen();
     if (free && input.keyDown(Key::D) && table_.buttons().doubling) table_.DoubleBet();
     if (free && input.enterDown() && table_.buttons().spin) driver_.spin();
     view_.show(table_);
     // The Leave tab says what pressing it would do: nothing while the round holds the player.
-    view_.menu.closebtn.setInteractable(mayLeave());
+    view_.chrome.menu.closebtn.setInteractable(mayLeave());
 }
 
 void DiceColorLogic::onPhysicsStep() {
     if (!connected()) networkLost();
     if (network_ == Network::Lost) showAlertBox(kNetworkAlert, AlertKind::Network);
-    if (!view_.IsWindowOpened() && engine().input().keyDown(Key::C) && table_.buttons().clear) table_.ClearAllBet();
+    if (!view_.chrome.windows.isOpen() && engine().input().keyDown(Key::C) && table_.buttons().clear)
+        table_.ClearAllBet();
 }
 
 // The round
@@ -155,7 +156,8 @@ void DiceColorLogic::onChipTopUp(const ChipTopUp& push) {
 
 void DiceColorLogic::showAlertBox(std::string_view message, AlertKind kind) {
     if (kind == AlertKind::Network) {
-        if (view_.alertBox.message() != message || !view_.alertBox.isShown()) view_.alerts.showLasting(message);
+        if (view_.chrome.alertBox.message() != message || !view_.chrome.alertBox.isShown())
+            view_.alerts.showLasting(message);
         return;
     }
     view_.alerts.ShowAlert(message);

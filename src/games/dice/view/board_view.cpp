@@ -198,27 +198,27 @@ BoardView::BoardView(Node& root, const BoardLook& given, const BoardRules& rules
       ui(root.attach<UiView>()),
       atlas(root.attach<SpriteAtlas>(blinkSprites())),
       chipRack(addChipRack(frame.bottomBar, look.chips, 1.3, look.undoRedo ? 340 : 440)),
-      menu(frame.overlay.add("slideMenu").attach<SlideMenu>(rules.menu)),
-      windows(frame.overlay, look.historyHeadings, look.rules),
-      historyWindow(windows.history),
-      history(historyWindow),
-      rulesWindow(windows.rules),
+      chrome(frame.overlay, {.menu = rules.menu,
+                             .headings = look.historyHeadings,
+                             .rules = look.rules,
+                             .alert = look.alert,
+                             .alertTitle = "",
+                             .alertLook = {.boxName = element::kAlertBox, .messageName = element::kAlertMsg}}),
+      history(chrome.history),
       rules([this] {
           std::vector<GameRules::NamedLabel> labels;
-          for (std::size_t i = 0; i < rulesWindow.payoutLabels.size(); ++i) {
-              Label* label = rulesWindow.payoutLabels[i];
+          for (std::size_t i = 0; i < chrome.rules.payoutLabels.size(); ++i) {
+              Label* label = chrome.rules.payoutLabels[i];
               labels.push_back({rename(label->node(), fmt::format("payout{:02}", i)).name, label});
           }
           return GameRules(std::move(labels));
       }()),
-      alertBox(addAlertBox(frame.overlay, look.alert, "",
-                           {.boxName = element::kAlertBox, .messageName = element::kAlertMsg})),
       dice{},
       chips_(look.chips),
       piles_{.rules = pileRulesOf(rules, look.chips)},
       winScreen_(addWinScreen(frame.overlay, look.winScreen)),
       loserScreen_(addLoserScreen(frame.overlay, look.winScreen)) {
-    menu.togglesItself = false;
+    chrome.menu.togglesItself = false;
     if (look.cloth) {
         addArt(frame.table, "cloth", theme::kTableArea,
                [paint = look.cloth, fit = fit](Canvas& canvas) { paint(canvas, fit); });
@@ -237,10 +237,10 @@ BoardView::BoardView(Node& root, const BoardLook& given, const BoardRules& rules
     rename(frame.totalBetLabel.node(), element::kBetAmt);
     rename(frame.handIdLabel.node(), element::kHandId);
     rename(frame.refreshButton.node(), element::kRefresh);
-    for (Node* node :
-         {&frame.playerIDLabel.node(), &frame.balanceLabel.node(), &frame.totalBetLabel.node(),
-          &frame.handIdLabel.node(), &frame.refreshButton.node(), &alertBox.node(),
-          alertBox.node().find(element::kAlertMsg), &winScreen_, winScreen_.find(element::kWinMsg), &loserScreen_}) {
+    for (Node* node : {&frame.playerIDLabel.node(), &frame.balanceLabel.node(), &frame.totalBetLabel.node(),
+                       &frame.handIdLabel.node(), &frame.refreshButton.node(), &chrome.alertBox.node(),
+                       chrome.alertBox.node().find(element::kAlertMsg), &winScreen_, winScreen_.find(element::kWinMsg),
+                       &loserScreen_}) {
         ui.RegisterElement(*node);
     }
     const auto addLead = [&](std::string_view name, int slot, const std::string& caption, ButtonLook look) {
@@ -294,11 +294,11 @@ void BoardView::bind(BoardInput& input) {
     input_ = &input;
     listen(ui.clicked, [this](const std::string& name) { input_->OnButtonClicked(name); });
     listen(chipRack.picked, [this](double value) { input_->chipPicked(value); });
-    listen(menu.menuButton.clicked, [this] { input_->menuPressed(); });
-    listen(menu.historybtn.clicked, [this] { input_->historyPressed(); });
-    listen(menu.rulesbtn.clicked, [this] { input_->rulesPressed(); });
-    listen(menu.closebtn.clicked, [this] { input_->leavePressed(); });
-    windows.onClose(*this, [this] { input_->windowClosed(); });
+    listen(chrome.menu.menuButton.clicked, [this] { input_->menuPressed(); });
+    listen(chrome.menu.historybtn.clicked, [this] { input_->historyPressed(); });
+    listen(chrome.menu.rulesbtn.clicked, [this] { input_->rulesPressed(); });
+    listen(chrome.menu.closebtn.clicked, [this] { input_->leavePressed(); });
+    chrome.windows.onClose(*this, [this] { input_->windowClosed(); });
     for (BetSpotView* view : spots_) {
         const BetSpot spot{view->spot().betType, view->spot().betPos};
         listen(view->clicked, [this, spot](bool held) { input_->spotClicked(spot, held); });
@@ -348,18 +348,18 @@ std::string_view BoardView::nameOf(BoardButton button) const {
         case BoardButton::Double: return element::kDouble;
         case BoardButton::Undo: return element::kUndo;
         case BoardButton::Redo: return element::kRedo;
-        case BoardButton::Leave: return menu.closebtn.node().name;
-        case BoardButton::Rules: return menu.rulesbtn.node().name;
-        case BoardButton::History: return menu.historybtn.node().name;
+        case BoardButton::Leave: return chrome.menu.closebtn.node().name;
+        case BoardButton::Rules: return chrome.menu.rulesbtn.node().name;
+        case BoardButton::History: return chrome.menu.historybtn.node().name;
     }
     return {};
 }
 
 Button* BoardView::buttonOf(BoardButton button) const {
     switch (button) {
-        case BoardButton::Leave: return &menu.closebtn;
-        case BoardButton::Rules: return &menu.rulesbtn;
-        case BoardButton::History: return &menu.historybtn;
+        case BoardButton::Leave: return &chrome.menu.closebtn;
+        case BoardButton::Rules: return &chrome.menu.rulesbtn;
+        case BoardButton::History: return &chrome.menu.historybtn;
         default: break;
     }
     const UiElement* element = ui.GetUiElement(nameOf(button));
@@ -405,22 +405,23 @@ TimedRoutine BoardView::alternate(std::string_view element, Sprite first, Sprite
 }
 
 void BoardView::slideMenu(bool open) {
-    menu.setOpen(open);
+    chrome.menu.setOpen(open);
 }
 
 void BoardView::lockMenu(bool locked, bool tabs) {
-    menu.menuButton.setInteractable(!locked);
-    menu.menuButton.node().component<Image>()->color = locked ? kGreyIcon : kWhite;
+    chrome.menu.menuButton.setInteractable(!locked);
+    chrome.menu.menuButton.node().component<Image>()->color = locked ? kGreyIcon : kWhite;
     if (!tabs) return;
-    for (Button* tab : {&menu.historybtn, &menu.rulesbtn, &menu.closebtn}) tab->setInteractable(!locked);
+    for (Button* tab : {&chrome.menu.historybtn, &chrome.menu.rulesbtn, &chrome.menu.closebtn})
+        tab->setInteractable(!locked);
 }
 
 void BoardView::showHistory(bool shown) {
-    historyWindow.window.node.setActive(shown);
+    chrome.history.window.node.setActive(shown);
 }
 
 void BoardView::showRules(bool shown) {
-    rulesWindow.node.setActive(shown);
+    chrome.rules.node.setActive(shown);
 }
 
 void BoardView::showStake(const BetSpot& spot, double total) {

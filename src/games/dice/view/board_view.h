@@ -15,11 +15,9 @@
 #include "games/dice/view/ui_view.h"
 #include "shared/art/atlas.h"
 #include "shared/dice/dice_roll.h"
-#include "shared/table/alert_box.h"
 #include "shared/table/chip_rack.h"
 #include "shared/table/room_frame.h"
-#include "shared/table/slide_menu.h"
-#include "shared/table/table_windows.h"
+#include "shared/table/table_chrome.h"
 
 namespace casino::dice {
 
@@ -110,13 +108,9 @@ public:
     /// "double_mo", "Roll1", "Roll2".
     SpriteAtlas& atlas;
     ChipRack& chipRack;
-    SlideMenu& menu;
-    const TableWindows windows;
-    RoundHistory& historyWindow;
+    const TableChrome chrome;
     GameHistory history;
-    const RulesWindow& rulesWindow;
     GameRules rules;
-    AlertBox& alertBox;
     std::array<DiceRollScript*, 3> dice;
 
     /// None for a spot the table does not have.
@@ -152,7 +146,7 @@ public:
     void addHistoryRow(const std::vector<std::string>& row) override;
     void showPastResults(const std::array<std::vector<std::string>, 4>& columns) override;
     void showPayouts(const std::vector<double>& payouts) override;
-    AlertBox& messageBox() override { return alertBox; }
+    AlertBox& messageBox() override { return chrome.alertBox; }
     void showWinScreen(std::string_view text) override;
     void hideWinScreen() override;
     void showLoserScreen(std::string_view text) override;

@@ -133,7 +133,7 @@ void DCTimerGameLogic::closeBetting(Zone zone) {
         // The first red step: the last result goes.
         if (status.bettingOpen) HideResult();
         menuLocked_ = true;
-        view().closeWindows();
+        view().chrome.windows.close();
         if (status.rebetWaiting) view().results.stopBlinkLabel(true);
         status.rebetWaiting = false;
         if (timing_.second() == kDoubleChanceTimerClock.window) session().totflag = true;
@@ -187,7 +187,7 @@ void DCTimerGameLogic::onRoundResult(DigitResult result) {
 }
 
 TimedRoutine DCTimerGameLogic::DisplayPanelOfWheel() {
-    view().closeWindows();
+    view().chrome.windows.close();
     view().bringWheels(true, kPanelSeconds);
     co_await waitSeconds(kRingsAfterPanel);
     StartWheelRotation();

@@ -96,8 +96,8 @@ void TripleWheelTimerLogic::closeBetting() {
     boardCovered_ = menuLocked_ = true;
     HideResult();
     alerts().ShowAlert("Betting Time is over, Please wait!");
-    view().closeWindows();
-    view().closeMenu();
+    view().chrome.windows.close();
+    view().chrome.closeMenu();
     // An offer not taken lapses: those stakes were played, and this round goes out empty.
     table().dropKept();
 }

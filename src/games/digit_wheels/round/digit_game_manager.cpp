@@ -41,7 +41,7 @@ void DigitGameManager::onUpdate(double) {
 }
 
 void DigitGameManager::onPhysicsStep() {
-    if (!view_.IsWindowOpened()) readTableKeys();
+    if (!view_.chrome.windows.isOpen()) readTableKeys();
     stepRound();
 }
 
@@ -114,16 +114,16 @@ void DigitGameManager::bindButtons() {
     listen(view_.buttons.doubleButton.clicked, [this] { apply(table_.doubleBets()); });
     listen(view_.buttons.rebetButton.clicked, [this] { apply(table_.rebet()); });
     listen(view_.frame.refreshButton.clicked, [this] { table_.refreshChips(); });
-    listen(view_.menu.closebtn.clicked, [this] { LevelSelect(); });
-    listen(view_.menu.historybtn.clicked, [this] { openWindow(view_.history.window.node); });
-    listen(view_.menu.rulesbtn.clicked, [this] { openWindow(view_.rules.node); });
+    listen(view_.chrome.menu.closebtn.clicked, [this] { LevelSelect(); });
+    listen(view_.chrome.menu.historybtn.clicked, [this] { openWindow(view_.chrome.history.window.node); });
+    listen(view_.chrome.menu.rulesbtn.clicked, [this] { openWindow(view_.chrome.rules.node); });
 }
 
 void DigitGameManager::openWindow(Node& window) {
     const Verdict verdict = table_.openWindow();
     apply(verdict);
     if (!verdict.admitted) return;
-    view_.closeWindows();
+    view_.chrome.windows.close();
     window.show();
 }
 
@@ -174,12 +174,12 @@ void DigitGameManager::showAction(const Verdict& verdict) {
 Controls DigitGameManager::controls() const {
     const TableStatus& status = table_.status;
     const bool staked = table_.book().stakes() == Stakes::Paid && !table_.book().empty() && status.bettingOpen &&
-                        !status.roundRunning() && !view_.IsWindowOpened();
+                        !status.roundRunning() && !view_.chrome.windows.isOpen();
     Controls controls{.staked = staked, .clear = staked, .doubling = staked, .doublePulses = staked && doublePulses_};
     amendControls(controls);
     // The menu holds the way out: it is locked only while Leave is.
     controls.locked.leave = !mayLeave();
-    controls.rebet = controls.rebet && status.rebetWaiting && table_.rebetOffered() && !view_.IsWindowOpened();
+    controls.rebet = controls.rebet && status.rebetWaiting && table_.rebetOffered() && !view_.chrome.windows.isOpen();
     return controls;
 }
 
@@ -336,9 +336,9 @@ void DigitGameManager::settle() {
     const bool written = !room().unstakedRoundsUnwritten || round.handId != kNoHand;
     view_.showWin(written ? win : "", written && round.win > 0);
     if (written) {
-        view_.history.addRow({std::to_string(view_.history.rows().size() + 1),
-                              room().historyResult(round.number(), round.bonus), formatPlainAmount(playedStake_), win,
-                              handId});
+        view_.chrome.history.addRow({std::to_string(view_.chrome.history.rows().size() + 1),
+                                     room().historyResult(round.number(), round.bonus), formatPlainAmount(playedStake_),
+                                     win, handId});
     }
     table_.settle(round.balance);
     view_.strip.push(stripRow(round));

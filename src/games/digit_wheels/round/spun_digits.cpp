@@ -40,8 +40,8 @@ bool SpunDigits::sendStakes() {
     beginRound();
     HideResult();
     table().status.waitsForResult = true;
-    view().closeWindows();
-    view().closeMenu();
+    view().chrome.windows.close();
+    view().chrome.closeMenu();
     SendBetDetails();
     if (runArmed()) {
         running_ = true;

@@ -106,13 +106,16 @@ DigitTableView::DigitTableView(Node& root, const DigitRoom& room)
       sidePanel(addPanel(frame.table, "sidePanel", kSidePanel)),
       chipRack(addChipRack(frame.bottomBar, kChips)),
       buttons(frame.bottomBar, {.rebetBlinks = true}),
-      menu(frame.overlay.add("slideMenu").attach<SlideMenu>(room.menu)),
-      windows(frame.overlay, digitHistoryHeadings(), room.rules()),
-      boardBanner(frame.overlay.add("boardBanner", boardPlace(room.board()))),
-      alertBox(addAlertBox(frame.overlay, kAlert)),
-      alerts(alertBox, room.alerts) {
+      chrome([&] {
+          SlideMenu& menu = addSlideMenu(frame.overlay, room.menu);
+          const TableWindows windows(frame.overlay, digitHistoryHeadings(), room.rules());
+          frame.overlay.add("boardBanner", boardPlace(room.board()));
+          return TableChrome(menu, windows, addAlertBox(frame.overlay, kAlert));
+      }()),
+      boardBanner(*frame.overlay.find("boardBanner")),
+      alerts(chrome.alertBox, room.alerts) {
     wheelPanel.setScale(kWheelCornerScale);
-    windows.onClose(*this, [this] { closeWindows(); });
+    chrome.windows.onClose(*this, [this] { chrome.windows.close(); });
     layOut();
 }
 
@@ -142,17 +145,11 @@ CountdownRing DigitTableView::addClock() {
     return addCountdownRing(sidePanel, {sidePanel.rect.w - 44, sidePanel.rect.h / 2}, 27, 18);
 }
 
-void DigitTableView::closeMenu() {
-    if (!menu.isMenuClosed()) menu.close();
-}
-
 void DigitTableView::showControls(const Controls& controls) {
     board.blocker().setActive(controls.boardBlocked);
     chipRack.setInteractable(controls.chips);
     buttons.show(controls);
-    menu.setInteractable(!controls.locked.leave);
-    if (controls.locked.history) menu.historybtn.setInteractable(false);
-    if (controls.locked.rules) menu.rulesbtn.setInteractable(false);
+    chrome.lock(controls.locked);
 }
 
 void DigitTableView::onUpdate(double) {
@@ -175,7 +172,7 @@ void DigitTableView::layOut() {
     board.node().rect = Rect::around(place.center(), {shownWidth, layout.size.y});
     board.node().setScale(place.w / shownWidth);
     for (Node* node : {&stripPanel, &winPanel, &sidePanel}) node->rect.x = kColumnX + columnShift_;
-    alertBox.node().rect.x = kAlert.x + columnShift_;
+    chrome.alertBox.node().rect.x = kAlert.x + columnShift_;
     boardBanner.rect = place;
     // A room's banner stands in the middle of the board wherever the board goes.
     for (const auto& banner : boardBanner.children()) banner->setCenter(boardBanner.bounds().center());

@@ -11,7 +11,7 @@
 #include "shared/table/button_row.h"
 #include "shared/table/chip_rack.h"
 #include "shared/table/room_frame.h"
-#include "shared/table/table_windows.h"
+#include "shared/table/table_chrome.h"
 #include "shared/timer/countdown_ring.h"
 
 namespace casino::digit_wheels {
@@ -36,13 +36,10 @@ public:
     Node& sidePanel;  ///< empty, for the round's own controls: the automatic run, or a clock
     ChipRack& chipRack;
     ButtonRow buttons;
-    SlideMenu& menu;
-    const TableWindows windows;
-    RoundHistory& history = windows.history;
-    const RulesWindow& rules = windows.rules;
+    /// With `boardBanner` over its windows and under its alerts.
+    const TableChrome chrome;
     /// Over the board and the rings that come over it, under the alerts: where a room puts a banner of its own.
     Node& boardBanner;
-    AlertBox& alertBox;
     TableAlerts alerts;
     /// The board's dormant result markers.
     ResultMarkers markers{room.game().game == Game::DoubleChance};
@@ -57,9 +54,6 @@ public:
     /// neither trip starts with a slow frame.
     void keepWheelsReadyToCome();
     bool wheelsOver() const { return wheelsOver_; }
-    bool IsWindowOpened() const { return windows.isOpen(); }
-    void closeWindows() const { windows.close(); }
-    void closeMenu();
     /// The frame's labels, the rack, the buttons and the menu, as `controls` says.
     void showControls(const Controls& controls);
 

@@ -343,13 +343,18 @@ RichesView::RichesView(Node& root)
       board(frame.table.add("board", kBoard).attach<RichesBoardView>(spots)),
       chipRack(addChipRack(frame.bottomBar, kChips)),
       buttons(addButtons(frame.bottomBar)),
-      menu(frame.overlay.add("slideMenu").attach<SlideMenu>(kUnhurriedMenu)),
-      winScreen(addWinScreen(frame.overlay, {}, "", false)),
-      alertBox(addAlertBox(frame.overlay, Rect::ofSize(kAlertSize), "")),
-      windows(frame.overlay, {"ROUND", "HAND ID", "PLAY", "WON", "RESULT"}, richesRules()),
-      alerts(alertBox, {}) {
+      chrome([&] {
+          SlideMenu& menu = addSlideMenu(frame.overlay, kUnhurriedMenu);
+          addWinScreen(frame.overlay, {}, "", false);
+          AlertBox& alertBox = addAlertBox(frame.overlay, Rect::ofSize(kAlertSize), "");
+          return TableChrome(menu,
+                             TableWindows(frame.overlay, {"ROUND", "HAND ID", "PLAY", "WON", "RESULT"}, richesRules()),
+                             alertBox);
+      }()),
+      winScreen(*frame.overlay.findComponent<WinScreen>()),
+      alerts(chrome.alertBox, {}) {
     addHub(wheel.hub());
-    windows.onClose(*this, [this] { closeWindows(); });
+    chrome.windows.onClose(*this, [this] { chrome.windows.close(); });
     SetWheelPosition();
 }
 
@@ -408,7 +413,7 @@ void RichesView::SetWheelPosition() {
     phaseSpread_ = plan.panelWings / 2;
     // The message and the win plate stand on the band, where they cover the table's name.
     const Vec2 onBand = plan.panel.origin() + infoPlaces(plan.panelWings).band.center();
-    alertBox.node().rect = Rect::around(onBand, kAlertSize);
+    chrome.alertBox.node().rect = Rect::around(onBand, kAlertSize);
     winScreen.node().rect = Rect::around(onBand, winScreen.node().rect.size());
     board.layOut(plan.board);
 }

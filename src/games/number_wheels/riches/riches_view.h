@@ -17,9 +17,8 @@
 #include "shared/table/button_row.h"
 #include "shared/table/chip_rack.h"
 #include "shared/table/room_frame.h"
-#include "shared/table/slide_menu.h"
 #include "shared/table/table_alerts.h"
-#include "shared/table/table_windows.h"
+#include "shared/table/table_chrome.h"
 #include "shared/ui/modal_window.h"
 
 namespace casino::number_wheels::riches {
@@ -105,18 +104,13 @@ public:
     RichesBoardView& board;
     ChipRack& chipRack;
     RichesButtons buttons;
-    SlideMenu& menu;
+    /// With `winScreen` over its menu and under its alerts, and its windows over the alerts.
+    const TableChrome chrome;
     WinScreen& winScreen;
-    AlertBox& alertBox;
-    const TableWindows windows;
-    RoundHistory& history = windows.history;
-    const RulesWindow& rules = windows.rules;
     TableAlerts alerts;
 
-    bool IsWindowOpened() const { return windows.isOpen(); }
     /// The plate behind the result takes its colour, or is put away.
     void showResultPlate(std::optional<int> result);
-    void closeWindows() const { windows.close(); }
 
 private:
     void onUpdate(double) override;

@@ -95,15 +95,15 @@ void WheelOfRichesLogic::bindButtons() {
     listen(view_.buttons.row.doubleButton.clicked, [this] { apply(table_.DoubleBet()); });
     listen(view_.buttons.row.rebetButton.clicked, [this] { apply(table_.Rebet()); });
     listen(view_.frame.refreshButton.clicked, [this] { RefreshChips(); });
-    listen(view_.menu.closebtn.clicked, [this] { LevelSelect(); });
-    listen(view_.menu.historybtn.clicked, [this] { openWindow(view_.history.window.node); });
-    listen(view_.menu.rulesbtn.clicked, [this] { openWindow(view_.rules.node); });
+    listen(view_.chrome.menu.closebtn.clicked, [this] { LevelSelect(); });
+    listen(view_.chrome.menu.historybtn.clicked, [this] { openWindow(view_.chrome.history.window.node); });
+    listen(view_.chrome.menu.rulesbtn.clicked, [this] { openWindow(view_.chrome.rules.node); });
 }
 
 void WheelOfRichesLogic::openWindow(Node& window) {
     const Verdict verdict = table_.admit(Action::OpenWindow);
     if (!verdict.admitted) return view_.alerts.ShowAlert(alertOf(verdict));
-    if (!view_.IsWindowOpened()) window.show();
+    if (!view_.chrome.windows.isOpen()) window.show();
 }
 
 /// What a done action changes beyond the table: the last result is put away, and Rebet's balance has its own look.
@@ -124,7 +124,7 @@ void WheelOfRichesLogic::apply(const Verdict& verdict, bool chipSound) {
 void WheelOfRichesLogic::ClearAllBet() {
     const Verdict verdict = table_.ClearAllBet();
     apply(verdict, false);
-    if (verdict.done && !view_.menu.isMenuClosed()) view_.menu.close();
+    if (verdict.done && !view_.chrome.menu.isMenuClosed()) view_.chrome.menu.close();
 }
 
 void WheelOfRichesLogic::onUpdate(double) {
@@ -143,7 +143,7 @@ void WheelOfRichesLogic::show() {
     view_.infoPanel.find("nameplate")
         ->setActive(!view_.freeSpinsTitle.node().isActive() && !view_.winScreen.node().isActive());
 
-    const bool windowOpen = view_.IsWindowOpened();
+    const bool windowOpen = view_.chrome.windows.isOpen();
     const bool betting = phase() == SpunPhase::Betting && table_.status.bettingOpen && !table_.status.wheelTurns;
     const bool staked = betting && ledger.stakes() == Stakes::Paid && !ledger.empty() && !windowOpen;
     const bool rebet = phase() == SpunPhase::RebetOffered && !windowOpen;
@@ -151,7 +151,7 @@ void WheelOfRichesLogic::show() {
     view_.buttons.row.show({.staked = staked, .clear = staked, .doubling = staked, .rebet = rebet});
     view_.buttons.spinButton.node().setActive(!rebet);
     view_.buttons.spinButton.setInteractable(staked);
-    view_.menu.setInteractable(mayLeave());
+    view_.chrome.menu.setInteractable(mayLeave());
 }
 
 void WheelOfRichesLogic::onPhysicsStep() {
@@ -161,7 +161,7 @@ void WheelOfRichesLogic::onPhysicsStep() {
 /// Read in the physics step, which sees every press once at any frame rate.
 void WheelOfRichesLogic::readKeys() {
     const Input& input = engine().input();
-    const bool free = !view_.IsWindowOpened() && table_.status.bettingOpen;
+    const bool free = !view_.chrome.windows.isOpen() && table_.status.bettingOpen;
     if (input.keyDown(Key::C) && free && view_.buttons.row.clearButton.node().isActive()) {
         ClearAllBet();
     } else if (input.keyDown(Key::D) && free && view_.buttons.row.doubleButton.node().isActive()) {
@@ -179,7 +179,7 @@ bool WheelOfRichesLogic::sendStakes() {
     if (const std::string alert = alertOf(verdict); !alert.empty()) view_.alerts.ShowAlert(alert);
     if (!verdict.done || hasExited()) return false;
     putAwayResult();
-    if (!view_.menu.isMenuClosed()) view_.menu.close();
+    if (!view_.chrome.menu.isMenuClosed()) view_.chrome.menu.close();
     table_.status.wheelTurns = table_.status.waitsForResult = true;
     send("MD", encodeRichesBets(table_.handOver()), kRichesReplies.round);
     return true;
@@ -238,7 +238,7 @@ void WheelOfRichesLogic::onUnreadable(const ParamObject& params) {
 }
 
 void WheelOfRichesLogic::UpdatePayoutWithLabels(const PayoutTable& payouts) {
-    const auto& labels = view_.rules.payoutLabels;
+    const auto& labels = view_.chrome.rules.payoutLabels;
     for (std::size_t i = 0; i < std::min(labels.size(), payouts.size()); ++i)
         labels[i]->setText(formatBalance(10 * payouts[i]));
 }
@@ -379,11 +379,11 @@ void WheelOfRichesLogic::HistoryContent() {
     if (result_ == kFreeSpins) result = "Free Spins: " + std::to_string(freeSpinsRemaining_);
     if (result_ == kBonus) result = "Bonus: x" + bonusValue_;
     if (freeSpinRow) {
-        view_.history.addRow({"", "", "-", winAmt_, result});
+        view_.chrome.history.addRow({"", "", "-", winAmt_, result});
         return;
     }
     const bool wonFreeSpins = extra_ == RichesExtra::FreeSpins && freeSpinsRemaining_ > 0;
-    view_.history.addRow(
+    view_.chrome.history.addRow(
         {std::to_string(++count_), handId_, formatPlain(playedStake_), wonFreeSpins ? "-" : winAmt_, result});
 }
 

@@ -66,7 +66,7 @@ const WheelRoom& SingleChanceLogic::data() {
 }
 
 void SingleChanceLogic::UpdatePayoutWithLabels(std::span<const double> payouts) {
-    const auto& labels = view().rules.payoutLabels;
+    const auto& labels = view().chrome.rules.payoutLabels;
     for (std::size_t i = 0; i < std::min(labels.size(), payouts.size()); ++i)
         labels[i]->setText(formatMoney(10 * payouts[i]));
 }

@@ -58,7 +58,7 @@ ClockTimedWheel::ClockTimedWheel(Node& node, WheelTableView& view, const RoundCl
         ball_ = &addBall(view.wheelPanel);
         listen(view.wheel.spin.settling, [this] { ball_->ToMultiplier(round().outcome.bonus); });
     }
-    for (Button* close : {&view.history.window.closeButton, &view.rules.closeButton})
+    for (Button* close : {&view.chrome.history.window.closeButton, &view.chrome.rules.closeButton})
         listen(close->clicked, [this] { doubleAfterWindow_ = !table().status.rebetWaiting; });
 }
 
@@ -94,8 +94,8 @@ void ClockTimedWheel::enterZone(Zone zone) {
     }
     if (zone == Zone::Green && !table().status.wheelTurns) view().results.dimWheel();
     if (zone == Zone::Red) {
-        view().closeMenu();
-        view().closeWindows();
+        view().chrome.closeMenu();
+        view().chrome.windows.close();
     }
     if (!isOpen(zone)) doubleAfterWindow_ = false;
 }
@@ -140,7 +140,7 @@ void ClockTimedWheel::StartWheelRotation(WheelResult round) {
     const bool garbled = round.garbled;
     prompting_.stop();
     table().status.betsConfirmed = false;
-    view().closeMenu();
+    view().chrome.closeMenu();
     if (ball_) ball_->roll();
     NumberWheelGameManager::StartWheelRotation(std::move(round));
     if (garbled) alerts().ShowAlert(kNetworkAlert);
@@ -182,7 +182,7 @@ bool ClockTimedWheel::apply(const Verdict& verdict) {
 
 void ClockTimedWheel::amendControls(Controls& controls) const {
     controls.rebet = table().status.bettingOpen;
-    const bool afterWindow = doubleAfterWindow_ && !view().IsWindowOpened();
+    const bool afterWindow = doubleAfterWindow_ && !view().chrome.windows.isOpen();
     controls.doubling = controls.doubling || afterWindow;
     controls.clear = controls.clear || (afterWindow && windowBringsClear_);
     if (menuLocked_ || table().status.wheelTurns) controls.locked = locks_;

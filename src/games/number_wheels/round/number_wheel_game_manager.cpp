@@ -59,7 +59,7 @@ void NumberWheelGameManager::WaitAndClear() {
 }
 
 void NumberWheelGameManager::onUpdate(double) {
-    if (!view_.IsWindowOpened()) readTableKeys();
+    if (!view_.chrome.windows.isOpen()) readTableKeys();
     show();
 }
 
@@ -93,9 +93,9 @@ void NumberWheelGameManager::bindButtons() {
     listen(view_.buttons.doubleButton.clicked, [this] { apply(table_.DoubleBet()); });
     listen(view_.buttons.rebetButton.clicked, [this] { apply(table_.Rebet()); });
     listen(view_.frame.refreshButton.clicked, [this] { table_.RefreshChips(); });
-    listen(view_.menu.closebtn.clicked, [this] { LevelSelect(); });
-    listen(view_.menu.historybtn.clicked, [this] { openWindow(view_.history.window.node); });
-    listen(view_.menu.rulesbtn.clicked, [this] { openWindow(view_.rules.node); });
+    listen(view_.chrome.menu.closebtn.clicked, [this] { LevelSelect(); });
+    listen(view_.chrome.menu.historybtn.clicked, [this] { openWindow(view_.chrome.history.window.node); });
+    listen(view_.chrome.menu.rulesbtn.clicked, [this] { openWindow(view_.chrome.rules.node); });
 }
 
 void NumberWheelGameManager::PlaceBet(int result, bool held) {
@@ -106,7 +106,7 @@ void NumberWheelGameManager::PlaceBet(int result, bool held) {
 void NumberWheelGameManager::openWindow(Node& window) {
     const Verdict verdict = table_.admit(Action::OpenWindow);
     apply(verdict);
-    if (verdict.admitted && !view_.IsWindowOpened()) window.show();
+    if (verdict.admitted && !view_.chrome.windows.isOpen()) window.show();
 }
 
 void NumberWheelGameManager::showStakeTip(int result) {
@@ -164,7 +164,7 @@ void NumberWheelGameManager::showAction(const Verdict& verdict) {
         view_.wheel.highlightBG().hide();
     }
     if (action == Action::Place ? room().results.chipClearsWin : action != Action::Remove) view_.results.clearWin();
-    if (action == Action::Clear) view_.closeMenu();
+    if (action == Action::Clear) view_.chrome.closeMenu();
     if (action != Action::Remove) doublePulses_ = action != Action::Double;
     if (places || (action == Action::Double && room().furniture.doubleSounds) ||
         (action == Action::Rebet && room().furniture.rebetSounds)) {
@@ -210,13 +210,13 @@ void NumberWheelGameManager::showAlertBoxNW(std::string_view msg, int type) {
 Controls NumberWheelGameManager::roundControls() const {
     const TableStatus& status = table_.status;
     const bool staked =
-        table_.paidNotSent() > 0 && status.bettingOpen && !status.betsConfirmed && !view_.IsWindowOpened();
+        table_.paidNotSent() > 0 && status.bettingOpen && !status.betsConfirmed && !view_.chrome.windows.isOpen();
     Controls controls{.staked = staked,
                       .clear = staked,
                       .doubling = staked,
                       .doublePulses = staked && doublePulses_ && room().furniture.doublePulses};
     amendControls(controls);
-    controls.rebet = controls.rebet && status.rebetWaiting && !view_.IsWindowOpened();
+    controls.rebet = controls.rebet && status.rebetWaiting && !view_.chrome.windows.isOpen();
     return controls;
 }
 
@@ -352,8 +352,8 @@ void NumberWheelGameManager::takeSettledBalance(const WheelResult& round) {
 
 void NumberWheelGameManager::HistoryContent(const std::string& handId, const std::string& result, double stake,
                                             const std::string& win) {
-    view_.history.addRow(
-        {std::to_string(view_.history.rows().size() + 1), handId, result, formatPlainAmount(stake), win});
+    view_.chrome.history.addRow(
+        {std::to_string(view_.chrome.history.rows().size() + 1), handId, result, formatPlainAmount(stake), win});
 }
 
 TimedRoutine NumberWheelGameManager::ResetWinScreen(WinDisplay display) {

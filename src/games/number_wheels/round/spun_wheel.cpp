@@ -21,7 +21,7 @@ bool SpunWheel::sendStakes() {
     if (!kept && !apply(table().checkSpin())) return false;
     table().status.waitsForResult = true;
     view().results.clearHandId();
-    view().closeMenu();
+    view().chrome.closeMenu();
     if (kept) {
         SendKeptBets();
     } else {
@@ -54,7 +54,7 @@ void SpunWheel::onRefused(const RoundRefused& refusal) {
 void SpunWheel::StartWheelRotation(WheelResult round) {
     resumeBetting();
     driver_.launch();
-    if (rules_.menuLock == FromSpinUntilStop) view().closeWindows();
+    if (rules_.menuLock == FromSpinUntilStop) view().chrome.windows.close();
     NumberWheelGameManager::StartWheelRotation(std::move(round));
     if (rules_.hidesChipsAtSpin) table().status.hidesKeptChips = true;
 }

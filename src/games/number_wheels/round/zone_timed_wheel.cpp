@@ -68,8 +68,8 @@ void ZoneTimedWheel::closeBetting() {
         ClearAllBetOnTable();
         view().board.stopBlinkResult();
     }
-    view().closeWindows();
-    view().closeMenu();
+    view().chrome.windows.close();
+    view().chrome.closeMenu();
     alerts().ShowAlert("Betting Time is over Now!");
     after(rules_.waitNoticeAfter, [this] { startRoutine(showWaitNotice()); });
 }
@@ -105,7 +105,7 @@ void ZoneTimedWheel::onRefused(const RoundRefused& refusal) {
 
 void ZoneTimedWheel::StartWheelRotation(WheelResult round) {
     const bool garbled = round.garbled;
-    view().closeMenu();
+    view().chrome.closeMenu();
     NumberWheelGameManager::StartWheelRotation(std::move(round));
     if (garbled) alerts().showLasting(kNetworkAlert);
     timing_.waitForNextRound();

@@ -60,15 +60,17 @@ WheelTableView::WheelTableView(Node& root, const WheelRoom& room, bool withLeadB
                                 .rebetCaption = room.furniture.rebetCaption,
                                 // Buttons that always stay cannot share the first place with the lead.
                                 .rebetSlot = withLeadButton && room.furniture.buttons == ButtonStyle::LightUp ? 1 : 0}),
-      menu(frame.overlay.add("slideMenu").attach<SlideMenu>(room.furniture.menu)),
-      windows(frame.overlay, {"ROUND", "HAND ID", "RESULT", "PLAY", "WON"}, rulesOf(room)),
-      alertBox(addAlertBox(frame.overlay, kAlert, "")),
-      alerts(alertBox, room.alerts),
+      chrome(frame.overlay, {.menu = room.furniture.menu,
+                             .headings = {"ROUND", "HAND ID", "RESULT", "PLAY", "WON"},
+                             .rules = rulesOf(room),
+                             .alert = kAlert,
+                             .alertTitle = ""}),
+      alerts(chrome.alertBox, room.alerts),
       nameplate_(addNameplate(frame.table, room)) {
     boardBlocker.pointer();
     boardBlocker.hide();
     if (room.furniture.welcomesPlayer) frame.playerIDLabel.setText("Welcome, " + toUpper(frame.playerIDLabel.text()));
-    windows.onClose(*this, [this] { closeWindows(); });
+    chrome.windows.onClose(*this, [this] { chrome.windows.close(); });
     SetWheelPosition();
 }
 
@@ -80,9 +82,7 @@ void WheelTableView::show(const WheelTable& table, const Controls& controls) {
     boardBlocker.setActive(controls.boardBlocked);
     chipRack.setInteractable(controls.chips);
     buttons.show(controls);
-    menu.setInteractable(!controls.locked.leave);
-    if (controls.locked.history) menu.historybtn.setInteractable(false);
-    if (controls.locked.rules) menu.rulesbtn.setInteractable(false);
+    chrome.lock(controls.locked);
 }
 
 CountdownRing WheelTableView::addCountdown(double textSize) {
@@ -90,10 +90,6 @@ CountdownRing WheelTableView::addCountdown(double textSize) {
     caption.wrap = true;
     addLabel(sidePanel, "caption", {12, 0, 62, kSidePanel.h}, "TIME LEFT", caption);
     return addCountdownRing(sidePanel, {122, kSidePanel.h / 2}, 40, textSize);
-}
-
-void WheelTableView::closeMenu() {
-    if (!menu.isMenuClosed()) menu.close();
 }
 
 void WheelTableView::onUpdate(double) {
@@ -109,7 +105,7 @@ void WheelTableView::SetWheelPosition() {
     // A wider screen gives the two halves more air between them.
     const Vec2 spread{std::min(56.0, (engine().visibleArea().w - kStage.w) / 6), 0};
     wheelPanel.setCenter(kWheelCenter - spread);
-    alertBox.node().rect = nameplate_.rect = kAlert.moved(spread * -1);
+    chrome.alertBox.node().rect = nameplate_.rect = kAlert.moved(spread * -1);
     boardColumn.rect = kBoardColumn.moved(spread);
 }
 

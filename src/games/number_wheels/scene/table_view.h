@@ -6,7 +6,7 @@
 #include "shared/table/chip_rack.h"
 #include "shared/table/room_frame.h"
 #include "shared/table/table_alerts.h"
-#include "shared/table/table_windows.h"
+#include "shared/table/table_chrome.h"
 #include "shared/timer/countdown_ring.h"
 
 namespace casino::number_wheels {
@@ -28,20 +28,13 @@ public:
     ResultDisplay& results;
     ChipRack& chipRack;
     ButtonRow buttons;
-    SlideMenu& menu;
-    const TableWindows windows;
-    RoundHistory& history = windows.history;
-    const RulesWindow& rules = windows.rules;
-    AlertBox& alertBox;
+    const TableChrome chrome;
     TableAlerts alerts;
 
     void show(const WheelTable& table, const Controls& controls);
 
     /// Fills the side panel.
     CountdownRing addCountdown(double textSize);
-    bool IsWindowOpened() const { return windows.isOpen(); }
-    void closeWindows() const { windows.close(); }
-    void closeMenu();
 
 private:
     void onUpdate(double frameTime) override;

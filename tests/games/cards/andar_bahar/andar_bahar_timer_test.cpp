@@ -74,7 +74,7 @@ public:
         openNextRound(std::move(win), std::move(handId));
         wait(1);
     }
-    std::vector<std::vector<std::string>> historyRows() { return view().history.rows(); }
+    std::vector<std::vector<std::string>> historyRows() { return view().chrome.history.rows(); }
 };
 
 TEST(AndarBaharTimer, BettingClosesAtTheRedZoneAndPlayGoesOutOnceFirstStakedSideFirst) {

@@ -366,7 +366,7 @@ TEST(BlackjackRoom, ShowsOnlyTotalsTheCardsMakeAsTheyShowAndFitsAHugeWinToItsLab
     EXPECT_FALSE(table.shows("3/cardsTotal"));
     table.wait(1);
     EXPECT_EQ(table.balance(), "1 × 10³⁰⁸");
-    const auto& rows = view.history.rows();
+    const auto& rows = view.chrome.history.rows();
     ASSERT_EQ(rows.size(), 1U);
     EXPECT_THAT(rows[0][5], testing::StartsWith("1 × 10³⁰⁸\n"));
 }

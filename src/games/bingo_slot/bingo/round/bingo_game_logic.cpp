@@ -73,36 +73,36 @@ void BingoGameLogic::bindButtons() {
     listen(view_.smallButton.clicked, [this] { table_.small(); });
     listen(view_.jackpotButton.clicked, [this] { table_.takeJackpot(); });
     listen(view_.frame.refreshButton.clicked, [this] { table_.acceptTopUp(); });
-    listen(view_.menu.closebtn.clicked, [this] { LevelSelect(); });
-    listen(view_.menu.historybtn.clicked, [this] { ShowHistory(); });
-    listen(view_.menu.rulesbtn.clicked, [this] { ShowRules(); });
+    listen(view_.chrome.menu.closebtn.clicked, [this] { LevelSelect(); });
+    listen(view_.chrome.menu.historybtn.clicked, [this] { ShowHistory(); });
+    listen(view_.chrome.menu.rulesbtn.clicked, [this] { ShowRules(); });
 }
 
 void BingoGameLogic::ShowRules() {
-    if (!table_.mayOpenWindow() || view_.windowOpen()) return;
-    openWindow(view_.rules.node);
+    if (!table_.mayOpenWindow() || view_.chrome.windows.isOpen()) return;
+    openWindow(view_.chrome.rules.node);
 }
 
 void BingoGameLogic::ShowHistory() {
-    if (table_.mayOpenWindow()) openWindow(view_.history.window.node);
+    if (table_.mayOpenWindow()) openWindow(view_.chrome.history.window.node);
 }
 
 void BingoGameLogic::openWindow(Node& window) {
     AudioManager::instance(engine()).PlaySound(soundClip(Sound::Click), false, 1);
-    view_.closeWindows();
-    view_.menu.close();
+    view_.chrome.windows.close();
+    view_.chrome.menu.close();
     window.show();
 }
 
 void BingoGameLogic::onUpdate(double frameTime) {
     readKeys(frameTime);
     view_.present(table_);
-    view_.menu.closebtn.setInteractable(mayLeave());
+    view_.chrome.menu.closebtn.setInteractable(mayLeave());
 }
 
 void BingoGameLogic::readKeys(double frameTime) {
     myTime_ += frameTime;
-    if (view_.windowOpen() || hasExited()) return;
+    if (view_.chrome.windows.isOpen() || hasExited()) return;
     const Input& input = engine().input();
     if (!input.anyKeyHeld()) {
         // A delay still running would let the next press repeat at once.

@@ -60,7 +60,7 @@ private:
     void cardToBack() override;
     void stopBonusHighlight() override { view_.reels.stopBonusImageAnim(); }
     void clearFields() override { view_.clearFields(); }
-    void historyRow(const std::vector<std::string>& cells) override { view_.history.addRow(cells); }
+    void historyRow(const std::vector<std::string>& cells) override { view_.chrome.history.addRow(cells); }
     void trySound() override;
     void winSound() override;
 

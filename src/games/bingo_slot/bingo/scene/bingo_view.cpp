@@ -168,10 +168,11 @@ BingoView::BingoView(Node& root)
                 .attach<BonusPlane>(planeStrip({kPlane.w * 2, kPlane.h}),
                                     std::array{planeFace(kPlane.size(), false), planeFace(kPlane.size(), true)})),
       Card(addPlayingCard(frame.table, "Card", kCard, CardCode::back(CardBack::Seat))),
-      menu(frame.overlay.add("slideMenu").attach<SlideMenu>(SlideMenuMotion{})),
-      windows(frame.overlay, {"No", "HandID", "Result", "PlayPosition", "TotalBet", "Won"}, bingoRules()),
-      alertBox(addAlertBox(frame.overlay, kAlert, "")),
-      alerts(alertBox, kAlertRules),
+      chrome(frame.overlay, {.headings = {"No", "HandID", "Result", "PlayPosition", "TotalBet", "Won"},
+                             .rules = bingoRules(),
+                             .alert = kAlert,
+                             .alertTitle = ""}),
+      alerts(chrome.alertBox, kAlertRules),
       androidIcon(addAndroidIcon(frame.table, frame.overlay)),
       animateTexture(addAnimateTexture(frame.table, "animateTexture", kPlane)) {
     Node& ticketsNode = frame.table.add("tickets");
@@ -184,7 +185,7 @@ BingoView::BingoView(Node& root)
     addNotes(frame.table, frame.bottomBar);
     buttons.doubleButton.node().hide();
     buttons.rebetButton.node().hide();
-    windows.onClose(*this, [this] { closeWindows(); });
+    chrome.windows.onClose(*this, [this] { chrome.windows.close(); });
 }
 
 void BingoView::present(const BingoTable& table) {

@@ -13,9 +13,8 @@
 #include "shared/table/button_row.h"
 #include "shared/table/hold_to_remove.h"
 #include "shared/table/room_frame.h"
-#include "shared/table/slide_menu.h"
 #include "shared/table/table_alerts.h"
-#include "shared/table/table_windows.h"
+#include "shared/table/table_chrome.h"
 #include "shared/ui/modal_window.h"
 
 namespace casino::bingo_slot::bingo {
@@ -55,11 +54,7 @@ public:
     BonusPlane& plane;
     std::array<Image*, 10> stars{};
     CardView& Card;
-    SlideMenu& menu;
-    const TableWindows windows;
-    RoundHistory& history = windows.history;
-    const RulesWindow& rules = windows.rules;
-    AlertBox& alertBox;
+    const TableChrome chrome;
     TableAlerts alerts;
     /// The app's download icon (`androidIcon`), hidden from the start; its tooltip shows while the pointer is on it.
     Node& androidIcon;
@@ -85,9 +80,6 @@ public:
     void clearFields();
     /// Every button of the bottom bar takes clicks, or none, each named in the log as it is switched.
     void setClickable(bool clickable);
-
-    bool windowOpen() const { return windows.isOpen(); }
-    void closeWindows() const { windows.close(); }
 
 private:
     TimedRoutine blinkCell(Image* mark);

@@ -226,9 +226,11 @@ SlotView::SlotView(Node& root)
       androidIcon(addAndroidIcon(frame)),
       payoutBtn(addButton(frame.topBar, "payoutBtn", kPayoutButton, "Pays")),
       payoutPanel(addModalWindow(frame.overlay, "payoutPanel", "Payouts, times the stake", kPayoutWindow)),
-      menu(frame.overlay.add("slideMenu").attach<SlideMenu>(kMenuMotion)),
-      windows(frame.overlay, {"No.", "Hand", "Cards", "Play", "Win"}, slotRules()),
-      alertBox(addAlertBox(frame.overlay, plan.alert, "")),
+      chrome(frame.overlay, {.menu = kMenuMotion,
+                             .headings = {"No.", "Hand", "Cards", "Play", "Win"},
+                             .rules = slotRules(),
+                             .alert = plan.alert,
+                             .alertTitle = ""}),
       bonusText(addLabel(*frame.table.find("cabinet"), "bonusText", plan.window, "BONUS",
                          {.size = 48, .color = theme::kGoldLight, .markup = false})
                     .node()
@@ -249,7 +251,7 @@ Vec2 SlotView::coinPlace(std::size_t index, bool open) const {
 }
 
 void SlotView::closeWindows() {
-    windows.close();
+    chrome.windows.close();
     payoutPanel.node.hide();
 }
 

@@ -8,10 +8,8 @@
 
 #include "games/bingo_slot/slot/scene/bonus_text.h"
 #include "games/bingo_slot/slot/scene/reels.h"
-#include "shared/table/alert_box.h"
 #include "shared/table/room_frame.h"
-#include "shared/table/slide_menu.h"
-#include "shared/table/table_windows.h"
+#include "shared/table/table_chrome.h"
 #include "shared/ui/digits_field.h"
 #include "shared/ui/modal_window.h"
 
@@ -72,11 +70,7 @@ public:
     Node& androidIcon;
     Button& payoutBtn;
     const ModalWindow payoutPanel;
-    SlideMenu& menu;
-    const TableWindows windows;
-    RoundHistory& history = windows.history;
-    const RulesWindow& rules = windows.rules;
-    AlertBox& alertBox;
+    const TableChrome chrome;
     playBonusTextAnim& bonusText;
 
     /// Where coin `index` stands while the panel is open, and where all gather when it is closed.

@@ -46,7 +46,7 @@ std::string stakeText(double stake) {
 AndharBaharGameManager::AndharBaharGameManager(Node& node, AndarBaharView& view)
     : GameRoom(node),
       view_(view),
-      alerts_(view.alertBox, kAlertRules, {.toLogin = [this] { returnToLoginAfter(1.5); }, .seconds = 1.5}),
+      alerts_(view.chrome.alertBox, kAlertRules, {.toLogin = [this] { returnToLoginAfter(1.5); }, .seconds = 1.5}),
       dealer_(view.node().add("cardsController").attach<CardsController>(view)),
       timing_(*this, *this, addCountdown(view), kAndarBaharClock),
       book_(session().dRealChips),
@@ -56,9 +56,9 @@ AndharBaharGameManager::AndharBaharGameManager(Node& node, AndarBaharView& view)
     }
     listen(view.buttons.clearButton.clicked, [this] { ClearAllBets(); });
     listen(view.buttons.rebetButton.clicked, [this] { Rebet(); });
-    listen(view.menu.closebtn.clicked, [this] { Close(); });
-    listen(view.menu.historybtn.clicked, [this] { openWindow(view_.history.window.node); });
-    listen(view.menu.rulesbtn.clicked, [this] { openWindow(view_.rules.node); });
+    listen(view.chrome.menu.closebtn.clicked, [this] { Close(); });
+    listen(view.chrome.menu.historybtn.clicked, [this] { openWindow(view_.chrome.history.window.node); });
+    listen(view.chrome.menu.rulesbtn.clicked, [this] { openWindow(view_.chrome.rules.node); });
     listen(dealer_.DistributionDone, [this] { cardsDistributionDone_ = true; });
 
     const JoinState joined = readJoinState(session().dataobject);
@@ -123,16 +123,16 @@ void AndharBaharGameManager::closeBetting() {
     rebetShown_ = false;
     winText_.clear();
     checkIfActiveOrNot();
-    view_.closeWindows();
+    view_.chrome.windows.close();
     menuLocked_ = true;
-    view_.closeMenu();
+    view_.chrome.closeMenu();
 }
 
 void AndharBaharGameManager::sendStakes() {
     // Both counts close betting; the stakes go out once a round.
     if (std::exchange(sentThisRound_, true) || hasExited()) return;
     send("PLAY", encodePlay(book_.send()), kRoundSettled);
-    view_.closeMenu();
+    view_.chrome.closeMenu();
 }
 
 void AndharBaharGameManager::restartCount(bool) {
@@ -209,9 +209,9 @@ void AndharBaharGameManager::onRoundResult(const RoundResult& round) {
     if (round.handId != kNoHand) {
         view_.frame.handIdLabel.setText(round.handId);
         // The stake of the round is that of the records that went out.
-        view_.history.addRow({round.dealerCard + (round.winner == Side::Andar ? " (A)" : " (B)"),
-                              stakeText(book_.stakes() == Stakes::Sent ? book_.totalBet() : 0),
-                              formatAmountText(round.winText), std::to_string(++srNoCount_), round.handId});
+        view_.chrome.history.addRow({round.dealerCard + (round.winner == Side::Andar ? " (A)" : " (B)"),
+                                     stakeText(book_.stakes() == Stakes::Sent ? book_.totalBet() : 0),
+                                     formatAmountText(round.winText), std::to_string(++srNoCount_), round.handId});
     }
     canBet_ = true;
     startRoutine(StartCardController(round.nextHandDealerCard, true, round.nextHandStart));
@@ -247,7 +247,7 @@ TimedRoutine AndharBaharGameManager::AppendCardToHistory(PastResult entry, doubl
 
 TimedRoutine AndharBaharGameManager::StartCardController(std::optional<CardCode> houseCard, bool next, double delay) {
     co_await waitSeconds(delay);
-    if (view_.alertBox.isShown()) alerts_.HideAlertBox();
+    if (view_.chrome.alertBox.isShown()) alerts_.HideAlertBox();
     settleShownRound();
     // The chips played go from the table; they come back with Rebet.
     keptChipsShown_ = false;
@@ -296,7 +296,7 @@ TimedRoutine AndharBaharGameManager::TimerCountUp(int second) {
             canBet_ = false;
             blocked_ = true;
             sendStakes();
-            view_.closeWindows();
+            view_.chrome.windows.close();
         } else if (t > kCountUpCloses && t <= kAndarBaharClock.window) {
             audio_.play(soundClip(Sound::Tick));
             if (!std::exchange(redSecondsTold, true)) alerts_.ShowAlert("Betting Time is over, Please wait");
@@ -328,7 +328,7 @@ void AndharBaharGameManager::ClearAllBets() {
     // Once betting has closed the stakes are the server's: Clear does nothing.
     if (!canBet_ || book_.stakes() == Stakes::Sent) return;
     audio_.play(soundClip(Sound::Click));
-    view_.closeMenu();
+    view_.chrome.closeMenu();
     alerts_.ShowAlert("Please Select a Chip Before Placing Bet!");
     book_.clear();
     rebetShown_ = false;
@@ -350,7 +350,7 @@ void AndharBaharGameManager::Rebet() {
 
 void AndharBaharGameManager::openWindow(Node& window) {
     audio_.play(soundClip(Sound::Click));
-    view_.closeWindows();
+    view_.chrome.windows.close();
     window.show();
 }
 
@@ -384,7 +384,7 @@ void AndharBaharGameManager::showTable() {
                             .rebet = rebetShown_,
                             .locked = mayLeave() ? Locks{} : kLockAll};
     view_.buttons.show(controls);
-    view_.menu.setInteractable(!controls.locked.leave);
+    view_.chrome.menu.setInteractable(!controls.locked.leave);
 }
 
 /// Away for a moment, the count is asked again; away longer, the round is lost.

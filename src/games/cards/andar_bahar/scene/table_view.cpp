@@ -105,10 +105,10 @@ AndarBaharView::AndarBaharView(Node& root)
       winLabel(addWinLabel(addPanel(frame.table, "winPanel", kWinPanel, "WIN"), {10, 24, kWinPanel.w - 20, 44})),
       chipRack(addChipRack(frame.bottomBar, kChipValues)),
       buttons(frame.bottomBar, {.rebetBlinks = true}),
-      menu(frame.overlay.add("slideMenu").attach<SlideMenu>(SlideMenuMotion{})),
-      windows(frame.overlay, {"Result", "Play", "Won", "No", "HandID"}, andarBaharRules()),
-      alertBox(addAlertBox(frame.overlay, alertArea(kHouseArea))) {
-    windows.onClose(*this, [this] { closeWindows(); });
+      chrome(frame.overlay, {.headings = {"Result", "Play", "Won", "No", "HandID"},
+                             .rules = andarBaharRules(),
+                             .alert = alertArea(kHouseArea)}) {
+    chrome.windows.onClose(*this, [this] { chrome.windows.close(); });
     for (const char* panel : {"strip", "clockPanel", "winPanel"}) spread_.follow(*frame.table.find(panel), 0.5);
     onUpdate(0);
 }
@@ -136,11 +136,7 @@ void AndarBaharView::layOut(double spread) {
     }
     RaycastBlocker.rect.x = house.x;
     RaycastBlocker.rect.w = house.w;
-    alertBox.node().rect = alertArea(house);
-}
-
-void AndarBaharView::closeMenu() {
-    if (!menu.isMenuClosed()) menu.close();
+    chrome.alertBox.node().rect = alertArea(house);
 }
 
 void AndarBaharView::showPastResults(const std::vector<PastResult>& newestFirst) {

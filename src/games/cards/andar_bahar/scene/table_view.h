@@ -7,14 +7,12 @@
 
 #include "games/cards/andar_bahar/rules/messages.h"
 #include "games/cards/common/table_spread.h"
-#include "shared/table/alert_box.h"
 #include "shared/table/button_row.h"
 #include "shared/table/chip_rack.h"
 #include "shared/table/chip_stack.h"
 #include "shared/table/room_frame.h"
-#include "shared/table/slide_menu.h"
 #include "shared/table/table_alerts.h"
-#include "shared/table/table_windows.h"
+#include "shared/table/table_chrome.h"
 #include "shared/timer/countdown_ring.h"
 #include "shared/ui/modal_window.h"
 
@@ -55,16 +53,9 @@ public:
     Label& winLabel;
     ChipRack& chipRack;
     ButtonRow buttons;
-    SlideMenu& menu;
-    const TableWindows windows;
-    RoundHistory& history = windows.history;
-    const RulesWindow& rules = windows.rules;
-    AlertBox& alertBox;
+    const TableChrome chrome;
 
     SideView& side(Side side) { return sides[static_cast<std::size_t>(side)]; }
-    bool IsWindowOpened() const { return windows.isOpen(); }
-    void closeWindows() const { windows.close(); }
-    void closeMenu();
     /// Newest first; the cells past the list are empty.
     void showPastResults(const std::vector<PastResult>& newestFirst);
     /// How far apart a row's cards lie: wider rows show more of each.

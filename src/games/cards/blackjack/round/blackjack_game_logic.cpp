@@ -135,9 +135,9 @@ void BlackjackGameLogic::bind() {
     listen(view_.frame.refreshButton.clicked, [this] { RefreshChips(); });
     listen(view_.insuranceYes.clicked, [this] { OnClickInsurance(true); });
     listen(view_.insuranceNo.clicked, [this] { OnClickInsurance(false); });
-    listen(view_.menu.closebtn.clicked, [this] { LeaveTable(); });
-    listen(view_.menu.historybtn.clicked, [this] { ShowHistory(); });
-    listen(view_.menu.rulesbtn.clicked, [this] { ShowGameRules(); });
+    listen(view_.chrome.menu.closebtn.clicked, [this] { LeaveTable(); });
+    listen(view_.chrome.menu.historybtn.clicked, [this] { ShowHistory(); });
+    listen(view_.chrome.menu.rulesbtn.clicked, [this] { ShowGameRules(); });
 }
 
 TableAudit BlackjackGameLogic::audit() const {
@@ -172,7 +172,7 @@ void BlackjackGameLogic::Deal() {
     Request request;
     if (const auto refusal = table_.deal(request)) return refuse(refusal, Action::Spin);
     send(request);
-    view_.menu.close();
+    view_.chrome.menu.close();
     view_.winPanel.hide();
 }
 
@@ -211,13 +211,13 @@ void BlackjackGameLogic::LeaveTable() {
 
 void BlackjackGameLogic::ShowHistory() {
     if (table_.topUpWaits()) return refuse(Refusal{Reason::TopUpWaits}, Action::OpenWindow);
-    view_.closeWindows();
-    view_.history.window.node.show();
+    view_.chrome.windows.close();
+    view_.chrome.history.window.node.show();
 }
 
 void BlackjackGameLogic::ShowGameRules() {
-    view_.closeWindows();
-    view_.rules.node.show();
+    view_.chrome.windows.close();
+    view_.chrome.rules.node.show();
 }
 
 void BlackjackGameLogic::refuse(const std::optional<Refusal>& refusal, Action action) {
@@ -330,12 +330,13 @@ void BlackjackGameLogic::onUpdate(double) {
     view_.clearButton.node().setActive(betting && table_.buttons().clear && !table_.betsPlaced().empty());
     view_.rebetButton.node().setActive(betting && table_.rebetWaits());
     view_.frame.refreshButton.node().setActive(table_.topUpWaits());
-    view_.menu.setInteractable(mayLeave());
+    view_.chrome.menu.setInteractable(mayLeave());
     showBalance();
     view_.frame.totalBetLabel.setText(
         table_.totalBetPlaced() > 0 && !table_.rebetWaits() ? formatPlainAmount(table_.totalBetPlaced()) : "");
     view_.frame.handIdLabel.setText(table_.handId());
-    if (betting && !view_.isWindowOpen() && engine().input().enterDown() && view_.dealButton.node().isActive()) {
+    if (betting && !view_.chrome.windows.isOpen() && engine().input().enterDown() &&
+        view_.dealButton.node().isActive()) {
         OnClickedAction(BJAction::DEAL);
     }
 }
@@ -539,7 +540,7 @@ void BlackjackGameLogic::UpdateHistory(const RoundEnd& end) {
         column.resize(lines, "\u00a0");
         row.push_back(join(column, "\n"));
     }
-    view_.history.addRow(row);
+    view_.chrome.history.addRow(row);
 }
 
 void buildScene(Node& root) {

@@ -196,14 +196,14 @@ BlackjackView::BlackjackView(Node& root)
           {.size = 14, .weight = Weight::Regular, .color = theme::kIvory, .align = Align::Left, .wrap = true})),
       insuranceYes(addButton(insuranceWindow, "insuranceYes", answerRect(1), "Yes", ButtonLook::Primary)),
       insuranceNo(addButton(insuranceWindow, "insuranceNo", answerRect(0), "No")),
-      menu(frame.overlay.add("slideMenu").attach<SlideMenu>(SlideMenuMotion{})),
-      windows(frame.overlay, {"ROUND", "HAND ID", "YOUR CARDS", "DEALER", "STAKE", "WIN"}, blackjackRules()),
-      alertBox(addAlertBox(frame.overlay, {180, 222, 440, 56})),
-      alerts(alertBox, {.seconds = 1.5, .yieldsToWin = false}) {
+      chrome(frame.overlay, {.headings = {"ROUND", "HAND ID", "YOUR CARDS", "DEALER", "STAKE", "WIN"},
+                             .rules = blackjackRules(),
+                             .alert = {180, 222, 440, 56}}),
+      alerts(chrome.alertBox, {.seconds = 1.5, .yieldsToWin = false}) {
     chipRack.selectsOnClick = false;
     arrow.hide();
     frame.totalBetLabel.setText("");
-    windows.onClose(*this, [this] { closeWindows(); });
+    chrome.windows.onClose(*this, [this] { chrome.windows.close(); });
     for (auto& [position, spot] : spots) spread_.follow(spot.node, spreadShare(position));
     onUpdate(0);
 }

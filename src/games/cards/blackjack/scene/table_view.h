@@ -7,13 +7,11 @@
 
 #include "games/cards/blackjack/scene/hand_place.h"
 #include "games/cards/common/table_spread.h"
-#include "shared/table/alert_box.h"
 #include "shared/table/chip_rack.h"
 #include "shared/table/hold_to_remove.h"
 #include "shared/table/room_frame.h"
-#include "shared/table/slide_menu.h"
 #include "shared/table/table_alerts.h"
-#include "shared/table/table_windows.h"
+#include "shared/table/table_chrome.h"
 #include "shared/ui/modal_window.h"
 
 namespace casino::cards::blackjack {
@@ -59,16 +57,10 @@ public:
     Label& insuranceText;
     Button& insuranceYes;
     Button& insuranceNo;
-    SlideMenu& menu;
-    const TableWindows windows;
-    RoundHistory& history = windows.history;
-    const RulesWindow& rules = windows.rules;
-    AlertBox& alertBox;
+    const TableChrome chrome;
     TableAlerts alerts;
 
     HandPlace& place(int position) { return *places.at(position); }
-    bool isWindowOpen() const { return windows.isOpen(); }
-    void closeWindows() const { windows.close(); }
     /// The selected spot's circle glows.
     void select(int position);
     /// The four action buttons; the table has none for surrender.
