@@ -86,7 +86,7 @@ const DigitRoom& DCTimerGameLogic::data() {
 // The clock
 
 void DCTimerGameLogic::stepRound() {
-    if (connected()) timing_.step();
+    if (!connectionLost()) timing_.step();
 }
 
 void DCTimerGameLogic::beforeDue() {
