@@ -67,8 +67,12 @@ const DigitRoom& TripleWheelTimerLogic::data() {
         .historyResult = tripleWheelHistory,
         // The stakes go out a moment after the red zone begins, and the result comes as the count ends.
         .result = {{"MR"}, kTripleWheelTimerClock.redAt - kTripleWheelTimerClock.sendDelay + kReplyMargin},
-        // The road goes to the login screen at once. The connection is not watched, but its loss frees the menu.
-        .road = {.unreadableAtOnce = {"MR"}, .lostFreesLocks = true},
+        // A result that cannot be read goes to the login screen with its alert; one that has not come, or a "TIME",
+        // 2 s after it. The connection is not watched, but its loss frees the menu.
+        .road = {.seconds = kDigitRoadSeconds,
+                 .unreadableSeconds = 0,
+                 .unreadableAtOnce = {"MR"},
+                 .lostFreesLocks = true},
     };
     return room;
 }
