@@ -81,8 +81,6 @@ struct WheelFurniture {
 inline constexpr double kWheelRoadSeconds = 3;
 
 struct ConnectionRules {
-    /// Leave, with the connection lost, says so and goes to the login screen rather than out by the server.
-    bool leaveNeedsConnection = false;
     /// How much longer than a sound server the table waits for a reply it has asked for. The house answers at once,
     /// so this is the whole wait of a player-spun room; a timed room adds what its clock leaves until the result.
     double replyMargin = kReplyMargin;

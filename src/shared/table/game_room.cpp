@@ -49,9 +49,14 @@ private:
         bool anyCase = false;
     };
 
-    void onPhysicsStep() override { room_.watchConnection(); }
+    void onPhysicsStep() override { room_.watchConnection(false); }
 
     void onUpdate(double) override {
+        lapseLate();
+        room_.watchConnection(true);
+    }
+
+    void lapseLate() {
         const double now = engine().clock().gameTime;
         const auto late = std::ranges::find_if(waits_, [now](const Wait& wait) { return now >= wait.deadline; });
         if (late == waits_.end()) return;
@@ -86,7 +91,9 @@ void GameRoom::receive(const CommandResponse& reply) {
     // Where the room's road says so, an unreadable reply is as good as none: the wait is over.
     if (std::ranges::find(networkRoad().unreadableAtOnce, reply.cmd) == networkRoad().unreadableAtOnce.end()) return;
     waits_.clear();
+    unreadableLapse_ = true;
     lapse(reply.cmd);
+    unreadableLapse_ = false;
 }
 
 void GameRoom::dispatch(const CommandResponse& reply) {
@@ -142,8 +149,23 @@ const NetworkRoad& GameRoom::networkRoad() const {
 
 void GameRoom::takeNetworkRoad() {
     const NetworkRoad& road = networkRoad();
-    showRoadAlert(road.alert);
-    road.seconds > 0 ? returnToLoginAfter(road.seconds) : returnToLogin();
+    takeNetworkRoad(road.alert, unreadableLapse_ ? road.unreadableSeconds.value_or(road.seconds) : road.seconds);
+}
+
+void GameRoom::takeNetworkRoad(std::string_view alert, double seconds) {
+    showRoadAlert(alert);
+    if (networkRoad().end == NetworkRoad::End::Stays) return;
+    seconds > 0 ? endRoadAfter(seconds) : endRoad();
+}
+
+void GameRoom::endRoadAfter(double seconds) {
+    if (networkRoad().end != NetworkRoad::End::Stays && !toLogin_.running())
+        toLogin_ = after(seconds, [this] { endRoad(); });
+}
+
+void GameRoom::endRoad() {
+    if (networkRoad().end == NetworkRoad::End::ReloginNotice) showRoadAlert(kReloginNotice);
+    returnToLogin();
 }
 
 bool GameRoom::repeatsHand(const std::string& handId) {
@@ -152,7 +174,7 @@ bool GameRoom::repeatsHand(const std::string& handId) {
 
 void GameRoom::reLoadLoginScreen() {
     after(networkRoad().reloginSeconds, [this] {
-        showRoadAlert("ReLogin Again");
+        showRoadAlert(kReloginNotice);
         returnToLogin();
     });
 }
@@ -161,12 +183,17 @@ bool GameRoom::connected() const {
     return server_->isConnected();
 }
 
-void GameRoom::watchConnection() {
+bool GameRoom::locksHold() const {
+    return !networkRoad().lostFreesLocks || connected();
+}
+
+void GameRoom::watchConnection(bool frame) {
     const NetworkRoad& road = networkRoad();
-    if (!road.watch || exited_ || connected()) return;
+    if (!road.watch || road.watchEachFrame != frame || exited_ || connected()) return;
+    lost_ = true;
     showRoadAlert(road.alert);
     // Counted from the first step that found it lost, so once, however many steps find it so.
-    returnToLoginAfter(*road.watch);
+    endRoadAfter(*road.watch);
 }
 
 bool GameRoom::mayLeave() const {
@@ -175,12 +202,20 @@ bool GameRoom::mayLeave() const {
 
 bool GameRoom::leave() {
     if (!mayLeave()) return false;
-    onLeave();
+    goOut();
     return true;
 }
 
 void GameRoom::leaveNow() {
-    if (!exited_) onLeave();
+    if (!exited_) goOut();
+}
+
+void GameRoom::goOut() {
+    // Without the connection there is no way out by the server: the player reads why, then goes to the login screen
+    // rather than stay in a room that can no longer play or let go.
+    const NetworkRoad& road = networkRoad();
+    if (road.leaveWhenLost && !connected()) return takeNetworkRoad(*road.leaveWhenLost, road.seconds);
+    onLeave();
 }
 
 void GameRoom::returnToLoginAfter(double seconds) {

@@ -16,6 +16,8 @@ namespace casino {
 
 inline constexpr std::string_view kNetworkAlert = "Please Wait Network is not Responding";
 inline constexpr std::string_view kDisconnectedAlert = "Server Disconnected, please close the game !";
+/// Shown with the login screen at the end of a road that says so (`NetworkRoad::End::ReloginNotice`).
+inline constexpr std::string_view kReloginNotice = "ReLogin Again";
 /// The top-up push (`ChipTopUp`).
 inline constexpr std::string_view kChipTopUpName = "refreshChips";
 /// The name in any case ("REFRESHCHIPS"), for a room that compares its replies' names upper-cased.
@@ -34,17 +36,35 @@ struct AwaitedReply {
 };
 
 /// Where a room goes when its server fails it, a row of the room's data: the alert it shows on the way, and the login
-/// screen a while later. A reply overdue takes it, and so, where the room says, does one that cannot be read.
+/// screen a while later. A reply overdue takes it, so, where the room says, does one that cannot be read, and so does a
+/// lost connection where the room watches it.
 struct NetworkRoad {
+    /// Where the road ends.
+    enum class End {
+        Login,          ///< the login screen
+        ReloginNotice,  ///< "ReLogin Again" in the room's box, and the login screen with it
+        Stays,          ///< nowhere: the alert shows, and the room stays until the player leaves it
+    };
+
     std::string_view alert = kNetworkAlert;
-    /// From the alert to the login screen.
+    /// From the alert to the end of the road. Where the road stays, how long each showing of its alert stays up.
     double seconds = 0;
-    /// Whether the room watches the connection in each physics step: while it is lost the alert shows, and the login
-    /// screen comes this long after the first step that found it so. None: the session's own watch alone.
+    /// From an unreadable reply named in `unreadableAtOnce` to the end of the road; none: `seconds`.
+    std::optional<double> unreadableSeconds;
+    /// Whether the room watches the connection: while it is lost the alert shows, in each step, and the road ends this
+    /// long after the first step that found it so. None: the session's own watch alone.
     std::optional<double> watch;
+    /// The watch runs in each frame rather than in each physics step.
+    bool watchEachFrame = false;
     /// The replies that, awaited and unreadable, take the road at once (a room's result); another is waited for, until
     /// its limit, in the hope of a readable one.
     std::vector<std::string> unreadableAtOnce;
+    End end = End::Login;
+    /// Leave, with the connection lost, shows this and takes the road rather than go out by the server. None: Leave
+    /// goes out as ever.
+    std::optional<std::string_view> leaveWhenLost;
+    /// A lost connection lifts the locks that the room's round puts on Leave and its menu (`locksHold`).
+    bool lostFreesLocks = false;
     /// How long "ReLogin Again" (`reLoadLoginScreen`) waits before it shows, with the login screen.
     double reloginSeconds = 0;
 };
@@ -121,15 +141,23 @@ protected:
     virtual void onReplyOverdue(const std::string& /*awaited*/) { takeNetworkRoad(); }
     /// The room's row: by default no alert, and the login screen at once.
     virtual const NetworkRoad& networkRoad() const;
-    /// Shows the road's alert in the room's own box, where it stays until the login screen.
+    /// Shows the road's alert in the room's own box, where it stays until the login screen; also `kReloginNotice`,
+    /// where the road ends with it.
     virtual void showRoadAlert(std::string_view /*text*/) {}
+    /// The end of the road: by default the login screen, with `kReloginNotice` where the road says so.
+    virtual void endRoad();
     /// Remembers a round's hand id, and says whether it came before in this visit: a server that plays a round twice is
     /// taken as a lost connection. "0", the id of every round without a stake, is never remembered.
     bool repeatsHand(const std::string& handId);
-    /// The network road: the alert, and the login screen the road's seconds later (counted from the first call).
+    /// The network road: the alert, and the end of the road its seconds later (counted from the first call), or its
+    /// `unreadableSeconds` where an unreadable reply took it.
     void takeNetworkRoad();
-    /// Whether the game server's connection is up.
-    bool connected() const;
+    /// The same road, with an alert and seconds of its own.
+    void takeNetworkRoad(std::string_view alert, double seconds);
+    /// The watch has found the connection lost: the room is on its network road.
+    bool connectionLost() const { return lost_; }
+    /// Whether the locks of the room's round hold: not once the connection is lost, where the road lifts them.
+    bool locksHold() const;
     /// The lock that the room's rules put on Leave while a round is alive.
     virtual bool leaveLocked() const { return false; }
     /// What leaving does, once `leave` has let it: by default `exitRoom`.
@@ -150,14 +178,20 @@ protected:
 private:
     friend class ReplyWaits;
 
-    /// The game server's connection (the session's `sfxServer`): what a room sends goes through the base.
+    /// The game server's connection (the session's `sfxServer`): what a room sends goes through the base, and what it
+    /// knows of the connection comes from its road.
     GameServerClient& server() const { return *server_; }
+    bool connected() const;
 
     void receive(const CommandResponse& reply);
     void dispatch(const CommandResponse& reply);
     void lapse(const std::string& awaited);
-    /// Each physics step, where the road watches the connection.
-    void watchConnection();
+    /// Each physics step, or each frame, where the road watches the connection.
+    void watchConnection(bool frame);
+    /// What `leave` and `leaveNow` do: `onLeave`, unless the road takes Leave with the connection lost.
+    void goOut();
+    /// The end of the road (`endRoad`), `seconds` from the first call; none where the road stays.
+    void endRoadAfter(double seconds);
 
     NetworkManager& session_;
     std::shared_ptr<GameServerClient> server_;
@@ -168,6 +202,8 @@ private:
     bool exited_ = false;
     bool overdue_ = false;
     bool unreadable_ = false;
+    bool unreadableLapse_ = false;  ///< while an unreadable reply takes the road
+    bool lost_ = false;
 };
 
 }  // namespace casino

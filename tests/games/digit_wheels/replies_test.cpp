@@ -96,11 +96,6 @@ TEST(DigitReplies, AResultHeldBackEndsWithinItsLimitAndNoStakeComesBack) {
         EXPECT_EQ(seat.audit().balance, 990);
 
         seat.wait(0.6);
-        if (room.data().road.seconds == 0 && !room.lostResultRunsOn) {
-            // A road that goes to the login screen with its alert.
-            EXPECT_EQ(seat.scene(), "Login");
-            continue;
-        }
         EXPECT_TRUE(seat.room().overdue());
         EXPECT_EQ(seat.audit().balance, 990) << "the stake was sent, and is not handed back";
         if (room.lostResultRunsOn) {
@@ -110,6 +105,8 @@ TEST(DigitReplies, AResultHeldBackEndsWithinItsLimitAndNoStakeComesBack) {
             continue;
         }
         EXPECT_EQ(seat.alert(), kNetworkAlert);
+        seat.wait(1.5);
+        EXPECT_TRUE(seat.inRoom()) << "the login screen comes 2 s after the alert";
         EXPECT_TRUE(seat.loggedOut());
     }
 }
@@ -176,7 +173,7 @@ TEST(DigitReplies, LeaveGoesWhileAResultIsAwaitedExceptInTheTimedTripleWheelsRed
     }
 }
 
-TEST(DigitReplies, TheTimedTripleWheelsTimeHeldBackEndsWithinItsLimitAtTheLoginScreen) {
+TEST(DigitReplies, TheTimedTripleWheelsTimeHeldBackEndsWithinItsLimitAndFreesLeave) {
     const RoomCase& room = kRooms[3];
     Seat seat(room);
     seat.stakeAndSend();
@@ -194,10 +191,13 @@ TEST(DigitReplies, TheTimedTripleWheelsTimeHeldBackEndsWithinItsLimitAtTheLoginS
     EXPECT_FALSE(seat.room().mayLeave()) << "the round is not over before its next count";
     EXPECT_EQ(seat.audit().balance, 990);
 
-    seat.wait(*deadline - seat.now() - 0.2);
-    EXPECT_TRUE(seat.inRoom());
-    seat.wait(0.3);
-    EXPECT_EQ(seat.scene(), "Login") << "the road goes to the login screen with its alert";
+    seat.wait(*deadline - seat.now() + 0.1);
+    EXPECT_EQ(seat.alert(), kNetworkAlert);
+    EXPECT_TRUE(seat.room().mayLeave());
+    EXPECT_TRUE(Driver::isClickable(*seat.find("menuButton")));
+    seat.wait(1.6);
+    EXPECT_TRUE(seat.inRoom()) << "the login screen comes 2 s after the alert";
+    EXPECT_TRUE(seat.loggedOut());
 }
 
 }  // namespace

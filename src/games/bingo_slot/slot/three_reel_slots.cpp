@@ -104,18 +104,22 @@ void ThreeReelSlotManager::ShowAlertBox(std::string_view message) {
     view_.chrome.alertBox.hideAfter(kAlertSeconds);
 }
 
-void ThreeReelSlotManager::leaveForLogin() {
-    // The one alert of the room with a title; the room is left after it.
-    view_.chrome.alertBox.setTitle("Alert");
-    view_.chrome.alertBox.show(kNetworkDown);
-    if (!leaving_) after(kAlertSeconds, [this] { CloseGame(true); });
-    leaving_ = true;
+/// The connection is watched in every physics step, and each step that finds it lost shows the alert again; the room
+/// is left for the login screen as the alert's time ends, counted from the first.
+const NetworkRoad& ThreeReelSlotManager::networkRoad() const {
+    static const NetworkRoad road{.alert = kNetworkDown, .seconds = kAlertSeconds, .watch = kAlertSeconds};
+    return road;
 }
 
-void ThreeReelSlotManager::onReplyOverdue(const std::string& /*awaited*/) {
+void ThreeReelSlotManager::showRoadAlert(std::string_view text) {
+    view_.chrome.alertBox.setTitle("Alert");
+    view_.chrome.alertBox.show(text);
+}
+
+void ThreeReelSlotManager::onReplyOverdue(const std::string& awaited) {
     // Leave holds no more: the menu is there until the login.
     view_.chrome.menu.menuButton.setInteractable(true);
-    leaveForLogin();
+    GameRoom::onReplyOverdue(awaited);
 }
 
 void ThreeReelSlotManager::showBalance() {
@@ -316,10 +320,6 @@ void ThreeReelSlotManager::onUpdate(double /*frameTime*/) {
     if (!isrefreshcame_) return;
     isrefreshcame_ = false;
     view_.frame.refreshButton.node().show();
-}
-
-void ThreeReelSlotManager::onPhysicsStep() {
-    if (!hasExited() && !connected()) leaveForLogin();
 }
 
 void ThreeReelSlotManager::OpenAndSelectCoinsPanel() {

@@ -44,10 +44,14 @@ public:
 private:
     void onStart() override;
     void onUpdate(double frameTime) override;
-    void onPhysicsStep() override;
     void onChipTopUp(const ChipTopUp& push) override;
     void OnGameMoveResponse(const CommandResponse& reply) override;
     void onReplyOverdue(const std::string& /*awaited*/) override;
+    const NetworkRoad& networkRoad() const override;
+    /// The one alert of the room with a title.
+    void showRoadAlert(std::string_view text) override;
+    /// The room is left for the login screen, as by `CloseGame(true)`.
+    void endRoad() override { CloseGame(true); }
     /// The menu, and Leave in it, are off from Spin until the win is in.
     bool leaveLocked() const override { return stake_.isSent() || pending_.has_value(); }
 
@@ -58,8 +62,6 @@ private:
     void apply(const StakeStep& step);
     void applySwitches(const Switches& switches);
     void ShowAlertBox(std::string_view message);
-    /// "Please Wait Network Is Not Responding", and the login 1.5 s later.
-    void leaveForLogin();
     void showBalance();
     void showStake();
     void SendBetDetails();
@@ -85,7 +87,6 @@ private:
     std::optional<SlotResult> pending_;
     int srNoCount_ = 0;
     bool isrefreshcame_ = false;
-    bool leaving_ = false;
     bool coinsSelected_ = false;
     bool coinPanelOpen_ = false;
     std::vector<ValueTween> coinTweens_;

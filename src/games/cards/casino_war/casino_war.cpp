@@ -67,12 +67,16 @@ void CasinoWarController::onLeave() {
     view_.LeaveTable();
 }
 
-void CasinoWarController::onReplyOverdue(const std::string& /*awaited*/) {
+void CasinoWarController::onReplyOverdue(const std::string& awaited) {
     // The stakes are with the server, whose balance the login screen takes: the way of a lost connection.
     logError("casino war: no readable \"MR\" came in time");
     view_.chrome.menu.setInteractable(true);
-    view_.alerts.showLast(kNetworkAlert);
-    returnToLoginAfter(3);
+    GameRoom::onReplyOverdue(awaited);
+}
+
+const NetworkRoad& CasinoWarController::networkRoad() const {
+    static const NetworkRoad road{.seconds = 3};
+    return road;
 }
 
 void CasinoWarController::OnGameMoveResponse(const CommandResponse& reply) {

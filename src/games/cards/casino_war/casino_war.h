@@ -25,6 +25,9 @@ protected:
     bool leaveLocked() const override;
     void onLeave() override;
     void onReplyOverdue(const std::string& awaited) override;
+    /// The network alert, and the login screen 3 s later.
+    const NetworkRoad& networkRoad() const override;
+    void showRoadAlert(std::string_view text) override { view_.alerts.showLast(text); }
 
 private:
     void onStart() override;

@@ -284,7 +284,6 @@ void BetRegionGameLogic::SendBetDetails(bool bEmpty) {
 }
 
 void BetRegionGameLogic::replyOverdue() {
-    networkLost();
     screen_.lockMenu(false, true);
     leaveLocked_ = false;
 }
@@ -489,21 +488,15 @@ void BetRegionGameLogic::clearMessages() {
     screen_.hideLoserScreen();
 }
 
-void BetRegionGameLogic::networkLost() {
-    const MessageRules& rules = rules_.messages;
-    switch (rules.network) {
-        case NetworkRoad::LoginAfter:
-            alerts_.box().show(kNetworkAlert);
-            link_.returnToLogin(rules.networkSeconds);
-            break;
-        case NetworkRoad::LoginAtOnce:
-            ShowAlert(kNetworkAlert, true);
-            link_.returnToLogin(0);
-            break;
-        case NetworkRoad::AlertOnly:
-            alerts_.box().show(kNetworkAlert);
-            if (!networkLeft_) networkLeft_ = rules.networkSeconds;
-            break;
+void BetRegionGameLogic::showNetworkAlert(std::string_view text) {
+    const NetworkRoad& road = rules_.road;
+    if (road.end == NetworkRoad::End::Stays) {
+        alerts_.box().show(text);
+        if (!networkLeft_) networkLeft_ = road.seconds;
+    } else if (road.seconds == 0) {
+        ShowAlert(text, true);
+    } else {
+        alerts_.box().show(text);
     }
 }
 

@@ -136,7 +136,8 @@ public:
     virtual void SendBetDetails(bool bEmpty);
     /// How long the result of stakes sent now may take: the rules' margin, where the server answers at once.
     virtual double resultWait() const { return rules_.replies.marginSeconds; }
-    /// The server has not answered the stakes in time: the rules' network road, with the menu, and Leave, usable again.
+    /// The server has not answered the stakes in time, and the room has taken its network road: the menu, and Leave,
+    /// are usable again.
     void replyOverdue();
     /// The server did not take the stakes that went out (they came too late): no round of this seat holds Leave.
     void sendNotTaken() { freeLeave(); }
@@ -188,8 +189,9 @@ public:
     void HideAlertBox() { alerts_.HideAlertBox(); }
     /// The room has just opened: no message, and no screen, stands.
     void clearMessages();
-    /// The connection is down, seen in this frame: the rules' `NetworkRoad`.
-    void networkLost();
+    /// The alert of the rules' network road: in the box whatever else shows there, lasting where the road goes to the
+    /// login screen at once, and hidden after the road's seconds where the room stays.
+    void showNetworkAlert(std::string_view text);
 
     // The menu, the windows and the tooltip.
 
@@ -279,7 +281,7 @@ private:
     BoardSeat seat_;
     UndoStack undo_;
     BoardResults results_;
-    std::optional<double> networkLeft_;  ///< the network alert hides then (`NetworkRoad::AlertOnly`)
+    std::optional<double> networkLeft_;  ///< the network alert hides then (a road that stays)
     bool inProgress_ = false;
     bool canAcceptBet_ = true;
     bool menuClosed_ = true;

@@ -45,17 +45,10 @@ void BoardController::onStart() {
 
 void BoardController::onUpdate(double frameTime) {
     if (hasExited()) return;
-    watchNetwork();
-    game_->CheckNetwork(*this);
-    if (hasExited()) return;
     readKeys();
     board_->step(frameTime);
     // The Leave tab says what pressing it would do: nothing while the round holds the player.
     if (!hasExited()) screen_.enable(BoardButton::Leave, mayLeave());
-}
-
-void BoardController::watchNetwork() {
-    if (!connected()) board_->networkLost();
 }
 
 void BoardController::readKeys() {
@@ -157,6 +150,7 @@ void BoardController::diceRested() {
 }
 
 void BoardController::onReplyOverdue(const std::string& /*awaited*/) {
+    takeNetworkRoad();
     board_->replyOverdue();
 }
 

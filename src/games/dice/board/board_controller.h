@@ -60,6 +60,8 @@ private:
     void OnGameMoveResponse(const CommandResponse& reply) override;
     /// The board's network road, with Leave free.
     void onReplyOverdue(const std::string& awaited) override;
+    const NetworkRoad& networkRoad() const override { return rules_.road; }
+    void showRoadAlert(std::string_view text) override { board_->showNetworkAlert(text); }
     /// From the send until the round ends.
     bool leaveLocked() const override { return board_->leaveLocked(); }
 
@@ -76,7 +78,6 @@ private:
 
     /// C Clear, else D Double, else (a plain board) Return, or keypad Enter where the rules' `timerValue` is set, Play.
     void readKeys();
-    void watchNetwork();
 
     BoardScreen& screen_;
     std::unique_ptr<BoardGame> game_;

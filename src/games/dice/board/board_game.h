@@ -67,8 +67,6 @@ public:
 
     /// After the board's set-up, once: anything the game shows of its own.
     virtual void onStart(BoardController& /*room*/) {}
-    /// Every frame, after the board's network watch.
-    virtual void CheckNetwork(BoardController& /*room*/) {}
     /// An element name the board does not map (it maps Btn_Refresh, Btn_PlayGame, Btn_Rebet, Btn_ClearBet,
     /// Btn_DoubleBet, Btn_Undo and Btn_Redo).
     virtual void OnButtonClicked(BoardController& /*room*/, std::string_view /*name*/) {}

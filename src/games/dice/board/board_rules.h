@@ -33,13 +33,6 @@ enum class SendLocks {
     MenuButtonOnly,  ///< only greys and locks the menu button; Play slides the menu in itself before sending
 };
 
-/// Where a lost connection leads (the room's network watch, every frame).
-enum class NetworkRoad {
-    LoginAfter,   ///< the alert shows whatever else does, and `networkSeconds` later the session goes to login
-    LoginAtOnce,  ///< a lasting alert, and the session goes to login at once
-    AlertOnly,    ///< shown again each frame, each showing hidden `networkSeconds` later; the room stays
-};
-
 /// The round clock of a timed room, as its screen shows it.
 enum class ClockDisplay {
     Label,  ///< the remaining seconds, coloured by zone; empty once betting time is over
@@ -72,9 +65,14 @@ struct MessageRules {
     bool loserScreenRestores = false;
     /// `showAlertBox(text, kind)` shows anything at all (the timed dice twister); elsewhere it is an empty hook.
     bool typedAlerts = false;
-    NetworkRoad network = NetworkRoad::LoginAfter;
-    double networkSeconds = 2;
 };
+
+/// A board's network road, watched in every frame: the alert shows whatever else does, and 2 s later the login screen.
+/// Where the road goes to the login screen at once, the alert is a lasting one; where the room stays, each showing of
+/// it hides after the road's seconds.
+inline constexpr NetworkRoad boardRoad(double seconds, NetworkRoad::End end = NetworkRoad::End::Login) {
+    return {.seconds = seconds, .watch = seconds, .watchEachFrame = true, .end = end};
+}
 
 /// What the board waits for once its stakes have gone out, and how long: the longest a sound server takes, plus a
 /// margin. A player-spun room's server answers at once; a timed room's gives it as the betting time (`gametime` of the
@@ -136,6 +134,7 @@ struct BoardRules {
 
     ReplyRules replies;
     MessageRules messages;
+    NetworkRoad road = boardRoad(2);
     HistoryRules history;
     TimedBoardRules timed;
 };
@@ -170,7 +169,8 @@ inline constexpr BoardRules kSicboBoard{
     .showsScore = true,
     .zoomInputSwitch = false,
     .menu = kVerticalBoardMenu,
-    .messages = {.loserScreen = false, .network = NetworkRoad::LoginAtOnce},
+    .messages = {.loserScreen = false},
+    .road = boardRoad(0),
     .history = {.rowForUnstakedHand = false, .skipsUnstakedHand = true, .gapBetweenRows = true, .pastColumns = false},
     .timed = {.closesAt = 50,
               .redZoneOffset = 10,

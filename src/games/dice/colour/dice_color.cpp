@@ -94,7 +94,6 @@ void DiceColorLogic::onUpdate(double) {
 }
 
 void DiceColorLogic::onPhysicsStep() {
-    if (!connected()) networkLost();
     if (network_ == Network::Lost) showAlertBox(kNetworkAlert, AlertKind::Network);
     if (!view_.chrome.windows.isOpen() && engine().input().keyDown(Key::C) && table_.buttons().clear)
         table_.ClearAllBet();
@@ -168,18 +167,10 @@ void DiceColorLogic::refused(Action action, Refusal refusal) {
     if (!text.empty()) showAlertBox(text, AlertKind::Prompt);
 }
 
-void DiceColorLogic::networkLost() {
-    if (network_ != Network::Up) return;
-    network_ = Network::Lost;
-    showAlertBox(kNetworkAlert, AlertKind::Network);
-    startRoutine(backToLogin());
-}
-
-TimedRoutine DiceColorLogic::backToLogin() {
-    co_await waitSeconds(3);
-    network_ = Network::ToLogin;
-    showAlertBox("ReLogin Again", AlertKind::Prompt);
-    returnToLogin();
+void DiceColorLogic::showRoadAlert(std::string_view text) {
+    const bool notice = text == kReloginNotice;
+    network_ = notice ? Network::ToLogin : Network::Lost;
+    showAlertBox(text, notice ? AlertKind::Prompt : AlertKind::Network);
 }
 
 void DiceColorLogic::playChip() {

@@ -11,6 +11,9 @@ namespace casino::dice::colour {
 
 /// Spin's "MD" awaits its "MR" this long: the house answers at once, so this is the margin.
 inline constexpr double kResultSeconds = kReplyMargin;
+/// The connection is watched in every physics step; its loss, or a result that has not come, shows the network alert,
+/// and 3 s later "ReLogin Again" with the login screen.
+inline const NetworkRoad kDiceColorRoad{.seconds = 3, .watch = 3, .end = NetworkRoad::End::ReloginNotice};
 
 /// The room's round is the player's: Spin sends, the "MR" starts the dice, and the table opens again once they rest.
 class DiceColorLogic : public GameRoom, private ColourEvents, private SpunSeat {
@@ -34,7 +37,10 @@ private:
     void onPhysicsStep() override;
     void OnGameMoveResponse(const CommandResponse& reply) override;
     void onChipTopUp(const ChipTopUp& push) override;
-    void onReplyOverdue(const std::string& /*awaited*/) override { networkLost(); }
+    const NetworkRoad& networkRoad() const override { return kDiceColorRoad; }
+    /// The network alert stays, and every physics step shows it again until the login screen; "ReLogin Again" is a
+    /// passing one.
+    void showRoadAlert(std::string_view text) override;
     bool leaveLocked() const override { return !table_.mayLeave(); }
     void onLeave() override;
 
@@ -49,8 +55,6 @@ private:
     void bindControls();
     void startRoll();
     void diceRested();
-    void networkLost();
-    TimedRoutine backToLogin();
     void play(Sound sound, bool loop = false);
 
     DiceColorView& view_;

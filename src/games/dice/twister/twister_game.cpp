@@ -24,7 +24,7 @@ BoardRules twisterTimerRules() {
     rules.messages.lastingAlertsLeave = true;
     rules.messages.loserScreenRestores = true;
     rules.messages.typedAlerts = true;
-    rules.messages.networkSeconds = 3;
+    rules.road = boardRoad(3);
     rules.history.rowForUnstakedHand = false;
     // The dice come early, in "PMR"; an "MR" that has not come by the time they rest is the board's own check.
     rules.replies.result = "PMR";

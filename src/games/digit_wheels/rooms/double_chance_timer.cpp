@@ -77,8 +77,9 @@ const DigitRoom& DCTimerGameLogic::data() {
         .historyResult = doubleChanceHistory,
         // From the send to the wrap: a sound server's result comes within the round it was sent in.
         .result = {{"MR"}, static_cast<double>(kDoubleChanceTimerClock.cycle - kDoubleChanceTimerClock.sendsAt)},
-        // The clock watches the connection, and the road goes to the login screen at once.
-        .road = {.watch = 0, .unreadableAtOnce = {"MR"}},
+        // The clock watches the connection: its loss goes to the login screen with its alert, as does a result that
+        // cannot be read; a join state that cannot be read 2 s after it.
+        .road = {.seconds = kDigitRoadSeconds, .unreadableSeconds = 0, .watch = 0, .unreadableAtOnce = {"MR"}},
     };
     return room;
 }
@@ -86,7 +87,7 @@ const DigitRoom& DCTimerGameLogic::data() {
 // The clock
 
 void DCTimerGameLogic::stepRound() {
-    if (connected()) timing_.step();
+    if (!connectionLost()) timing_.step();
 }
 
 void DCTimerGameLogic::beforeDue() {

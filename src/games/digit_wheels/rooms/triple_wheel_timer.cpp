@@ -67,8 +67,12 @@ const DigitRoom& TripleWheelTimerLogic::data() {
         .historyResult = tripleWheelHistory,
         // The stakes go out a moment after the red zone begins, and the result comes as the count ends.
         .result = {{"MR"}, kTripleWheelTimerClock.redAt - kTripleWheelTimerClock.sendDelay + kReplyMargin},
-        // The road goes to the login screen at once.
-        .road = {.unreadableAtOnce = {"MR"}},
+        // A result that cannot be read goes to the login screen with its alert; one that has not come, or a "TIME",
+        // 2 s after it. The connection is not watched, but its loss frees the menu.
+        .road = {.seconds = kDigitRoadSeconds,
+                 .unreadableSeconds = 0,
+                 .unreadableAtOnce = {"MR"},
+                 .lostFreesLocks = true},
     };
     return room;
 }
@@ -179,7 +183,7 @@ void TripleWheelTimerLogic::onSettled() {
 void TripleWheelTimerLogic::amendControls(Controls& controls) const {
     controls.rebet = table().status.rebetWaiting;
     controls.boardBlocked = boardCovered_;
-    if (menuLocked_ && connected()) controls.locked = {.history = true, .rules = true};
+    if (menuLocked_ && locksHold()) controls.locked = {.history = true, .rules = true};
 }
 
 bool TripleWheelTimerLogic::apply(const Verdict& verdict) {
@@ -195,7 +199,7 @@ bool TripleWheelTimerLogic::apply(const Verdict& verdict) {
 
 /// From the red zone until the next count opens, the menu and Leave with it are out of reach.
 bool TripleWheelTimerLogic::leaveLocked() const {
-    return menuLocked_ && connected();
+    return menuLocked_ && locksHold();
 }
 
 /// The count goes stale while the app is away: the player leaves, whatever the round's phase.

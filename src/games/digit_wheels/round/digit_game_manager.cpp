@@ -242,12 +242,6 @@ void DigitGameManager::failNetwork() {
     takeNetworkRoad();
 }
 
-bool DigitGameManager::checkNetWork() {
-    if (connected()) return true;
-    failNetwork();
-    return false;
-}
-
 void DigitGameManager::repeatedHand() {
     alerts().ShowAlert("Network Disconnected");
     alerts().ShowAlert(kNetworkAlert);

@@ -20,8 +20,6 @@ public:
 
     /// Leaves the room (it selects no level): the leave button, the room's one way out, unless a live round locks it.
     void LevelSelect() { leave(); }
-    /// Whether the connection holds; while it is lost, the network alert, then the login screen.
-    bool checkNetWork();
 
 protected:
     DigitGameManager(Node& node, DigitTableView& view);

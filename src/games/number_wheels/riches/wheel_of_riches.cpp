@@ -155,7 +155,7 @@ void WheelOfRichesLogic::show() {
 }
 
 void WheelOfRichesLogic::onPhysicsStep() {
-    if (connected()) readKeys();
+    if (!connectionLost()) readKeys();
 }
 
 /// Read in the physics step, which sees every press once at any frame rate.

@@ -102,6 +102,7 @@ const WheelRoom& ZCLogic::data() {
         .road = {.seconds = kWheelRoadSeconds,
                  .watch = 3,
                  .unreadableAtOnce = {"MR"},
+                 .lostFreesLocks = true,
                  .reloginSeconds = kWheelRoadSeconds},
     };
     return room;
@@ -180,6 +181,8 @@ const WheelRoom& ZCTimerLogic::data() {
         timed.results.winSoundMultipliers = {};
         timed.furniture.menu = {};
         timed.furniture.doubleSounds = false;
+        // The clock's locks hold, the connection lost or not.
+        timed.road.lostFreesLocks = false;
         return timed;
     }();
     return room;

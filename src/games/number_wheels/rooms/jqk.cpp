@@ -36,6 +36,7 @@ const WheelRoom& JQKLogic::data() {
         .road = {.seconds = kWheelRoadSeconds,
                  .watch = 3,
                  .unreadableAtOnce = {"MR"},
+                 .lostFreesLocks = true,
                  .reloginSeconds = kWheelRoadSeconds},
     };
     return room;

@@ -60,7 +60,10 @@ const WheelRoom& SingleChanceLogic::data() {
                       .menu = kUnhurriedMenu,
                       .fits = kFits,
                       .welcomesPlayer = true},
-        .connection = {.leaveNeedsConnection = true},
+        .road = {.seconds = kWheelRoadSeconds,
+                 .leaveWhenLost = kDisconnectedAlert,
+                 .lostFreesLocks = true,
+                 .reloginSeconds = kWheelRoadSeconds},
     };
     return room;
 }
@@ -138,8 +141,10 @@ const WheelRoom& SingleChanceTimerLogic2::data() {
                       .stakeTooltip = true,
                       .doubleSounds = false,
                       .rebetSounds = false},
-        .connection = {.leaveNeedsConnection = true},
-        .road = {.seconds = kWheelRoadSeconds, .watch = 2, .reloginSeconds = kWheelRoadSeconds},
+        .road = {.seconds = kWheelRoadSeconds,
+                 .watch = 2,
+                 .leaveWhenLost = kDisconnectedAlert,
+                 .reloginSeconds = kWheelRoadSeconds},
     };
     return room;
 }

@@ -43,7 +43,10 @@ const WheelRoom& RWLogic::data() {
         .settlesWhenNear = true,
         .results = {.win = WinDisplay{"Total Win: "}, .blink = {kResultBlink, true}, .lightsNewestCell = true},
         .furniture = {.felt = theme::kNightFelt, .fits = kFits, .doublePulses = true},
-        .connection = {.leaveNeedsConnection = true},
+        .road = {.seconds = kWheelRoadSeconds,
+                 .leaveWhenLost = kDisconnectedAlert,
+                 .lostFreesLocks = true,
+                 .reloginSeconds = kWheelRoadSeconds},
     };
     return room;
 }

@@ -40,16 +40,6 @@ TableAudit NumberWheelGameManager::audit() const {
     return audit;
 }
 
-/// Without the connection there is no way out by the server: the player reads why, then goes to the login screen
-/// rather than stay in a room that can no longer play or let go.
-void NumberWheelGameManager::onLeave() {
-    if (room().connection.leaveNeedsConnection && !connected()) {
-        alerts().showLast(kDisconnectedAlert);
-        return returnToLoginAfter(room().road.seconds);
-    }
-    exitRoom();
-}
-
 void NumberWheelGameManager::onReplyOverdue(const std::string&) {
     failNetwork();
 }

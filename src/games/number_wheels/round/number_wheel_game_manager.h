@@ -105,7 +105,6 @@ private:
     void OnGameMoveResponse(const CommandResponse& reply) final;
     /// The menu's lock on Leave, while the round holds it.
     bool leaveLocked() const override { return roundControls().locked.leave; }
-    void onLeave() override;
     void onReplyOverdue(const std::string& awaited) override;
     const NetworkRoad& networkRoad() const override { return room().road; }
     void showRoadAlert(std::string_view text) override { alerts().showLast(text); }

@@ -104,7 +104,7 @@ void SpunWheel::amendControls(Controls& controls) const {
     controls.chips = !rules_.greysChipsUntilRebet || phase() == SpunPhase::Betting || phase() == SpunPhase::Sent;
     // No reply comes over a broken line, and the player must still find the way out.
     const bool alsoLocked = rules_.menuLock == FromResultUntilRebet ? phase() == SpunPhase::Showing
-                                                                    : phase() == SpunPhase::Sent && connected();
+                                                                    : phase() == SpunPhase::Sent && locksHold();
     if (phase() == SpunPhase::Spinning) {
         controls.locked = rules_.locks;
     } else if (alsoLocked) {

@@ -154,7 +154,7 @@ void ZoneTimedWheel::amendControls(Controls& controls) const {
     controls.chips = !(rules_.greysChipsWhenClosed && timing_.closed());
     controls.spotKeys = rules_.spotKeysWhileTurning || !table().status.wheelTurns;
     controls.boardBlocked = rules_.blocksUntilFirstHand && timing_.awaitsFirstHand();
-    if (menuLocked_ && connected()) controls.locked = rules_.locks;
+    if (menuLocked_ && locksHold()) controls.locked = rules_.locks;
 }
 
 }  // namespace casino::number_wheels

@@ -94,7 +94,7 @@ constexpr TickRules kTimer{.timed = {.schedule = {.cycle = 69,
                                                   .sendsAt = 52,
                                                   .checksAt = 67,
                                                   .syncsAt = {30, 49}}},
-                           .testsConnectionOnLeave = true};
+                           .road = {.seconds = 3, .watch = 3, .leaveWhenLost = kDisconnectedAlert}};
 
 constexpr TickRules kMiniTimer{.timed = {.schedule = {.cycle = 49,
                                                       .window = 40,

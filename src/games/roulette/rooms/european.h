@@ -22,7 +22,7 @@ struct ERGameLogicMiniTimer final : TickTimedRoulette {
 };
 
 struct CRGameLogic final : SpunRoulette {
-    CRGameLogic(Node& node, RouletteTableView& view) : SpunRoulette(node, view, {.watchesConnection = false}) {}
+    CRGameLogic(Node& node, RouletteTableView& view) : SpunRoulette(node, view, {.road = kSpunRoad}) {}
     static const RouletteRoom& data();
 };
 

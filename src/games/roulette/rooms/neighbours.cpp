@@ -95,9 +95,8 @@ constexpr TickRules kTimer{.timed = {.schedule = {.cycle = 59,
                            .otherLabel = "ERouletteTimer",
                            .placeTheBetPrompt = std::nullopt,
                            .unaffordableAlert = std::nullopt,
-                           .watchesConnection = false,
-                           .leavesOnResume = false,
-                           .testsConnectionOnLeave = true};
+                           .road = {.seconds = 3, .leaveWhenLost = kDisconnectedAlert},
+                           .leavesOnResume = false};
 
 constexpr double kSlideSeconds = 0.5;
 constexpr Color kResultGlow{0.2826, 0.8679, 0.1268, 0.0705};

@@ -15,8 +15,12 @@ ClockTimedRoulette::ClockTimedRoulette(Node& node, RouletteTableView& view, cons
     : TimedRoulette(node, view, rules), timing_(*this, rules.schedule, session(), session().settings.amtimervalue) {}
 
 void ClockTimedRoulette::stepRound() {
-    if (!connected()) return failNetwork();
-    if (isSeated()) timing_.step();
+    if (!connectionLost() && isSeated()) timing_.step();
+}
+
+const NetworkRoad& ClockTimedRoulette::networkRoad() const {
+    static const NetworkRoad road{.watch = 0};
+    return road;
 }
 
 void ClockTimedRoulette::beforeDue() {

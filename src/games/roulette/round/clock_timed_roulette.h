@@ -20,6 +20,8 @@ protected:
     void amendControls(Controls& controls) const override;
     /// The bets wait for the result, which comes as the window ends.
     AwaitedReply awaitedResult() const override { return {{"MR"}, secondsUntil(schedule().window)}; }
+    /// The clock watches the connection: its loss goes to the login screen with the alert.
+    const NetworkRoad& networkRoad() const override;
 
     /// Every step of second 0.
     void prompt() override;

@@ -93,7 +93,7 @@ void RouletteGameManager::takeSettledBalance(const RouletteResult& result) {
 }
 
 void RouletteGameManager::failNetwork() {
-    takeNetworkRoad();
+    takeNetworkRoad(networkRoad().alert, 0);
 }
 
 void RouletteGameManager::showRoadAlert(std::string_view text) {

@@ -86,11 +86,9 @@ protected:
     virtual void takeSettledBalance(const RouletteResult& result);
     AudioSource& wheelSound() { return wheelSound_; }
 
-    /// Says so and returns to the login screen at once.
+    /// The road's alert, and the login screen at once, whatever the road's seconds.
     void failNetwork();
-    /// The road of a reply that has not come in time, as of a lost connection.
-    void onReplyOverdue(const std::string& /*awaited*/) override { failNetwork(); }
-    /// The road's alert stays in the box, over any other; the login screen comes at once.
+    /// The road's alert stays in the box, over any other.
     void showRoadAlert(std::string_view text) override;
     /// While a round is alive, Leave is locked as the menu is.
     bool leaveLocked() const override { return !givenUp_ && controls().locked.leave; }

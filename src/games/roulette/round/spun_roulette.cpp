@@ -21,17 +21,6 @@ SpunRoulette::SpunRoulette(Node& node, RouletteTableView& view, const PlayerRule
         bindAutoplay(autoplay_.emplace(addAutoplayControls(view.sidePanel)));
 }
 
-void SpunRoulette::onLeave() {
-    // A room that does not watch the connection could otherwise never be left once it is lost.
-    if (checkNetWork()) exitRoom();
-}
-
-bool SpunRoulette::checkNetWork() {
-    if (connected()) return true;
-    failNetwork();
-    return false;
-}
-
 bool SpunRoulette::sendStakes() {
     if (!apply(table().pass(room().table.gates.spin)) || hasExited()) return false;
     const double stake = table().paidNotSent();
@@ -61,7 +50,7 @@ void SpunRoulette::quitApplicationHere() {
 }
 
 void SpunRoulette::stepRound() {
-    if (rules_.watchesConnection && !checkNetWork()) return;
+    if (connectionLost()) return;
     if (engine().input().enterDown() && spinButton_.node().isShown()) sendBetsInfo();
     if (autoplay_) showAutoplay(*autoplay_);
 }

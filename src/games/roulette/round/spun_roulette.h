@@ -6,11 +6,16 @@
 
 namespace casino::roulette {
 
+/// A player-spun table's network road: the alert, and the login screen at once. Leave, with the connection lost, takes
+/// it too, so that a room that does not watch the connection can still be left.
+inline constexpr NetworkRoad kSpunRoad{.leaveWhenLost = kNetworkAlert};
+inline constexpr NetworkRoad kWatchedSpunRoad{.watch = 0, .leaveWhenLost = kNetworkAlert};
+
 struct PlayerRules {
     Locks lockedInRound{.rules = true};  ///< from the send to the stop
     Locks lockedInSpin = lockedInRound;  ///< from the launch to the stop
     bool stopButton = false;             ///< takes the toggle's place while autoplay runs
-    bool watchesConnection = true;
+    NetworkRoad road = kWatchedSpunRoad;
     bool quitsOnMissingResult = true;
     bool anyWinText = false;
     bool topUpReplacesInReplay = true;    ///< a second top-up replaces the first instead of adding to it
@@ -23,8 +28,6 @@ public:
     void autoSpinPlus();
     void autoSpinMinus();
     void quitApplicationHere();
-    /// Returns to the login screen if the connection is gone, and says whether it still stands.
-    bool checkNetWork();
     bool getIsAutoPlay() const { return isautoplay_; }
     void setIsAutoPlay(bool flag) { isautoplay_ = flag; }
 
@@ -37,8 +40,7 @@ private:
     bool payForNextRound() override { return apply(table().Rebet()); }
     void spinNextRound() override { sendBetsInfo(); }
     void runBroken() override;
-    /// Only while the connection stands, so that a room that does not watch it can still be left.
-    void onLeave() override;
+    const NetworkRoad& networkRoad() const override { return rules_.road; }
     void stepRound() override;
     void onReply(const CommandResponse& reply) override;
     void onTopUp(const ChipTopUp& push) override;

@@ -14,18 +14,10 @@ TickTimedRoulette::TickTimedRoulette(Node& node, RouletteTableView& view, const 
     getTime();
 }
 
-void TickTimedRoulette::onLeave() {
-    if (rules_.testsConnectionOnLeave && !connected()) {
-        showAlertBox(kDisconnectedAlert, AlertKind::Network);
-    } else {
-        exitRoom();
-    }
-}
-
 /// As an unreadable reply: the alert stays up until the login screen, three seconds on.
-void TickTimedRoulette::onReplyOverdue(const std::string&) {
+void TickTimedRoulette::onReplyOverdue(const std::string& awaited) {
     isinvalidres_ = true;
-    showAlertBox(kNetworkAlert, AlertKind::Network);
+    RouletteGameManager::onReplyOverdue(awaited);
 }
 
 void TickTimedRoulette::beforeDue() {
@@ -44,9 +36,8 @@ void TickTimedRoulette::beforeSend() {
 
 void TickTimedRoulette::afterStep() {
     if (timing_.counter().takeSync()) getTime();
-    if (isinvalidres_ || (rules_.watchesConnection && !connected())) {
-        showAlertBox(kNetworkAlert, AlertKind::Network);
-    }
+    // After an unreadable reply, the alert is shown again in every step until the login screen.
+    if (isinvalidres_) showAlertBox(kNetworkAlert, AlertKind::Network);
 }
 
 bool TickTimedRoulette::askForBets(AlertKind placeTheBetType) {

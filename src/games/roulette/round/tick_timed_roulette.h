@@ -5,14 +5,17 @@
 
 namespace casino::roulette {
 
+/// A tick-timed table's network road: the alert, and the login screen 3 s later; the connection is watched in every
+/// step.
+inline constexpr NetworkRoad kTickRoad{.seconds = 3, .watch = 3};
+
 struct TickRules {
     TimedRules timed;
     std::string_view otherLabel;                                     ///< a second room name under which "TIME" is taken
     std::optional<AlertKind> placeTheBetPrompt = AlertKind::Prompt;  ///< none: no prompts at second 0
     std::optional<AlertKind> unaffordableAlert = AlertKind::ChipLimit;
-    bool watchesConnection = true;
+    NetworkRoad road = kTickRoad;
     bool leavesOnResume = true;
-    bool testsConnectionOnLeave = false;
     bool closeUpOnEarlyResult = false;  ///< the close-up comes on with the "PMR" itself, readable or not
     double timeSeconds = kReplyMargin;  ///< the longest wait for "TIME": the house answers at once, so the margin
 };
@@ -41,7 +44,9 @@ private:
     /// The bets wait for the early result, which comes before the cycle ends.
     AwaitedReply awaitedResult() const override { return {{"PMR"}, secondsUntil(schedule().cycle)}; }
     void onReplyOverdue(const std::string& awaited) override;
-    void onLeave() override;
+    const NetworkRoad& networkRoad() const override { return rules_.road; }
+    /// A network alert, whose time ends at the login screen.
+    void showRoadAlert(std::string_view text) override { showAlertBox(text, AlertKind::Network); }
 
     void timerStart();
     void getTime();

@@ -164,21 +164,8 @@ void BingoGameLogic::readTouch(const Input& input, double frameTime) {
     }
 }
 
-void BingoGameLogic::onPhysicsStep() {
-    if (!connected()) networkLost();
-}
-
-void BingoGameLogic::networkLost() {
-    if (lost_ || hasExited()) return;
-    lost_ = true;
-    view_.alerts.showLasting(kNetworkAlert);
-    toLogin_ = startRoutine(reLoadLoginScreen());
-}
-
-TimedRoutine BingoGameLogic::reLoadLoginScreen() {
-    co_await waitSeconds(3);
-    view_.alerts.ShowAlert("ReLogin Again");
-    returnToLogin();
+void BingoGameLogic::showRoadAlert(std::string_view text) {
+    text == kReloginNotice ? view_.alerts.ShowAlert(text) : view_.alerts.showLasting(text);
 }
 
 void BingoGameLogic::OnGameMoveResponse(const CommandResponse& reply) {

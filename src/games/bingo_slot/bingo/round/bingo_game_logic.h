@@ -11,6 +11,9 @@ namespace casino::bingo_slot::bingo {
 /// Every request's "MR", in each of its four forms. The player starts each step and the server answers at once, so
 /// the limit is the margin.
 inline const AwaitedReply kMoveReply{.cmds = {"MR"}, .seconds = kReplyMargin};
+/// The connection is watched in every physics step; its loss, or a reply that has not come, shows the network alert,
+/// which stays, and 3 s later "ReLogin Again" with the login screen.
+inline const NetworkRoad kBingoRoad{.seconds = 3, .watch = 3, .end = NetworkRoad::End::ReloginNotice};
 
 class BingoGameLogic : public GameRoom, private BingoEvents {
 public:
@@ -28,13 +31,12 @@ public:
 private:
     void onStart() override;
     void onUpdate(double frameTime) override;
-    void onPhysicsStep() override;
     void OnGameMoveResponse(const CommandResponse& reply) override;
     /// Leave waits for the end of the round: between rounds, with nothing to take.
     bool leaveLocked() const override { return !table_.mayLeave(); }
-    void onReplyOverdue(const std::string& /*awaited*/) override { networkLost(); }
-    /// The network alert, and the login 3 s later.
-    void networkLost();
+    const NetworkRoad& networkRoad() const override { return kBingoRoad; }
+    /// The network alert stays; "ReLogin Again" is a passing one.
+    void showRoadAlert(std::string_view text) override;
     void onChipTopUp(const ChipTopUp& push) override { table_.onTopUp(push.refreshAmount); }
     void bindButtons();
     void readKeys(double frameTime);
@@ -51,7 +53,6 @@ private:
     TimedRoutine ShowResultTicket(BingoReply reply);
     TimedRoutine WinOnTicket();
     void ShowCardAnim(const BingoReply& reply);
-    TimedRoutine reLoadLoginScreen();
 
     void refused(Action action, Refusal refusal) override;
     void send(const ParamObject& params) override;
@@ -68,10 +69,8 @@ private:
     BingoTable table_;
     std::array<int, kColumns> marked_{};  ///< the last draw's numbers, 0 as 26
     bool showing_ = false;                ///< from a reply until its display has applied its balance
-    bool lost_ = false;
     RoutineHandle display_;
     RoutineHandle winOn_;
-    RoutineHandle toLogin_;
 
     // A held digit key stakes again 0.2 s after its press, then at most every 0.05 s.
     double myTime_ = 0;  ///< since the last repeat

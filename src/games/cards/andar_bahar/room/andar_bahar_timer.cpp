@@ -1,6 +1,7 @@
 #include "games/cards/andar_bahar/room/andar_bahar_timer.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/core/log.h"
 #include "platform/core/numbers.h"
@@ -19,8 +20,9 @@ constexpr int kCountUpCloses = 36;
 /// Coming back after this long, or longer, the round is lost: the player leaves.
 constexpr double kLongestAbsence = 6;
 
+constexpr double kAlertSeconds = 1.5;
 constexpr AlertRules kAlertRules{
-    .winner = AlertRules::Winner::Last, .seconds = 1.5, .yieldsToWin = false, .ownTimes = true};
+    .winner = AlertRules::Winner::Last, .seconds = kAlertSeconds, .yieldsToWin = false, .ownTimes = true};
 
 const RefusalText kRefusals[] = {
     {Reason::TableFull, std::nullopt, "Max Bet Limit Reached!"},
@@ -46,7 +48,8 @@ std::string stakeText(double stake) {
 AndharBaharGameManager::AndharBaharGameManager(Node& node, AndarBaharView& view)
     : GameRoom(node),
       view_(view),
-      alerts_(view.chrome.alertBox, kAlertRules, {.toLogin = [this] { returnToLoginAfter(1.5); }, .seconds = 1.5}),
+      alerts_(view.chrome.alertBox, kAlertRules,
+              {.toLogin = [this] { returnToLoginAfter(kAlertSeconds); }, .seconds = kAlertSeconds}),
       dealer_(view.node().add("cardsController").attach<CardsController>(view)),
       timing_(*this, *this, addCountdown(view), kAndarBaharClock),
       book_(session().dRealChips),
@@ -92,12 +95,24 @@ void AndharBaharGameManager::Close() {
 }
 
 bool AndharBaharGameManager::leaveLocked() const {
-    return menuLocked_ && connected();
+    return menuLocked_ && locksHold();
 }
 
 void AndharBaharGameManager::onReplyOverdue(const std::string& awaited) {
     logError("AndarBaharTimer: no readable \"" + awaited + "\" came in time");
-    alerts_.ShowAlert(kNetworkAlert, AlertKind::Network);
+    GameRoom::onReplyOverdue(awaited);
+}
+
+/// The connection is watched in every physics step; its loss, or a reply that has not come, shows the network alert,
+/// and the login screen comes as it closes, 1.5 s later. The loss also frees Leave.
+const NetworkRoad& AndharBaharGameManager::networkRoad() const {
+    static const NetworkRoad road{.seconds = kAlertSeconds, .watch = kAlertSeconds, .lostFreesLocks = true};
+    return road;
+}
+
+void AndharBaharGameManager::showRoadAlert(std::string_view text) {
+    if (connectionLost() && std::exchange(networkLost_, true)) return;
+    alerts_.ShowAlert(text, AlertKind::Network);
 }
 
 // The round timer's
@@ -355,13 +370,6 @@ void AndharBaharGameManager::openWindow(Node& window) {
 }
 
 // Each frame
-
-void AndharBaharGameManager::onPhysicsStep() {
-    if (!networkLost_ && !hasExited() && !connected()) {
-        networkLost_ = true;
-        alerts_.ShowAlert(kNetworkAlert, AlertKind::Network);
-    }
-}
 
 void AndharBaharGameManager::onUpdate(double) {
     showTable();

@@ -44,6 +44,10 @@ protected:
     /// is gone.
     bool leaveLocked() const override;
     void onReplyOverdue(const std::string& awaited) override;
+    const NetworkRoad& networkRoad() const override;
+    /// A network alert, whose end leads to the login screen; the watch shows it in the first step that finds the
+    /// connection lost alone.
+    void showRoadAlert(std::string_view text) override;
 
 private:
     // The round timer's
@@ -61,7 +65,6 @@ private:
     void onChipTopUp(const ChipTopUp& push) override;
     void OnGameMoveResponse(const CommandResponse& reply) override;
     void onUpdate(double frameTime) override;
-    void onPhysicsStep() override;
     void onPause(bool paused) override;
 
     void onSpotClicked(Side side);

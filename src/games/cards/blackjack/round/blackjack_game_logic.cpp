@@ -248,8 +248,12 @@ void BlackjackGameLogic::onReplyOverdue(const std::string& awaited) {
     // after a lost connection, and Leave is open meanwhile.
     logError("No \"" + awaited + "\" came in time");
     clearPrompts();
-    view_.alerts.showLast(kNetworkAlert);
-    returnToLoginAfter(3);
+    GameRoom::onReplyOverdue(awaited);
+}
+
+const NetworkRoad& BlackjackGameLogic::networkRoad() const {
+    static const NetworkRoad road{.seconds = 3};
+    return road;
 }
 
 void BlackjackGameLogic::OnGameMoveResponse(const CommandResponse& reply) {

@@ -47,6 +47,9 @@ protected:
     /// Leave does nothing while a round runs, unless a reply it waits for is overdue.
     bool leaveLocked() const override { return table_.gameInProgress(); }
     void onReplyOverdue(const std::string& awaited) override;
+    /// The network alert, and the login screen 3 s later.
+    const NetworkRoad& networkRoad() const override;
+    void showRoadAlert(std::string_view text) override { view_.alerts.showLast(text); }
 
 private:
     void onUpdate(double frameTime) override;

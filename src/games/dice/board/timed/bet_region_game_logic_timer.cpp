@@ -111,7 +111,7 @@ void BetRegionGameLogicTimer::giveUp() {
     if (std::exchange(joinUnreadable_, false)) {
         logDebug("The join state tells no round of the room, or no second of it");
         ShowAlert(kNetworkAlert);
-        link().returnToLogin(rules().messages.networkSeconds);
+        link().returnToLogin(rules().road.seconds);
     }
 }
 

@@ -13,7 +13,7 @@ inline constexpr BoardRules kSicBoRules = kSicboBoard;
 /// The timed room keeps its alert up while the connection is lost, and stays.
 inline constexpr BoardRules kSicBoTimerRules = [] {
     BoardRules rules = kSicboBoard;
-    rules.messages.network = NetworkRoad::AlertOnly;
+    rules.road = boardRoad(2, NetworkRoad::End::Stays);
     return rules;
 }();
 
