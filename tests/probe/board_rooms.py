@@ -143,7 +143,8 @@ class BoardRoom:
     def refused(self, params):
         return str(params.get("handid")) == "0" or str(params.get("comment", "0")).strip() != "0"
 
-    def spun_round(self, player, stakes):
+    def spun_round(self, player, stakes, free_spins=True):
+        """One round of these stakes, held to the books; free spins it wins are played unless `free_spins` is off."""
         sent_params = self.board.params(self.records(stakes))
         params = self.spin(player, sent_params)
         sent = player.last_sent
@@ -162,7 +163,7 @@ class BoardRoom:
         player.books.take(total)
         player.books.pay(win or 0)
         player.books.check(self.board.balance_of(params), "the MR", params)
-        if isinstance(self.board, Riches) and outcome and outcome.result == FREE_SPINS:
+        if free_spins and isinstance(self.board, Riches) and outcome and outcome.result == FREE_SPINS:
             self.free_spins(player, stakes, params)
         return params
 
@@ -251,6 +252,10 @@ class BoardRoom:
             player.books.balance = self.board.balance_of(reply) or player.books.balance
         player.books.sync("after a spot staked past its maximum in two spellings")
 
+    def colours(self):
+        """The wheel of riches' four colours, which cover every number."""
+        return [spot for spot in self.board.spots if spot.bettype == 0 and spot.betpos in ("1", "2", "3", "4")]
+
     def riches_orders(self, player):
         """A free spin asked for with none won; then a run of free spins left half-way."""
         player.command("MD", {"MDOS": [{"freespin": True}]})
@@ -259,19 +264,11 @@ class BoardRoom:
             player.finding("a free spin paid with none won", got=reply)
         player.books.sync("after a free spin asked for with none won")
         for _ in range(400):
-            colours = [spot for spot in self.board.spots if spot.bettype == 0 and spot.betpos in ("1", "2", "3", "4")]
-            stakes = {spot: 2.0 for spot in colours}
-            player.command("MD", self.board.params(self.records(stakes)))
-            params = params_of(player.expect("MR", 5))
+            stakes = {spot: 2.0 for spot in self.colours()}
+            params = self.spun_round(player, stakes, free_spins=False)
             if self.refused(params):
-                player.finding("stakes within the limits refused", got=params)
                 continue
             outcome = self.board.outcome(params)
-            win = self.board.win_of(params)
-            self.judge(player, stakes, outcome, win, params)
-            player.books.take(8)
-            player.books.pay(win or 0)
-            player.books.check(self.board.balance_of(params), "the MR", params)
             if outcome and outcome.result == FREE_SPINS:
                 self.free_spins(player, stakes, params, play=False)
                 before = player.books.balance
@@ -297,8 +294,8 @@ class BoardRoom:
         nothing, so the balance is then nothing, and the spins are owed. The player waits past the house's time before
         a top-up without playing them: none may come while they wait."""
         self.open(player)
-        colours = [spot for spot in self.board.spots if spot.bettype == 0 and spot.betpos in ("1", "2", "3", "4")]
-        for number in range(4000):
+        colours = self.colours()
+        for _ in range(4000):
             balance = player.books.balance
             if balance < 2 * len(colours):
                 player.idle(player.house_seconds(14))  # dry, and owed nothing: the top-up comes
@@ -307,19 +304,14 @@ class BoardRoom:
             each = min(colours[0].high, math.floor(balance * 100 / len(colours)) / 100)
             stakes = {spot: each for spot in colours}
             stakes[colours[-1]] = round(min(colours[-1].high, balance - each * (len(colours) - 1)), 2)
-            player.command("MD", self.board.params(self.records(stakes)))
-            params = params_of(player.expect("MR", 5))
+            params = self.spun_round(player, stakes, free_spins=False)
             if self.refused(params):
-                player.finding("stakes of the whole balance, within the limits, refused", got=params)
                 return
             outcome = self.board.outcome(params)
-            win = self.board.win_of(params)
-            self.judge(player, stakes, outcome, win, params)
-            player.books.take(round(sum(stakes.values()), 2))
-            player.books.pay(win or 0)
-            player.books.check(self.board.balance_of(params), "the MR", params)
-            self.probe.played(self.room)
-            if not outcome or outcome.result != FREE_SPINS or player.books.balance >= TOP_UP_BELOW:
+            if not outcome or outcome.result != FREE_SPINS:
+                continue
+            if player.books.balance >= TOP_UP_BELOW:  # more than the colours could take: play them, and go on
+                self.free_spins(player, stakes, params)
                 continue
             player.books.owe("free spins")
             player.idle(player.house_seconds(14))
