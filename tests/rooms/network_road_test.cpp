@@ -1,8 +1,6 @@
 // A lost connection in every room: where the room watches it, its network road's alert shows and the login screen
 // follows the road's seconds later (or never, where the room stays); where it does not, the room stays until the
 // session's own watch.
-#include <algorithm>
-
 #include "drive/seated_player.h"
 
 namespace casino {
@@ -59,11 +57,6 @@ const RoadCase kCases[] = {
     {"Bingo", 3},
 };
 
-bool says(SeatedPlayer& seat, std::string_view text) {
-    const std::vector<std::string> texts = seat.texts();
-    return std::ranges::find(texts, text) != texts.end();
-}
-
 class ALostConnection : public testing::TestWithParam<RoadCase> {};
 
 TEST_P(ALostConnection, TakesTheRoomsNetworkRoadWhereTheRoomWatchesIt) {
@@ -71,7 +64,7 @@ TEST_P(ALostConnection, TakesTheRoomsNetworkRoadWhereTheRoomWatchesIt) {
     SeatedPlayer seat{std::string(test.room)};
     seat.wait(0.5);
     ASSERT_EQ(seat.scene(), test.room);
-    ASSERT_FALSE(says(seat, kNetworkAlert));
+    ASSERT_FALSE(seat.says(kNetworkAlert));
     seat.drop();
     if (test.toLogin == 0.0) {
         seat.wait(0.3);
@@ -80,15 +73,15 @@ TEST_P(ALostConnection, TakesTheRoomsNetworkRoadWhereTheRoomWatchesIt) {
     }
     seat.wait(0.1);
     if (test.watched) {
-        EXPECT_TRUE(says(seat, test.alert)) << "no network alert";
+        EXPECT_TRUE(seat.says(test.alert)) << "no network alert";
     } else {
-        EXPECT_FALSE(says(seat, kNetworkAlert)) << "the room does not watch the connection";
+        EXPECT_FALSE(seat.says(kNetworkAlert)) << "the room does not watch the connection";
     }
     if (!test.toLogin) {
         seat.wait(4.9);
         EXPECT_EQ(seat.scene(), test.room);
         if (test.watched) {
-            EXPECT_TRUE(says(seat, test.alert)) << "the alert stays while the connection is lost";
+            EXPECT_TRUE(seat.says(test.alert)) << "the alert stays while the connection is lost";
         }
         return;
     }
