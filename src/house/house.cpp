@@ -60,6 +60,7 @@ void House::addTable(const std::string& room, TablePlan plan, bool listed) {
 }
 
 void House::accept(std::unique_ptr<ByteStream> stream) {
+    if (guestRules_.atOnce == 0) return;  // The stream closes as it goes.
     const auto guests = std::ranges::count(connections_, nullptr, &Connection::account);
     if (static_cast<std::size_t>(guests) >= guestRules_.atOnce) {
         // The list is in the order the connections came, so the first guest in it has waited longest. One that has
@@ -69,7 +70,7 @@ void House::accept(std::unique_ptr<ByteStream> stream) {
         connections_.erase(
             silent != connections_.end() ? silent : std::ranges::find(connections_, nullptr, &Connection::account));
     }
-    if (guestRules_.atOnce > 0) connections_.push_back({std::move(stream)});
+    connections_.push_back({std::move(stream)});
 }
 
 std::unique_ptr<ByteStream> House::connect(const Endpoint&) {
@@ -186,8 +187,11 @@ void House::lookAfter(Connection& connection) {
         connection.lastHeartbeat = floor_.now;
         account.send("CHTBT", {});
     }
-    const bool owed = std::ranges::any_of(tables_, [&](const auto& table) { return table.second->owes(account); });
-    if (owed || account.balance + account.inPlay >= kDryBelow) {
+    // Asked of the tables only when the money alone would call for a top-up.
+    const auto owed = [&] {
+        return std::ranges::any_of(tables_, [&](const auto& table) { return table.second->owes(account); });
+    };
+    if (account.balance + account.inPlay >= kDryBelow || owed()) {
         connection.lastSolvent = floor_.now;
     } else if (floor_.now - connection.lastSolvent >= kTopUpAfterSeconds) {
         topUp(account, kStartingBalance);
