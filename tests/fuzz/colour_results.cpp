@@ -5,6 +5,7 @@
 #include "fuzz/fuzz.h"
 #include "games/dice/colour/colour_table.h"
 #include "games/dice/colour/practice_returns.h"
+#include "shared/ui/amount_text.h"
 
 namespace {
 
@@ -36,7 +37,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ColourHistoryRow row = table.showDicesResult();
     FUZZ_CHECK(std::abs(table.ledger().balance().total() - result->balance) < 1e-6 * (1 + result->balance));
     FUZZ_CHECK((table.highlights().image == OutcomeImage::YouWin) == (result->win > 0));
-    FUZZ_CHECK(row.won == result->winText && table.paidText() == result->winText);
+    // The win shows as it came, unless it is written with an exponent or is too large to write out.
+    const std::string shown = formatAmountText(result->winText);
+    FUZZ_CHECK(row.won == shown && table.paidText() == shown);
+    FUZZ_CHECK(shown == result->winText || result->win >= kLargestWrittenOut ||
+               result->winText.find_first_of("eE") != std::string::npos);
     FUZZ_CHECK(table.carriedOver() && table.totalBet() == 10);
     return 0;
 }
