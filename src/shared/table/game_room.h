@@ -178,9 +178,6 @@ protected:
 private:
     friend class ReplyWaits;
 
-    /// The game server's connection (the session's `sfxServer`): what a room sends goes through the base, and what it
-    /// knows of the connection comes from its road.
-    GameServerClient& server() const { return *server_; }
     bool connected() const;
 
     void receive(const CommandResponse& reply);
@@ -194,6 +191,8 @@ private:
     void endRoadAfter(double seconds);
 
     NetworkManager& session_;
+    /// The game server's connection (the session's `sfxServer`): what a room sends goes through the base, and what it
+    /// knows of the connection comes from its road.
     std::shared_ptr<GameServerClient> server_;
     ReplyWaits& waits_;
     std::set<std::string> hands_;
