@@ -1,5 +1,9 @@
 #include "drive/any_room.h"
 
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
 #include "house/table.h"
 #include "platform/time/clock.h"
 
@@ -9,6 +13,12 @@ std::vector<RoomScene> roomsWithChipRacks() {
     std::vector<RoomScene> rooms;
     std::ranges::copy_if(roomScenes(), std::back_inserter(rooms), &RoomScene::hasChipRack);
     return rooms;
+}
+
+const RoomScene& sceneOf(std::string_view room) {
+    const auto scene = std::ranges::find(roomScenes(), room, &RoomScene::room);
+    if (scene == roomScenes().end()) throw std::invalid_argument("no room " + std::string(room));
+    return *scene;
 }
 
 GameRoom* roomOf(Driver& driver) {

@@ -28,6 +28,8 @@ inline constexpr std::string_view kStakeButton = "plusBtn";
 
 /// The rows of the rooms whose players stake chips from a rack.
 std::vector<RoomScene> roomsWithChipRacks();
+/// The row of a room by its name; throws for a name no row has.
+const RoomScene& sceneOf(std::string_view room);
 
 /// Null outside a room.
 GameRoom* roomOf(Driver& driver);

@@ -10,7 +10,7 @@ namespace {
 constexpr std::string_view kRoom = "CardRouletteTimer";
 
 const RoomScene& scene(std::string_view room = kRoom) {
-    return *std::ranges::find(roomScenes(), room, &RoomScene::room);
+    return sceneOf(room);
 }
 
 /// Until the round's send, with 10 on a spot.

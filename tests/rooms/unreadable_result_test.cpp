@@ -1,8 +1,6 @@
 // A result that cannot be read, in the rooms whose network road takes one at once: the alert shows with it, and the
 // login screen follows the road's seconds later, without waiting out the reply's limit. A room whose road waits is
 // still seated then.
-#include <fmt/core.h>
-
 #include <algorithm>
 
 #include "rooms/every_room.h"
@@ -27,13 +25,6 @@ const UnreadableCase kCases[] = {
     {"TripleWheel", 2},      {"DoubleChanceTimer", 0},
     {"TripleWheelTimer", 0}, {"SingleChance", std::nullopt},
 };
-
-const RoomScene& sceneOf(std::string_view room) {
-    for (const RoomScene& scene : roomScenes()) {
-        if (scene.room == room) return scene;
-    }
-    throw std::runtime_error(fmt::format("no room {}", room));
-}
 
 /// An "MR" whose every result key of these rooms is a text of no number.
 ParamObject garbledResult() {
