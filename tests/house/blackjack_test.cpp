@@ -219,5 +219,42 @@ TEST_F(BlackjackHouse, RefusesASurrenderAtEveryMomentAndTheRoundPlaysOnAsIfNoneW
     EXPECT_EQ(aceRounds, 20);
 }
 
+/// With an ace up no hand moves until every hand has answered insurance and the dealer has looked: a hand that has
+/// answered may not hit, stand, double or split while the other's insurance is open, and nothing is charged for it.
+TEST_F(BlackjackHouse, LetsNoHandMoveWhileAnotherHandsInsuranceIsOpen) {
+    const std::vector<std::string_view> moves{command::kHit, command::kStand, command::kDouble, command::kSplit};
+    std::map<std::string_view, int> tried;
+    account.balance = 1000000;
+    for (int round = 0; round < 5000 && tried.size() < moves.size(); ++round) {
+        replies.clear();
+        table->command(account, "DEAL", encodeDeal(std::vector<DealBet>{{3, 10}, {9, 10}}));
+        const ParamObject deal = replies.front().second;
+        ASSERT_EQ(deal.getInt("status"), kStatusOk);
+        const auto dealt = readReply("DEAL_RES", deal);
+        ASSERT_TRUE(dealt && std::holds_alternative<DealReply>(*dealt));
+        const std::vector<HandDeal>& hands = std::get<DealReply>(*dealt).hands;
+        const auto asked = [](const HandDeal& hand) { return std::ranges::count(hand.actions, BJAction::INSURANCE); };
+        if (std::ranges::all_of(hands, asked)) {
+            const std::vector<std::string>& cards = hands.front().cards;
+            // A split of no pair is refused whatever the moment, so it is tried on a pair alone.
+            const bool pair = cards.size() == 2 && sameRank(cards[0], cards[1]);
+            const std::string_view move = pair ? command::kSplit : moves[static_cast<std::size_t>(round) % 3];
+            table->command(account, "INSURANCE", encodeInsurance(3, false));
+            const double before = account.balance;
+            replies.clear();
+            table->command(account, std::string(move), encodePosition(3));
+            ASSERT_EQ(replies.size(), 1U) << move;
+            EXPECT_EQ(replies.front().first, std::string(move) + "_RES");
+            EXPECT_EQ(replies.front().second.getInt("status"), 101) << move;
+            EXPECT_EQ(account.balance, before) << move;
+            ++tried[move];
+            table->command(account, "INSURANCE", encodeInsurance(9, false));
+        }
+        table->command(account, "GETACTIONS", encodePosition(deck::kNone));
+        ASSERT_EQ(account.inPlay.amount(), 0.0) << "round " << round;
+    }
+    EXPECT_EQ(tried.size(), moves.size());
+}
+
 }  // namespace
 }  // namespace casino::house

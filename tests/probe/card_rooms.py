@@ -352,9 +352,9 @@ class Blackjack:
         self.surrender_against_an_ace(player)
 
     def surrender_against_an_ace(self, player):
-        """The table offers no surrender. With an ace up and two hands, the first hand's insurance declined, a
-        surrender of it, and only then the second hand's answer: the surrender must be refused, and the round played
-        as if it had not been asked."""
+        """The table offers no surrender, and no hand moves while insurance is open. With an ace up and two hands, the
+        first hand's insurance declined, a surrender of it and each of its moves, and only then the second hand's
+        answer: each must be refused, and the round played as if it had not been asked."""
         for _ in range(200):
             dealt = self.deal(player, {3: 10.0, 9: 10.0})
             if not dealt:
@@ -367,6 +367,9 @@ class Blackjack:
             if asked:
                 self.request(player, "INSURANCE", {"betposition": 3, "insured": False})
                 self.refused(player, "SURRENDER", {"betposition": 3}, "a surrender against an ace, between the answers")
+                # No hand moves before every hand has answered and the dealer has looked.
+                for cmd in ("DOUBLE", "HIT", "SPLIT", "STAND"):
+                    self.refused(player, cmd, {"betposition": 3}, f"a {cmd} against an ace, between the answers")
                 self.request(player, "INSURANCE", {"betposition": 9, "insured": False})
                 self.pending(player)
                 final = player.wait("FINAL", 0)

@@ -104,7 +104,8 @@ public:
             return account.send(reply::kActions, {{"validactions", encodeActions(actions(account, *hand))}});
         }
         if (cmd == command::kInsurance) return insure(account, seat, *hand, params.findBool("insured").value_or(false));
-        if (hand->done || hand->insurancePending) return refuse(account, cmd);
+        // No hand moves before every hand has answered insurance and the dealer has looked for a natural.
+        if (hand->done || std::ranges::any_of(seat.hands, &Hand::insurancePending)) return refuse(account, cmd);
         if (cmd == command::kHit) return hit(account, seat, *hand);
         if (cmd == command::kStand) {
             hand->done = true;
