@@ -372,6 +372,13 @@ TEST(Replies, OnlyAReplyThatReadsWholeComesThrough) {
     const auto refused = readReply("Split_Res", {{"status", 7}, {"comment", "no"}});
     ASSERT_TRUE(refused && std::holds_alternative<Refused>(*refused));
     EXPECT_EQ(std::get<Refused>(*refused).cmd, "SPLIT_RES");
+    // A status that cannot be read refuses nothing: the deal is read on.
+    for (const ParamValue& status : {ParamValue("abc"), ParamValue(100.5), ParamValue("101")}) {
+        ParamObject deal = good;
+        deal.put("status", status);
+        const auto read = readReply("DEAL_RES", deal);
+        EXPECT_TRUE(read && std::holds_alternative<DealReply>(*read)) << toJson(deal);
+    }
 }
 
 TEST(RunningTotal, EachAceComesDownOnceAsTheDealersCardsLand) {
