@@ -408,6 +408,31 @@ TEST(AndarBaharTimer, AReplyThatNeverComesOrCannotBeReadEndsTheRoundByItsLimitWi
     }
 }
 
+// A line that drops after betting has closed leaves the menu, its tabs and Leave locked all the way to the login
+// screen, 1.5 s later; one that drops while betting is open leaves them as they were.
+TEST(AndarBaharTimer, ALineThatDropsInTheRedZoneKeepsTheMenuLockedToTheLoginScreen) {
+    for (const bool redZone : {true, false}) {
+        SCOPED_TRACE(redZone ? "in the red zone" : "while betting is open");
+        TimedSeat seat(20);
+        if (redZone) {
+            ASSERT_TRUE(seat.awaitCommand("PLAY", 16));
+        }
+        seat.drop();
+        seat.wait(0.1);
+        ASSERT_EQ(seat.alert(), kNetworkAlert);
+        const SlideMenu& menu = seat.view().chrome.menu;
+        for (const double wait : {0.0, 1.2}) {
+            seat.wait(wait);
+            EXPECT_EQ(seat.room().mayLeave(), !redZone) << wait;
+            for (const Button* button : {&menu.menuButton, &menu.historybtn, &menu.rulesbtn, &menu.closebtn}) {
+                EXPECT_EQ(button->interactable(), !redZone) << button->node().name << " at " << wait;
+            }
+        }
+        seat.wait(0.3);
+        EXPECT_EQ(seat.scene(), "Login");
+    }
+}
+
 // Away and back within a few seconds, the count-up starts again from the server's second: the one that ran before the
 // pause has stopped, so each red second ticks once.
 TEST(AndarBaharTimer, APauseAndAQuickReturnRunOneCountUp) {

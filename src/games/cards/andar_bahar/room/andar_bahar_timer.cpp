@@ -95,7 +95,7 @@ void AndharBaharGameManager::Close() {
 }
 
 bool AndharBaharGameManager::leaveLocked() const {
-    return menuLocked_ && locksHold();
+    return menuLocked_;
 }
 
 void AndharBaharGameManager::onReplyOverdue(const std::string& awaited) {
@@ -104,9 +104,9 @@ void AndharBaharGameManager::onReplyOverdue(const std::string& awaited) {
 }
 
 /// The connection is watched in every physics step; its loss, or a reply that has not come, shows the network alert,
-/// and the login screen comes as it closes, 1.5 s later. The loss also frees Leave.
+/// and the login screen comes as it closes, 1.5 s later. A loss in the red zone leaves the menu locked until then.
 const NetworkRoad& AndharBaharGameManager::networkRoad() const {
-    static const NetworkRoad road{.seconds = kAlertSeconds, .watch = kAlertSeconds, .lostFreesLocks = true};
+    static const NetworkRoad road{.seconds = kAlertSeconds, .watch = kAlertSeconds};
     return road;
 }
 

@@ -40,8 +40,8 @@ public:
     void SetTimerValue(int tot);
 
 protected:
-    /// From the red zone until betting opens again, Leave with the menu, unless a reply is overdue or the connection
-    /// is gone.
+    /// From the red zone until betting opens again, Leave with the menu, unless a reply is overdue. A lost connection
+    /// keeps them locked on its way to the login screen.
     bool leaveLocked() const override;
     void onReplyOverdue(const std::string& awaited) override;
     const NetworkRoad& networkRoad() const override;
