@@ -209,6 +209,27 @@ TEST(AndarBaharTimer, ARebetEqualToTheBalanceIsNotOffered) {
     EXPECT_EQ(seat.balance(), "500.00");
 }
 
+// A Rebet that the balance no longer covers when it is pressed, after a top-up took the balance below the stake,
+// clears the table as Clear does: the stake is dropped unrefunded and the chip picked goes with it.
+TEST(AndarBaharTimer, ARefusedRebetClearsTheTableAndTheChipPicked) {
+    TimedSeat seat(20);
+    seat.bet(100, {"1/0"});
+    seat.click("chips/10");
+    ASSERT_TRUE(seat.awaitCommand("PLAY", 16));
+    seat.settleAndStartNext("0", "4101");
+    ASSERT_TRUE(seat.shows("rebetButton"));
+    seat.pushTopUp(0, 50);
+    seat.click("rebetButton");
+    EXPECT_EQ(seat.alert(), "Please Select a Chip Before Placing Bet!") << "Clear's request, after the refusal";
+    EXPECT_FALSE(seat.shows("rebetButton"));
+    EXPECT_EQ(seat.view().chipRack.betAmt(), 0);
+    seat.click("spots/1/0");
+    EXPECT_EQ(seat.balance(), "50.00") << "no chip is picked";
+    EXPECT_EQ(seat.text("totalBetLabel"), "");
+    seat.bet(10, {"1/0"});
+    EXPECT_EQ(seat.balance(), "40.00") << "the spots take chips again";
+}
+
 TEST(AndarBaharTimer, TheDealFliesAlternatelyToBaharAndAndarAndMarksTheLast) {
     TimedSeat seat(39);
     seat.wait(2);

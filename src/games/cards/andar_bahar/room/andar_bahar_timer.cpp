@@ -360,7 +360,8 @@ void AndharBaharGameManager::Rebet() {
         return;
     }
     alerts_.ShowAlert("Insufficient Balance to Play on Rebet Amount ");
-    book_.clear();
+    // All that Clear does, the chip picked going with the stakes, and its request for a chip after this alert.
+    ClearAllBets();
 }
 
 void AndharBaharGameManager::openWindow(Node& window) {
