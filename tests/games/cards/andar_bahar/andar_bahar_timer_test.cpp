@@ -197,6 +197,16 @@ TEST(AndarBaharTimer, AChipPastTheTableOrTheBalanceIsRefused) {
     }
 }
 
+TEST(AndarBaharTimer, AStakesPileIsItsLargestChipsFirstEachSixAndAHalfAboveTheLast) {
+    TimedSeat seat(5, {{"realchips", 20000.0}});
+    seat.bet(10000, {"1/1"});
+    seat.bet(3000, {"1/1"});
+    seat.bet(500, {"1/1"});
+    const ChipStack& pile = seat.view().side(Side::Bahar).chips;
+    EXPECT_EQ(pile.chips(), (std::vector<double>{10000, 3000, 500}));
+    EXPECT_DOUBLE_EQ(pile.reach().h - pile.node().rect.h, 2 * 6.5);
+}
+
 TEST(AndarBaharTimer, ARebetEqualToTheBalanceIsNotOffered) {
     TimedSeat seat(20);
     for (int i = 0; i < 5; ++i) seat.bet(100, {"1/0"});

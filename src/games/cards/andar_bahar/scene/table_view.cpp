@@ -20,6 +20,8 @@ constexpr double kSpotWidth = 150;
 constexpr double kAndarY = 190;
 constexpr double kBaharY = 378;
 constexpr double kRowHeight = 180;
+/// Each chip of a stake's pile lies this far above the one below it.
+constexpr double kChipStep = 6.5;
 
 /// The house card's panel, and the rows below it, take the middle of a wider screen; the column moves right.
 Rect houseArea(double spread) {
@@ -42,7 +44,9 @@ SideView addSide(Node& table, Node& spots, Side side, const Rect& rect) {
                             {.size = 15, .color = theme::kGoldLight, .align = Align::Center, .markup = false});
     Node& cardRow = row.add("cardRow", Rect::around({kSpotWidth + 22 + kCardWidth / 2, rect.h / 2},
                                                     {kCardWidth, kCardWidth * kCardAspect}));
-    return {spot, pile.attach<ChipStack>(), stake, cardRow};
+    ChipStack& chips = pile.attach<ChipStack>();
+    chips.rise = kChipStep;
+    return {spot, chips, stake, cardRow};
 }
 
 /// Both rows, their spots "spots/1/0" and "spots/1/1" over them.
