@@ -6,6 +6,7 @@
 #include "games/cards/andar_bahar/room/andar_bahar_timer.h"
 #include "house/house.h"
 #include "house/tables/andar_bahar.h"
+#include "shared/cards/card_art.h"
 
 namespace casino::cards::andar_bahar {
 namespace {
@@ -75,6 +76,20 @@ public:
         wait(1);
     }
     std::vector<std::vector<std::string>> historyRows() { return view().chrome.history.rows(); }
+    /// The strip's cells that show, each as its side's letter and its card.
+    std::vector<std::string> shownResults() {
+        std::vector<std::string> shown;
+        for (const PastCell& cell : view().pastCells) {
+            if (!cell.cell.isShown()) continue;
+            const Sprite& picture = cell.card.component<Image>()->sprite;
+            std::string card = "?";
+            for (const char* code : {"H5", "SK", "D2", "D4", "CT", "H7"}) {
+                if (picture == cardSprite(*CardCode::read(code), cell.card.rect.size())) card = code;
+            }
+            shown.push_back(cell.side.text() + " " + card);
+        }
+        return shown;
+    }
 };
 
 TEST(AndarBaharTimer, BettingClosesAtTheRedZoneAndPlayGoesOutOnceFirstStakedSideFirst) {
@@ -274,11 +289,11 @@ TEST(AndarBaharTimer, AResultThatTellsALongWaitSettlesAndTheNextHandComesAfterIt
     EXPECT_THAT(seat.historyRows(), ElementsAre(ElementsAre("H7 (A)", "100", "200", "1", "4101")));
     seat.wait(60);
     EXPECT_FALSE(seat.awaitCommand("GET_TIME", 0.1)) << "the count waits as long as the result said";
-    EXPECT_EQ(seat.room().pastResults(), std::vector<PastResult>{});
+    EXPECT_EQ(seat.room().pastResults(), std::vector<std::string>{""}) << "no past results are one empty entry";
     ASSERT_TRUE(seat.awaitCommand("GET_TIME", 8));
     seat.wait(2.5);
     EXPECT_EQ(seat.room().dealer().houseCard().code(), *CardCode::read("S2"));
-    EXPECT_EQ(seat.room().pastResults(), (std::vector<PastResult>{{Side::Andar, "H7"}}));
+    EXPECT_EQ(seat.room().pastResults(), (std::vector<std::string>{"0-H7", ""}));
 }
 
 // The house card stands a second shown before it turns: a quarter of a second to its edge, which it shows until a
@@ -333,8 +348,20 @@ TEST(AndarBaharTimer, JoiningBetweenHandsWaitsForTheNextHandsHouseCard) {
     EXPECT_NE(seat.alert(), "Next Round will Start in few seconds ");
     seat.wait(2);
     EXPECT_EQ(seat.room().dealer().houseCard().code(), *CardCode::read("S2"));
-    EXPECT_EQ(seat.room().pastResults(),
-              (std::vector<PastResult>{{Side::Andar, "D2"}, {Side::Bahar, "SK"}, {Side::Andar, "H5"}}));
+    EXPECT_EQ(seat.room().pastResults(), (std::vector<std::string>{"0-D2", "1-SK", "0-H5"}));
+    EXPECT_EQ(seat.shownResults(), (std::vector<std::string>{"A D2", "B SK", "A H5"}));
+}
+
+// A past result that cannot be read ends the strip there, newest first, but costs no other entry: the newer ones show,
+// and the older ones are still kept behind it.
+TEST(AndarBaharTimer, APastResultThatCannotBeReadHidesOnlyWhatLiesBehindIt) {
+    TimedSeat seat(20, {{"pastresults", "0-H5`S3`1-CT``0-D4"}});
+    EXPECT_EQ(seat.room().pastResults(), (std::vector<std::string>{"0-D4", "", "1-CT", "S3", "0-H5"}));
+    EXPECT_EQ(seat.shownResults(), std::vector<std::string>{"A D4"});
+    seat.openNextRound("-1", "0");
+    seat.wait(1);
+    EXPECT_EQ(seat.room().pastResults(), (std::vector<std::string>{"1-H7", "0-D4", "", "1-CT", "S3", "0-H5"}));
+    EXPECT_EQ(seat.shownResults(), (std::vector<std::string>{"B H7", "A D4"}));
 }
 
 /// Only a join at second 1 leaves, at once and in either kind of join; every other second stays and plays.

@@ -220,7 +220,7 @@ void AndharBaharGameManager::onRoundResult(const RoundResult& round) {
     timing_.waitForNextRound(round.nextHandStart);
     unsettled_ = round;
     startRoutine(WinningDetails(round));
-    startRoutine(AppendCardToHistory({round.winner, round.dealerCard}, round.nextHandStart));
+    startRoutine(AppendCardToHistory(encodePastResult({round.winner, round.dealerCard}), round.nextHandStart));
     if (round.handId != kNoHand) {
         view_.frame.handIdLabel.setText(round.handId);
         // The stake of the round is that of the records that went out.
@@ -253,7 +253,7 @@ void AndharBaharGameManager::settleShownRound() {
     timing_.markShown();
 }
 
-TimedRoutine AndharBaharGameManager::AppendCardToHistory(PastResult entry, double delay) {
+TimedRoutine AndharBaharGameManager::AppendCardToHistory(std::string entry, double delay) {
     co_await waitRealSeconds(delay);
     if (splitAndarBaharRes_.size() > 5) splitAndarBaharRes_.pop_back();
     splitAndarBaharRes_.insert(splitAndarBaharRes_.begin(), std::move(entry));

@@ -143,15 +143,18 @@ void AndarBaharView::layOut(double spread) {
     chrome.alertBox.node().rect = alertArea(house);
 }
 
-void AndarBaharView::showPastResults(const std::vector<PastResult>& newestFirst) {
+void AndarBaharView::showPastResults(const std::vector<std::string>& newestFirst) {
+    bool ended = false;
     for (std::size_t i = 0; i < pastCells.size(); ++i) {
         PastCell& cell = pastCells[i];
-        cell.cell.setActive(i < newestFirst.size());
-        if (i >= newestFirst.size()) continue;
-        const auto code = CardCode::read(newestFirst[i].card);
+        const auto result = !ended && i < newestFirst.size() ? readPastResult(newestFirst[i]) : std::nullopt;
+        ended = !result;
+        cell.cell.setActive(result.has_value());
+        if (!result) continue;
+        const auto code = CardCode::read(result->card);
         cell.card.component<Image>()->sprite = code ? cardSprite(*code, cell.card.rect.size()) : nullptr;
-        cell.side.setText(newestFirst[i].side == Side::Andar ? "A" : "B");
-        cell.side.setColor(newestFirst[i].side == Side::Andar ? kAndarColor : kBaharColor);
+        cell.side.setText(result->side == Side::Andar ? "A" : "B");
+        cell.side.setColor(result->side == Side::Andar ? kAndarColor : kBaharColor);
     }
 }
 

@@ -56,8 +56,9 @@ public:
     const TableChrome chrome;
 
     SideView& side(Side side) { return sides[static_cast<std::size_t>(side)]; }
-    /// Newest first; the cells past the list are empty.
-    void showPastResults(const std::vector<PastResult>& newestFirst);
+    /// The entries of the past results, newest first, up to the first that cannot be read; the cells from there on
+    /// are empty.
+    void showPastResults(const std::vector<std::string>& newestFirst);
     /// How far apart a row's cards lie: wider rows show more of each.
     double rowStep() const;
 
