@@ -274,6 +274,32 @@ TEST(AndarBaharTimer, TheDealFliesAlternatelyToBaharAndAndarAndMarksTheLast) {
     EXPECT_EQ(at(2).x - at(1).x, 20);
     EXPECT_EQ(at(4).x - at(2).x, 20);
     EXPECT_EQ(cards[4]->code(), *CardCode::read("D2"));
+    const auto tint = [&](std::size_t i) { return cards[i]->node().component<Image>()->color; };
+    EXPECT_EQ(tint(4), (Color{0, 1, 0, 1})) << "the last card dealt is green";
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(tint(i), kWhite) << i;
+}
+
+// The fast lay-out, which nothing starts: the same rows at once, without a sound or a mark, ending as a deal ends.
+TEST(AndarBaharTimer, TheFastLayOutLaysTheDealAtOnceUnmarkedAndEndsAsADealEnds) {
+    TimedSeat seat(39);
+    seat.wait(2);
+    CardsController& dealer = *seat.engine().root().findComponent<CardsController>();
+    int ends = 0;
+    const auto counted = dealer.DistributionDone.connect([&] { ++ends; });
+    auto& played = seat.device().audio.played;
+    played.clear();
+    dealer.OnFocusTweenRoutine(dealOrder({.andar = {"S3", "HK"}, .bahar = {"H5", "C9"}}));
+    EXPECT_FALSE(dealer.IsDistributingDone());
+    seat.wait(0.1);
+    EXPECT_TRUE(dealer.IsDistributingDone());
+    EXPECT_EQ(ends, 1);
+    const auto& cards = dealer.activeCards();
+    ASSERT_EQ(cards.size(), 4u);
+    EXPECT_EQ(cards[0]->node().center().y, cards[2]->node().center().y) << "Bahar's row";
+    EXPECT_EQ(cards[2]->node().center().x - cards[0]->node().center().x, 20);
+    for (const CardView* card : cards) EXPECT_EQ(card->node().component<Image>()->color, kWhite);
+    EXPECT_EQ(std::ranges::count(played, "deal"), 0);
+    EXPECT_EQ(CardsController::Reverse("H5|C9"), "9C|5H");
 }
 
 // A wait longer than the house's round still settles the round, and the next hand comes after it.

@@ -77,9 +77,10 @@ std::vector<PastCell> addPastCells(Node& panel) {
         const double y = 26 + row * (kCellHeight + 4);
         Node& cell = panel.add("result" + std::to_string(i), {x, y, kCellWidth, kCellHeight});
         Node& card = cell.add("card", Rect::around({kCellWidth / 2, 36}, {44, 44 * kCardAspect}));
-        card.attach<Image>(nullptr);
+        Image& picture = card.attach<Image>(nullptr);
         Label& side = addLabel(cell, "side", {0, kCellHeight - 22, kCellWidth, 20}, "",
                                {.size = 14, .color = theme::kIvory, .align = Align::Center, .markup = false});
+        cell.attach<AndarBaharResult>(picture, side);
         cell.hide();
         cells.push_back({cell, card, side});
     }

@@ -30,6 +30,15 @@ struct SideView {
     Node& cardRow;  ///< The first card's place; the others follow to its right.
 };
 
+/// On a cell of the past results, the two parts that show its entry; the view fills them.
+class AndarBaharResult : public Component {
+public:
+    AndarBaharResult(Node& node, Image& card, Label& tag) : Component(node), CardImage(card), AndarOrBaharTag(tag) {}
+
+    Image& CardImage;
+    Label& AndarOrBaharTag;  ///< "A" or "B"
+};
+
 /// One cell of the past results: the house card and the side that won.
 struct PastCell {
     Node& cell;
