@@ -202,11 +202,8 @@ TEST_F(WarRoom, ARefusedRebetSaysWhyAtOnceInPlaceOfTheRequestForIt) {
 // A result that cannot be read, or none at all, plays nothing and moves no money: the table waits for a readable one
 // until its limit, with Leave locked as for any hand, and then goes the way of a lost connection, Leave open.
 TEST_F(WarRoom, AResultThatCannotBeReadOrNeverComesDealsNothingAndEndsAtTheLoginScreenByTheLimit) {
-    for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{{"winamount", "lots"},
-                                                                                     {"tiewin", "-5"},
-                                                                                     {"gameOver", ""},
-                                                                                     {"playerCards", ""},
-                                                                                     {"no reply", ""}}) {
+    for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{
+             {"winamount", "lots"}, {"tiewin", "-5"}, {"gameOver", ""}, {"playerCards", ""}, {"no reply", ""}}) {
         LogCapture log;
         SeatedPlayer player("CasinoWar", {}, {});
         player.push("betdetails", {{"maxbet", "10000"}, {"minbet", "10"}});
@@ -267,14 +264,8 @@ TEST(WarLabels, TheBalanceAndTheWinChangeWithTheViewAfterTheOutcome) {
     const std::vector<Case> cases{
         {"a win", result("SK", "D4", "1", "200"), false, "You won amount of 200", "900.00", 1.5, "1100.00", "200"},
         {"a loss", result("C2", "SA", "1", "0"), false, "Play Again", "900.00", 1.5, "900.00", "0"},
-        {"a tie bet's win",
-         result("H9", "C9", "0", "240", "240"),
-         true,
-         "You won on tie bet 240",
-         "1120.00",
-         0.75,
-         "1120.00",
-         "240"},
+        {"a tie bet's win", result("H9", "C9", "0", "240", "240"), true, "You won on tie bet 240", "1120.00", 0.75,
+         "1120.00", "240"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

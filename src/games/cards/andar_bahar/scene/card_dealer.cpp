@@ -57,12 +57,14 @@ TimedRoutine CardsController::RotateCards(std::optional<CardCode> card, bool isN
 
 void CardsController::DistributeCards(std::vector<DealtCard> deal) {
     IsDistributingDone_ = false;
-    dealing_ = startRoutine(TweenRoutine(std::move(deal), {.seconds = kCardSeconds, .sounds = true, .marksLast = true}));
+    dealing_ =
+        startRoutine(TweenRoutine(std::move(deal), {.seconds = kCardSeconds, .sounds = true, .marksLast = true}));
 }
 
 void CardsController::OnFocusTweenRoutine(std::vector<DealtCard> mergerdCards) {
     IsDistributingDone_ = false;
-    dealing_ = startRoutine(TweenRoutine(std::move(mergerdCards), {.seconds = 0.01, .sounds = false, .marksLast = false}));
+    dealing_ =
+        startRoutine(TweenRoutine(std::move(mergerdCards), {.seconds = 0.01, .sounds = false, .marksLast = false}));
 }
 
 TimedRoutine CardsController::TweenRoutine(std::vector<DealtCard> deal, Pace pace) {
