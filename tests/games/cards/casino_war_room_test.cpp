@@ -3,6 +3,7 @@
 
 #include "drive/seated_player.h"
 #include "games/cards/casino_war/casino_war.h"
+#include "games/cards/casino_war/war_art.h"
 #include "shared/cards/card_art.h"
 #include "support/log_capture.h"
 
@@ -299,7 +300,8 @@ TEST_F(WarRoom, AHandGoesOnWhateverItsCardsAndANameThatIsNoCardIsDealtWithoutAPi
     const Node* dealt = seat.engine().root().find("cardsParent");
     ASSERT_NE(dealt, nullptr);
     ASSERT_EQ(dealt->children().size(), 4U);
-    EXPECT_EQ(dealt->children()[2]->component<Image>()->sprite, nullptr) << "ZZ is no card";
+    const Node& blank = *dealt->children()[2];
+    EXPECT_EQ(blank.component<Image>()->sprite, blankCardSprite(blank.rect.size())) << "ZZ is no card";
     EXPECT_EQ(dealt->children()[3]->component<CardView>()->code(), *CardCode::read("D4"));
     EXPECT_THAT(seat.alert(), HasSubstr("You won amount of 300"));
     seat.wait(1.5);

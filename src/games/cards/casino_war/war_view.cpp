@@ -277,8 +277,8 @@ void CasinoWarView::dealCard(const std::string& text, const Node& place) {
     const auto code = CardCode::read(text);
     CardView& card = addPlayingCard(cardsParent_, "card", Rect::around(cardOrigin_.center(), kCardSize),
                                     code.value_or(CardCode::back(CardBack::Deck)));
-    // A name that is no card is dealt as a card without a picture.
-    if (!code) card.node().component<Image>()->sprite = nullptr;
+    // A name that is no card is dealt as a card without a picture: a blank face, which covers a card beneath it.
+    if (!code) card.node().component<Image>()->sprite = blankCardSprite(kCardSize);
     card.flyTo(place, {.seconds = 0.5, .ease = Ease::OutExpo});
     cards_.push_back(&card.node());
     play(soundClip(Sound::Deal));
