@@ -33,8 +33,11 @@ void checkDeal(const ParamObject& params) {
 
 void checkJoinState(const ParamObject& params) {
     const JoinState state = readJoinState(params);
-    // What the house writes of them reads back the same.
-    FUZZ_CHECK(decodePastResults(encodePastResults(state.pastResults)) == state.pastResults);
+    // Every entry is kept, and what the house writes of one that reads reads back the same.
+    FUZZ_CHECK(join(state.pastResults, "`") == params.findString("pastresults").value_or(""));
+    for (const std::string& entry : state.pastResults) {
+        if (const auto result = readPastResult(entry)) FUZZ_CHECK(readPastResult(encodePastResult(*result)) == result);
+    }
     for (const auto& card : {state.dealerCard, state.nextHandDealerCard}) {
         if (card) FUZZ_CHECK(CardCode::read(card->text()) == card);
     }

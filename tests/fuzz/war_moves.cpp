@@ -4,7 +4,6 @@
 
 #include "fuzz/fuzz.h"
 #include "games/cards/casino_war/war_messages.h"
-#include "shared/cards/card_code.h"
 
 namespace {
 
@@ -14,10 +13,7 @@ using namespace casino::cards::casino_war;
 void checkResult(const ParamObject& params) {
     const auto result = readWarResult(params);
     if (!result) return;
-    for (const std::string& card : {result->playerCard, result->dealerCard}) {
-        const auto code = CardCode::read(card);
-        FUZZ_CHECK(code && code->isFace());
-    }
+    FUZZ_CHECK(result->gameOn == (params.findString("gameOver") == "0"));
     FUZZ_CHECK(std::isfinite(result->win) && result->win >= 0 && std::isfinite(result->tieWin) && result->tieWin >= 0);
 }
 

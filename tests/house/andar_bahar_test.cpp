@@ -113,7 +113,9 @@ TEST(AndarBaharTable, TheJoinStateAndTheTimeTellTheRoundAndAtMostSixPastResults)
     EXPECT_EQ(state.getString("nextHandStart"), "11000");
     EXPECT_EQ(state.getInt("timer"), 45);
     EXPECT_EQ(split(state.getString("pastresults"), '`').size(), 6u);
-    EXPECT_EQ(ab::decodePastResults(state.getString("pastresults")).size(), 6u);
+    for (const std::string& entry : ab::SplitResult(state.getString("pastresults"))) {
+        EXPECT_TRUE(ab::readPastResult(entry)) << entry;
+    }
     house.table->command(house.account, "GET_TIME", {});
     house.table->command(house.account, "GET_TIME", {});
     EXPECT_EQ(house.names().back(), "TIME");

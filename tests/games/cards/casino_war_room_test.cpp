@@ -3,6 +3,7 @@
 
 #include "drive/seated_player.h"
 #include "games/cards/casino_war/casino_war.h"
+#include "games/cards/casino_war/war_art.h"
 #include "shared/cards/card_art.h"
 #include "support/log_capture.h"
 
@@ -74,8 +75,8 @@ TEST_F(WarRoom, AWarRaisesThePlayDealsOnTheFirstCardsAndEndsWithRebet) {
     seat.wait(2.1);
     EXPECT_EQ(cards(), 4) << "the war's cards lie on the first two";
     EXPECT_THAT(seat.alert(), HasSubstr("You won amount of 300"));
-    EXPECT_EQ(seat.text("winLabel"), "300") << "the panel says what the message says";
-    EXPECT_EQ(seat.balance(), "1080.00");
+    EXPECT_EQ(seat.text("winLabel"), "0") << "the labels change with the end view";
+    EXPECT_EQ(seat.balance(), "780.00");
 
     // The outcome closes as its time is up, so that the request for Rebet is shown, not dropped.
     seat.wait(1.5);
@@ -103,9 +104,9 @@ TEST_F(WarRoom, AHugeWinFitsItsLabelsBySize) {
     dealAndAnswer(result("SK", "D4", "1", "1e308"));
     seat.wait(2.5);
     EXPECT_THAT(seat.alert(), HasSubstr("You won amount of 1 × 10³⁰⁸"));
+    seat.wait(1.5);
     EXPECT_EQ(seat.text("winLabel"), "1 × 10³⁰⁸");
     EXPECT_EQ(seat.balance(), "1 × 10³⁰⁸");
-    seat.wait(1.5);
     const auto& rows = seat.engine().root().findComponent<RoundHistory>()->rows();
     ASSERT_EQ(rows.size(), 1U);
     EXPECT_EQ(rows[0][4], "1 × 10³⁰⁸");
@@ -175,8 +176,8 @@ TEST_F(WarRoom, AFoldDealsNoCardsAndEndsTheHand) {
     seat.wait(0.85);
     EXPECT_EQ(cards(), 2) << "no new cards";
     EXPECT_THAT(seat.alert(), HasSubstr("You won amount of 50"));
-    EXPECT_EQ(seat.text("winLabel"), "50") << "the panel says what the message says";
     seat.wait(1.5);
+    EXPECT_EQ(seat.text("winLabel"), "50");
     EXPECT_EQ(seat.balance(), "950.00");
     EXPECT_TRUE(seat.shows("rebetButton"));
 }
@@ -200,16 +201,10 @@ TEST_F(WarRoom, ARefusedRebetSaysWhyAtOnceInPlaceOfTheRequestForIt) {
 }
 
 // A result that cannot be read, or none at all, plays nothing and moves no money: the table waits for a readable one
-// until its limit, with Leave locked as for any hand, and then goes the way of a lost connection, Leave open. A hand
-// that goes on over two cards that are no tie (H9 and C4) is no result either: War and Fold are never offered.
+// until its limit, with Leave locked as for any hand, and then goes the way of a lost connection, Leave open.
 TEST_F(WarRoom, AResultThatCannotBeReadOrNeverComesDealsNothingAndEndsAtTheLoginScreenByTheLimit) {
-    for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{{"playerCards", "ZZ"},
-                                                                                     {"dealerCards", "xx"},
-                                                                                     {"winamount", "lots"},
-                                                                                     {"tiewin", "-5"},
-                                                                                     {"gameOver", ""},
-                                                                                     {"gameOver", "0"},
-                                                                                     {"no reply", ""}}) {
+    for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{
+             {"winamount", "lots"}, {"tiewin", "-5"}, {"gameOver", ""}, {"playerCards", ""}, {"no reply", ""}}) {
         LogCapture log;
         SeatedPlayer player("CasinoWar", {}, {});
         player.push("betdetails", {{"maxbet", "10000"}, {"minbet", "10"}});
@@ -218,7 +213,7 @@ TEST_F(WarRoom, AResultThatCannotBeReadOrNeverComesDealsNothingAndEndsAtTheLogin
         player.bet(100, {"0"});
         player.click("dealButton");
         ParamObject bad = result("H9", "C4", "1", "200");
-        if (key == "gameOver" && value.empty()) {
+        if (key != "no reply" && value.empty()) {
             ParamObject without;
             for (const ParamEntry& entry : bad.entries())
                 if (entry.key != key) without.put(entry.key, entry.value);
@@ -252,6 +247,69 @@ TEST_F(WarRoom, AResultThatCannotBeReadOrNeverComesDealsNothingAndEndsAtTheLogin
         player.wait(3);
         EXPECT_EQ(player.scene(), "Login") << key << "=" << value;
     }
+}
+
+// The outcome's message comes first, and the balance and the win change with the view that follows it: the end view
+// 1.5 s later, or the war view 0.75 s later after a tie, where a tie bet's win brings the balance with the message.
+TEST(WarLabels, TheBalanceAndTheWinChangeWithTheViewAfterTheOutcome) {
+    struct Case {
+        std::string name;
+        ParamObject reply;
+        bool tieStaked;
+        std::string alert;
+        std::string balanceAtAlert;
+        double viewAfter;
+        std::string balance;
+        std::string win;
+    };
+    const std::vector<Case> cases{
+        {"a win", result("SK", "D4", "1", "200"), false, "You won amount of 200", "900.00", 1.5, "1100.00", "200"},
+        {"a loss", result("C2", "SA", "1", "0"), false, "Play Again", "900.00", 1.5, "900.00", "0"},
+        {"a tie bet's win", result("H9", "C9", "0", "240", "240"), true, "You won on tie bet 240", "1120.00", 0.75,
+         "1120.00", "240"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SeatedPlayer seat("CasinoWar", {}, {});
+        seat.push("betdetails", {{"maxbet", "10000"}, {"minbet", "10"}});
+        seat.bet(100, {"0"});
+        if (c.tieStaked) seat.bet(20, {"1"});
+        seat.click("dealButton");
+        seat.push("MR", c.reply);
+        ASSERT_TRUE(seat.waitUntil([&] { return seat.shows("AlertMsg"); }, 3));
+        EXPECT_THAT(seat.alert(), HasSubstr(c.alert));
+        EXPECT_EQ(seat.balance(), c.balanceAtAlert);
+        seat.wait(c.viewAfter - 0.1);
+        EXPECT_EQ(seat.text("winLabel"), "") << "not before the view";
+        seat.wait(0.2);
+        EXPECT_EQ(seat.text("winLabel"), c.win);
+        EXPECT_EQ(seat.balance(), c.balance);
+    }
+}
+
+// "gameOver" "0" leaves war or fold to the player whatever the cards, and a name that is no card is dealt as a card
+// without a picture: the hand plays on to its end, and its row keeps the card's place empty.
+TEST_F(WarRoom, AHandGoesOnWhateverItsCardsAndANameThatIsNoCardIsDealtWithoutAPicture) {
+    dealAndAnswer(result("H9", "C4", "0", "0"));
+    seat.wait(3);
+    ASSERT_TRUE(seat.shows("warButton"));
+    EXPECT_THAT(seat.alert(), HasSubstr("Choose War or Fold"));
+    seat.click("warButton");
+    seat.push("MR", result("ZZ", "D4", "1", "300"));
+    seat.wait(2.9);
+    const Node* dealt = seat.engine().root().find("cardsParent");
+    ASSERT_NE(dealt, nullptr);
+    ASSERT_EQ(dealt->children().size(), 4U);
+    const Node& blank = *dealt->children()[2];
+    EXPECT_EQ(blank.component<Image>()->sprite, blankCardSprite(blank.rect.size())) << "ZZ is no card";
+    EXPECT_EQ(dealt->children()[3]->component<CardView>()->code(), *CardCode::read("D4"));
+    EXPECT_THAT(seat.alert(), HasSubstr("You won amount of 300"));
+    seat.wait(1.5);
+    EXPECT_TRUE(seat.shows("rebetButton"));
+    EXPECT_EQ(seat.balance(), "1100.00");
+    const auto& rows = seat.engine().root().findComponent<RoundHistory>()->rows();
+    ASSERT_EQ(rows.size(), 1U);
+    EXPECT_EQ(rows[0][2], "- D4");
 }
 
 // The house refuses a move with no cards and hand "0". The server took nothing, so the table stands as before the

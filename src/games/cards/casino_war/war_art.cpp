@@ -1,5 +1,9 @@
 #include "games/cards/casino_war/war_art.h"
 
+#include <cmath>
+#include <tuple>
+
+#include "platform/graphics/sprite_cache.h"
 #include "shared/art/lobby_tile.h"
 #include "shared/art/theme.h"
 #include "shared/cards/card_art.h"
@@ -89,6 +93,21 @@ Sprite warBannerSprite(Vec2 size) {
             canvas.text("WAR!", ribbon.center(), Font{size.y * 0.56}, theme::goldPaint(ribbon));
         },
         14);
+}
+
+Sprite blankCardSprite(Vec2 size) {
+    static SpriteCache<std::tuple<long, long>> made;
+    return made.get({std::lround(size.x * 4), std::lround(size.y * 4)}, [size] {
+        return makeSprite(
+            size,
+            [size](Canvas& canvas) {
+                const Path card = Path::roundRect(Rect::ofSize(size), size.x * 0.08);
+                canvas.shadow(card, 3, kBlack.withAlpha(0.35), {0, 1.5});
+                canvas.fill(card, theme::kIvory);
+                canvas.stroke(card, kBlack.withAlpha(0.2), 1);
+            },
+            0.05 * size.x);
+    });
 }
 
 Sprite casinoWarTile() {

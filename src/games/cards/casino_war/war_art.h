@@ -1,4 +1,5 @@
-// The casino war table's own pictures: the cloth's print, the spots, the deck, the war banner and the lobby tile.
+// The casino war table's own pictures: the cloth's print, the spots, the deck, the war banner, the blank card and the
+// lobby tile.
 #pragma once
 
 #include <string>
@@ -20,6 +21,8 @@ Sprite titleSprite(Vec2 size);
 Sprite deckSprite(Vec2 size);
 /// "WAR!" in gold on a dark ribbon.
 Sprite warBannerSprite(Vec2 size);
+/// A card's face with nothing printed on it, as a name that is no card is dealt. Kept for each size, as the cards are.
+Sprite blankCardSprite(Vec2 size);
 
 Sprite casinoWarTile();
 

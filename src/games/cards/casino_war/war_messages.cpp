@@ -4,7 +4,6 @@
 
 #include "platform/core/numbers.h"
 #include "session/money.h"
-#include "shared/cards/card_code.h"
 
 namespace casino::cards::casino_war {
 namespace {
@@ -20,11 +19,6 @@ std::optional<int> readSpot(std::string_view part, std::string_view digit) {
     const auto grave = part.find(kGrave);
     if (grave == std::string_view::npos || part.substr(0, grave) != digit) return std::nullopt;
     return readAmount(part.substr(grave + 1));
-}
-
-bool isDealtCard(const std::string& text) {
-    const auto card = CardCode::read(text);
-    return card && card->isFace();
 }
 
 }  // namespace
@@ -83,11 +77,9 @@ std::optional<WarResult> readWarResult(const ParamObject& params) {
     const auto tieWin = params.findString("tiewin");
     const auto win = findMoneyText(params, "winamount");
     const auto tie = findMoneyText(params, "tiewin");
+    // The cards are the server's to name and "gameOver" is its word alone: whatever the cards, "0" leaves war or fold
+    // to the player, and a name that is no card is dealt as a card without a picture.
     if (!player || !dealer || !handId || !gameOver || !tieWin || !win || !tie) return std::nullopt;
-    if (!isDealtCard(*player) || !isDealtCard(*dealer)) return std::nullopt;
-    // Only a tie leaves war or fold to the player: a hand that goes on over two other cards offers no choice that
-    // could end it.
-    if (*gameOver == "0" && CardCode::read(*player)->rank() != CardCode::read(*dealer)->rank()) return std::nullopt;
     return WarResult{.playerCard = *player,
                      .dealerCard = *dealer,
                      .handId = *handId,

@@ -48,7 +48,7 @@ inline constexpr std::string_view kNoTieWin = "0.0";
 
 /// "MR": all texts. "realchips" is not read.
 struct WarResult {
-    std::string playerCard;
+    std::string playerCard;  ///< as it came: a card code, or a name of none
     std::string dealerCard;
     std::string handId;
     bool gameOn = false;  ///< "gameOver" is "0": war or fold is up to the player
@@ -57,8 +57,7 @@ struct WarResult {
     std::string tieWinText;  ///< as it came
 };
 
-/// Nothing when a key is missing or no text, a card is none of the deck's, either amount is not money, or the hand
-/// goes on ("gameOver" "0") over two cards that are no tie.
+/// Nothing when a key is missing or no text, or either amount is not money. The cards are taken as they are named.
 std::optional<WarResult> readWarResult(const ParamObject& params);
 
 /// An "MR" that plays no hand: it deals no card, names hand "0", and says why in "comment".

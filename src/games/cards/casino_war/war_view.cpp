@@ -99,21 +99,25 @@ std::vector<double> chipsOf(int amount) {
 constexpr std::size_t kCardsColumn = 2;
 constexpr Vec2 kHistoryCard{31, 31 * kCardAspect};
 
+/// A card whose name is no card: its place in the row shows no picture.
+constexpr std::string_view kNoCard = "-";
+
 /// "SK H7": the player's card, then the dealer's, as the row's cell holds them.
 std::string cardsCell(const std::vector<std::string>& cards) {
-    std::vector<std::string> faces;
-    for (const std::string& written : cards) {
-        const auto card = CardCode::read(written);
-        if (card && card->isFace()) faces.push_back(card->text());
+    std::vector<std::string> written;
+    for (const std::string& name : cards) {
+        const auto card = CardCode::read(name);
+        written.push_back(card ? card->text() : std::string(kNoCard));
     }
-    return join(faces, " ");
+    return join(written, " ");
 }
 
-/// The pictures of a row's cards, in the cell's order.
+/// The pictures of a row's cards, in the cell's order; none for a card that is no card.
 std::vector<Sprite> cardPictures(const std::string& cell) {
     std::vector<Sprite> pictures;
     for (const std::string& written : split(cell, ' ')) {
-        if (const auto card = CardCode::read(written)) pictures.push_back(cardSprite(*card, kHistoryCard));
+        const auto card = CardCode::read(written);
+        pictures.push_back(card ? cardSprite(*card, kHistoryCard) : nullptr);
     }
     return pictures;
 }
@@ -243,13 +247,8 @@ TimedRoutine CasinoWarView::DistributeCardsRoutine(std::string player, std::stri
         co_await waitSeconds(0.75);
     }
     const CasinoWarPlayerModel& model = table_->model();
-    // The win panel and the balance say what the outcome's message says, as it says it.
-    if (model.tieWinAmountInOneHand > 0) {
-        showWin(winLabel, formatPlainAmount(model.tieWinAmountInOneHand), true);
-    } else if (!model.isGameOn) {
-        showWin(winLabel, formatPlainAmount(model.winAmountInOneHand), model.winAmountInOneHand > 0);
-        showBalance();
-    }
+    // The outcome's message comes first; the win panel follows with the view after it, as does the balance, which a
+    // tie bet's win alone brings at once.
     bool outcomeCloses = true;
     if (model.tieWinAmountInOneHand > 0) {
         showBalance();
@@ -275,9 +274,11 @@ TimedRoutine CasinoWarView::DistributeCardsRoutine(std::string player, std::stri
 }
 
 void CasinoWarView::dealCard(const std::string& text, const Node& place) {
-    // The reader let only faces through.
-    const CardCode code = CardCode::read(text).value_or(CardCode::back(CardBack::Deck));
-    CardView& card = addPlayingCard(cardsParent_, "card", Rect::around(cardOrigin_.center(), kCardSize), code);
+    const auto code = CardCode::read(text);
+    CardView& card = addPlayingCard(cardsParent_, "card", Rect::around(cardOrigin_.center(), kCardSize),
+                                    code.value_or(CardCode::back(CardBack::Deck)));
+    // A name that is no card is dealt as a card without a picture: a blank face, which covers a card beneath it.
+    if (!code) card.node().component<Image>()->sprite = blankCardSprite(kCardSize);
     card.flyTo(place, {.seconds = 0.5, .ease = Ease::OutExpo});
     cards_.push_back(&card.node());
     play(soundClip(Sound::Deal));

@@ -6,6 +6,7 @@
 #include "games/cards/andar_bahar/room/andar_bahar_timer.h"
 #include "house/house.h"
 #include "house/tables/andar_bahar.h"
+#include "shared/cards/card_art.h"
 
 namespace casino::cards::andar_bahar {
 namespace {
@@ -75,6 +76,20 @@ public:
         wait(1);
     }
     std::vector<std::vector<std::string>> historyRows() { return view().chrome.history.rows(); }
+    /// The strip's cells that show, each as its side's letter and its card.
+    std::vector<std::string> shownResults() {
+        std::vector<std::string> shown;
+        for (const PastCell& cell : view().pastCells) {
+            if (!cell.cell.isShown()) continue;
+            const Sprite& picture = cell.card.component<Image>()->sprite;
+            std::string card = "?";
+            for (const char* code : {"H5", "SK", "D2", "D4", "CT", "H7"}) {
+                if (picture == cardSprite(*CardCode::read(code), cell.card.rect.size())) card = code;
+            }
+            shown.push_back(cell.side.text() + " " + card);
+        }
+        return shown;
+    }
 };
 
 TEST(AndarBaharTimer, BettingClosesAtTheRedZoneAndPlayGoesOutOnceFirstStakedSideFirst) {
@@ -197,6 +212,16 @@ TEST(AndarBaharTimer, AChipPastTheTableOrTheBalanceIsRefused) {
     }
 }
 
+TEST(AndarBaharTimer, AStakesPileIsItsLargestChipsFirstEachSixAndAHalfAboveTheLast) {
+    TimedSeat seat(5, {{"realchips", 20000.0}});
+    seat.bet(10000, {"1/1"});
+    seat.bet(3000, {"1/1"});
+    seat.bet(500, {"1/1"});
+    const ChipStack& pile = seat.view().side(Side::Bahar).chips;
+    EXPECT_EQ(pile.chips(), (std::vector<double>{10000, 3000, 500}));
+    EXPECT_DOUBLE_EQ(pile.reach().h - pile.node().rect.h, 2 * 6.5);
+}
+
 TEST(AndarBaharTimer, ARebetEqualToTheBalanceIsNotOffered) {
     TimedSeat seat(20);
     for (int i = 0; i < 5; ++i) seat.bet(100, {"1/0"});
@@ -207,6 +232,27 @@ TEST(AndarBaharTimer, ARebetEqualToTheBalanceIsNotOffered) {
     EXPECT_EQ(seat.alert(), "Insufficient Balance to Play on Rebet Amount ");
     EXPECT_FALSE(seat.shows("rebetButton"));
     EXPECT_EQ(seat.balance(), "500.00");
+}
+
+// A Rebet that the balance no longer covers when it is pressed, after a top-up took the balance below the stake,
+// clears the table as Clear does: the stake is dropped unrefunded and the chip picked goes with it.
+TEST(AndarBaharTimer, ARefusedRebetClearsTheTableAndTheChipPicked) {
+    TimedSeat seat(20);
+    seat.bet(100, {"1/0"});
+    seat.click("chips/10");
+    ASSERT_TRUE(seat.awaitCommand("PLAY", 16));
+    seat.settleAndStartNext("0", "4101");
+    ASSERT_TRUE(seat.shows("rebetButton"));
+    seat.pushTopUp(0, 50);
+    seat.click("rebetButton");
+    EXPECT_EQ(seat.alert(), "Please Select a Chip Before Placing Bet!") << "Clear's request, after the refusal";
+    EXPECT_FALSE(seat.shows("rebetButton"));
+    EXPECT_EQ(seat.view().chipRack.betAmt(), 0);
+    seat.click("spots/1/0");
+    EXPECT_EQ(seat.balance(), "50.00") << "no chip is picked";
+    EXPECT_EQ(seat.text("totalBetLabel"), "");
+    seat.bet(10, {"1/0"});
+    EXPECT_EQ(seat.balance(), "40.00") << "the spots take chips again";
 }
 
 TEST(AndarBaharTimer, TheDealFliesAlternatelyToBaharAndAndarAndMarksTheLast) {
@@ -228,6 +274,32 @@ TEST(AndarBaharTimer, TheDealFliesAlternatelyToBaharAndAndarAndMarksTheLast) {
     EXPECT_EQ(at(2).x - at(1).x, 20);
     EXPECT_EQ(at(4).x - at(2).x, 20);
     EXPECT_EQ(cards[4]->code(), *CardCode::read("D2"));
+    const auto tint = [&](std::size_t i) { return cards[i]->node().component<Image>()->color; };
+    EXPECT_EQ(tint(4), (Color{0, 1, 0, 1})) << "the last card dealt is green";
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(tint(i), kWhite) << i;
+}
+
+// The fast lay-out, which nothing starts: the same rows at once, without a sound or a mark, ending as a deal ends.
+TEST(AndarBaharTimer, TheFastLayOutLaysTheDealAtOnceUnmarkedAndEndsAsADealEnds) {
+    TimedSeat seat(39);
+    seat.wait(2);
+    CardsController& dealer = *seat.engine().root().findComponent<CardsController>();
+    int ends = 0;
+    const auto counted = dealer.DistributionDone.connect([&] { ++ends; });
+    auto& played = seat.device().audio.played;
+    played.clear();
+    dealer.OnFocusTweenRoutine(dealOrder({.andar = {"S3", "HK"}, .bahar = {"H5", "C9"}}));
+    EXPECT_FALSE(dealer.IsDistributingDone());
+    seat.wait(0.1);
+    EXPECT_TRUE(dealer.IsDistributingDone());
+    EXPECT_EQ(ends, 1);
+    const auto& cards = dealer.activeCards();
+    ASSERT_EQ(cards.size(), 4u);
+    EXPECT_EQ(cards[0]->node().center().y, cards[2]->node().center().y) << "Bahar's row";
+    EXPECT_EQ(cards[2]->node().center().x - cards[0]->node().center().x, 20);
+    for (const CardView* card : cards) EXPECT_EQ(card->node().component<Image>()->color, kWhite);
+    EXPECT_EQ(std::ranges::count(played, "deal"), 0);
+    EXPECT_EQ(CardsController::Reverse("H5|C9"), "9C|5H");
 }
 
 // A wait longer than the house's round still settles the round, and the next hand comes after it.
@@ -243,11 +315,11 @@ TEST(AndarBaharTimer, AResultThatTellsALongWaitSettlesAndTheNextHandComesAfterIt
     EXPECT_THAT(seat.historyRows(), ElementsAre(ElementsAre("H7 (A)", "100", "200", "1", "4101")));
     seat.wait(60);
     EXPECT_FALSE(seat.awaitCommand("GET_TIME", 0.1)) << "the count waits as long as the result said";
-    EXPECT_EQ(seat.room().pastResults(), std::vector<PastResult>{});
+    EXPECT_EQ(seat.room().pastResults(), std::vector<std::string>{""}) << "no past results are one empty entry";
     ASSERT_TRUE(seat.awaitCommand("GET_TIME", 8));
     seat.wait(2.5);
     EXPECT_EQ(seat.room().dealer().houseCard().code(), *CardCode::read("S2"));
-    EXPECT_EQ(seat.room().pastResults(), (std::vector<PastResult>{{Side::Andar, "H7"}}));
+    EXPECT_EQ(seat.room().pastResults(), (std::vector<std::string>{"0-H7", ""}));
 }
 
 // The house card stands a second shown before it turns: a quarter of a second to its edge, which it shows until a
@@ -302,8 +374,20 @@ TEST(AndarBaharTimer, JoiningBetweenHandsWaitsForTheNextHandsHouseCard) {
     EXPECT_NE(seat.alert(), "Next Round will Start in few seconds ");
     seat.wait(2);
     EXPECT_EQ(seat.room().dealer().houseCard().code(), *CardCode::read("S2"));
-    EXPECT_EQ(seat.room().pastResults(),
-              (std::vector<PastResult>{{Side::Andar, "D2"}, {Side::Bahar, "SK"}, {Side::Andar, "H5"}}));
+    EXPECT_EQ(seat.room().pastResults(), (std::vector<std::string>{"0-D2", "1-SK", "0-H5"}));
+    EXPECT_EQ(seat.shownResults(), (std::vector<std::string>{"A D2", "B SK", "A H5"}));
+}
+
+// A past result that cannot be read ends the strip there, newest first, but costs no other entry: the newer ones show,
+// and the older ones are still kept behind it.
+TEST(AndarBaharTimer, APastResultThatCannotBeReadHidesOnlyWhatLiesBehindIt) {
+    TimedSeat seat(20, {{"pastresults", "0-H5`S3`1-CT``0-D4"}});
+    EXPECT_EQ(seat.room().pastResults(), (std::vector<std::string>{"0-D4", "", "1-CT", "S3", "0-H5"}));
+    EXPECT_EQ(seat.shownResults(), std::vector<std::string>{"A D4"});
+    seat.openNextRound("-1", "0");
+    seat.wait(1);
+    EXPECT_EQ(seat.room().pastResults(), (std::vector<std::string>{"1-H7", "0-D4", "", "1-CT", "S3", "0-H5"}));
+    EXPECT_EQ(seat.shownResults(), (std::vector<std::string>{"B H7", "A D4"}));
 }
 
 /// Only a join at second 1 leaves, at once and in either kind of join; every other second stays and plays.
@@ -405,6 +489,31 @@ TEST(AndarBaharTimer, AReplyThatNeverComesOrCannotBeReadEndsTheRoundByItsLimitWi
         }
         seat.wait(2);
         EXPECT_EQ(seat.scene(), "Login") << what;
+    }
+}
+
+// A line that drops after betting has closed leaves the menu, its tabs and Leave locked all the way to the login
+// screen, 1.5 s later; one that drops while betting is open leaves them as they were.
+TEST(AndarBaharTimer, ALineThatDropsInTheRedZoneKeepsTheMenuLockedToTheLoginScreen) {
+    for (const bool redZone : {true, false}) {
+        SCOPED_TRACE(redZone ? "in the red zone" : "while betting is open");
+        TimedSeat seat(20);
+        if (redZone) {
+            ASSERT_TRUE(seat.awaitCommand("PLAY", 16));
+        }
+        seat.drop();
+        seat.wait(0.1);
+        ASSERT_EQ(seat.alert(), kNetworkAlert);
+        const SlideMenu& menu = seat.view().chrome.menu;
+        for (const double wait : {0.0, 1.2}) {
+            seat.wait(wait);
+            EXPECT_EQ(seat.room().mayLeave(), !redZone) << wait;
+            for (const Button* button : {&menu.menuButton, &menu.historybtn, &menu.rulesbtn, &menu.closebtn}) {
+                EXPECT_EQ(button->interactable(), !redZone) << button->node().name << " at " << wait;
+            }
+        }
+        seat.wait(0.3);
+        EXPECT_EQ(seat.scene(), "Login");
     }
 }
 

@@ -136,13 +136,17 @@ TEST(AndarBaharMessages, PlayIsReadBackOnlyWhenWellFormed) {
     EXPECT_FALSE(decodePlay(encodePlay(std::vector<Stake<Side>>{{Side::Andar, 10}, {Side::Andar, 20}})));
 }
 
-TEST(AndarBaharMessages, PastResultsReadUpToTheFirstBrokenEntry) {
-    EXPECT_EQ(decodePastResults("0-H5`1-SK`0-D2"),
-              (std::vector<PastResult>{{Side::Andar, "H5"}, {Side::Bahar, "SK"}, {Side::Andar, "D2"}}));
-    EXPECT_EQ(decodePastResults("0-H5`S3`1-CT"), (std::vector<PastResult>{{Side::Andar, "H5"}}));
-    EXPECT_EQ(decodePastResults(""), std::vector<PastResult>{});
+TEST(AndarBaharMessages, PastResultsKeepEveryPartAndEachEntryIsReadAlone) {
+    EXPECT_EQ(SplitResult("0-H5``S3`1-CT"), (std::vector<std::string>{"0-H5", "", "S3", "1-CT"}));
+    EXPECT_EQ(SplitResult(""), std::vector<std::string>{""});
+    EXPECT_EQ(SplitResult2("1-SK"), (std::vector<std::string>{"1", "SK"}));
+    EXPECT_EQ(SplitResult2("SK"), std::vector<std::string>{"SK"});
+    EXPECT_EQ(readPastResult("1-SK"), (PastResult{Side::Bahar, "SK"}));
+    EXPECT_EQ(readPastResult("0-H5"), (PastResult{Side::Andar, "H5"}));
+    EXPECT_EQ(readPastResult("2-D2-x"), (PastResult{Side::Bahar, "D2"}));
+    for (const char* broken : {"", "S3"}) EXPECT_EQ(readPastResult(broken), std::nullopt) << broken;
     const std::vector<PastResult> results{{Side::Bahar, "CT"}, {Side::Andar, "HA"}};
-    EXPECT_EQ(decodePastResults(encodePastResults(results)), results);
+    EXPECT_EQ(encodePastResults(results), "1-CT`0-HA");
 }
 
 TEST(AndarBaharMessages, TheDealAlternatesFromBaharAndEndsAtAnEmptyEntry) {

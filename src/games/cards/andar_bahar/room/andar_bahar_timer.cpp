@@ -95,7 +95,7 @@ void AndharBaharGameManager::Close() {
 }
 
 bool AndharBaharGameManager::leaveLocked() const {
-    return menuLocked_ && locksHold();
+    return menuLocked_;
 }
 
 void AndharBaharGameManager::onReplyOverdue(const std::string& awaited) {
@@ -104,9 +104,9 @@ void AndharBaharGameManager::onReplyOverdue(const std::string& awaited) {
 }
 
 /// The connection is watched in every physics step; its loss, or a reply that has not come, shows the network alert,
-/// and the login screen comes as it closes, 1.5 s later. The loss also frees Leave.
+/// and the login screen comes as it closes, 1.5 s later. A loss in the red zone leaves the menu locked until then.
 const NetworkRoad& AndharBaharGameManager::networkRoad() const {
-    static const NetworkRoad road{.seconds = kAlertSeconds, .watch = kAlertSeconds, .lostFreesLocks = true};
+    static const NetworkRoad road{.seconds = kAlertSeconds, .watch = kAlertSeconds};
     return road;
 }
 
@@ -220,7 +220,7 @@ void AndharBaharGameManager::onRoundResult(const RoundResult& round) {
     timing_.waitForNextRound(round.nextHandStart);
     unsettled_ = round;
     startRoutine(WinningDetails(round));
-    startRoutine(AppendCardToHistory({round.winner, round.dealerCard}, round.nextHandStart));
+    startRoutine(AppendCardToHistory(encodePastResult({round.winner, round.dealerCard}), round.nextHandStart));
     if (round.handId != kNoHand) {
         view_.frame.handIdLabel.setText(round.handId);
         // The stake of the round is that of the records that went out.
@@ -253,7 +253,7 @@ void AndharBaharGameManager::settleShownRound() {
     timing_.markShown();
 }
 
-TimedRoutine AndharBaharGameManager::AppendCardToHistory(PastResult entry, double delay) {
+TimedRoutine AndharBaharGameManager::AppendCardToHistory(std::string entry, double delay) {
     co_await waitRealSeconds(delay);
     if (splitAndarBaharRes_.size() > 5) splitAndarBaharRes_.pop_back();
     splitAndarBaharRes_.insert(splitAndarBaharRes_.begin(), std::move(entry));
@@ -360,7 +360,8 @@ void AndharBaharGameManager::Rebet() {
         return;
     }
     alerts_.ShowAlert("Insufficient Balance to Play on Rebet Amount ");
-    book_.clear();
+    // All that Clear does, the chip picked going with the stakes, and its request for a chip after this alert.
+    ClearAllBets();
 }
 
 void AndharBaharGameManager::openWindow(Node& window) {

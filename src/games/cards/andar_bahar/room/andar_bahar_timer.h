@@ -28,8 +28,8 @@ public:
 
     TableAudit audit() const override;
     const BetBook& book() const { return book_; }
-    /// The past results as the strip shows them, newest first.
-    const std::vector<PastResult>& pastResults() const { return splitAndarBaharRes_; }
+    /// The entries of the past results, newest first, as the strip reads them.
+    const std::vector<std::string>& pastResults() const { return splitAndarBaharRes_; }
     const CardsController& dealer() const { return dealer_; }
 
     /// The leave button.
@@ -40,8 +40,8 @@ public:
     void SetTimerValue(int tot);
 
 protected:
-    /// From the red zone until betting opens again, Leave with the menu, unless a reply is overdue or the connection
-    /// is gone.
+    /// From the red zone until betting opens again, Leave with the menu, unless a reply is overdue. A lost connection
+    /// keeps them locked on its way to the login screen.
     bool leaveLocked() const override;
     void onReplyOverdue(const std::string& awaited) override;
     const NetworkRoad& networkRoad() const override;
@@ -76,7 +76,7 @@ private:
     /// The table is cleared for a new hand, the house card turns, and the last stakes are offered again.
     TimedRoutine StartCardController(std::optional<CardCode> houseCard, bool next, double delay);
     TimedRoutine WinningDetails(RoundResult round);
-    TimedRoutine AppendCardToHistory(PastResult entry, double delay);
+    TimedRoutine AppendCardToHistory(std::string entry, double delay);
     /// The second count of a round, from its "TIME": it closes betting again at second 36 and tells the red seconds.
     TimedRoutine TimerStart(double delay);
     TimedRoutine TimerCountUp(int second);
@@ -107,7 +107,7 @@ private:
     bool networkLost_ = false;
     std::string winText_;
     std::optional<RoundResult> unsettled_;  ///< its win waits for the deal
-    std::vector<PastResult> splitAndarBaharRes_;
+    std::vector<std::string> splitAndarBaharRes_;
     int srNoCount_ = 0;
     int pauseCounter_ = 0;
     double pausedAt_ = 0;

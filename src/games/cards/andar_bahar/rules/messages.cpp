@@ -53,25 +53,32 @@ std::optional<std::vector<Stake<Side>>> decodePlay(const ParamObject& params) {
     return stakes;
 }
 
-std::vector<PastResult> decodePastResults(std::string_view text) {
-    std::vector<PastResult> results;
-    for (const std::string& entry : split(text, '`')) {
-        const auto dash = entry.find('-');
-        if (entry.empty() || dash == std::string::npos) break;
-        const std::string side = entry.substr(0, dash);
-        results.push_back({parseInt(side).value_or(0) != 0 ? Side::Bahar : Side::Andar, entry.substr(dash + 1)});
-    }
-    return results;
+std::vector<std::string> SplitResult(std::string_view resString) {
+    return split(resString, '`');
+}
+
+std::vector<std::string> SplitResult2(std::string_view resString) {
+    return split(resString, '-');
+}
+
+std::optional<PastResult> readPastResult(std::string_view entry) {
+    const std::vector<std::string> parts = SplitResult2(entry);
+    if (entry.empty() || parts.size() < 2) return std::nullopt;
+    return PastResult{parseInt(parts[0]).value_or(0) != 0 ? Side::Bahar : Side::Andar, parts[1]};
+}
+
+std::string encodePastResult(const PastResult& result) {
+    return sideText(result.side) + "-" + result.card;
 }
 
 std::string encodePastResults(std::span<const PastResult> results) {
     std::vector<std::string> entries;
-    for (const PastResult& result : results) entries.push_back(sideText(result.side) + "-" + result.card);
+    for (const PastResult& result : results) entries.push_back(encodePastResult(result));
     return join(entries, "`");
 }
 
 JoinState readJoinState(const ParamObject& params) {
-    return {.pastResults = decodePastResults(params.findString("pastresults").value_or("")),
+    return {.pastResults = SplitResult(params.findString("pastresults").value_or("")),
             .dealerCard = cardIn(params, "dealerCard"),
             .nextHandDealerCard = cardIn(params, "nextHandDealerCard")};
 }

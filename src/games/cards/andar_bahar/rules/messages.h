@@ -27,7 +27,7 @@ ParamObject encodePlay(std::span<const Stake<Side>> stakes);
 /// and no side comes twice.
 std::optional<std::vector<Stake<Side>>> decodePlay(const ParamObject& params);
 
-/// One entry of "pastresults": the side that won and the house card.
+/// One entry of "pastresults", "side-card": the side that won and the house card.
 struct PastResult {
     Side side = Side::Andar;
     std::string card;
@@ -35,14 +35,20 @@ struct PastResult {
     bool operator==(const PastResult&) const = default;
 };
 
-/// "side-card" entries joined by backquotes, oldest first. Reading stops at the first entry that is empty or has no
-/// '-'; a side other than "0" is Bahar.
-std::vector<PastResult> decodePastResults(std::string_view text);
+/// The entries of a past-result list, split on the backquote. Empty ones are kept, and an empty text is one empty
+/// entry, so that an entry that cannot be read takes no other with it.
+std::vector<std::string> SplitResult(std::string_view resString);
+/// The parts of an entry, split on '-', empty ones kept: the side, then the card.
+std::vector<std::string> SplitResult2(std::string_view resString);
+/// Nothing for an entry that is empty or has no '-'; a side other than "0" is Bahar.
+std::optional<PastResult> readPastResult(std::string_view entry);
+std::string encodePastResult(const PastResult& result);
+/// The entries joined by backquotes, oldest first.
 std::string encodePastResults(std::span<const PastResult> results);
 
 /// What the room reads of its join state, besides the round's second and wait.
 struct JoinState {
-    std::vector<PastResult> pastResults;         ///< oldest first
+    std::vector<std::string> pastResults;        ///< the entries as they came, oldest first
     std::optional<CardCode> dealerCard;          ///< the house card of the running round; none when missing or unknown
     std::optional<CardCode> nextHandDealerCard;  ///< that of the next round
 };

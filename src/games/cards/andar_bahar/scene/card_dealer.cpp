@@ -12,7 +12,8 @@ namespace casino::cards::andar_bahar {
 namespace {
 
 constexpr double kCardSeconds = 0.5;
-constexpr Color kLastCardTint = rgb(0x7CFF8A);
+/// The last card dealt is tinted green.
+constexpr Color kLastCardTint{0, 1, 0, 1};
 
 /// The house card's turn: a quarter of a second to its edge, where it rests until a second after the turn began, then
 /// a quarter of a second back with its face.
@@ -56,10 +57,17 @@ TimedRoutine CardsController::RotateCards(std::optional<CardCode> card, bool isN
 
 void CardsController::DistributeCards(std::vector<DealtCard> deal) {
     IsDistributingDone_ = false;
-    dealing_ = startRoutine(TweenRoutine(std::move(deal)));
+    dealing_ =
+        startRoutine(TweenRoutine(std::move(deal), {.seconds = kCardSeconds, .sounds = true, .marksLast = true}));
 }
 
-TimedRoutine CardsController::TweenRoutine(std::vector<DealtCard> deal) {
+void CardsController::OnFocusTweenRoutine(std::vector<DealtCard> mergerdCards) {
+    IsDistributingDone_ = false;
+    dealing_ =
+        startRoutine(TweenRoutine(std::move(mergerdCards), {.seconds = 0.01, .sounds = false, .marksLast = false}));
+}
+
+TimedRoutine CardsController::TweenRoutine(std::vector<DealtCard> deal, Pace pace) {
     Node& layer = view_.cardLayer;
     const Vec2 from = layer.fromStage(view_.houseCardPlace.stageCenter());
     std::array<int, 2> laid{0, 0};
@@ -71,14 +79,15 @@ TimedRoutine CardsController::TweenRoutine(std::vector<DealtCard> deal) {
         // A code that names no card costs its turn and leaves none.
         if (dealt.code) {
             CardView& card = addPlayingCard(layer, "card", Rect::around(from, row.cardRow.rect.size()), *dealt.code);
+            card.node().attach<DestroyCard>();
             ActiveCards_.push_back(&card);
-            card.flyTo(to, {.seconds = kCardSeconds, .ease = Ease::OutSine});
-            audio_.play(soundClip(Sound::Deal));
+            card.flyTo(to, {.seconds = pace.seconds, .ease = Ease::OutSine});
+            if (pace.sounds) audio_.play(soundClip(Sound::Deal));
             lastCard = &card;
         }
-        co_await waitSeconds(kCardSeconds);
+        co_await waitSeconds(pace.seconds);
     }
-    if (lastCard) lastCard->setTint(kLastCardTint);
+    if (lastCard && pace.marksLast) lastCard->setTint(kLastCardTint);
     IsDistributingDone_ = true;
     DistributionDone.emit();
 }

@@ -2,6 +2,9 @@
 // alternately to the Bahar and Andar rows, marks the last, and takes the cards away when betting opens again.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "games/cards/andar_bahar/scene/table_view.h"
 #include "platform/device/audio.h"
 #include "shared/cards/card_view.h"
@@ -19,7 +22,12 @@ public:
     /// its back.
     void OnHouseCardDisplay(std::optional<CardCode> card, bool next);
     void DistributeCards(std::vector<DealtCard> deal);
+    /// The deal laid out again at once: each card flies in a hundredth of a second, without a sound, and none is
+    /// marked; it ends as a deal does. Nothing starts it: a deal that a pause cuts short is ended by the next clear.
+    void OnFocusTweenRoutine(std::vector<DealtCard> mergerdCards);
     void ClearDeck();
+    /// `text` backwards. Nothing calls it.
+    static std::string Reverse(std::string_view text) { return {text.rbegin(), text.rend()}; }
     /// No deal is under way.
     bool IsDistributingDone() const { return IsDistributingDone_; }
     /// The cards on the table, in the order dealt; for the tests.
@@ -27,8 +35,15 @@ public:
     const CardView& houseCard() const { return houseCard_; }
 
 private:
+    /// How a deal goes: each card's flight and the wait after it, whether it sounds, and whether the last is marked.
+    struct Pace {
+        double seconds;
+        bool sounds;
+        bool marksLast;
+    };
+
     TimedRoutine RotateCards(std::optional<CardCode> card, bool isNotAtStart);
-    TimedRoutine TweenRoutine(std::vector<DealtCard> deal);
+    TimedRoutine TweenRoutine(std::vector<DealtCard> deal, Pace pace);
 
     AndarBaharView& view_;
     CardView& houseCard_;
@@ -37,6 +52,15 @@ private:
     RoutineHandle rotating_;
     RoutineHandle dealing_;
     AudioSource audio_;
+};
+
+/// On a dealt card: destroys the card when it is destroyed itself, which it is only with the card, so it does nothing.
+class DestroyCard : public Component {
+public:
+    using Component::Component;
+
+private:
+    void onDestroy() override { node().destroy(); }
 };
 
 }  // namespace casino::cards::andar_bahar

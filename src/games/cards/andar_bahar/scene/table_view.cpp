@@ -20,6 +20,8 @@ constexpr double kSpotWidth = 150;
 constexpr double kAndarY = 190;
 constexpr double kBaharY = 378;
 constexpr double kRowHeight = 180;
+/// Each chip of a stake's pile lies this far above the one below it.
+constexpr double kChipStep = 6.5;
 
 /// The house card's panel, and the rows below it, take the middle of a wider screen; the column moves right.
 Rect houseArea(double spread) {
@@ -42,7 +44,9 @@ SideView addSide(Node& table, Node& spots, Side side, const Rect& rect) {
                             {.size = 15, .color = theme::kGoldLight, .align = Align::Center, .markup = false});
     Node& cardRow = row.add("cardRow", Rect::around({kSpotWidth + 22 + kCardWidth / 2, rect.h / 2},
                                                     {kCardWidth, kCardWidth * kCardAspect}));
-    return {spot, pile.attach<ChipStack>(), stake, cardRow};
+    ChipStack& chips = pile.attach<ChipStack>();
+    chips.rise = kChipStep;
+    return {spot, chips, stake, cardRow};
 }
 
 /// Both rows, their spots "spots/1/0" and "spots/1/1" over them.
@@ -73,9 +77,10 @@ std::vector<PastCell> addPastCells(Node& panel) {
         const double y = 26 + row * (kCellHeight + 4);
         Node& cell = panel.add("result" + std::to_string(i), {x, y, kCellWidth, kCellHeight});
         Node& card = cell.add("card", Rect::around({kCellWidth / 2, 36}, {44, 44 * kCardAspect}));
-        card.attach<Image>(nullptr);
+        Image& picture = card.attach<Image>(nullptr);
         Label& side = addLabel(cell, "side", {0, kCellHeight - 22, kCellWidth, 20}, "",
                                {.size = 14, .color = theme::kIvory, .align = Align::Center, .markup = false});
+        cell.attach<AndarBaharResult>(picture, side);
         cell.hide();
         cells.push_back({cell, card, side});
     }
@@ -139,15 +144,18 @@ void AndarBaharView::layOut(double spread) {
     chrome.alertBox.node().rect = alertArea(house);
 }
 
-void AndarBaharView::showPastResults(const std::vector<PastResult>& newestFirst) {
+void AndarBaharView::showPastResults(const std::vector<std::string>& newestFirst) {
+    bool ended = false;
     for (std::size_t i = 0; i < pastCells.size(); ++i) {
         PastCell& cell = pastCells[i];
-        cell.cell.setActive(i < newestFirst.size());
-        if (i >= newestFirst.size()) continue;
-        const auto code = CardCode::read(newestFirst[i].card);
+        const auto result = !ended && i < newestFirst.size() ? readPastResult(newestFirst[i]) : std::nullopt;
+        ended = !result;
+        cell.cell.setActive(result.has_value());
+        if (!result) continue;
+        const auto code = CardCode::read(result->card);
         cell.card.component<Image>()->sprite = code ? cardSprite(*code, cell.card.rect.size()) : nullptr;
-        cell.side.setText(newestFirst[i].side == Side::Andar ? "A" : "B");
-        cell.side.setColor(newestFirst[i].side == Side::Andar ? kAndarColor : kBaharColor);
+        cell.side.setText(result->side == Side::Andar ? "A" : "B");
+        cell.side.setColor(result->side == Side::Andar ? kAndarColor : kBaharColor);
     }
 }
 

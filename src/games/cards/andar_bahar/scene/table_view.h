@@ -30,6 +30,15 @@ struct SideView {
     Node& cardRow;  ///< The first card's place; the others follow to its right.
 };
 
+/// On a cell of the past results, the two parts that show its entry; the view fills them.
+class AndarBaharResult : public Component {
+public:
+    AndarBaharResult(Node& node, Image& card, Label& tag) : Component(node), CardImage(card), AndarOrBaharTag(tag) {}
+
+    Image& CardImage;
+    Label& AndarOrBaharTag;  ///< "A" or "B"
+};
+
 /// One cell of the past results: the house card and the side that won.
 struct PastCell {
     Node& cell;
@@ -56,8 +65,9 @@ public:
     const TableChrome chrome;
 
     SideView& side(Side side) { return sides[static_cast<std::size_t>(side)]; }
-    /// Newest first; the cells past the list are empty.
-    void showPastResults(const std::vector<PastResult>& newestFirst);
+    /// The entries of the past results, newest first, up to the first that cannot be read; the cells from there on
+    /// are empty.
+    void showPastResults(const std::vector<std::string>& newestFirst);
     /// How far apart a row's cards lie: wider rows show more of each.
     double rowStep() const;
 
