@@ -189,6 +189,7 @@ DiceColorView::DiceColorView(Node& root)
                      .attach<ColourRows>(kColourRows)),
       chrome(frame.overlay, {.menu = kMenuMotion,
                              .headings = {"Result", "Play", "Won", "No", "HandID"},
+                             .historySpacing = RoundHistory::Spacing::BlankAround,
                              .rules = diceColourRules(),
                              .alert = placesFor(root).alert,
                              .alertTitle = ""}),

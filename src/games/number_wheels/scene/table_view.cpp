@@ -62,6 +62,7 @@ WheelTableView::WheelTableView(Node& root, const WheelRoom& room, bool withLeadB
                                 .rebetSlot = withLeadButton && room.furniture.buttons == ButtonStyle::LightUp ? 1 : 0}),
       chrome(frame.overlay, {.menu = room.furniture.menu,
                              .headings = {"ROUND", "HAND ID", "RESULT", "PLAY", "WON"},
+                             .historySpacing = RoundHistory::Spacing::BlankAround,
                              .rules = rulesOf(room),
                              .alert = kAlert,
                              .alertTitle = ""}),
