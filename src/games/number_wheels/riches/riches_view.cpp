@@ -241,7 +241,7 @@ void RichesBoardView::showChips() {
     chips_.destroyChildren();
     for (const Stake<Spot>& stake : shown_) {
         chips_.add("chip", Rect::around(chipPlaceOf(stake.spot), kAmountChipSize * geometry_.scale()))
-            .attach<AmountChip>()
+            .attach<AmountChip>(kChips)
             .setAmount(stake.amount);
     }
 }

@@ -45,7 +45,8 @@ WheelTableView::WheelTableView(Node& root, const WheelRoom& room, bool withLeadB
       wheel(wheelPanel.add("baseWheel").attach<NumberWheelView>(room.art->wheelSlots(), room.spin)),
       boardColumn(frame.table.add("boardColumn", kBoardColumn)),
       strip(addStrip(boardColumn, *room.art)),
-      board(boardColumn.add("board", kBoard).attach<WheelBoardView>(*room.art, room.furniture.spotInput)),
+      board(boardColumn.add("board", kBoard)
+                .attach<WheelBoardView>(*room.art, room.furniture.spotInput, room.limits.chipsAmount)),
       boardBlocker(boardColumn.add("RaycastBlocker", kBoard)),
       sidePanel(addPanel(boardColumn, "sidePanel", kSidePanel)),
       winPanel(addPanel(boardColumn, "winPanel", kWinPanel, "WIN")),
