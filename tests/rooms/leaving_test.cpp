@@ -158,11 +158,13 @@ TEST_P(ASilentRoom, EndsItsRoundWithinItsLimitOnItsNetworkRoadOrWithLeaveWorking
     const double joined = now();
 
     stakeAndPlay(driver);
-    // A player-spun room sends at the press; a timed one at its second, or it asks for the time.
+    // A player-spun room sends at the press; a timed one at its second, or it asks for the time. A room whose second
+    // counts on by itself awaits no answer to that ask, and plays on to its send.
     std::optional<std::string> sent;
     const bool sends = driver.waitUntil(
         [&] {
             if (!sent) sent = roomCommandSent(driver);
+            if (sent == "GET_TIME" && room && !room->awaiting()) sent.reset();
             return !room || room->awaiting() || sent;
         },
         cycleOf(scene) + 15);

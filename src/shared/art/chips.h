@@ -18,7 +18,7 @@ void paintChip(Canvas& canvas, Vec2 center, double radius, Color color, std::str
 
 /// Square. The same value gives the same sprite, so a board full of chips is painted once.
 Sprite chipSprite(double value);
-/// In the colour of `amount`, without a text.
+/// In the colour of `amount`, without a text: a room that has no chip of that value asks for one of its own.
 Sprite blankChipSprite(double amount);
 
 }  // namespace casino

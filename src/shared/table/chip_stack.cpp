@@ -45,14 +45,25 @@ void ChipStack::onDraw(const DrawContext& context) {
     }
 }
 
-AmountChip::AmountChip(Node& node)
+double pictureChip(double amount, std::span<const double> chipValues) {
+    if (chipValues.empty()) return amount;
+    double chip = chipValues.front();
+    for (const double value : chipValues) {
+        if (value <= amount) chip = value;
+    }
+    return chip;
+}
+
+AmountChip::AmountChip(Node& node, std::span<const double> chipValues)
     : Component(node),
+      chipValues_(chipValues.begin(), chipValues.end()),
       image_(node.attach<Image>(nullptr)),
       label_(addLabel(node, "amount", node.bounds().inset(node.rect.w * 0.11), "",
                       {.size = node.rect.h * 0.4, .color = theme::kIvory})) {}
 
 void AmountChip::setAmount(double amount) {
-    image_.sprite = blankChipSprite(amount);
+    pictured_ = pictureChip(amount, chipValues_);
+    image_.sprite = blankChipSprite(pictured_);
     label_.setText(formatPlain(amount));
 }
 

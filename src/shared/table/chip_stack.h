@@ -44,16 +44,25 @@ private:
     std::vector<Sprite> sprites_;
 };
 
-/// One chip that shows the whole amount, in its child "amount".
+/// The chip whose picture a single chip of `amount` shows: the largest of `chipValues` (ascending) at or below it, or
+/// the smallest where it is below them all.
+double pictureChip(double amount, std::span<const double> chipValues);
+
+/// One chip that shows the whole amount, in its child "amount", on the picture of one of its room's chips.
 class AmountChip : public Component {
 public:
-    explicit AmountChip(Node& node);
+    /// `chipValues`, ascending, are the room's chips, whose pictures it shows.
+    AmountChip(Node& node, std::span<const double> chipValues);
 
     void setAmount(double amount);
+    /// The value of the chip pictured; 0 before the first amount.
+    double pictured() const { return pictured_; }
 
 private:
+    std::vector<double> chipValues_;
     Image& image_;
     Label& label_;
+    double pictured_ = 0;
 };
 
 }  // namespace casino

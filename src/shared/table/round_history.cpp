@@ -56,6 +56,16 @@ void RoundHistory::setColumnShares(const std::vector<double>& shares) {
     }
 }
 
+void RoundHistory::setSpacing(Spacing spacing) {
+    spacing_ = spacing;
+    if (node().isShown()) showRows();
+}
+
+std::size_t RoundHistory::gapAbove(std::size_t index) const {
+    if (spacing_ == Spacing::Packed) return 0;
+    return index > 0 || spacing_ == Spacing::BlankAround ? 1 : 0;
+}
+
 void RoundHistory::addRow(const std::vector<std::string>& cells) {
     rows_.insert(order_ == Order::NewestFirst ? rows_.begin() : rows_.end(), cells);
     if (node().isShown()) showRows();
@@ -80,14 +90,15 @@ void RoundHistory::showRows() {
     // A cell may hold several lines, and a picture take more; each row is as tall as its tallest.
     std::vector<std::size_t> heights;
     std::size_t lines = 0;
-    for (const auto& row : rows_) {
+    for (std::size_t r = 0; r < rows_.size(); ++r) {
         std::size_t tallest = 1;
-        for (std::size_t i = 0; i < row.size(); ++i) {
+        for (std::size_t i = 0; i < rows_[r].size(); ++i) {
             const auto pictures = pictureColumns_.find(i);
-            tallest = std::max(tallest, pictures == pictureColumns_.end() ? linesOf(row[i]) : pictures->second.lines);
+            tallest =
+                std::max(tallest, pictures == pictureColumns_.end() ? linesOf(rows_[r][i]) : pictures->second.lines);
         }
         heights.push_back(tallest);
-        lines += tallest;
+        lines += gapAbove(r) + tallest;
     }
     const double lineHeight = kCell.size * kCell.lineHeight;
     content_.rect.h = lineHeight * static_cast<double>(lines);
@@ -99,7 +110,8 @@ void RoundHistory::showRows() {
             std::string text;
             for (std::size_t r = 0; r < rows_.size(); ++r) {
                 const std::string& cell = rows_[r].at(i);
-                text += cell + std::string(heights[r] - std::min(heights[r], linesOf(cell)) + 1, '\n');
+                text += std::string(gapAbove(r), '\n') + cell +
+                        std::string(heights[r] - std::min(heights[r], linesOf(cell)) + 1, '\n');
             }
             label.setText(text);
             continue;
@@ -112,6 +124,7 @@ void RoundHistory::showRows() {
         const Vec2 size = pictures->second.size;
         double top = 0;
         for (std::size_t r = 0; r < rows_.size(); ++r) {
+            top += lineHeight * static_cast<double>(gapAbove(r));
             const std::vector<Sprite> sprites = pictures->second.pictures(rows_[r].at(i));
             const double gap = size.x / 8;
             const double width = static_cast<double>(sprites.size()) * (size.x + gap) - gap;

@@ -21,6 +21,12 @@ struct PictureColumn {
 class RoundHistory : public Component {
 public:
     enum class Order { OldestFirst, NewestFirst };
+    /// How the rows stand apart in their columns, as the room writes them.
+    enum class Spacing {
+        Packed,        ///< each row right under the last
+        BlankBetween,  ///< an empty line between rows
+        BlankAround,   ///< an empty line above the first row and between rows
+    };
 
     RoundHistory(Node& node, const ModalWindow& window, const std::vector<std::string>& headings, Order order);
 
@@ -35,12 +41,17 @@ public:
     /// The columns' widths in these proportions, in order, for a table whose texts differ much in length; they start
     /// alike. One share for each column.
     void setColumnShares(const std::vector<double>& shares);
+    void setSpacing(Spacing spacing);
+    Spacing spacing() const { return spacing_; }
 
 private:
     void onEnable() override;
     void showRows();
+    /// The empty lines above row `index`.
+    std::size_t gapAbove(std::size_t index) const;
 
     Order order_;
+    Spacing spacing_ = Spacing::Packed;
     Label& emptyNote_;
     Node& content_;
     std::vector<Label*> headings_;

@@ -5,7 +5,9 @@ namespace casino {
 TableChrome::TableChrome(Node& overlay, const ChromeLook& look)
     : menu(addSlideMenu(overlay, look.menu)),
       windows(overlay, look.headings, look.rules),
-      alertBox(addAlertBox(overlay, look.alert, look.alertTitle, look.alertLook)) {}
+      alertBox(addAlertBox(overlay, look.alert, look.alertTitle, look.alertLook)) {
+    history.setSpacing(look.historySpacing);
+}
 
 TableChrome::TableChrome(SlideMenu& menu, const TableWindows& windows, AlertBox& alertBox)
     : menu(menu), windows(windows), alertBox(alertBox) {}

@@ -15,6 +15,7 @@ namespace casino {
 struct ChromeLook {
     SlideMenuMotion menu;
     std::vector<std::string> headings;  ///< The history's.
+    RoundHistory::Spacing historySpacing = RoundHistory::Spacing::Packed;
     Rules rules;
     Rect alert;
     std::string alertTitle = "Alert !";

@@ -427,7 +427,8 @@ TEST_F(SicboBoard, AnUnstakedHandShowsDashesWritesNoRowAndIsSilent) {
     EXPECT_EQ(screen.score, "");
 }
 
-TEST_F(SicboBoard, RowsAfterTheFirstBeginWithALineBreak) {
+// The window keeps the rows an empty line apart; the rows themselves carry no line breaks of their own.
+TEST_F(SicboBoard, WritesEachRowAsItsValuesAlone) {
     for (const char* hand : {"11", "12"}) {
         place(1, 1, 10);
         board().PlayGame();
@@ -438,7 +439,7 @@ TEST_F(SicboBoard, RowsAfterTheFirstBeginWithALineBreak) {
     }
     ASSERT_EQ(screen.history.size(), 2U);
     EXPECT_THAT(screen.history[0], ElementsAre("1", "11", "2     5     6", "10", "0"));
-    EXPECT_THAT(screen.history[1], ElementsAre("\n2", "\n12", "\n2     5     6", "\n10", "\n0"));
+    EXPECT_THAT(screen.history[1], ElementsAre("2", "12", "2     5     6", "10", "0"));
 }
 
 /// A board that counts as timed, as the timed board does once it knows its round lengths.

@@ -127,20 +127,29 @@ TEST_P(TickTimed, AResultHeldBackPastTheStopLeavesTheRoomThoughTheRedZoneLocksLe
     EXPECT_EQ(table.scene(), "MainMenu");
 }
 
-TEST_P(TickTimed, ATimeHeldBackEndsTheLockAndTheVisitWithinItsLimit) {
+// The second counts on by itself, and "TIME" only corrects it: one that never comes is no overdue reply. A fixed
+// second after an unanswered ask asks nothing, and the round plays on to its stop and beyond.
+TEST_P(TickTimed, ATimeHeldBackLeavesTheRoundPlayingOn) {
     table.answersTime = false;
-    table.pushTime(room.lastSync - 1);
+    table.bet(10, {"1/7"});
     table.sent();
-    ASSERT_TRUE(table.waitUntil([&] { return !table.sent("GET_TIME").empty(); }, 2));
-    // Past the last ask of the cycle, the red zone has come.
-    table.wait(kMargin - 0.5);
-    EXPECT_EQ(leaveIsClickable(table), !room.locksLeave);
+    std::vector<std::string> commands;
+    const auto collect = [&] {
+        for (const ParamObject& message : table.sent()) commands.push_back(message.getString("cmd"));
+    };
+    table.wait(std::max(room.sendsAt, room.lastSync) - 2 + 0.5);
+    collect();
+    EXPECT_EQ(commands, (std::vector<std::string>{"GET_TIME", "MD"})) << "one ask, at the first fixed second";
+    EXPECT_EQ(table.scene(), room.name);
     EXPECT_NE(table.alert(), kNetworkAlert);
-    table.wait(1);
-    EXPECT_EQ(table.alert(), kNetworkAlert);
-    EXPECT_TRUE(leaveIsClickable(table)) << "no lock holds once a reply is overdue";
-    table.wait(3);
-    EXPECT_TRUE(table.shows("loginbutton"));
+
+    table.push("PMR", {{"result", "7"}});
+    table.push("MR", table.result(7, 360, 1350));
+    table.awaitStop();
+    table.wait(kMargin + 1);
+    EXPECT_EQ(table.scene(), room.name);
+    EXPECT_NE(table.alert(), kNetworkAlert);
+    EXPECT_EQ(table.balance(), "1350.00");
 }
 
 TEST_P(TickTimed, LeaveWorksWhileBettingIsOpenAndWhereTheRedZoneDoesNotLockIt) {

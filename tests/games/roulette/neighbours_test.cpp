@@ -72,7 +72,8 @@ TEST(Racetrack, ShowsItsGroupsStakeAndIsNotEmptiedByTheRemoveGestures) {
 TEST(NeighboursTableBetRegion, CompactsTheZeroPositionsAndIgnoresSpotsWithoutAChip) {
     TestStage stage;
     std::vector<AmountChip*> chips;
-    for (int i = 0; i < 6; ++i) chips.push_back(&stage.scene->add("chip", {0, 0, 20, 20}).attach<AmountChip>());
+    for (int i = 0; i < 6; ++i)
+        chips.push_back(&stage.scene->add("chip", {0, 0, 20, 20}).attach<AmountChip>(kChipValues));
     const auto shown = [&] {
         std::string marks;
         for (const AmountChip* chip : chips) marks += chip->node().isActive() ? 'x' : '.';

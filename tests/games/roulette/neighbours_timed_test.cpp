@@ -86,7 +86,7 @@ TEST_P(NeighboursTimed, AsksTheTimeAgainOnlyOnceItWasAnswered) {
     table.answersTime = false;
     table.sent();
     ASSERT_TRUE(table.waitUntil([&] { return table.sent("GET_TIME").size() == 1; }, room.syncsAt[0]));
-    // Under another room's name, a "TIME" ends the wait for one, but answers none of this room's asks.
+    // A "TIME" under another room's name answers none of this room's asks.
     table.push("TIME", {{"game_name", "SingleChanceTimer"}, {"timer", 3}});
     table.wait(room.syncsAt[1] - room.syncsAt[0] + 1);
     EXPECT_THAT(table.sent("GET_TIME"), testing::IsEmpty()) << "the ask at the first second is still unanswered";

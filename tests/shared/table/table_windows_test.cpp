@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,37 @@ TEST_F(Windows, APictureColumnShowsEachRowsPicturesLevelWithItsTexts) {
     EXPECT_DOUBLE_EQ(shown[1].x - pictures.bounds().x, pictures.bounds().right() - shown[3].right())
         << "in the middle of the column";
     EXPECT_EQ(history.rows().back(), (std::vector<std::string>{"3\nthree", ""}));
+}
+
+// The rows stand apart as the room writes them: right under each other, an empty line between them, or one above
+// the first too; a picture column keeps level with the texts.
+TEST_F(Windows, SpacesItsRowsAsTheRoomWritesThem) {
+    struct Case {
+        RoundHistory::Spacing spacing;
+        const char* round;
+        int firstPictureLine;
+    };
+    RoundHistory& history = windows.history;
+    const Sprite dot = makeSprite({8, 8}, [](Canvas&) {});
+    history.showAsPictures(1,
+                           {.pictures = [&](const std::string&) { return std::vector<Sprite>{dot}; }, .size = {8, 8}});
+    history.addRow({"1", "a"});
+    history.addRow({"2\ntwo", "b"});
+    windows.openHistory();
+    for (const Case& c : {Case{RoundHistory::Spacing::Packed, "1\n2\ntwo\n", 0},
+                          Case{RoundHistory::Spacing::BlankBetween, "1\n\n2\ntwo\n", 0},
+                          Case{RoundHistory::Spacing::BlankAround, "\n1\n\n2\ntwo\n", 1}}) {
+        history.setSpacing(c.spacing);
+        stage.frame();
+        EXPECT_EQ(history.node().find("ROUND")->component<Label>()->text(), c.round);
+        const Node& pictures = *history.node().find("WONPictures");
+        const auto lines = static_cast<double>(std::ranges::count(std::string_view(c.round), '\n'));
+        const double line = pictures.rect.h / lines;
+        ASSERT_EQ(pictures.children().size(), 2U);
+        EXPECT_DOUBLE_EQ(pictures.children().front()->rect.center().y, (c.firstPictureLine + 0.5) * line);
+        EXPECT_DOUBLE_EQ(pictures.children().back()->rect.center().y, pictures.rect.h - line)
+            << "the second row's picture in the middle of its last two lines";
+    }
 }
 
 // A tab left slid out lies under an open window whole, or clear of it: none peeks out at a window's edge.

@@ -78,9 +78,6 @@ void BoardResults::writeHistory(double played) {
     std::vector<std::string> row{std::to_string(historyCount_), handId_,
                                  fmt::format("{}     {}     {}", results_[0], results_[1], results_[2]),
                                  formatPlainAmount(played), formatPlainAmount(winningAmount_)};
-    if (rules_.history.gapBetweenRows && historyCount_ > 1) {
-        for (std::string& item : row) item.insert(0, "\n");
-    }
     screen_.addHistoryRow(row);
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "shared/table/game_room.h"
+#include "shared/table/round_history.h"
 #include "shared/table/slide_menu.h"
 #include "shared/table/table_alerts.h"
 
@@ -88,8 +89,8 @@ struct HistoryRules {
     bool rowForUnstakedHand = true;
     /// The settlement of a hand id "0" does not ask for history at all (sic bo).
     bool skipsUnstakedHand = false;
-    /// Rows after the first begin with a line break, so that an empty line parts them.
-    bool gapBetweenRows = false;
+    /// How the history window keeps its rows apart.
+    RoundHistory::Spacing spacing = RoundHistory::Spacing::Packed;
     /// Four columns of the last results (die 1, die 2, die 3, total), 8 deep, oldest on top.
     bool pastColumns = true;
 };
@@ -171,7 +172,10 @@ inline constexpr BoardRules kSicboBoard{
     .menu = kVerticalBoardMenu,
     .messages = {.loserScreen = false},
     .road = boardRoad(0),
-    .history = {.rowForUnstakedHand = false, .skipsUnstakedHand = true, .gapBetweenRows = true, .pastColumns = false},
+    .history = {.rowForUnstakedHand = false,
+                .skipsUnstakedHand = true,
+                .spacing = RoundHistory::Spacing::BlankBetween,
+                .pastColumns = false},
     .timed = {.closesAt = 50,
               .redZoneOffset = 10,
               .yellowZoneOffset = 25,

@@ -79,7 +79,7 @@ std::vector<ColourSpotView> addSpots(Node& table, const Places& places) {
         node.hitShape = Path::roundRect(node.bounds(), 14);
         Node& chip = chips.add("chip" + betPos, Rect::around(rect.center() + Vec2{0, 8}, kChipSize));
         chip.hide();
-        spots.push_back({{betPos, kSpotMaximum}, node, chip.attach<AmountChip>()});
+        spots.push_back({{betPos, kSpotMaximum}, node, chip.attach<AmountChip>(kChipValues)});
     }
     return spots;
 }
@@ -189,6 +189,7 @@ DiceColorView::DiceColorView(Node& root)
                      .attach<ColourRows>(kColourRows)),
       chrome(frame.overlay, {.menu = kMenuMotion,
                              .headings = {"Result", "Play", "Won", "No", "HandID"},
+                             .historySpacing = RoundHistory::Spacing::BlankAround,
                              .rules = diceColourRules(),
                              .alert = placesFor(root).alert,
                              .alertTitle = ""}),

@@ -140,7 +140,7 @@ BetSpotView::BetSpotView(Node& node, BoardSpot spot, PileState& piles)
     glow_.hide();
     frame_.hide();
     if (piles_.rules.totalOnSingleChip) {
-        single_.attach<AmountChip>();
+        single_.attach<AmountChip>(piles_.rules.values);
     } else {
         single_.attach<Image>(nullptr);
     }

@@ -200,6 +200,7 @@ BoardView::BoardView(Node& root, const BoardLook& given, const BoardRules& rules
       chipRack(addChipRack(frame.bottomBar, look.chips, 1.3, look.undoRedo ? 340 : 440)),
       chrome(frame.overlay, {.menu = rules.menu,
                              .headings = look.historyHeadings,
+                             .historySpacing = rules.history.spacing,
                              .rules = look.rules,
                              .alert = look.alert,
                              .alertTitle = "",

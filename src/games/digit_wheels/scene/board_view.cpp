@@ -8,6 +8,7 @@
 #include <string>
 
 #include "games/digit_wheels/art/digit_art.h"
+#include "games/digit_wheels/rules/limits.h"
 #include "platform/input/input.h"
 #include "platform/scene/engine.h"
 #include "platform/widgets/button.h"
@@ -349,7 +350,7 @@ DigitBoardView::Cell& DigitBoardView::addCell(Node& group, DigitCell id, const R
             beside ? std::min(fullSide, roomLeft) : std::min(place.w - 2 * kEdge, place.h - kNumberHeight - kEdge);
         const Vec2 chipCenter =
             beside ? Vec2{place.w - side / 2 - kEdge, place.h / 2} : Vec2{place.w / 2, place.h - kEdge / 2 - side / 2};
-        cell.chip = &node.add("chip", Rect::around(chipCenter, {side, side})).attach<AmountChip>();
+        cell.chip = &node.add("chip", Rect::around(chipCenter, {side, side})).attach<AmountChip>(kStackChips);
         cell.chip->node().hide();
         cell.labelBesideChip = beside ? Rect{kEdge, 0, place.w - side - 2 * kEdge - kGap, place.h}
                                       : Rect{0, 0, place.w, kNumberHeight + 1};

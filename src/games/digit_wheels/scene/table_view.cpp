@@ -109,6 +109,7 @@ DigitTableView::DigitTableView(Node& root, const DigitRoom& room)
       chrome([&] {
           SlideMenu& menu = addSlideMenu(frame.overlay, room.menu);
           const TableWindows windows(frame.overlay, digitHistoryHeadings(), room.rules());
+          windows.history.setSpacing(RoundHistory::Spacing::BlankAround);
           frame.overlay.add("boardBanner", boardPlace(room.board()));
           return TableChrome(menu, windows, addAlertBox(frame.overlay, kAlert));
       }()),

@@ -241,7 +241,7 @@ void RichesBoardView::showChips() {
     chips_.destroyChildren();
     for (const Stake<Spot>& stake : shown_) {
         chips_.add("chip", Rect::around(chipPlaceOf(stake.spot), kAmountChipSize * geometry_.scale()))
-            .attach<AmountChip>()
+            .attach<AmountChip>(kChips)
             .setAmount(stake.amount);
     }
 }
@@ -347,9 +347,9 @@ RichesView::RichesView(Node& root)
           SlideMenu& menu = addSlideMenu(frame.overlay, kUnhurriedMenu);
           addWinScreen(frame.overlay, {}, "", false);
           AlertBox& alertBox = addAlertBox(frame.overlay, Rect::ofSize(kAlertSize), "");
-          return TableChrome(menu,
-                             TableWindows(frame.overlay, {"ROUND", "HAND ID", "PLAY", "WON", "RESULT"}, richesRules()),
-                             alertBox);
+          const TableWindows windows(frame.overlay, {"ROUND", "HAND ID", "PLAY", "WON", "RESULT"}, richesRules());
+          windows.history.setSpacing(RoundHistory::Spacing::BlankAround);
+          return TableChrome(menu, windows, alertBox);
       }()),
       winScreen(*frame.overlay.findComponent<WinScreen>()),
       alerts(chrome.alertBox, {}) {

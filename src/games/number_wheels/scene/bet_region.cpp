@@ -22,11 +22,12 @@ Image& addGlow(Node& spot, std::string name, Color color) {
 
 }  // namespace
 
-NumberWheelBetRegion::NumberWheelBetRegion(Node& node, SpotInput input, Vec2 chipPlace)
+NumberWheelBetRegion::NumberWheelBetRegion(Node& node, SpotInput input, Vec2 chipPlace,
+                                           std::span<const double> chipValues)
     : Component(node),
       covered_(addGlow(node, "covered", theme::kGold).node()),
       glow_(addGlow(node, "resultGlow", kWhite)),
-      chip_(node.add("BetPos", Rect::around(chipPlace, kChipSize)).attach<AmountChip>()) {
+      chip_(node.add("BetPos", Rect::around(chipPlace, kChipSize)).attach<AmountChip>(chipValues)) {
     chip_.node().hide();
     node.attach<Button>();
     PointerSignals& pointer = node.pointer();

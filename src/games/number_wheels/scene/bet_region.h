@@ -8,8 +8,9 @@ namespace casino::number_wheels {
 
 class NumberWheelBetRegion : public Component {
 public:
-    /// `node` has the spot's picture. The chip's middle is `chipPlace`.
-    NumberWheelBetRegion(Node& node, SpotInput input, Vec2 chipPlace);
+    /// `node` has the spot's picture. The chip's middle is `chipPlace`; it shows the pictures of the room's
+    /// `chipValues`.
+    NumberWheelBetRegion(Node& node, SpotInput input, Vec2 chipPlace, std::span<const double> chipValues);
 
     /// With whether a touch was held, which asks for the bet to be taken off.
     Signal<bool> placed;

@@ -5,10 +5,11 @@
 
 namespace casino::number_wheels {
 
-WheelBoardView::WheelBoardView(Node& node, const GameArt& art, SpotInput input) : Component(node), art_(art) {
+WheelBoardView::WheelBoardView(Node& node, const GameArt& art, SpotInput input, std::span<const double> chipValues)
+    : Component(node), art_(art) {
     Node& spots = node.add("spots");
     Node& straight = spots.add(std::to_string(kStraightBet));
-    for (int result = 0; result < art.game.resultCount(); ++result) addSpot(straight, result, input);
+    for (int result = 0; result < art.game.resultCount(); ++result) addSpot(straight, result, input, chipValues);
     Node& other = spots.add(std::to_string(art.game.otherBetType));
     for (const Parity parity : {Parity::Odd, Parity::Even}) addShortcut(other, parity);
 }
@@ -31,14 +32,14 @@ void WheelBoardView::stopBlinkResult() {
     for (NumberWheelBetRegion* region : betRegions_) region->stopBlinkResult();
 }
 
-void WheelBoardView::addSpot(Node& group, int result, SpotInput input) {
+void WheelBoardView::addSpot(Node& group, int result, SpotInput input, std::span<const double> chipValues) {
     const Rect place = art_.spotRect(result);
     const auto paint = [paintSpot = art_.paintSpot, result, area = Rect::ofSize(place.size())](Canvas& canvas) {
         canvas.shadow(Path::roundRect(area, kSpotCorner), 4, kBlack.withAlpha(0.5), {0, 2});
         paintSpot(canvas, result, area);
     };
     Node& picture = addArt(group, std::to_string(result), place, paint, 7).node();
-    auto& region = picture.attach<NumberWheelBetRegion>(input, art_.chipPlace);
+    auto& region = picture.attach<NumberWheelBetRegion>(input, art_.chipPlace, chipValues);
     betRegions_.push_back(&region);
     listen(region.placed, [this, result](bool held) { placed.emit(result, held); });
     listen(region.rightClicked, [this, result] { rightClicked.emit(result); });

@@ -10,8 +10,8 @@ namespace casino::number_wheels {
 
 class WheelBoardView : public Component {
 public:
-    /// `node` is `kBoardSize` large.
-    WheelBoardView(Node& node, const GameArt& art, SpotInput input);
+    /// `node` is `kBoardSize` large. The spots' chips show the pictures of the room's `chipValues`.
+    WheelBoardView(Node& node, const GameArt& art, SpotInput input, std::span<const double> chipValues);
 
     // The first three tell the spot's result.
     Signal<int, bool> placed;
@@ -28,7 +28,7 @@ public:
     void stopBlinkResult();
 
 private:
-    void addSpot(Node& group, int result, SpotInput input);
+    void addSpot(Node& group, int result, SpotInput input, std::span<const double> chipValues);
     void addShortcut(Node& group, Parity parity);
     void OnHover(Parity parity, bool lit);
 

@@ -45,7 +45,8 @@ WheelTableView::WheelTableView(Node& root, const WheelRoom& room, bool withLeadB
       wheel(wheelPanel.add("baseWheel").attach<NumberWheelView>(room.art->wheelSlots(), room.spin)),
       boardColumn(frame.table.add("boardColumn", kBoardColumn)),
       strip(addStrip(boardColumn, *room.art)),
-      board(boardColumn.add("board", kBoard).attach<WheelBoardView>(*room.art, room.furniture.spotInput)),
+      board(boardColumn.add("board", kBoard)
+                .attach<WheelBoardView>(*room.art, room.furniture.spotInput, room.limits.chipsAmount)),
       boardBlocker(boardColumn.add("RaycastBlocker", kBoard)),
       sidePanel(addPanel(boardColumn, "sidePanel", kSidePanel)),
       winPanel(addPanel(boardColumn, "winPanel", kWinPanel, "WIN")),
@@ -62,6 +63,7 @@ WheelTableView::WheelTableView(Node& root, const WheelRoom& room, bool withLeadB
                                 .rebetSlot = withLeadButton && room.furniture.buttons == ButtonStyle::LightUp ? 1 : 0}),
       chrome(frame.overlay, {.menu = room.furniture.menu,
                              .headings = {"ROUND", "HAND ID", "RESULT", "PLAY", "WON"},
+                             .historySpacing = RoundHistory::Spacing::BlankAround,
                              .rules = rulesOf(room),
                              .alert = kAlert,
                              .alertTitle = ""}),

@@ -15,7 +15,7 @@ std::vector<AmountChip*> addNumberChips(Node& parent, const RacetrackGeometry& t
     std::vector<AmountChip*> chips;
     for (int number = 0; SingleZero().hasPocket(number); ++number) {
         Node& chip = parent.add(std::to_string(number), Rect::around(track.pocketOf(number), kChipSize));
-        chips.push_back(&chip.attach<AmountChip>());
+        chips.push_back(&chip.attach<AmountChip>(kChipValues));
     }
     return chips;
 }

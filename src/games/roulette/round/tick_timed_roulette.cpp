@@ -70,7 +70,7 @@ void TickTimedRoulette::timerStart() {
 }
 
 void TickTimedRoulette::getTime() {
-    send("GET_TIME", {}, {{"TIME"}, rules_.timeSeconds});
+    send("GET_TIME", {});
 }
 
 void TickTimedRoulette::onRoundTime(const TimeReply& reply) {

@@ -17,7 +17,6 @@ struct TickRules {
     NetworkRoad road = kTickRoad;
     bool leavesOnResume = true;
     bool closeUpOnEarlyResult = false;  ///< the close-up comes on with the "PMR" itself, readable or not
-    double timeSeconds = kReplyMargin;  ///< the longest wait for "TIME": the house answers at once, so the margin
 };
 
 class TickTimedRoulette : public TimedRoulette {
@@ -49,6 +48,7 @@ private:
     void showRoadAlert(std::string_view text) override { showAlertBox(text, AlertKind::Network); }
 
     void timerStart();
+    /// Asks for the second, and awaits nothing: the round counts on by itself, and "TIME" only corrects it.
     void getTime();
     std::optional<int> roundCycle() const override { return schedule().cycle; }
     void onRoundTime(const TimeReply& reply) override;

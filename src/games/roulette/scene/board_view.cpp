@@ -66,7 +66,7 @@ void RouletteBoardView::showChips(const std::vector<BetRecord>& bets) {
             pile.setChips(FindChips(bet.amount, kChipValues));
         } else {
             chips_.add("chip", Rect::around(centre, kAmountChipSize * geometry_.scale()))
-                .attach<AmountChip>()
+                .attach<AmountChip>(kChipValues)
                 .setAmount(bet.amount);
         }
     }

@@ -38,6 +38,7 @@ TableMenu::TableMenu(Node& node, const RouletteRoom& room)
                                           : nullptr),
       buttons_(menuButtons(node, slideMenu_)),
       windows_(node, {"BALL", "PLAY", "WON", "ROUND", "HAND ID"}, rulesOf(room)) {
+    windows_.history.setSpacing(RoundHistory::Spacing::BlankAround);
     windows_.onClose(*this, [this] { closeWindows(); });
 }
 

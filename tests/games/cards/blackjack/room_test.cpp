@@ -368,7 +368,7 @@ TEST(BlackjackRoom, ShowsOnlyTotalsTheCardsMakeAsTheyShowAndFitsAHugeWinToItsLab
     EXPECT_EQ(table.balance(), "1 × 10³⁰⁸");
     const auto& rows = view.chrome.history.rows();
     ASSERT_EQ(rows.size(), 1U);
-    EXPECT_THAT(rows[0][5], testing::StartsWith("1 × 10³⁰⁸\n"));
+    EXPECT_EQ(rows[0][5], "1 × 10³⁰⁸");
 }
 
 // The dealer turns the hole card over once the last move has come to rest: at once after a stand, a second after

@@ -169,6 +169,7 @@ BingoView::BingoView(Node& root)
                                     std::array{planeFace(kPlane.size(), false), planeFace(kPlane.size(), true)})),
       Card(addPlayingCard(frame.table, "Card", kCard, CardCode::back(CardBack::Seat))),
       chrome(frame.overlay, {.headings = {"No", "HandID", "Result", "PlayPosition", "TotalBet", "Won"},
+                             .historySpacing = RoundHistory::Spacing::BlankBetween,
                              .rules = bingoRules(),
                              .alert = kAlert,
                              .alertTitle = ""}),

@@ -111,6 +111,7 @@ AndarBaharView::AndarBaharView(Node& root)
       chipRack(addChipRack(frame.bottomBar, kChipValues)),
       buttons(frame.bottomBar, {.rebetBlinks = true}),
       chrome(frame.overlay, {.headings = {"Result", "Play", "Won", "No", "HandID"},
+                             .historySpacing = RoundHistory::Spacing::BlankAround,
                              .rules = andarBaharRules(),
                              .alert = alertArea(kHouseArea)}) {
     chrome.windows.onClose(*this, [this] { chrome.windows.close(); });

@@ -55,14 +55,9 @@ std::vector<double> chipsOf(double amount) {
 }
 
 /// A hand's cards joined by ", ", three to a line, so that no line is wider than its column.
-void appendCardLines(std::vector<std::string>& lines, const std::vector<std::string>& cards) {
-    constexpr std::size_t kPerLine = 3;
-    for (std::size_t first = 0; first < cards.size(); first += kPerLine) {
-        const auto last = cards.begin() + static_cast<std::ptrdiff_t>(std::min(cards.size(), first + kPerLine));
-        const std::string line =
-            join(std::vector<std::string>(cards.begin() + static_cast<std::ptrdiff_t>(first), last), ", ");
-        lines.push_back(last == cards.end() ? line : line + ",");
-    }
+/// A hand on one line of the history, its cards joined by ", ".
+std::string handLine(const std::vector<std::string>& cards) {
+    return join(cards, ", ");
 }
 
 /// How long the dealer waits after the last reply's action before turning the hole card over: the deal's cards, a
@@ -528,22 +523,13 @@ void BlackjackGameLogic::UpdateHistory(const RoundEnd& end) {
     ++handsCount_;
     std::vector<std::string> players;
     for (const int position : table_.inPlay()) {
-        if (position != deck::kDealer) appendCardLines(players, table_.hand(position).cards);
+        if (position != deck::kDealer) players.push_back(handLine(table_.hand(position).cards));
     }
-    std::vector<std::string> dealer;
-    appendCardLines(dealer, table_.hand(deck::kDealer).cards);
-    std::vector<std::vector<std::string>> columns{
-        {std::to_string(handsCount_)},   {table_.handId()},           players, dealer,
-        {formatPlainAmount(end.staked)}, {formatPlainAmount(end.win)}};
-    // Every column has as many lines, so that the row's values stand on its first line whatever the others hold, and
-    // a blank one below sets the round apart from the next.
-    std::size_t lines = 0;
-    for (const auto& column : columns) lines = std::max(lines, column.size() + 1);
-    std::vector<std::string> row;
-    for (auto& column : columns) {
-        column.resize(lines, "\u00a0");
-        row.push_back(join(column, "\n"));
-    }
+    // One line for each of the player's hands; the other columns stand on the first, and the history keeps the rounds
+    // an empty line apart.
+    const std::vector<std::string> row{std::to_string(handsCount_),   table_.handId(),
+                                       join(players, "\n"),           handLine(table_.hand(deck::kDealer).cards),
+                                       formatPlainAmount(end.staked), formatPlainAmount(end.win)};
     view_.chrome.history.addRow(row);
 }
 

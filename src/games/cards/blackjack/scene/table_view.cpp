@@ -197,10 +197,13 @@ BlackjackView::BlackjackView(Node& root)
       insuranceYes(addButton(insuranceWindow, "insuranceYes", answerRect(1), "Yes", ButtonLook::Primary)),
       insuranceNo(addButton(insuranceWindow, "insuranceNo", answerRect(0), "No")),
       chrome(frame.overlay, {.headings = {"ROUND", "HAND ID", "YOUR CARDS", "DEALER", "STAKE", "WIN"},
+                             .historySpacing = RoundHistory::Spacing::BlankBetween,
                              .rules = blackjackRules(),
                              .alert = {180, 222, 440, 56}}),
       alerts(chrome.alertBox, {.seconds = 1.5, .yieldsToWin = false}) {
     chipRack.selectsOnClick = false;
+    // Room for a hand of several cards on one line.
+    chrome.history.setColumnShares({0.6, 1.2, 2.2, 2.2, 0.9, 0.9});
     arrow.hide();
     frame.totalBetLabel.setText("");
     chrome.windows.onClose(*this, [this] { chrome.windows.close(); });
