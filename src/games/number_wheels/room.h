@@ -88,7 +88,6 @@ struct ConnectionRules {
 
 /// Short enough for the wheel to be at rest when the next round opens.
 inline constexpr double kTimedFreeSpin = 2;
-inline constexpr SlideMenuMotion kUnhurriedMenu{.openSeconds = {0.55, 0.75, 1}, .closeSeconds = {0.3, 0.45, 0.55}};
 
 /// How the stakes go out.
 enum class BetWire {

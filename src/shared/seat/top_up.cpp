@@ -4,11 +4,11 @@
 
 namespace casino {
 
-std::optional<ChipTopUp> readChipTopUp(const ParamObject& params) {
+std::optional<ChipTopUp> readChipTopUp(const ParamObject& params, TopUpKeys keys) {
     const auto balance = findMoney(params, "realchips");
     const auto amount = findMoney(params, "refreshAmount");
-    if (!balance || !amount) return std::nullopt;
-    return ChipTopUp{*balance, *amount};
+    if (!amount || (!balance && keys == TopUpKeys::Both)) return std::nullopt;
+    return ChipTopUp{balance.value_or(0), *amount};
 }
 
 }  // namespace casino

@@ -13,8 +13,16 @@ struct ChipTopUp {
     double refreshAmount;
 };
 
-/// Nothing unless both are money.
-std::optional<ChipTopUp> readChipTopUp(const ParamObject& params);
+/// Which of the push's keys a room reads.
+enum class TopUpKeys {
+    Both,
+    /// "refreshAmount" alone, for a room that takes no balance from the push: `realchips` is then the push's where it
+    /// is money, and 0 where it is not.
+    AmountAlone,
+};
+
+/// Nothing unless the keys read are money.
+std::optional<ChipTopUp> readChipTopUp(const ParamObject& params, TopUpKeys keys = TopUpKeys::Both);
 
 struct TopUp {
     std::optional<double> offered;  ///< waits for the Refresh button

@@ -98,7 +98,7 @@ void GameRoom::receive(const CommandResponse& reply) {
 
 void GameRoom::dispatch(const CommandResponse& reply) {
     if (namesChipTopUp(reply.cmd)) {
-        const auto push = readChipTopUp(reply.params);
+        const auto push = readChipTopUp(reply.params, topUpKeys());
         push ? onChipTopUp(*push) : replyUnreadable();
     } else if (reply.cmd == "TIME") {
         const auto cycle = roundCycle();

@@ -168,6 +168,8 @@ protected:
     /// Whether a reply of this name is the top-up push: by default the name exactly, "refreshChips"; a room that
     /// compares its replies' names upper-cased takes any case of it.
     virtual bool namesChipTopUp(std::string_view cmd) const { return cmd == kChipTopUpName; }
+    /// The keys of the push that the room reads: by default both.
+    virtual TopUpKeys topUpKeys() const { return TopUpKeys::Both; }
     /// The seconds after which the room's round comes round, where it takes "TIME".
     virtual std::optional<int> roundCycle() const { return std::nullopt; }
     /// A readable "TIME", with a second of the cycle; one that is not is dropped.

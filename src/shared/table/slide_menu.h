@@ -17,6 +17,9 @@ struct SlideMenuMotion {
     std::array<double, 3> closeSeconds{0.2, 0.35, 0.45};
 };
 
+/// The slower pace of the tables whose tabs take a full second to come out.
+inline constexpr SlideMenuMotion kUnhurriedMenu{.openSeconds = {0.55, 0.75, 1}, .closeSeconds = {0.3, 0.45, 0.55}};
+
 /// Where the top bar has room for the menu button, and to its left for two more.
 inline constexpr Vec2 kMenuButtonCenter{720, 28};
 

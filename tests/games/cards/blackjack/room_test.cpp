@@ -1,6 +1,8 @@
 // The room Blackjack in the real app, played by clicks against the house.
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <map>
 #include <set>
 
 #include "drive/any_room.h"
@@ -15,10 +17,16 @@ namespace {
 
 using cards::blackjack::BJAction;
 using cards::blackjack::BJResult;
+using cards::blackjack::DealerState;
 using cards::blackjack::encodeActions;
 using cards::blackjack::encodeHand;
 using cards::blackjack::HandDeal;
 using cards::blackjack::kReplySeconds;
+
+/// By then the first cards of one hand and the dealer's, or of two hands and the dealer's, have been dealt: each card
+/// takes the dealer's reach and its way back, and half a second more.
+constexpr double kDealOfOneHand = 6;
+constexpr double kDealOfTwoHands = 8.5;
 
 class Blackjack : public SeatedPlayer {
 public:
@@ -226,8 +234,7 @@ TEST(BlackjackRoom, AReplyThatNeverComesOrCannotBeReadEndsTheRoundByItsLimitWith
             } else {
                 table.push(step.push, step.params);
             }
-            // The first cards of two hands are shown in about 5 s.
-            table.wait(step.push == "DEAL_RES" ? 6 : 0.5);
+            table.wait(step.push == "DEAL_RES" ? kDealOfTwoHands : 0.5);
         }
         ASSERT_TRUE(logic.awaiting()) << name;
         table.waitUntil([&] { return *logic.deadline() - table.engine().clock().gameTime < 0.5; }, kReplySeconds);
@@ -276,6 +283,27 @@ ParamObject final(double win) {
             {"finalbetposinfo", ParamArray{ParamObject{{"deckposition", 3}, {"winamount", 0.0}, {"result", 3}}}}};
 }
 
+/// A two on hand 3, for 14 and no further action.
+ParamObject twoToFourteen() {
+    return {{"status", 100},
+            {"comment", ""},
+            {"currentpos", 3},
+            {"card", "D2"},
+            {"cardssum", "14"},
+            {"result", 5},
+            {"validactions", encodeActions(std::vector<BJAction>{})}};
+}
+
+/// Hand 3's aces split: an ace and a nine on 3, and a blackjack on 4.
+ParamObject splitOfAces() {
+    return {{"status", 100},
+            {"comment", ""},
+            {"realchips", 980.0},
+            {"betamount", 10.0},
+            {"decksdata", ParamArray{encodeHand(HandDeal{3, {"HA", "C9"}, {}, "20", BJResult::UNKNOWN}),
+                                     encodeHand(HandDeal{4, {"SA", "DK"}, {}, "21", BJResult::BLACKJACK})}}};
+}
+
 bool overlaps(const Rect& a, const Rect& b) {
     const Rect both = a.intersection(b);
     return both.w > 0 && both.h > 0;
@@ -299,7 +327,7 @@ TEST(BlackjackRoom, InsuranceAsksAboutOneNamedHandAndCoversNoCard) {
                             {"dealercardsum", "11"},
                             {"decksdata", std::move(hands)},
                             {"insurance", true}});
-    table.wait(6);
+    table.wait(kDealOfTwoHands);
     const std::vector<std::pair<int, std::string>> asked{{3, "your left hand of 10 for 5?"},
                                                          {9, "your right hand of 50 for 25?"}};
     for (const auto& [spot, question] : asked) {
@@ -327,15 +355,15 @@ TEST(BlackjackRoom, InsuranceAsksAboutOneNamedHandAndCoversNoCard) {
     EXPECT_TRUE(view.spots.at(9).highlight.isShown()) << "the selected spot glows again";
 }
 
-// A total that the cards cannot make is not shown; the dealer's total turns with each card's face, never after it;
-// an amount beyond a trillion fits its label by its size.
+// A total that the cards cannot make is not shown; the dealer's running total takes each card half a second after the
+// card starts, as it lands or its face has turned; an amount beyond a trillion fits its label by its size.
 TEST(BlackjackRoom, ShowsOnlyTotalsTheCardsMakeAsTheyShowAndFitsAHugeWinToItsLabels) {
     Blackjack table({}, {});
     auto& view = *table.engine().root().findComponent<cards::blackjack::BlackjackView>();
     table.click("chips/10");
     table.click("dealButton");
     table.push("DEAL_RES", dealtHand({"H5", "C7"}, "-5", {BJAction::HIT, BJAction::STAND}));
-    table.wait(3.5);
+    table.wait(kDealOfOneHand);
     ASSERT_TRUE(table.shows("standButton"));
     EXPECT_FALSE(table.shows("3/cardsTotal")) << "-5 beside a 5 and a 7";
     EXPECT_EQ(table.text("15/cardsTotal"), "9");
@@ -346,19 +374,32 @@ TEST(BlackjackRoom, ShowsOnlyTotalsTheCardsMakeAsTheyShowAndFitsAHugeWinToItsLab
     result.put("dealerCards", ParamArray{std::string("S9"), std::string("D5"), std::string("CA"), std::string("H3")});
     result.put("dealercardsum", "18");
     result.put("finalbetposinfo", ParamArray{ParamObject{{"deckposition", 3}, {"winamount", 1e308}, {"result", 2}}});
+    // After a stand the hole card turns over at once.
+    const double revealed = table.engine().clock().gameTime;
     table.push("FINAL", result);
     cards::blackjack::HandPlace& dealer = view.place(15);
+    // The running total takes each card half a second after it starts: its flight, or the hole card's turn.
+    std::map<const CardView*, double> started;
     std::set<std::string> totals;
-    for (int step = 0; step < 200 && !table.text("winAmtLabel").size(); ++step) {
+    const auto now = [&] { return table.engine().clock().gameTime; };
+    for (int step = 0; step < 300 && !table.text("winAmtLabel").size(); ++step) {
         table.wait(0.02);
-        std::vector<std::string> faces;
-        for (CardView* card : dealer.cards()) {
-            if (card->shown().isFace()) faces.push_back(card->shown().text(TenAs::Digits));
+        std::vector<std::string> counted;
+        bool nearTurn = false;
+        for (std::size_t i = 0; i < dealer.cards().size(); ++i) {
+            const CardView* card = dealer.cards()[i];
+            if (!started.contains(card) && (i != 1 || card->isFlipping() || card->shown().isFace())) {
+                started[card] = i == 0 ? 0 : i == 1 ? revealed : now();
+            }
+            if (!started.contains(card)) continue;
+            const double since = now() - started[card];
+            nearTurn = nearTurn || std::abs(since - 0.5) < 0.05;
+            if (since >= 0.5) counted.push_back(card->code().text(TenAs::Digits));
         }
-        if (!table.shows("15/cardsTotal")) continue;
+        if (!table.shows("15/cardsTotal") || nearTurn) continue;
         totals.insert(table.text("15/cardsTotal"));
-        EXPECT_EQ(table.text("15/cardsTotal"), std::to_string(cards::blackjack::handPoints(faces)))
-            << "faces " << join(faces, ",") << " at " << table.engine().clock().gameTime;
+        EXPECT_EQ(table.text("15/cardsTotal"), std::to_string(cards::blackjack::handPoints(counted)))
+            << "cards " << join(counted, ",") << " at " << now();
     }
     EXPECT_EQ(totals, (std::set<std::string>{"9", "14", "15", "18"}));
     EXPECT_EQ(table.text("winAmtLabel"), "1 × 10³⁰⁸");
@@ -377,13 +418,7 @@ TEST(BlackjackRoom, ShowsOnlyTotalsTheCardsMakeAsTheyShowAndFitsAHugeWinToItsLab
 // 0 included, until the next chip.
 TEST(BlackjackRoom, TheDealerRevealsAfterTheLastMoveRestsAndTheWinLabelTellsEveryRound) {
     const std::vector<BJAction> play{BJAction::HIT, BJAction::STAND, BJAction::SURRENDER};
-    ParamObject splitHands{
-        {"status", 100},
-        {"comment", ""},
-        {"realchips", 980.0},
-        {"betamount", 10.0},
-        {"decksdata", ParamArray{encodeHand(HandDeal{3, {"HA", "C9"}, {}, "20", BJResult::UNKNOWN}),
-                                 encodeHand(HandDeal{4, {"SA", "DK"}, {}, "21", BJResult::BLACKJACK})}}};
+    const ParamObject splitHands = splitOfAces();
     ParamObject splitFinal = final(40);
     splitFinal.put("finalbetposinfo", ParamArray{ParamObject{{"deckposition", 3}, {"winamount", 0.0}, {"result", 3}},
                                                  ParamObject{{"deckposition", 4}, {"winamount", 40.0}, {"result", 0}}});
@@ -401,13 +436,7 @@ TEST(BlackjackRoom, TheDealerRevealsAfterTheLastMoveRestsAndTheWinLabelTellsEver
         {"deal", dealtHand({"H5", "C7"}, "12", {}), {}, final(0), 1, "0", 2},
         {"hit",
          dealtHand({"H5", "C7"}, "12", play),
-         {click("hitButton"), reply("HIT_RES", {{"status", 100},
-                                                {"comment", ""},
-                                                {"currentpos", 3},
-                                                {"card", "D2"},
-                                                {"cardssum", "14"},
-                                                {"result", 5},
-                                                {"validactions", encodeActions(std::vector<BJAction>{})}})},
+         {click("hitButton"), reply("HIT_RES", twoToFourteen())},
          final(0),
          1.5,
          "0",
@@ -426,7 +455,7 @@ TEST(BlackjackRoom, TheDealerRevealsAfterTheLastMoveRestsAndTheWinLabelTellsEver
         table.click("chips/10");
         table.click("dealButton");
         table.push("DEAL_RES", c.deal);
-        table.wait(3.5);
+        table.wait(kDealOfOneHand);
         if (c.name == "stand") {
             EXPECT_TRUE(table.shows("hitButton") && table.shows("standButton"));
             EXPECT_EQ(table.find("surrenderButton"), nullptr) << "the server offers a surrender";
@@ -441,7 +470,7 @@ TEST(BlackjackRoom, TheDealerRevealsAfterTheLastMoveRestsAndTheWinLabelTellsEver
             }
         }
         // Every card has landed.
-        table.wait(4);
+        table.wait(5);
         if (c.name == "split") {
             EXPECT_TRUE(view.place(4).resultNode().isShown()) << "a split hand's blackjack";
             EXPECT_FALSE(view.place(3).resultNode().isShown());
@@ -466,13 +495,13 @@ TEST(BlackjackRoom, TheDealerRevealsAfterTheLastMoveRestsAndTheWinLabelTellsEver
     }
 }
 
-// The table reads every reply's name upper-cased: the top-up comes in any case of its name, and Refresh credits
-// what the pushes offered, once.
+// The table reads every reply's name upper-cased: the top-up comes in any case of its name, is read by its amount
+// alone, and Refresh credits what the pushes offered, once.
 TEST(BlackjackRoom, TakesTheTopUpInAnyCaseOfItsNameAndCreditsItOnceWithRefresh) {
     Blackjack table({}, {});
     const std::string before = table.balance();
-    table.push("REFRESHCHIPS", {{"realchips", 1050.0}, {"refreshAmount", 50.0}});
-    EXPECT_TRUE(table.shows("RefreshButton"));
+    table.push("REFRESHCHIPS", {{"refreshAmount", 50.0}});
+    EXPECT_TRUE(table.shows("RefreshButton")) << "the amount alone is read";
     table.push("RefreshChips", {{"realchips", 1080.0}, {"refreshAmount", 30.0}});
     table.push("refreshChips", {{"realchips", 1100.0}, {"refreshAmount", 20.0}});
     EXPECT_EQ(table.balance(), before) << "nothing is credited before Refresh";
@@ -518,9 +547,160 @@ TEST(BlackjackRoom, AChipGoesOnTheSelectedSpotAndAHeldTouchOrClearTakesTheLastOn
     table.click("clearButton");
     EXPECT_EQ(table.text("totalBetLabel"), "10");
     table.rclick("spots/3");
-    EXPECT_EQ(table.text("totalBetLabel"), "");
+    EXPECT_EQ(table.text("totalBetLabel"), "0") << "the last stake's coming off is written too";
     EXPECT_FALSE(table.shows("clearButton") || table.shows("dealButton"));
     EXPECT_EQ(table.text("balanceLabel"), "10000.00");
+}
+
+/// What the dealer did while the test watched: each move as it began, and each card as it was dealt.
+struct DealerWatch {
+    std::vector<DealerState> states;
+    std::vector<double> began;
+    std::vector<int> dealtTo;
+
+    void watch(Blackjack& table, double seconds) {
+        auto& view = *table.engine().root().findComponent<cards::blackjack::BlackjackView>();
+        std::map<int, std::size_t> cards;
+        for (const auto& [position, place] : view.places) cards[position] = place->cards().size();
+        for (double waited = 0; waited < seconds; waited += 1.0 / 60) {
+            table.wait(1.0 / 60);
+            if (states.empty() || view.dealer.playing() != states.back()) {
+                states.push_back(view.dealer.playing());
+                began.push_back(table.engine().clock().gameTime);
+            }
+            for (const auto& [position, place] : view.places) {
+                if (place->cards().size() > cards[position]) dealtTo.push_back(position);
+                cards[position] = place->cards().size();
+            }
+        }
+    }
+};
+
+/// How long the deal holds each of the dealer's moves before the next: a reach towards a hand until the card goes and
+/// the move's length after it, the first move to the shoe its length after a frame, and any other its length and half
+/// a second more.
+double heldFor(DealerState state) {
+    const double seconds = cards::blackjack::dealerMove(state).seconds;
+    switch (state) {
+        case DealerState::DeckToDealer:
+        case DealerState::DeckToPlayer2:
+        case DealerState::DeckToPlayer4: return 0.05 + seconds;
+        case DealerState::IdleToDeck: return seconds + 1.0 / 60;
+        default: return seconds + 0.5;
+    }
+}
+
+// The dealer plays its moves towards each hand in the order of the cards, turning to rest only after the last, and
+// the deal waits for each move's length: the first cards, a hit's card, a split's two and the dealer's own draws.
+TEST(BlackjackRoom, TheDealerPlaysAMoveForEachCardAndTheDealWaitsForEachMovesLength) {
+    using enum DealerState;
+    const std::vector<BJAction> play{BJAction::HIT, BJAction::STAND, BJAction::SPLIT};
+    ParamObject draws = final(0);
+    draws.put("dealerCards", ParamArray{std::string("S9"), std::string("D5"), std::string("C2"), std::string("H3")});
+    struct Case {
+        std::string name;
+        std::vector<int> spots;
+        std::vector<RoundStep> steps;  ///< after the deal; the dealer is watched from the last
+        std::vector<DealerState> states;
+        std::vector<int> dealtTo;
+    };
+    const std::vector<Case> cases{
+        {"deal",
+         {3, 9},
+         {},
+         {IdleToDeck, DeckToDealer, DealerToDeck, DeckToPlayer2, Player2ToDeck, DeckToPlayer4, Player4ToDeck,
+          DeckToDealer, DealerToDeck, DeckToPlayer2, Player2ToDeck, DeckToPlayer4, Player4ToIdle},
+         {15, 3, 9, 15, 3, 9}},
+        {"hit",
+         {3},
+         {click("hitButton"), reply("HIT_RES", twoToFourteen())},
+         {IdleToDeck, DeckToPlayer2, Player2ToIdle},
+         {3}},
+        {"split",
+         {3},
+         {click("splitButton"), reply("SPLIT_RES", splitOfAces())},
+         {IdleToDeck, DeckToPlayer2, Player2ToDeck, DeckToPlayer2, Player2ToIdle},
+         {3, 4}},
+        {"dealer draws",
+         {3},
+         {click("standButton"), reply("STAND_RES"), reply("FINAL", draws)},
+         {IdleToDeck, DeckToDealer, DealerToDeck, DeckToDealer, DealerToIdle},
+         {15, 15}},
+    };
+    for (const Case& c : cases) {
+        Blackjack table({}, {});
+        ParamObject deal = dealtHand({"HA", "SA"}, "12", play);
+        if (c.spots.size() > 1) deal = dealt(c.spots, play);
+        table.click("chips/10");
+        if (c.spots.size() > 1) {
+            table.click("spots/9");
+            table.click("chips/10");
+        }
+        table.click("dealButton");
+        DealerWatch seen;
+        table.push("DEAL_RES", deal);
+        if (c.steps.empty()) {
+            seen.watch(table, kDealOfTwoHands);
+        } else {
+            table.wait(kDealOfOneHand);
+            for (std::size_t i = 0; i < c.steps.size(); ++i) {
+                const RoundStep& step = c.steps[i];
+                if (step.push.empty()) {
+                    ASSERT_TRUE(table.shows(step.click)) << c.name;
+                    table.click(step.click);
+                } else {
+                    table.push(step.push, step.params);
+                }
+                if (i + 1 < c.steps.size()) table.wait(0.2);
+            }
+            seen.watch(table, 6);
+        }
+        ASSERT_FALSE(seen.states.empty()) << c.name;
+        // The first move seen is the one the step starts; what comes before it is the last step's.
+        const auto first = std::ranges::find(seen.states, IdleToDeck) - seen.states.begin();
+        const std::vector<DealerState> states(seen.states.begin() + first, seen.states.end());
+        EXPECT_EQ(states, c.states) << c.name;
+        EXPECT_EQ(seen.dealtTo, c.dealtTo) << c.name;
+        // A move seen in the watch's first frame may have begun in the push before it.
+        for (std::size_t i = std::max<std::ptrdiff_t>(first, 1); i + 1 < seen.states.size(); ++i) {
+            EXPECT_NEAR(seen.began[i + 1] - seen.began[i], heldFor(seen.states[i]), 0.035)
+                << c.name << ": " << cards::blackjack::dealerMove(seen.states[i]).name;
+        }
+    }
+}
+
+// The menu's tabs come out in 0.55, 0.75 and 1 s, and go back in 0.3, 0.45 and 0.55 s.
+TEST(BlackjackRoom, TheMenusTabsSlideAtTheTablesOwnPace) {
+    Blackjack table({}, {});
+    auto& view = *table.engine().root().findComponent<cards::blackjack::BlackjackView>();
+    const std::array<const Node*, 3> tabs{&view.chrome.menu.historybtn.node(), &view.chrome.menu.rulesbtn.node(),
+                                          &view.chrome.menu.closebtn.node()};
+    // From the first frame in which a tab moves to the last, for each tab.
+    const auto slide = [&] {
+        std::array<double, 3> last{};
+        std::array<Rect, 3> was;
+        for (std::size_t i = 0; i < tabs.size(); ++i) was[i] = tabs[i]->rect;
+        // As the menu button does, without the click's own time.
+        view.chrome.menu.OpenButtonTabsInMenu();
+        const double start = table.engine().clock().gameTime;
+        for (int frame = 0; frame < 120; ++frame) {
+            table.wait(1.0 / 60);
+            for (std::size_t i = 0; i < tabs.size(); ++i) {
+                if (tabs[i]->rect == was[i]) continue;
+                last[i] = table.engine().clock().gameTime - start;
+                was[i] = tabs[i]->rect;
+            }
+        }
+        return last;
+    };
+    const std::array<double, 3> out = slide();
+    const std::array<double, 3> in = slide();
+    const std::array<double, 3> outSeconds{0.55, 0.75, 1};
+    const std::array<double, 3> inSeconds{0.3, 0.45, 0.55};
+    for (std::size_t i = 0; i < tabs.size(); ++i) {
+        EXPECT_NEAR(out[i], outSeconds[i], 0.04) << "out, tab " << i;
+        EXPECT_NEAR(in[i], inSeconds[i], 0.04) << "in, tab " << i;
+    }
 }
 
 }  // namespace

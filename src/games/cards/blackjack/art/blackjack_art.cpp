@@ -77,10 +77,10 @@ void paintTablePrint(Canvas& canvas, double spread) {
     arcText(canvas, "BLACKJACK PAYS 6 TO 5", 282, {.size = 17, .weight = Weight::Bold}, theme::kGold);
     arcText(canvas, "DEALER STANDS ON ALL 17s         INSURANCE PAYS 2 TO 1", 254,
             {.size = 11, .weight = Weight::SemiBold}, theme::kIvory.withAlpha(0.75));
-    // The dealer's place.
+    // The dealer's place, named below it: the dealer stands behind it.
     const Rect dealer = Rect::around({400, 150}, {250, 96});
     canvas.stroke(Path::roundRect(dealer, 14), theme::kGold.withAlpha(0.35), 1.5);
-    canvas.text("DEALER", {400, 92}, {.size = 11, .weight = Weight::SemiBold}, theme::kGold.withAlpha(0.8));
+    canvas.text("DEALER", {400, 210}, {.size = 11, .weight = Weight::SemiBold}, theme::kGold.withAlpha(0.8));
     paintShoe(canvas, shoeCenter(spread));
     paintTray(canvas, trayCenter(spread));
 }

@@ -16,8 +16,7 @@
 namespace casino::cards::blackjack {
 namespace {
 
-/// How long each move of the deal takes: the dealer's reach to a hand and back.
-constexpr double kReachSeconds = 0.1;
+/// A card flies for half a second, and turns over in as long.
 constexpr double kFlightSeconds = 0.5;
 constexpr double kTurnSeconds = 0.5;
 
@@ -331,8 +330,8 @@ void BlackjackGameLogic::onUpdate(double) {
     view_.frame.refreshButton.node().setActive(table_.topUpWaits());
     view_.chrome.menu.setInteractable(mayLeave());
     showBalance();
-    view_.frame.totalBetLabel.setText(
-        table_.totalBetPlaced() > 0 && !table_.rebetWaits() ? formatPlainAmount(table_.totalBetPlaced()) : "");
+    const auto play = table_.playAmount();
+    view_.frame.totalBetLabel.setText(play ? formatPlainAmount(*play) : "");
     view_.frame.handIdLabel.setText(table_.handId());
     if (betting && !view_.chrome.windows.isOpen() && engine().input().enterDown() &&
         view_.dealButton.node().isActive()) {
@@ -374,14 +373,41 @@ void BlackjackGameLogic::showLanded(int position) {
     }
 }
 
+void BlackjackGameLogic::PlayDealerAnimation(DealerState state) {
+    view_.dealer.play(state);
+}
+
+void BlackjackGameLogic::SetAnimationState(int position, bool deal, bool idle) {
+    view_.dealer.play(dealerStateFor(position, deal, idle, view_.dealer.playing()));
+    logDebug(fmt::format("Animation: {} Duration: {}", dealerMove(view_.dealer.playing()).name, stateLength()));
+}
+
+double BlackjackGameLogic::stateLength() const {
+    return view_.dealer.stateSeconds();
+}
+
+void BlackjackGameLogic::landAfterFlight(int position) {
+    // The hand takes the card once its flight and its rest are over, whatever the dealer does meanwhile.
+    after(2 * kFlightSeconds, [this, position] { showLanded(position); });
+}
+
 TimedRoutine BlackjackGameLogic::DealCards() {
-    co_await waitSeconds(kReachSeconds);
+    PlayDealerAnimation(DealerState::IdleToDeck);
+    logDebug("DealerState: " + std::string(dealerMove(DealerState::IdleToDeck).name));
+    co_await nextFrame();
+    co_await waitSeconds(stateLength());
     const std::vector<int> hands = table_.inPlay();
+    const std::size_t toOpen = 2 * hands.size();
+    std::size_t opened = 0;
     for (std::size_t index = 0; index < 2; ++index) {
         for (const int position : hands) {
+            ++opened;
+            SetAnimationState(position, true, false);
             co_await waitSeconds(0.05);
             playCard(position, index);
-            co_await waitSeconds(2 * kReachSeconds + kFlightSeconds);
+            co_await waitSeconds(stateLength());
+            SetAnimationState(position, false, opened == toOpen);
+            co_await waitSeconds(stateLength() + 0.5);
         }
     }
     for (const int position : hands) {
@@ -397,10 +423,16 @@ TimedRoutine BlackjackGameLogic::DealCards() {
 }
 
 TimedRoutine BlackjackGameLogic::AddCard(int position) {
-    co_await waitSeconds(kReachSeconds + 0.05);
+    PlayDealerAnimation(DealerState::IdleToDeck);
+    co_await nextFrame();
+    co_await waitSeconds(stateLength());
+    SetAnimationState(position, true, false);
+    co_await waitSeconds(0.05);
     playCard(position, table_.hand(position).cards.size() - 1);
-    co_await waitSeconds(2 * kFlightSeconds);
-    showLanded(position);
+    landAfterFlight(position);
+    co_await waitSeconds(stateLength());
+    SetAnimationState(position, false, true);
+    co_await waitSeconds(stateLength() + 0.5);
     follow(table_.cardShown());
 }
 
@@ -413,11 +445,17 @@ TimedRoutine BlackjackGameLogic::SplitDeck(int position) {
     first.moveToSplit(kFlightSeconds);
     second.moveToSplit(kFlightSeconds);
     co_await waitSeconds(1);
+    PlayDealerAnimation(DealerState::IdleToDeck);
+    co_await nextFrame();
+    co_await waitSeconds(stateLength());
     for (const int place : {position, position + 1}) {
-        co_await waitSeconds(kReachSeconds + 0.05);
+        SetAnimationState(place, true, false);
+        co_await waitSeconds(0.05);
         playCard(place, table_.hand(place).cards.size() - 1);
-        co_await waitSeconds(2 * kFlightSeconds);
-        showLanded(place);
+        landAfterFlight(place);
+        co_await waitSeconds(stateLength());
+        SetAnimationState(place, false, place == position + 1);
+        co_await waitSeconds(stateLength() + 0.5);
     }
     follow(table_.cardShown());
 }
@@ -429,35 +467,44 @@ TimedRoutine BlackjackGameLogic::ShowDealerCard(BJAction lastAction) {
     co_await waitSeconds(revealWait(lastAction));
     const HandRecord& dealer = table_.hand(deck::kDealer);
     HandPlace& place = placeOf(deck::kDealer);
-    RunningTotal& total = table_.dealerTotal();
-    // The running total changes as each card's face comes into view, half way through its turn.
-    const auto showTotal = [&](std::size_t cards) {
-        const std::span<const std::string> shown(dealer.cards.data(), std::min(cards, dealer.cards.size()));
-        place.showTotal(fittingTotal(std::to_string(total.value()), shown));
-    };
     if (place.cards().size() >= 2 && dealer.cards.size() >= 2) {
         place.cards()[1]->flip(CardCode::read(dealer.cards[1]).value_or(CardCode::back(CardBack::Hole)),
                                {.seconds = kTurnSeconds, .scaleCurve = flipCurve});
         audio_.play(soundClip(Sound::Flip));
-        total.add(dealer.cards[1]);
+        CalculateCardSum(1);
     }
-    co_await waitUntil([this] { return dealerShows(1); });
-    showTotal(2);
-    co_await waitSeconds(0.6 - kTurnSeconds / 2);
-    for (std::size_t index = 2; index < dealer.cards.size(); ++index) {
-        co_await waitSeconds(kReachSeconds + 0.05);
-        playCard(deck::kDealer, index);
-        total.add(dealer.cards[index]);
-        co_await waitUntil([this, index] { return dealerShows(index); });
-        showTotal(index + 1);
-        co_await waitSeconds(kFlightSeconds - kTurnSeconds / 2 + kReachSeconds + kFlightSeconds);
+    co_await waitSeconds(0.6);
+    const std::size_t cards = dealer.cards.size();
+    if (cards >= 3) {
+        PlayDealerAnimation(DealerState::IdleToDeck);
+        co_await nextFrame();
+        co_await waitSeconds(stateLength());
+        for (std::size_t index = 2; index < cards; ++index) {
+            SetAnimationState(deck::kDealer, true, false);
+            co_await waitSeconds(0.05);
+            playCard(deck::kDealer, index);
+            CalculateCardSum(index);
+            co_await waitSeconds(stateLength());
+            SetAnimationState(deck::kDealer, false, index + 1 == cards);
+            co_await waitSeconds(stateLength() + 0.5);
+        }
     }
     startRoutine(OnGameComplete(table_.dealerShown()));
 }
 
-bool BlackjackGameLogic::dealerShows(std::size_t index) {
-    const std::vector<CardView*>& cards = placeOf(deck::kDealer).cards();
-    return index >= cards.size() || cards[index]->shown() == cards[index]->code();
+void BlackjackGameLogic::CalculateCardSum(std::size_t index) {
+    startRoutine(DoTheSum(index));
+}
+
+TimedRoutine BlackjackGameLogic::DoTheSum(std::size_t index) {
+    // The card's flight, or its turn.
+    co_await waitSeconds(0.5);
+    const HandRecord& dealer = table_.hand(deck::kDealer);
+    if (table_.phase() != Phase::DealerDraws || index >= dealer.cards.size()) co_return;
+    RunningTotal& total = table_.dealerTotal();
+    total.add(dealer.cards[index]);
+    const std::span<const std::string> counted(dealer.cards.data(), index + 1);
+    placeOf(deck::kDealer).showTotal(fittingTotal(std::to_string(total.value()), counted));
 }
 
 TimedRoutine BlackjackGameLogic::OnGameComplete(RoundEnd end) {

@@ -43,6 +43,8 @@ protected:
     void onChipTopUp(const ChipTopUp& push) override;
     /// The table compares every reply's name upper-cased, the top-up's too.
     bool namesChipTopUp(std::string_view cmd) const override;
+    /// The table takes the amount alone, and its balance from "FINAL".
+    TopUpKeys topUpKeys() const override { return TopUpKeys::AmountAlone; }
     void OnGameMoveResponse(const CommandResponse& reply) override;
     /// Leave does nothing while a round runs, unless a reply it waits for is overdue.
     bool leaveLocked() const override { return table_.gameInProgress(); }
@@ -68,14 +70,22 @@ private:
     HandPlace& placeOf(int position) { return view_.place(position); }
     void playCard(int position, std::size_t index);
     void showLanded(int position);
-    /// Whether the dealer's card at `index` shows its face by now, or is none.
-    bool dealerShows(std::size_t index);
+    /// The hand shows its total, and a blackjack or a bust its badge, once the card just dealt to it has landed.
+    void landAfterFlight(int position);
     void UpdateHistory(const RoundEnd& end);
+    void PlayDealerAnimation(DealerState state);
+    /// The dealer's move towards the hand place, or back from it to the shoe, or to rest.
+    void SetAnimationState(int position, bool deal, bool idle);
+    /// The length of the dealer's move now playing.
+    double stateLength() const;
+    /// The dealer's running total takes the card at `index` half a second from now.
+    void CalculateCardSum(std::size_t index);
 
     TimedRoutine DealCards();
     TimedRoutine AddCard(int position);
     TimedRoutine SplitDeck(int position);
     TimedRoutine ShowDealerCard(BJAction lastAction);
+    TimedRoutine DoTheSum(std::size_t index);
     TimedRoutine OnGameComplete(RoundEnd end);
     TimedRoutine resetPlace(int position);
 
@@ -83,7 +93,6 @@ private:
     BlackjackTable table_;
     AudioSource audio_;
     int handsCount_ = 0;
-    std::optional<int> dealerShown_;   ///< the running total on the dealer's panel
     Phase followed_ = Phase::Betting;  ///< the phase that the last step left, so that a wait is armed once for each
 };
 

@@ -36,6 +36,11 @@ double BlackjackTable::insuranceOn(int position) const {
     return sumOn(position, true);
 }
 
+std::optional<double> BlackjackTable::playAmount() const {
+    if (!playWritten_) return std::nullopt;
+    return totalBetPlaced();
+}
+
 std::vector<double> BlackjackTable::stakesOn(int position) const {
     std::vector<double> stakes;
     if (!isPlace(position) || hands_[position].collected) return stakes;
@@ -82,6 +87,7 @@ std::optional<Refusal> BlackjackTable::place(int position, double chip) {
     }
     ledger_.pay({position, stakesLaid_++}, verdict.staked);
     insufficientWarning_ = false;
+    playWritten_ = true;
     if (!rebetReplays_) buttons_.deal = true;
     return std::nullopt;
 }
@@ -101,6 +107,7 @@ std::optional<Refusal> BlackjackTable::removeLast(int position) {
         const HandStake last = latest->spot;
         ledger_.remove(last);
         insufficientWarning_ = false;
+        playWritten_ = true;
         if (totalBetPlaced() <= 0) buttons_.deal = false;
     }
     if (ledger_.empty()) buttons_.clear = false;
@@ -470,6 +477,7 @@ std::optional<Refusal> BlackjackTable::finishRound() {
     handId_.clear();
     currentTurn_ = deck::kNone;
     phase_ = Phase::Betting;
+    playWritten_ = false;
     dealerTotal_.clear();
     double remembered = 0;
     for (const int spot : kLiveSpots) {

@@ -150,6 +150,9 @@ public:
     std::vector<double> stakesOn(int position) const;
     double stakeOn(int position) const;
     double insuranceOn(int position) const;
+    /// The play label's amount: the table's stake once a stake has gone on or come off, 0 included, and nothing from
+    /// the end of a round to its next chip.
+    std::optional<double> playAmount() const;
     bool gameInProgress() const { return phase_ != Phase::Betting; }
     /// The round waits for the player's decision, not for the server or the scene.
     bool waitsForPlayer() const { return phase_ == Phase::OnTurn || phase_ == Phase::InsuranceOffered; }
@@ -216,6 +219,7 @@ private:
     bool rebetWaits_ = false;    ///< IsRebet: only Rebet opens the table
     bool rebetReplays_ = false;  ///< IsRebetDone
     bool insufficientWarning_ = false;
+    bool playWritten_ = false;  ///< the play label shows the stake
     Buttons buttons_;
 };
 

@@ -174,6 +174,7 @@ BlackjackView::BlackjackView(Node& root)
     : Component(root),
       frame(buildRoomFrame(root, kBlackjackFelt)),
       spots(addSpots(frame.table)),
+      dealer(frame.table.add("dealer").attach<DealerFigure>([this](DealerReach reach) { return aimOf(reach); })),
       cardLayer(frame.table.add("cards")),
       places(addPlaces(frame.table, cardLayer)),
       arrow(addImage(frame.table, "highlight", Rect::ofSize({22, 16}), arrowSprite({22, 16})).node()),
@@ -196,7 +197,8 @@ BlackjackView::BlackjackView(Node& root)
           {.size = 14, .weight = Weight::Regular, .color = theme::kIvory, .align = Align::Left, .wrap = true})),
       insuranceYes(addButton(insuranceWindow, "insuranceYes", answerRect(1), "Yes", ButtonLook::Primary)),
       insuranceNo(addButton(insuranceWindow, "insuranceNo", answerRect(0), "No")),
-      chrome(frame.overlay, {.headings = {"ROUND", "HAND ID", "YOUR CARDS", "DEALER", "STAKE", "WIN"},
+      chrome(frame.overlay, {.menu = kUnhurriedMenu,
+                             .headings = {"ROUND", "HAND ID", "YOUR CARDS", "DEALER", "STAKE", "WIN"},
                              .historySpacing = RoundHistory::Spacing::BlankBetween,
                              .rules = blackjackRules(),
                              .alert = {180, 222, 440, 56}}),
@@ -220,6 +222,19 @@ void BlackjackView::onUpdate(double) {
     print.rect = {-bleed, 0, kStage.w + 2 * bleed, kStage.h};
     print.component<Image>()->sprite = printSprite(spread, bleed);
     for (auto& [position, place] : places) place->setLayout(spreadLayout(position, spread));
+}
+
+Vec2 BlackjackView::aimOf(DealerReach reach) const {
+    // Over the middle of a hand's first two cards.
+    const auto over = [this](int position) { return places.at(position)->cardPlace(0) + Vec2{kCardOffset / 2, 0}; };
+    switch (reach) {
+        case DealerReach::Rest: return {438, 178};
+        case DealerReach::Deck: return dealPos();
+        case DealerReach::Dealer: return over(deck::kDealer);
+        case DealerReach::Player2: return over(deck::kSpot1);
+        case DealerReach::Player4: return over(deck::kSpot2);
+    }
+    return {};
 }
 
 Vec2 BlackjackView::dealPos() const {

@@ -5,6 +5,7 @@
 #include <array>
 #include <map>
 
+#include "games/cards/blackjack/scene/dealer_figure.h"
 #include "games/cards/blackjack/scene/hand_place.h"
 #include "games/cards/common/table_spread.h"
 #include "shared/table/chip_rack.h"
@@ -36,6 +37,8 @@ public:
 
     const RoomFrame frame;
     std::map<int, SpotNodes> spots;  ///< "spots/3" and "spots/9"
+    /// Behind the dealer's cards, which fly over its arm.
+    DealerFigure& dealer;
     Node& cardLayer;
     std::map<int, HandPlace*> places;  ///< 3, 4, 9, 10 and the dealer's 15
     Node& arrow;
@@ -73,6 +76,8 @@ public:
     void onUpdate(double) override;
 
 private:
+    Vec2 aimOf(DealerReach reach) const;
+
     TableSpread spread_;
     double printBleed_ = -1;
 };
