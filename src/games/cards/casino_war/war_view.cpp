@@ -32,7 +32,7 @@ constexpr Rect kTitle{28, 150, 196, 180};
 /// The cards, the spots, their chips and the shoe stand on one piece of the cloth, which a wider screen shows larger,
 /// about a point between the cards and the spots, up to this at the most spread: so far that they keep clear of the
 /// alert above and the bar below.
-constexpr Vec2 kMiddle{400, 328};
+constexpr Vec2 kMiddle{400, 290};
 constexpr double kMostGrowth = 1.25;
 
 const SlideMenuMotion kMenuMotion{.openSeconds = {0.55, 0.75, 1.0}, .closeSeconds = {0.3, 0.45, 0.55}};
