@@ -4,10 +4,9 @@
 
 namespace casino {
 
-BoardFit BoardFit::forWidth(double visibleWidth) {
-    // A board's outer spots keep a margin of 12 from the screen's edges.
-    constexpr double kHalfBoard = kMiddle - 8;
-    return {std::clamp((visibleWidth / 2 - 12) / kHalfBoard, 1.0, kMostStretch)};
+BoardFit BoardFit::forWidth(double visibleWidth, double halfWidth) {
+    const double most = std::max(1.0, kMostStretch * kHalfBoard / halfWidth);
+    return {std::clamp((visibleWidth / 2 - 12) / halfWidth, 1.0, most)};
 }
 
 }  // namespace casino

@@ -8,14 +8,18 @@ namespace casino {
 
 /// A spot or a panel widens with the table; a die, a card or an icon only moves.
 struct BoardFit {
-    /// Past this the table stands still and the screen shows more felt.
+    /// Past this a board of `kHalfBoard` stands still and the screen shows more felt.
     static constexpr double kMostStretch = 1.3;
     static constexpr double kMiddle = 400;
+    /// From the middle to the far edge of a dice board's outer spots, on the stage.
+    static constexpr double kHalfBoard = kMiddle - 8;
 
     double stretch = 1;
 
-    /// The fit of a screen that shows `visibleWidth` stage units across: 1 on the stage's own shape.
-    static BoardFit forWidth(double visibleWidth);
+    /// The fit of a screen that shows `visibleWidth` stage units across, for a table that reaches `halfWidth` from the
+    /// middle on the stage: 1 on the stage's own shape. Its edges keep a margin of 12 from the screen's and reach no
+    /// further than a dice board's do at the most, so that the tables that share this stand as wide.
+    static BoardFit forWidth(double visibleWidth, double halfWidth = kHalfBoard);
 
     double x(double stageX) const { return kMiddle + (stageX - kMiddle) * stretch; }
     /// Widened with the table.

@@ -46,7 +46,9 @@ constexpr Color kCellInk = rgb(0x24243A);
 constexpr Color kGreenMark{0, 1, 0, 1};
 
 BoardFit fitOf(const Node& root) {
-    return BoardFit::forWidth(root.engine().visibleArea().w);
+    // The right column reaches a little further from the middle than the tickets.
+    constexpr double kHalfWidth = kReelPanel.right() - BoardFit::kMiddle;
+    return BoardFit::forWidth(root.engine().visibleArea().w, kHalfWidth);
 }
 
 /// `place` inside a piece that has widened by `stretch` about its own left edge.
