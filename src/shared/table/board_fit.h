@@ -17,8 +17,8 @@ struct BoardFit {
     double stretch = 1;
 
     /// The fit of a screen that shows `visibleWidth` stage units across, for a table that reaches `halfWidth` from the
-    /// middle on the stage: 1 on the stage's own shape. Its edges keep a margin of 12 from the screen's and reach no
-    /// further than a dice board's do at the most, so that the tables that share this stand as wide.
+    /// middle on the stage: 1 on the stage's own shape, and at the cap as far as a dice board reaches, so that the
+    /// tables that share this stand as wide.
     static BoardFit forWidth(double visibleWidth, double halfWidth = kHalfBoard);
 
     double x(double stageX) const { return kMiddle + (stageX - kMiddle) * stretch; }
