@@ -1,6 +1,9 @@
 // The mini flush lobby and table in the real app: against a peer that says only what the test pushes, and against the
 // house.
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+
+#include <map>
 
 #include "drive/driver.h"
 #include "games/cards/mini_flush/mini_flush_game_logic.h"
@@ -274,6 +277,31 @@ TEST(MiniFlushTable, AHandAgainstTheHouseEndsWithTheHousesBalance) {
     EXPECT_EQ(driver.account().balance, 10000 - 20 + hands[0].win);
     EXPECT_EQ(parseDouble(driver.text("balanceLabel")), driver.account().balance);
     EXPECT_EQ(driver.text("seat4/chips"), "ann\n" + driver.text("balanceLabel"));
+}
+
+TEST(MiniFlushTable, EachSeatsPlateStaysOnItsPlaceWhileItsCardsLand) {
+    for (const auto& [width, height] : {std::pair{800, 636}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Driver driver({.width = width, .height = height});
+        driver.login();
+        driver.join(std::string(kTableScene));
+        driver.click("table0");
+        driver.wait(0.5);
+        const auto plates = [&driver] {
+            std::map<std::string, Rect> rects;
+            for (const std::string_view seat :
+                 {kDealerSeatName, std::string_view("seat1"), std::string_view("seat4")}) {
+                const Node* plate = driver.find(std::string(seat) + "/plate");
+                if (plate && plate->isShown()) rects[std::string(seat)] = plate->toStage().bounds(plate->bounds());
+            }
+            return rects;
+        };
+        const std::map<std::string, Rect> seated = plates();
+        ASSERT_EQ(seated.size(), 3U);
+        driver.wait(6);
+        ASSERT_TRUE(driver.shows("card"));
+        EXPECT_EQ(plates(), seated);
+    }
 }
 
 }  // namespace

@@ -29,6 +29,11 @@ constexpr Rect kWinPanel{596, 300, 180, 64};
 constexpr Rect kAlert{200, 64, 400, 74};
 constexpr Vec2 kChipSize{40, 40};
 constexpr Rect kTitle{28, 150, 196, 180};
+/// The cards, the spots, their chips and the shoe stand on one piece of the cloth, which a wider screen shows larger,
+/// about a point between the cards and the spots, up to this at the most spread: so far that they keep clear of the
+/// alert above and the bar below.
+constexpr Vec2 kMiddle{400, 290};
+constexpr double kMostGrowth = 1.25;
 
 const SlideMenuMotion kMenuMotion{.openSeconds = {0.55, 0.75, 1.0}, .closeSeconds = {0.3, 0.45, 0.55}};
 /// One message at a time: what comes while one is up is dropped. Each message says how long it stays.
@@ -38,9 +43,16 @@ Rect spotRect(Vec2 center) {
     return Rect::around(center, {2 * kSpotRadius, 2 * kSpotRadius});
 }
 
+/// The piece of the cloth that grows with the screen; the title and the win stay at their size.
+Node& middleOf(Node& table) {
+    Node* middle = table.find("middle");
+    return middle ? *middle : table.add("middle", Rect::around(kMiddle, kMiddle * 2));
+}
+
 Node& spotsOf(Node& table) {
-    Node* spots = table.find("spots");
-    return spots ? *spots : table.add("spots");
+    Node& middle = middleOf(table);
+    Node* spots = middle.find("spots");
+    return spots ? *spots : middle.add("spots");
 }
 
 /// A round spot that takes clicks only within its ring. It has no children, as the driver finds spots.
@@ -55,7 +67,7 @@ Button& addSpot(Node& table, std::string name, Vec2 center, std::string caption,
 
 /// Catches the clicks on a spot after a hand, until Rebet.
 Button& addRaycaster(Node& table, std::string name, Vec2 center) {
-    Node& node = table.add(std::move(name), spotRect(center));
+    Node& node = middleOf(table).add(std::move(name), spotRect(center));
     node.hitShape = Path::circle(node.bounds().center(), kSpotRadius);
     Button& catcher = node.attach<Button>();
     node.hide();
@@ -64,14 +76,16 @@ Button& addRaycaster(Node& table, std::string name, Vec2 center) {
 
 Node& addCardPlace(Node& table, std::string name, Vec2 center, std::string caption) {
     const Rect outline = Rect::around(center, kCardSize + Vec2{12, 12});
-    addImage(table, name + "Print", {outline.x, outline.y - 22, outline.w, outline.h + 22},
+    Node& middle = middleOf(table);
+    addImage(middle, name + "Print", {outline.x, outline.y - 22, outline.w, outline.h + 22},
              cardPlaceSprite({outline.w, outline.h + 22}, std::move(caption)));
-    return table.add(std::move(name), Rect::around(center, kCardSize));
+    return middle.add(std::move(name), Rect::around(center, kCardSize));
 }
 
+/// The title on the cloth, and the print of the growing piece: the war spot, "VS" and the shoe.
 Node& addPrint(Node& table) {
-    Node& print = table.add("print");
-    addImage(print, "title", kTitle, titleSprite(kTitle.size()));
+    addImage(table.add("print"), "title", kTitle, titleSprite(kTitle.size()));
+    Node& print = middleOf(table).add("print");
     addImage(print, "warSpot", spotRect(kWarSpot), spotSprite(spotRect(kWarSpot).size(), "WAR", "RAISE"));
     addArt(print, "versus", Rect::around((kDealerCard + kPlayerCard) / 2, {44, 44}), [](Canvas& canvas) {
         const Rect area{0, 0, 44, 44};
@@ -88,7 +102,7 @@ Label& addWinLabel(Node& table) {
 }
 
 ChipStack& addStack(Node& table, std::string name, Vec2 spot) {
-    return table.add(std::move(name), Rect::around(spot + Vec2{0, 4}, kChipSize)).attach<ChipStack>();
+    return middleOf(table).add(std::move(name), Rect::around(spot + Vec2{0, 4}, kChipSize)).attach<ChipStack>();
 }
 
 std::vector<double> chipsOf(int amount) {
@@ -149,8 +163,8 @@ CasinoWarView::CasinoWarView(Node& root)
       cardOrigin_(addImage(addPrint(frame.table), "cardOrigin", kDeck, deckSprite(kDeck.size())).node()),
       playerDeck_(addCardPlace(frame.table, "playerDeck", kPlayerCard, "PLAYER")),
       dealerDeck_(addCardPlace(frame.table, "dealerDeck", kDealerCard, "DEALER")),
-      cardsParent_(frame.table.add("cardsParent")),
-      warAnim_(addImage(frame.table, "WarAnim", Rect::around((kDealerCard + kPlayerCard) / 2, {150, 54}),
+      cardsParent_(middleOf(frame.table).add("cardsParent")),
+      warAnim_(addImage(middleOf(frame.table), "WarAnim", Rect::around((kDealerCard + kPlayerCard) / 2, {150, 54}),
                         warBannerSprite({150, 54}))
                    .node()),
       playStack_(addStack(frame.table, "BetRegion", kPlaySpot)),
@@ -169,23 +183,26 @@ CasinoWarView::CasinoWarView(Node& root)
     spreadOut();
 }
 
-/// On a wider screen the title, the shoe and the win move out to the sides, the two cards and the side spots apart.
+/// On a wider screen the title and the win move out to the sides, and the middle of the cloth grows: in it the shoe
+/// moves out, the two cards and the side spots apart (by shares of the middle's own units).
 void CasinoWarView::spreadOut() {
     Node& table = frame.table;
     const auto follow = [this, &table](std::string_view name, double share) {
         spread_.follow(*table.find(name), share);
     };
     follow("title", -0.5);
-    for (const char* name : {"cardOrigin", "winPanel"}) follow(name, 0.5);
+    follow("winPanel", 0.5);
+    follow("cardOrigin", 0.4);
     for (const char* name : {"dealerDeckPrint", "dealerDeck"}) follow(name, -0.2);
     for (const char* name : {"playerDeckPrint", "playerDeck"}) follow(name, 0.2);
     for (Node* node : {&TieRegionBtn.node(), &TieRaycaster.node(), &tieStack_.node()}) spread_.follow(*node, -1.0 / 6);
     for (const char* name : {"warSpot", "WarRegion"}) follow(name, 1.0 / 6);
-    spread_.update(engine());
+    onUpdate(0);
 }
 
 void CasinoWarView::onUpdate(double) {
-    spread_.update(engine());
+    if (!spread_.update(engine())) return;
+    middleOf(frame.table).setScale(1 + (kMostGrowth - 1) * spread_.spread() / kMostSpread);
 }
 
 void CasinoWarView::ShowAlertBox(std::string_view title, std::string_view message, double seconds, bool autoClose) {

@@ -3,6 +3,7 @@
 #include "games/cards/common/table_spread.h"
 #include "games/cards/mini_flush/mini_flush_game_logic.h"
 #include "games/cards/mini_flush/mini_flush_lobby.h"
+#include "games/cards/mini_flush/table_art.h"
 #include "shared/art/chips.h"
 #include "shared/art/suit_art.h"
 #include "shared/cards/card_art.h"
@@ -12,7 +13,6 @@
 namespace casino::cards::mini_flush {
 namespace {
 
-constexpr Color kFelt = rgb(0x2E2A5E);
 constexpr Vec2 kCardSize{42, 66};
 constexpr Vec2 kPot{400, 300};
 constexpr Vec2 kPotSize{132, 76};
@@ -22,9 +22,62 @@ constexpr std::array<Vec2, kSeatCount> kFans{{{400, 160}, {132, 268}, {668, 268}
 /// How far each seat moves out on a wider screen, as a share of the spread.
 constexpr std::array<double, kSeatCount> kSpreadShares{0, -0.5, 0.5, 0.35, 0, -0.35};
 
-/// A seat stands where its first card lands and moves on by a card's step as each lands, so its plate is drawn where
-/// the seat will stand once the three are down, under the middle of the fan.
-Node& addSeat(Node& table, int number, Label*& chips) {
+/// The places printed on the cloth, about each seat's fan: its cards and, under them, its plate.
+constexpr Rect kDealerPlace{-132, -42, 264, 122};
+constexpr Rect kSeatPlace{-62, -42, 124, 122};
+
+/// Where a seat's plate stands under its fan once the three cards are down.
+constexpr double kPlateBelow = 57;
+
+/// The table's cloth, painted again whenever the screen's spread changes, as the seats at its sides move with it; and
+/// the seats' plates, kept on their places on it while the seats move on with their cards.
+class TableCloth : public Component {
+public:
+    TableCloth(Node& node, Image& cloth) : Component(node), cloth_(cloth) {}
+
+    TableSpread spread;
+
+    /// `parts` are children of `seat`, centred at `at` on the table when the spread is none; they move by `share` of
+    /// it, as the seat does.
+    void keep(const Node& seat, std::vector<Node*> parts, Vec2 at, double share) {
+        plates_.push_back({&seat, std::move(parts), at, share});
+    }
+
+    void onUpdate(double) override {
+        if (spread.update(engine())) paint(spread.spread());
+        for (const Plate& plate : plates_) {
+            const Vec2 centre = plate.at + Vec2{plate.share * spread.spread(), 0} - plate.seat->rect.origin();
+            for (Node* part : plate.parts) part->setCenter(centre);
+        }
+    }
+
+private:
+    struct Plate {
+        const Node* seat;
+        std::vector<Node*> parts;
+        Vec2 at;
+        double share;
+    };
+
+    void paint(double by) {
+        TablePrint print{.spread = by,
+                         .dealer = kDealerPlace.moved(kFans.front()),
+                         .seats = {},
+                         .pot = Rect::around(kPot, kPotSize)};
+        for (std::size_t seat = 1; seat < kFans.size(); ++seat) {
+            print.seats.push_back(kSeatPlace.moved(kFans.at(seat) + Vec2{kSpreadShares.at(seat) * by, 0}));
+        }
+        cloth_.node().rect = {-by / 2, 0, kStage.w + by, kStage.h};
+        cloth_.sprite = tableSprite(print);
+    }
+
+    Image& cloth_;
+    std::vector<Plate> plates_;
+};
+
+/// A seat stands where its first card lands and moves on by a card's step as each lands; its plate stands under the
+/// middle of the fan throughout, as the cloth keeps it.
+Node& addSeat(Node& table, int number, Label*& chips, TableCloth& cloth) {
     const bool dealer = number == kDealerSeat;
     const double step = dealer ? 80 : 20;
     const Vec2 first = kFans.at(static_cast<std::size_t>(number)) - Vec2{step, 0};
@@ -35,11 +88,14 @@ Node& addSeat(Node& table, int number, Label*& chips) {
            [area = Rect::ofSize(plate.size())](Canvas& canvas) { theme::paintPanel(canvas, area); });
     chips = &addLabel(seat, "chips", plate.inset(4), "",
                       {.size = 13, .weight = Weight::SemiBold, .color = theme::kIvory, .lineHeight = 1.15});
+    const auto index = static_cast<std::size_t>(number);
+    cloth.keep(seat, {seat.find("plate"), &chips->node()}, kFans.at(index) + Vec2{0, kPlateBelow},
+               kSpreadShares.at(index));
     return seat;
 }
 
+/// Over the pot's ring on the cloth.
 void paintPot(Canvas& canvas, const Rect& area) {
-    theme::paintPanel(canvas, area);
     paintSuit(canvas, Suit::Spade, {area.x + 20, area.y + 18}, 14, theme::kGoldDark);
     paintSuit(canvas, Suit::Spade, {area.right() - 20, area.y + 18}, 14, theme::kGoldDark);
 }
@@ -90,8 +146,10 @@ void buildTableList(Node& overlay, MiniFlushGameLogic& room) {
 }  // namespace
 
 void buildScene(Node& root) {
-    const RoomFrame frame = buildRoomFrame(root, kFelt);
+    const RoomFrame frame = buildRoomFrame(root, kFloor);
     Node& table = frame.table.add("Table", kStage);
+    // Sized and painted once the screen's spread is read.
+    Image& cloth = addImage(table, "cloth", kStage, nullptr);
     Node& pot = addArt(table, "BetText", Rect::around(kPot, kPotSize), [](Canvas& canvas) {
                     paintPot(canvas, Rect::ofSize(kPotSize));
                 }).node();
@@ -110,10 +168,11 @@ void buildScene(Node& root) {
                      .chipTemplate = chipTemplate(),
                      .cardTemplate = cardTemplate()};
     // On a wider screen the seats at the sides move out to it.
-    TableSpread& spread = root.add("spread").attach<SpreadFollowers>().spread;
+    TableCloth& tableCloth = root.add("spread").attach<TableCloth>(cloth);
+    TableSpread& spread = tableCloth.spread;
     for (int seat = 0; seat < kSeatCount; ++seat) {
         Label* chips = nullptr;
-        scene.deckObj.push_back(&addSeat(table, seat, chips));
+        scene.deckObj.push_back(&addSeat(table, seat, chips, tableCloth));
         scene.seatChips.push_back(chips);
         spread.follow(*scene.deckObj.back(), kSpreadShares.at(static_cast<std::size_t>(seat)));
     }

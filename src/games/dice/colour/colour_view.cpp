@@ -48,7 +48,8 @@ Rect spotRect(std::size_t index) {
 }
 
 Places placesFor(const Node& root) {
-    const BoardFit fit = BoardFit::forWidth(root.engine().visibleArea().w);
+    // The tray and the spots start as far from the middle as the panels end.
+    const BoardFit fit = BoardFit::forWidth(root.engine().visibleArea().w, kRowsPanel.right() - BoardFit::kMiddle);
     Places places{.tray = fit.fill(kTray),
                   .winPanel = fit.fill(kWinPanel),
                   .rowsPanel = fit.fill(kRowsPanel),

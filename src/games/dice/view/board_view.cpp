@@ -152,12 +152,6 @@ std::vector<Label*> addPastColumns(Node& table, const BoardLook& look) {
 
 }  // namespace
 
-BoardFit BoardFit::forWidth(double visibleWidth) {
-    // The board's outer spots keep a margin of 12 from the screen's edges.
-    constexpr double kHalfBoard = kMiddle - 8;
-    return {std::clamp((visibleWidth / 2 - 12) / kHalfBoard, 1.0, kMostStretch)};
-}
-
 BoardLook fittedLook(const BoardLook& look, const BoardFit& fit) {
     BoardLook fitted = look;
     for (BoardSpot& spot : fitted.spots) spot.place = fit.fill(spot.place);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/graphics/canvas.h"
+#include "shared/table/board_fit.h"
 
 namespace casino::dice {
 
@@ -39,25 +40,6 @@ struct BoardSpot {
 };
 
 using SpotTable = std::vector<BoardSpot>;
-
-/// How a board uses a screen wider than the stage: it widens about the stage's middle by `stretch`, so that the felt
-/// is not bare at its sides. A spot or a panel widens with it; a die or an icon only moves.
-struct BoardFit {
-    /// Past this the board stands still and the screen shows more felt.
-    static constexpr double kMostStretch = 1.3;
-    static constexpr double kMiddle = 400;
-
-    double stretch = 1;
-
-    /// The fit of a screen that shows `visibleWidth` stage units across: 1 on the stage's own shape.
-    static BoardFit forWidth(double visibleWidth);
-
-    double x(double stageX) const { return kMiddle + (stageX - kMiddle) * stretch; }
-    /// Widened with the board.
-    Rect fill(const Rect& place) const { return {x(place.x), place.y, place.w * stretch, place.h}; }
-    /// At its place on the widened board, its size kept.
-    Rect moved(const Rect& place) const { return place.moved({x(place.center().x) - place.center().x, 0}); }
-};
 
 /// How a spot shows its stake.
 struct PileRules {

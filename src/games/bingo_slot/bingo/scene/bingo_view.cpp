@@ -8,6 +8,7 @@
 #include "platform/core/numbers.h"
 #include "platform/scene/engine.h"
 #include "shared/effects/button_effects.h"
+#include "shared/table/board_fit.h"
 #include "shared/ui/amount_text.h"
 #include "shared/ui/controls.h"
 #include "shared/ui/digits_field.h"
@@ -17,6 +18,7 @@ namespace casino::bingo_slot::bingo {
 namespace {
 
 // The stage: the tickets in two rows of three on the left, the reels, the plane, the stars and the card on the right.
+// On a screen wider than the stage all of it widens as the dice boards do, the card and the icon only moved.
 constexpr Vec2 kTicketSize{172, 204};
 constexpr double kTicketGap = 6;
 constexpr Vec2 kTicketsAt{10, 62};
@@ -43,31 +45,45 @@ const AlertRules kAlertRules{.winner = AlertRules::Winner::Last, .seconds = 2, .
 constexpr Color kCellInk = rgb(0x24243A);
 constexpr Color kGreenMark{0, 1, 0, 1};
 
-std::array<Rect, kColumns + 1> reelWindows() {
+BoardFit fitOf(const Node& root) {
+    // The right column reaches a little further from the middle than the tickets.
+    constexpr double kHalfWidth = kReelPanel.right() - BoardFit::kMiddle;
+    return BoardFit::forWidth(root.engine().visibleArea().w, kHalfWidth);
+}
+
+/// `place` inside a piece that has widened by `stretch` about its own left edge.
+Rect widened(const Rect& place, double stretch) {
+    return {place.x * stretch, place.y, place.w * stretch, place.h};
+}
+
+std::array<Rect, kColumns + 1> reelWindows(double stretch) {
     std::array<Rect, kColumns + 1> windows{};
     // The number reels are narrow enough for two digits, so that the bonus reel holds "NORMAL" at its full size.
     for (int i = 0; i < kColumns; ++i) windows.at(static_cast<std::size_t>(i)) = {8.0 + i * 33, 30, 30, 52};
     windows.back() = {176, 30, 62, 52};
+    for (Rect& window : windows) window = widened(window, stretch);
     return windows;
 }
 
-TicketView addTicket(Node& tickets, Node& table, int index) {
+TicketView addTicket(Node& tickets, Node& table, int index, const BoardFit& fit) {
     const int column = index % 3;
     const int row = index / 3;
     const Vec2 at = kTicketsAt + Vec2{column * (kTicketSize.x + kTicketGap), row * kRowStep};
+    const double stretch = fit.stretch;
+    const Rect grid = widened(kGrid, stretch);
     TicketView view;
-    Node& node = tickets.add(std::to_string(index + 1), {at.x, at.y, kTicketSize.x, kTicketSize.y});
-    node.attach<Image>(ticketSprite(kTicketSize, index, kGrid));
+    Node& node = tickets.add(std::to_string(index + 1), fit.fill({at.x, at.y, kTicketSize.x, kTicketSize.y}));
+    node.attach<Image>(ticketSprite(node.rect.size(), index, grid));
     view.node = &node;
     view.input = &node.attach<HoldToRemove>(false);
     const TicketLayout& layout = kTicketLayouts.at(static_cast<std::size_t>(index));
-    const double cellW = kGrid.w / kColumns;
-    const double cellH = kGrid.h / kRows;
+    const double cellW = grid.w / kColumns;
+    const double cellH = grid.h / kRows;
     const Sprite dauber = dauberSprite({cellH - 2, cellH - 2});
     for (int c = 0; c < kColumns; ++c) {
         for (int r = 0; r < kRows; ++r) {
             const int name = layout.cells.at(static_cast<std::size_t>(c)).at(static_cast<std::size_t>(r));
-            Node& cell = node.add(std::to_string(name), {kGrid.x + c * cellW, kGrid.y + r * cellH, cellW, cellH});
+            Node& cell = node.add(std::to_string(name), {grid.x + c * cellW, grid.y + r * cellH, cellW, cellH});
             Image& mark = addImage(cell, "mark", Rect::around(cell.bounds().center(), {cellH - 2, cellH - 2}), dauber);
             mark.node().hide();
             Label& text = addLabel(cell, "text", cell.bounds(), name == kFreeCell ? "" : std::to_string(name),
@@ -77,18 +93,18 @@ TicketView addTicket(Node& tickets, Node& table, int index) {
     }
     // A caption and its value, as the stake below: the server's text stands alone in its label.
     view.winCaption = &addLabel(
-        node, "winCaption", {84, 5, 36, 16}, "WIN",
+        node, "winCaption", widened({84, 5, 36, 16}, stretch), "WIN",
         {.size = 10, .weight = Weight::SemiBold, .color = theme::kIvory.withAlpha(0.7), .align = Align::Right});
     view.winCaption->node().hide();
-    view.win = &addLabel(node, "WinAmtLable" + std::to_string(index + 1), {124, 4, 44, 18}, "",
+    view.win = &addLabel(node, "WinAmtLable" + std::to_string(index + 1), widened({124, 4, 44, 18}, stretch), "",
                          {.size = 13, .color = theme::kIvory, .align = Align::Left, .markup = false});
-    addLabel(node, "stakeCaption", {8, 182, 60, 20}, "STAKE",
+    addLabel(node, "stakeCaption", widened({8, 182, 60, 20}, stretch), "STAKE",
              {.size = 12, .weight = Weight::SemiBold, .color = kCellInk.withAlpha(0.6), .align = Align::Left});
     view.stake =
-        &addLabel(node, kStakeLabelNames.at(static_cast<std::size_t>(index)), {60, 182, 104, 20}, "",
+        &addLabel(node, kStakeLabelNames.at(static_cast<std::size_t>(index)), widened({60, 182, 104, 20}, stretch), "",
                   {.size = 15, .color = ticketColor(index).darker(0.25), .align = Align::Right, .markup = false});
     view.field = &addTextField(table, "input" + std::to_string(index + 1),
-                               {at.x, at.y + kTicketSize.y + 4, kTicketSize.x, kFieldHeight}, "Type a stake");
+                               fit.fill({at.x, at.y + kTicketSize.y + 4, kTicketSize.x, kFieldHeight}), "Type a stake");
     return view;
 }
 
@@ -105,15 +121,17 @@ Button& withBlink(Button& button, double seconds) {
     return button;
 }
 
-void addNotes(Node& table, Node& bottomBar) {
-    addArt(table, "guessNote", kGuessNote, [](Canvas& canvas) {
-        const Rect area = Rect::ofSize(kGuessNote.size());
+void addNotes(Node& table, Node& bottomBar, const BoardFit& fit) {
+    const Rect guessNote = fit.fill(kGuessNote);
+    addArt(table, "guessNote", guessNote, [size = guessNote.size()](Canvas& canvas) {
+        const Rect area = Rect::ofSize(size);
         theme::paintPanel(canvas, area);
         canvas.text("DOUBLE UP ON THE CARD", {area.w / 2, 15}, Font{12}, theme::kGold);
         canvas.text("SMALL A TO 6  \u00B7  BIG 8 TO K", {area.w / 2, 35}, Font{13}, theme::kIvory);
     });
-    addArt(table, "paysPanel", kPaysPanel, [](Canvas& canvas) {
-        const Rect area = Rect::ofSize(kPaysPanel.size());
+    const Rect paysPanel = fit.fill(kPaysPanel);
+    addArt(table, "paysPanel", paysPanel, [size = paysPanel.size()](Canvas& canvas) {
+        const Rect area = Rect::ofSize(size);
         theme::paintPanel(canvas, area);
         canvas.text("A ROW OR DIAGONAL PAYS", {area.w / 2, 16}, Font{12}, theme::kGold);
         const Font line{13, Weight::SemiBold};
@@ -131,8 +149,8 @@ void addNotes(Node& table, Node& bottomBar) {
              {.size = 12, .weight = Weight::SemiBold, .color = theme::kMuted, .align = Align::Left, .wrap = true});
 }
 
-Node& addAndroidIcon(Node& table, Node& overlay) {
-    Node& icon = addArt(table, "androidIcon", kAndroidIcon, [](Canvas& canvas) {
+Node& addAndroidIcon(Node& table, Node& overlay, const BoardFit& fit) {
+    Node& icon = addArt(table, "androidIcon", fit.moved(kAndroidIcon), [](Canvas& canvas) {
                      paintDownloadIcon(canvas, kAndroidIcon.size());
                  }).node();
     icon.attach<PointerTooltip>(*addTooltip(overlay, {92, 26}, "Get the app").node().parent());
@@ -157,33 +175,44 @@ BingoView::BingoView(Node& root)
       smallButton(withBlink(buttons.lead("smallButton"), 0.5)),
       bigButton(withBlink(buttons.lead("bigButton"), 0.5)),
       jackpotButton(withBlink(buttons.lead("jackpotButton"), 0.4)),
-      winLabel(addValuePanel(frame.table, "winLabel", kWinPanel, "WIN")),
-      DoubleLable(addValuePanel(frame.table, "DoubleLable", kJackpotPanel, "JACKPOT")),
+      winLabel(addValuePanel(frame.table, "winLabel", fitOf(root).fill(kWinPanel), "WIN")),
+      DoubleLable(addValuePanel(frame.table, "DoubleLable", fitOf(root).fill(kJackpotPanel), "JACKPOT")),
       reels([&]() -> ResultReels& {
-          Node& panel = frame.table.add("reels", kReelPanel);
-          panel.attach<Image>(reelPanelSprite(kReelPanel.size(), reelWindows()));
-          return addResultReels(panel, reelWindows(), root.engine().random());
+          const BoardFit fit = fitOf(root);
+          Node& panel = frame.table.add("reels", fit.fill(kReelPanel));
+          panel.attach<Image>(reelPanelSprite(panel.rect.size(), reelWindows(fit.stretch)));
+          return addResultReels(panel, reelWindows(fit.stretch), root.engine().random());
       }()),
-      plane(frame.table.add("bonusPlane", kPlane)
-                .attach<BonusPlane>(planeStrip({kPlane.w * 2, kPlane.h}),
-                                    std::array{planeFace(kPlane.size(), false), planeFace(kPlane.size(), true)})),
-      Card(addPlayingCard(frame.table, "Card", kCard, CardCode::back(CardBack::Seat))),
+      plane([&]() -> BonusPlane& {
+          const Rect place = fitOf(root).fill(kPlane);
+          return frame.table.add("bonusPlane", place)
+              .attach<BonusPlane>(planeStrip({place.w * 2, place.h}),
+                                  std::array{planeFace(place.size(), false), planeFace(place.size(), true)});
+      }()),
+      Card(addPlayingCard(frame.table, "Card", fitOf(root).moved(kCard), CardCode::back(CardBack::Seat))),
       chrome(frame.overlay, {.headings = {"No", "HandID", "Result", "PlayPosition", "TotalBet", "Won"},
                              .historySpacing = RoundHistory::Spacing::BlankBetween,
                              .rules = bingoRules(),
-                             .alert = kAlert,
+                             .alert = fitOf(root).fill(kAlert),
                              .alertTitle = ""}),
       alerts(chrome.alertBox, kAlertRules),
-      androidIcon(addAndroidIcon(frame.table, frame.overlay)),
-      animateTexture(addAnimateTexture(frame.table, "animateTexture", kPlane)) {
+      androidIcon(addAndroidIcon(frame.table, frame.overlay, fitOf(root))),
+      animateTexture(addAnimateTexture(frame.table, "animateTexture", fitOf(root).fill(kPlane))) {
+    const BoardFit fit = fitOf(root);
     Node& ticketsNode = frame.table.add("tickets");
-    for (int i = 0; i < kTickets; ++i) tickets.at(static_cast<std::size_t>(i)) = addTicket(ticketsNode, frame.table, i);
-    for (int i = 0; i < 10; ++i) {
-        const Rect place{kPlane.x + i * 24.0, kStarsY, kStarSize.x, kStarSize.y};
-        stars.at(static_cast<std::size_t>(i)) = &addImage(frame.table, "star" + std::to_string(i), place, {});
+    for (int i = 0; i < kTickets; ++i) {
+        tickets.at(static_cast<std::size_t>(i)) = addTicket(ticketsNode, frame.table, i, fit);
+    }
+    // The stars spread evenly under the plane, their size kept.
+    const Rect under = fit.fill(kPlane);
+    const double step = under.w / static_cast<double>(stars.size());
+    for (std::size_t i = 0; i < stars.size(); ++i) {
+        const Rect place{under.x + static_cast<double>(i) * step + (step - kStarSize.x) / 2, kStarsY, kStarSize.x,
+                         kStarSize.y};
+        stars.at(i) = &addImage(frame.table, "star" + std::to_string(i), place, {});
     }
     showStars(0);
-    addNotes(frame.table, frame.bottomBar);
+    addNotes(frame.table, frame.bottomBar, fit);
     buttons.doubleButton.node().hide();
     buttons.rebetButton.node().hide();
     chrome.windows.onClose(*this, [this] { chrome.windows.close(); });
