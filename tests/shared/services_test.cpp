@@ -198,8 +198,11 @@ struct ZoomedTable {
 };
 
 TEST(Zoom, PansOnlyWhileZoomedAndWithinTheTablesLimits) {
-    for (const auto& [scene, limitY] :
-         {std::pair{"Bingo", 0.5}, {"TripleWheel", 0.5}, {"TripleWheelTimer", 0.5}, {"ERoulette", 0.65}}) {
+    for (const auto& [scene, limitY] : {std::pair{"Bingo", 0.5},
+                                        {"DoubleChanceTimer", 0.5},
+                                        {"TripleWheel", 0.65},
+                                        {"TripleWheelTimer", 0.65},
+                                        {"ERoulette", 0.65}}) {
         ZoomedTable table(scene);
         auto& zoom = table.camera.node().attach<ZoomLatest>();
         table.spread(1);
