@@ -127,9 +127,9 @@ std::span<const RoomScene> roomScenes() {
          house::doubleChanceTimer,
          {.countsOwnFirstRound = true, .shortPan = true}},
         {"TripleWheel", digit_wheels::buildScene<digit_wheels::TripleWheelGameLogic>, digit_wheels::tripleWheelTile,
-         house::tripleWheel, kShortPan},
+         house::tripleWheel},
         {"TripleWheelTimer", digit_wheels::buildScene<digit_wheels::TripleWheelTimerLogic>,
-         digit_wheels::tripleWheelTimerTile, house::tripleWheelTimer, kShortPan},
+         digit_wheels::tripleWheelTimerTile, house::tripleWheelTimer},
 
         // Dice twister
         {"DiceTwister", dice::twister::buildDiceTwister, dice::twister::diceTwisterTile, house::diceTwister, kShortPan},

@@ -29,8 +29,8 @@ LoginForm::LoginForm(Node& node, const LoginView& view) : Component(node), Login
     });
     listen(password.changed, [this](const std::string& text) {
         OnInputChanged();
-        // Without a key store only the name comes back, and typing the password must not forget that.
-        if (text != Originalpass && !Originalpass.empty()) rememberMeToggle.setOn(false);
+        // Against the text restored, empty when no password came back: a new password is not remembered unasked.
+        if (text != Originalpass) rememberMeToggle.setOn(false);
     });
 }
 

@@ -29,6 +29,7 @@ xdotool windowfocus --sync "$window" type ann
 xdotool key Tab type secret
 xdotool key Return
 await "First frame of MainMenu" "$work/log"
+sleep 0.5 # a scene takes no click in its first moment on the screen
 
 xdotool mousemove --window "$window" 666 28 click 1 # Sound
 for _ in $(seq 50); do

@@ -120,7 +120,12 @@ void Driver::awaitJoin(int answeredBefore) {
     if (sockets_) wait(kActionSeconds);  // The "LR" may travel in a packet of its own.
 }
 
+void Driver::awaitPresses() {
+    while (!engine_.input().takesPresses()) step();
+}
+
 void Driver::mouseClick(Vec2 pixel, PointerButton button) {
+    awaitPresses();
     post(PointerAction{Kind::Down, pixel, kMouse, button});
     post(PointerAction{Kind::Up, pixel, kMouse, button});
     wait(kActionSeconds);
@@ -132,6 +137,7 @@ void Driver::hover(std::string_view node) {
 }
 
 void Driver::touch(Vec2 pixel, double seconds) {
+    awaitPresses();
     post(PointerAction{Kind::Down, pixel, kFinger});
     if (seconds > 0) wait(seconds);
     post(PointerAction{Kind::Up, pixel, kFinger});
@@ -139,6 +145,7 @@ void Driver::touch(Vec2 pixel, double seconds) {
 }
 
 void Driver::type(std::string_view node, const std::string& text) {
+    awaitPresses();
     const Vec2 pixel = pointOn(node);
     const auto* field = find(node)->component<TextInput>();
     if (!field) throw DriveError(std::string(node) + " is not a text field");

@@ -52,12 +52,21 @@ public:
     /// Asks the session to join, for a room without a tile, and runs as long as `enter`.
     void join(const std::string& room);
 
-    void click(std::string_view node) { mouseClick(pointOn(node), PointerButton::Left); }
-    void rclick(std::string_view node) { mouseClick(pointOn(node), PointerButton::Right); }
+    void click(std::string_view node) {
+        awaitPresses();
+        mouseClick(pointOn(node), PointerButton::Left);
+    }
+    void rclick(std::string_view node) {
+        awaitPresses();
+        mouseClick(pointOn(node), PointerButton::Right);
+    }
     void mouseClick(Vec2 pixel, PointerButton button);
     void hover(std::string_view node);
     /// A finger, for `seconds`.
-    void hold(std::string_view node, double seconds) { touch(pointOn(node), seconds); }
+    void hold(std::string_view node, double seconds) {
+        awaitPresses();
+        touch(pointOn(node), seconds);
+    }
     void tap(Vec2 pixel) { touch(pixel, 0); }
     void touch(Vec2 pixel, double seconds);
     /// Replaces the field's text.
@@ -115,6 +124,8 @@ private:
     Network& serverNamed(const std::string& name);
     Vec2 pointOn(std::string_view node);
     void awaitJoin(int answeredBefore);
+    /// A scene takes no press in its first moment on the screen: a player's hand waits for that to pass.
+    void awaitPresses();
     void post(InputEvent event) { engine_.input().post(std::move(event)); }
 
     DriverOptions options_;

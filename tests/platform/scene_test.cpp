@@ -105,6 +105,61 @@ TEST_F(Scenes, ALoadFromACallbackReplacesEverythingButWhatIsKept) {
     EXPECT_EQ(stage.engine.findWithTag("Sound")->path(), "Panel/sound");
 }
 
+TEST(SceneChange, TheNextSceneTakesNoPressThatBeganBeforeItNorATapInItsFirstMoment) {
+    using Kind = PointerAction::Kind;
+    // A button that loads the next scene, which has a button in the same place: what reaches the second?
+    struct Case {
+        const char* name;
+        int pointer;
+        double secondTapAfter;  ///< From the first; below 0, the finger stays down over the change
+        const char* seen;
+    };
+    for (const Case& c : {Case{"a double click", kMouse, 0.2, ""}, Case{"a double tap", 0, 0.2, ""},
+                          Case{"a finger held over the change", 0, -1, ""},
+                          Case{"a tap once the first moment is over", 0, 0.45, "pressed clicked"}}) {
+        SCOPED_TRACE(c.name);
+        TestStage stage;
+        Journal lives;
+        Journal seen;
+        stage.engine.addScene({"Next", [&](Node& root) {
+                                   auto& probe = root.add("button", {0, 0, 100, 100}).attach<Probe>(lives);
+                                   for (const auto& [signal, name] : {std::pair{&PointerSignals::pressed, "pressed"},
+                                                                      {&PointerSignals::held, "held"},
+                                                                      {&PointerSignals::clicked, "clicked"}}) {
+                                       probe.listen(probe.node().pointer().*signal,
+                                                    [&seen, name] { seen.emplace_back(name); });
+                                   }
+                               }});
+        Node& button = stage.scene->add("button", {0, 0, 100, 100});
+        button.attach<Probe>(lives).listen(button.pointer().clicked, [&stage] { stage.engine.loadScene("Next"); });
+        const Vec2 at{50, 50};
+        // Straight to the input, as a hurried hand gives it, without waiting for the scene to take presses.
+        const auto tap = [&stage](PointerAction action) {
+            stage.engine.input().post(action);
+            stage.frame();
+        };
+        tap(PointerAction{Kind::Down, at, c.pointer});
+        tap(PointerAction{Kind::Up, at, c.pointer});
+        ASSERT_EQ(stage.engine.activeScene(), "Next");
+        seen.clear();
+        if (c.secondTapAfter < 0) {
+            stage.wait(1);
+            tap(PointerAction{Kind::Down, at, c.pointer});
+            stage.engine.loadScene("Next");
+            seen.clear();
+            stage.wait(1);
+            EXPECT_TRUE(stage.engine.input().touches().empty()) << "a finger from before pans the new scene";
+        } else {
+            stage.wait(c.secondTapAfter - 2.0 / stage.fps);
+            tap(PointerAction{Kind::Down, at, c.pointer});
+        }
+        tap(PointerAction{Kind::Up, at, c.pointer});
+        std::string journal;
+        for (const std::string& entry : seen) journal += (journal.empty() ? "" : " ") + entry;
+        EXPECT_EQ(journal, c.seen);
+    }
+}
+
 TEST_F(Scenes, ACallbackThatThrowsIsLoggedAndTheOthersRun) {
     LogCapture log;
     int updates = 0;

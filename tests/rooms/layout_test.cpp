@@ -102,10 +102,17 @@ IN_EVERY_ROOM(Layout);
 
 using StakesLayout = RoomTest;
 
+/// Rooms that keep no stake tooltip, and some whose tag shows when the pointer comes over a staked spot.
+constexpr std::array<std::string_view, 3> kWithoutTags{"SicBo", "SicBoTimer", "SpecialRoulette12"};
+constexpr std::array<std::string_view, 6> kTagOnHover{"ERoulette",     "RouletteNeighbours", "KelTargetTimer",
+                                                      "WheelOfRiches", "DoubleChance",       "DiceTwister"};
+
 /// Two chips on every spot of the board as it first shows, so that each has a pile and its stake's tag says "20". After
 /// each spot the pointer goes back over the one before, whose tag then shows, and the board is checked as it fills, for
-/// a timed table may close before the last spot; and again at the round's result.
-TEST_P(StakesLayout, NoChipPileOrTagOfAStakeLiesOnAnotherSpotsPrint) {
+/// a timed table may close before the last spot; and again at the round's result. The tag, wherever it shows, is at
+/// the pointer, clear of it and on the screen, and it goes when the pointer leaves the spots.
+TEST_P(StakesLayout, NoChipPileOfAStakeLiesOnAnotherSpotsPrintAndItsTagKeepsToThePointer) {
+    const std::string_view room = GetParam().room;
     for (const auto& [width, height] : {std::pair{800, 636}, std::pair{1920, 1080}}) {
         SCOPED_TRACE(fmt::format("{}x{}", width, height));
         Driver driver({.width = width, .height = height, .fps = 20});
@@ -121,23 +128,37 @@ TEST_P(StakesLayout, NoChipPileOrTagOfAStakeLiesOnAnotherSpotsPrint) {
             return node && driver.reach(*node) ? node : nullptr;
         };
         std::size_t mostSeen = 0;
+        int tagsOnHover = 0;
+        int tags = 0;
         for (std::size_t i = 0; i < spots.size(); ++i) {
             for (int chip = 0; chip < 2; ++chip) {
                 if (reachable(spots[i])) driver.click(spots[i]);
             }
+            tags += expectTagAtThePointer(driver);
             if (i == 0) continue;
             SCOPED_TRACE(spots[i - 1]);
             if (Node* before = reachable(spots[i - 1])) {
                 driver.hover(spots[i - 1]);
-                mostSeen = std::max(mostSeen, expectStakesClearOfOtherSpots(driver, before));
+                mostSeen = std::max(mostSeen, expectStakesClearOfOtherSpots(driver));
+                const bool shown = expectTagAtThePointer(driver);
+                tags += shown;
+                tagsOnHover += shown && before->isShown();
             }
         }
         // The shortest betting window takes a fifth of the largest board.
         EXPECT_GT(mostSeen, spots.size() / 5) << "the board took too few stakes";
+        if (std::ranges::find(kWithoutTags, room) != kWithoutTags.end()) {
+            EXPECT_EQ(tags, 0) << "a stake tooltip in a room that keeps none";
+        } else if (std::ranges::find(kTagOnHover, room) != kTagOnHover.end()) {
+            EXPECT_GT(tagsOnHover, 0) << "no tag over a staked spot";
+            driver.engine().input().post(PointerAction{PointerAction::Kind::Move, {2, 2}});  // over the top bar
+            driver.wait(0.1);
+            EXPECT_FALSE(expectTagAtThePointer(driver)) << "the tag stays once the pointer has left the spots";
+        }
         if (Node* play = usable(driver, kPlayButtons)) driver.click(play->path());
         driver.wait(20);
         SCOPED_TRACE("at the result");
-        expectStakesClearOfOtherSpots(driver, nullptr);
+        expectStakesClearOfOtherSpots(driver);
     }
 }
 

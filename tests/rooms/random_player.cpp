@@ -23,6 +23,8 @@ void RandomPlayer::join() {
 }
 
 void RandomPlayer::act() {
+    // A scene that has just come takes no press yet: what is on it is chosen once it does.
+    if (!driver_.engine().input().takesPresses()) return wait(0.3);
     // Shares of a thousand.
     int roll = random_.below(1000);
     const auto share = [&roll](int thousandths) { return (roll -= thousandths) < 0; };

@@ -50,7 +50,7 @@ void expectClear(const Placed& stake, const std::vector<const ShownSpot*>& owner
 
 }  // namespace
 
-std::size_t expectStakesClearOfOtherSpots(Driver& driver, const Node* hovered) {
+std::size_t expectStakesClearOfOtherSpots(Driver& driver) {
     const Transform stageToScreen = driver.engine().stageToScreen();
     const auto pixelsOf = [&](const Node& node, const Rect& rect) {
         return (stageToScreen * node.toStage()).bounds(rect);
@@ -70,10 +70,8 @@ std::size_t expectStakesClearOfOtherSpots(Driver& driver, const Node* hovered) {
         }
         if (const auto* pile = node.component<ChipStack>(); pile && !pile->chips().empty()) {
             stakes.push_back({&node, pixelsOf(node, pile->reach())});
-        } else if (node.component<AmountChip>()) {
-            stakes.push_back({&node, pixelsOf(node, node.bounds())});
-        } else if (spotAbove(node) && node.name == "stake") {
-            stakes.push_back({&node, pixelsOf(node, node.bounds())});  // a pile's tag
+        } else if (node.component<AmountChip>() || (spotAbove(node) && node.name == "stake")) {
+            stakes.push_back({&node, pixelsOf(node, node.bounds())});  // a chip, or a pile's tag
         }
     });
     const auto spotOf = [&](const Node* node) -> const ShownSpot* {
@@ -93,14 +91,25 @@ std::size_t expectStakesClearOfOtherSpots(Driver& driver, const Node* hovered) {
         }
         expectClear(stake, owners, spots);
     }
+    return stakes.size();
+}
+
+bool expectTagAtThePointer(Driver& driver) {
     const auto* tooltip = driver.engine().root().findComponent<GlobalToolTip>();
-    if (!tooltip || !tooltip->isShown() || !hovered) return stakes.size();
-    const ShownSpot* own = spotOf(hovered);
-    EXPECT_TRUE(own) << hovered->path() << " is no spot on the screen";
-    if (!own) return stakes.size();
+    if (!tooltip || !tooltip->isShown()) return false;
     const Node& bubble = tooltip->bubble();
-    expectClear({&bubble, pixelsOf(bubble, bubble.bounds())}, {own}, spots);
-    return stakes.size() + 1;
+    const Rect tag = (driver.engine().stageToScreen() * bubble.toStage()).bounds(bubble.bounds());
+    const Vec2 pointer = driver.engine().toPixels(driver.engine().input().pointerPosition());
+    const Rect screen = Rect::ofSize(driver.device().screen.size());
+    EXPECT_TRUE(holds(screen, tag)) << "the tag " << box(tag) << " leaves the screen";
+    // Beside the pointer, above it or below it, and over it unless the screen's edge holds it back.
+    const double besidePointer = std::abs(tag.center().x - pointer.x);
+    const bool held = tag.x <= screen.x + kSlack || tag.right() >= screen.right() - kSlack;
+    EXPECT_TRUE(besidePointer <= kSlack || held) << "the tag " << box(tag) << " is not at the pointer " << pointer.x;
+    const double clearance = std::max(tag.y - pointer.y, pointer.y - tag.bottom());
+    EXPECT_GE(clearance, kPointerClearance)
+        << "the tag " << box(tag) << " lies on the pointer at " << pointer.x << "," << pointer.y;
+    return true;
 }
 
 }  // namespace casino

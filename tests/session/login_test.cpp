@@ -167,13 +167,24 @@ TEST_F(RememberMe, RestoresBothFromTheKeyStoreUntilOneIsEdited) {
     EXPECT_EQ(driver.device().preferences.getString("userID"), "");
 }
 
-TEST_F(RememberMe, KeepsOnlyTheNameWithoutAKeyStore) {
+TEST_F(RememberMe, KeepsOnlyTheNameWithoutAKeyStoreAndATypedPasswordUnticksIt) {
     driver.device().credentials.secrets.clear();
     driver.click("Exit");
     EXPECT_EQ(formOf(driver).userName.text(), "ann");
     EXPECT_EQ(formOf(driver).password.text(), "");
-    driver.type("password", "secret");
     EXPECT_TRUE(formOf(driver).rememberMeToggle.isOn());
+    driver.type("password", "secret");
+    EXPECT_FALSE(formOf(driver).rememberMeToggle.isOn());
+}
+
+TEST(RememberMeUnremembered, AChangedPasswordUnticksTheToggle) {
+    Driver driver;
+    driver.type("userName", "ann");
+    driver.type("password", "secret");
+    driver.click("rememberMeToggle");
+    ASSERT_TRUE(formOf(driver).rememberMeToggle.isOn());
+    driver.type("password", "secret2");
+    EXPECT_FALSE(formOf(driver).rememberMeToggle.isOn());
 }
 
 TEST(Heartbeat, IsAnsweredAndItsAbsenceEndsTheSession) {

@@ -125,20 +125,22 @@ TEST(Atlas, ARepeatedNameEndsTheTable) {
     EXPECT_THROW(atlas.AssignData({{"c", chip}, {"c", chip}}), std::invalid_argument);
 }
 
-TEST(ButtonPulse, NeverGrowsBeyondTheButtonsOwnSize) {
-    // The row's buttons are all of one size, so a pulse that grows passes the round's own button (Spin, OK).
+TEST(ButtonPulse, GrowsToItsLargestInHalfASecondAndBackAsLong) {
     TestStage stage;
     Node& button = addButton(*stage.scene, "double", {0, 0, 100, 44}, "Double").node();
     button.attach<ButtonPulse>().start();
-    double largest = 0;
-    double smallest = 1;
+    stage.wait(0.25);
+    EXPECT_NEAR(button.scale.x, 1.12, 0.01);
+    stage.wait(0.25);
+    EXPECT_NEAR(button.scale.x, 1.24, 0.01);
+    stage.wait(0.5);
+    EXPECT_NEAR(button.scale.x, 1, 0.01);
+    double smallest = 2;
     for (int frame = 0; frame < 120; ++frame) {
         stage.frame();
-        largest = std::max(largest, button.scale.x);
         smallest = std::min(smallest, button.scale.x);
     }
-    EXPECT_LE(largest, 1 + 1e-9);
-    EXPECT_LT(smallest, 0.95);
+    EXPECT_GE(smallest, 1 - 1e-9);
 }
 
 TEST(ButtonPulse, StopsAtRestHoweverOftenItWasStarted) {
@@ -150,7 +152,7 @@ TEST(ButtonPulse, StopsAtRestHoweverOftenItWasStarted) {
     stage.wait(0.25);
     pulse.start();
     stage.wait(0.25);
-    EXPECT_NEAR(button.scale.x, tweenButton::kPulseScale, 1e-3);
+    EXPECT_NEAR(button.scale.x, 1.24, 1e-3);
     EXPECT_NE(button.component<Image>()->sprite, normal);
     pulse.stop();
     stage.wait(0.6);
@@ -196,8 +198,11 @@ struct ZoomedTable {
 };
 
 TEST(Zoom, PansOnlyWhileZoomedAndWithinTheTablesLimits) {
-    for (const auto& [scene, limitY] :
-         {std::pair{"Bingo", 0.5}, {"TripleWheel", 0.5}, {"TripleWheelTimer", 0.5}, {"ERoulette", 0.65}}) {
+    for (const auto& [scene, limitY] : {std::pair{"Bingo", 0.5},
+                                        {"DoubleChanceTimer", 0.5},
+                                        {"TripleWheel", 0.65},
+                                        {"TripleWheelTimer", 0.65},
+                                        {"ERoulette", 0.65}}) {
         ZoomedTable table(scene);
         auto& zoom = table.camera.node().attach<ZoomLatest>();
         table.spread(1);

@@ -41,7 +41,12 @@ struct TestStage {
             return done();
         });
     }
+    /// A press waits out a newly loaded scene's first moment, in which it would reach nothing.
     void post(InputEvent event) {
+        const auto* action = std::get_if<PointerAction>(&event);
+        if (action && action->kind == PointerAction::Kind::Down) {
+            while (!engine.input().takesPresses()) frame();
+        }
         engine.input().post(std::move(event));
         frame();
     }

@@ -58,6 +58,8 @@ using InputEvent = std::variant<KeyPress, KeyRelease, TypedText, PointerAction, 
 
 /// A press counts as a hold from this many seconds on.
 inline constexpr double kHoldSeconds = 0.5;
+/// The longest from one click to the next of a double click.
+inline constexpr double kDoubleClickSeconds = 0.3;
 
 struct PointerEvent {
     Vec2 position;  ///< On the stage.

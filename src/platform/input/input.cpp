@@ -7,7 +7,6 @@ namespace casino {
 namespace {
 
 constexpr double kDragDistance = 12;
-constexpr double kDoubleClickSeconds = 0.3;
 
 template <class Keys>
 bool contains(const Keys& keys, Key key) {
@@ -39,6 +38,7 @@ struct Input::Pointer {
     bool dragging = false;
     bool mayClick = false;
     bool holdReported = false;
+    bool stale = false;  ///< Went down before the scene took presses: it reaches nothing until it comes up.
 };
 
 Input::Input(Engine& engine) : engine_(engine) {}
@@ -55,7 +55,7 @@ Vec2 Input::pointerPosition() const {
 std::vector<Touch> Input::touches() const {
     std::vector<Touch> touches;
     for (const auto& [id, pointer] : pointers_) {
-        if (pointer->isTouch) touches.push_back({pointer->pixel, pointer->frameDelta});
+        if (pointer->isTouch && !pointer->stale) touches.push_back({pointer->pixel, pointer->frameDelta});
     }
     return touches;
 }
@@ -72,7 +72,26 @@ void Input::select(Selectable* selectable) {
     if (selectable) selectable->onSelect(true);
 }
 
+bool Input::takesPresses() const {
+    return !sceneJustLoaded_ && engine_.clock().realTime >= quietUntil_ - kTimeEpsilon;
+}
+
+void Input::sceneLoaded() {
+    for (const auto& [id, pointer] : pointers_) {
+        pointer->rightPressed = {};
+        if (!pointer->down) continue;
+        pointer->pressed = {};
+        pointer->mayClick = false;
+        pointer->stale = true;
+    }
+    lastClick_ = {};
+    sceneJustLoaded_ = true;
+}
+
 void Input::beginFrame() {
+    // The scene loaded at the end of the last frame has been on the screen since it was drawn: what came in since then
+    // falls in its first moment.
+    if (std::exchange(sceneJustLoaded_, false)) quietUntil_ = engine_.clock().realTime + kDoubleClickSeconds;
     frameKeys_.clear();
     pointerDown_ = false;
     for (const auto& [id, pointer] : pointers_) pointer->frameDelta = {};
@@ -172,12 +191,22 @@ void Input::move(Pointer& pointer, Vec2 pixel) {
 }
 
 void Input::press(Pointer& pointer, PointerButton button) {
+    const bool taken = takesPresses();
     if (button == PointerButton::Right) {
-        pointer.rightPressed = pointer.hovered;
+        pointer.rightPressed = taken ? pointer.hovered : Ref<Node>();
+        return;
+    }
+    pointer.dragging = pointer.holdReported = false;
+    if (!taken) {
+        pointer.down = pointer.stale = true;
+        pointer.mayClick = false;
+        pointer.pressed = {};
+        pointer.pressedAt = engine_.toStage(pointer.pixel);
+        pointer.pressTime = engine_.clock().realTime;
         return;
     }
     pointerDown_ = pointer.down = pointer.mayClick = true;
-    pointer.dragging = pointer.holdReported = false;
+    pointer.stale = false;
     pointer.pressed = pointer.hovered;
     pointer.pressedAt = engine_.toStage(pointer.pixel);
     pointer.pressTime = engine_.clock().realTime;
@@ -191,7 +220,7 @@ void Input::release(Pointer& pointer, PointerButton button) {
     PointerEvent event = eventOf(pointer);
     event.button = button;
     if (left) {
-        pointer.down = false;
+        pointer.down = pointer.stale = false;
         emit(target, &PointerSignals::released, event);
     }
     if (!target || target != pointer.hovered.get() || !target->isShown() || (left && !pointer.mayClick)) return;

@@ -54,6 +54,12 @@ public:
     void endPhysicsStep() { inPhysicsStep_ = false; }
     /// Ends every press without a click, and lets every key up, as when the app goes to the background.
     void releaseAll();
+    /// A new scene has been loaded: it takes no press that began before it is shown, nor one in its first moment on
+    /// the screen (as long as a double click), so that the second tap of a button that changed the scene does not land
+    /// on what lies under it in the next.
+    void sceneLoaded();
+    /// Whether a press now would reach the scene.
+    bool takesPresses() const;
 
 private:
     struct Pointer;
@@ -78,6 +84,8 @@ private:
     bool inPhysicsStep_ = false;
     bool shift_ = false;
     bool pointerDown_ = false;
+    bool sceneJustLoaded_ = false;
+    double quietUntil_ = 0;  ///< Real time.
     Vec2 lastPixel_;
     std::map<int, std::unique_ptr<Pointer>> pointers_;
     Ref<Selectable> selected_;

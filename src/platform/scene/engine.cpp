@@ -98,6 +98,8 @@ void Engine::load(Load load) {
             if (loaded.get() != kept_) loaded->destroy();
         }
         deleteDoomed();
+        // The first scene follows none, whose taps it could take.
+        if (!activeScene_.empty()) input_.sceneLoaded();
         activeScene_ = scene.name;
     }
     guarded([&] { scene.build(root_->add(scene.name)); });

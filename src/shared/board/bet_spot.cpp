@@ -92,13 +92,6 @@ void addBetSpot(Node& parent, Spot spot, const Path& outline, SpotInput input, S
     node.attach<GridBetSpot>(spot, input, events);
 }
 
-Node* findSpot(Node& parent, Spot spot) {
-    return parent.findIf([spot](Node& node) {
-        const auto* view = node.component<GridBetSpot>();
-        return view && view->spot() == spot;
-    });
-}
-
 void markSpotPrints(Node& parent, const std::vector<Rect>& texts) {
     // The spots' groups lie at the parent's origin, so a spot's rect is in the parent's units.
     Node* spots = parent.find("spots");

@@ -39,9 +39,6 @@ private:
 /// Adds "spots/<bettype>/<betpos>" below `parent`. `outline`, in the parent's units, takes the clicks.
 void addBetSpot(Node& parent, Spot spot, const Path& outline, SpotInput input, SpotEvents& events);
 
-/// The node of that spot below `parent`, if there is one.
-Node* findSpot(Node& parent, Spot spot);
-
 /// Gives each spot below `parent` its `SpotPrint`: of `texts` (in the parent's units, as `printedTexts` finds them on
 /// the cloth) those whose middle lies in the spot. A spot on a line prints nothing; any other without a text (a
 /// diamond) is print all over.

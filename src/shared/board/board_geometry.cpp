@@ -4,8 +4,6 @@
 #include <array>
 #include <cmath>
 
-#include "shared/board/board_print.h"
-
 namespace casino {
 namespace {
 
@@ -79,28 +77,6 @@ std::array<double, 6> BoardGeometry::rowLines() const {
 double BoardGeometry::pileRiseOf(Spot spot) const {
     const double y = chipPlaceOf(spot).y;
     return std::ranges::any_of(rowLines(), [y](double line) { return std::abs(line - y) < 1; }) ? 0 : -1;
-}
-
-Rect BoardGeometry::tagPlaceOf(Spot spot) const {
-    const Vec2 chip = chipPlaceOf(spot);
-    // A number's own cell begins on a line; a zero's, which is taller than a row, on the line its print keeps off.
-    double line = 0;
-    if (spot.type == BetType::STRAIGHT) {
-        line = cellOf(spot.pos).y;
-    } else {
-        for (const double y : rowLines()) {
-            if (y <= chip.y + 1) line = y;
-        }
-    }
-    // The zeros' prints do not keep to the rows: a tag of any other spot keeps to the right of them.
-    const double x =
-        spot.type == BetType::STRAIGHT && isZero(spot.pos) ? chip.x : std::max(chip.x, grid().x + cell_.x / 2);
-    // Half of what the capitals of a number and of a caption leave free in their rows.
-    const double free = std::min(cell_.y - numberFont(scale()).size * kCapitalHeight,
-                                 outsideHeight_ - captionFont(scale()).size * kCapitalHeight) /
-                            2 -
-                        1;
-    return Rect::around({x, line}, {cell_.x, 2 * free});
 }
 
 std::vector<Spot> BoardGeometry::spots() const {

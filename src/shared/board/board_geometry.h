@@ -27,9 +27,6 @@ public:
     /// How far a pile of chips on the spot may rise above its lowest chip (`ChipStack::mostRise`): not at all on a line
     /// between rows, where the print of the row above lies close; below 0, as far as the pile likes.
     double pileRiseOf(Spot spot) const;
-    /// Where the tag of the spot's stake lies: on the line at the top of the row that holds its chips, in the band
-    /// that the prints of the rows above and below leave free, so that it covers no other spot's print.
-    Rect tagPlaceOf(Spot spot) const;
 
     /// Every spot, those that lie on top of others last.
     std::vector<Spot> spots() const;

@@ -48,7 +48,6 @@ void tweenButton::onDisable() {
 }
 
 void tweenButton::pulse() {
-    // It breathes inwards: a button beside others in a row never grows over them, nor larger than the round's own.
     pulse_ = tweenScale(node(), {kPulseScale, kPulseScale}, {.seconds = 0.5, .loops = kEndless, .yoyo = true});
 }
 

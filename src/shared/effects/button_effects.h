@@ -32,8 +32,8 @@ private:
 /// An endless pulse of the node's scale.
 class tweenButton : public Component {
 public:
-    /// The smallest the pulse makes the button; it never grows beyond its own size.
-    static constexpr double kPulseScale = 0.9;
+    /// The largest the pulse makes the button; it grows there in half a second and shrinks back as long.
+    static constexpr double kPulseScale = 1.24;
 
     /// With `autoTween` it pulses whenever the node is shown.
     explicit tweenButton(Node& node, bool autoTween = false) : Component(node), autoTween_(autoTween) {}

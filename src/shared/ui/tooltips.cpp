@@ -10,29 +10,22 @@ namespace casino {
 namespace {
 
 constexpr Vec2 kTooltipSize{64, 26};
-constexpr double kTagHeight = 22;
-constexpr double kTagPadding = 8;
+constexpr double kTooltipPadding = 8;
 
 class FollowPointer : public Component {
 public:
     using Component::Component;
 
-    /// Pins the bubble over a place, or lets it follow the pointer again.
-    void pin(TagPlace place) {
-        pinned_ = place.over ? Ref<const Node>(place.over) : Ref<const Node>();
-        place_ = place.place;
-    }
     void refresh() {
         if (node().isShown()) follow();
     }
-    bool pinned() const { return static_cast<bool>(pinned_); }
 
 private:
     void onEnable() override { follow(); }
     void onUpdate(double) override { follow(); }
 
     void follow() {
-        if (pinned_) return followPlace();
+        // Clear of the pointer, and of a finger's tip.
         constexpr double kGap = 20;
         // The bubble's size on the stage: a scaled room draws it larger than its own units say.
         const Vec2 half = node().toStage().bounds(node().bounds()).size() / 2;
@@ -44,33 +37,6 @@ private:
                           std::min(above >= room.y ? above : below, room.bottom())};
         node().setCenter(node().parent()->fromStage(centre));
     }
-
-    /// In the middle of the place, and no larger than it; on the screen.
-    void followPlace() {
-        const Rect place = pinned_->toStage().bounds(place_);
-        const Node& parent = *node().parent();
-        const Vec2 from = parent.fromStage(place.origin());
-        const Vec2 to = parent.fromStage({place.right(), place.bottom()});
-        const Vec2 room{std::abs(to.x - from.x), std::abs(to.y - from.y)};
-        Rect& rect = node().rect;
-        const Vec2 size{std::min(rect.w, room.x), std::min(rect.h, room.y)};
-        const Vec2 half = node().toStage().bounds(Rect::ofSize(size)).size() / 2;
-        const Rect screen = engine().visibleArea().inset(half.x, half.y);
-        const Vec2 centre{std::clamp(place.center().x, screen.x, screen.right()),
-                          std::clamp(place.center().y, screen.y, screen.bottom())};
-        if (size != rect.size()) {
-            rect.w = size.x;
-            rect.h = size.y;
-            resized.emit();
-        }
-        node().setCenter(parent.fromStage(centre));
-    }
-
-    Ref<const Node> pinned_;
-    Rect place_;
-
-public:
-    Signal<> resized;
 };
 
 Sprite bubbleSprite(Vec2 size) {
@@ -157,13 +123,7 @@ void WholeTextTooltip::showIfCut() {
     bubble_->show();
 }
 
-TagPlace tagPlaceOn(const Node& spot) {
-    return {&spot, spot.bounds()};
-}
-
-GlobalToolTip::GlobalToolTip(Node& node) : Component(node), label_(addTooltip(node, kTooltipSize)) {
-    listen(bubble().component<FollowPointer>()->resized, [this] { fitToBubble(); });
-}
+GlobalToolTip::GlobalToolTip(Node& node) : Component(node), label_(addTooltip(node, kTooltipSize)) {}
 
 GlobalToolTip* GlobalToolTip::instance(Engine& engine) {
     auto* found = engine.root().findComponent<GlobalToolTip>();
@@ -171,42 +131,38 @@ GlobalToolTip* GlobalToolTip::instance(Engine& engine) {
     return found;
 }
 
-void GlobalToolTip::showToolTip(double total, TagPlace place) {
-    if (total > 1) showText(formatPlain(total), place);
+void GlobalToolTip::showToolTip(double total) {
+    if (total > 1) showText(formatPlain(total));
 }
 
-void GlobalToolTip::showStake(std::function<double()> stake, TagPlace place) {
+void GlobalToolTip::showStake(std::function<double()> stake) {
     const double total = stake();
     if (total <= 1) return;
-    showText(formatPlain(total), place);
+    showText(formatPlain(total));
     stake_ = std::move(stake);
     shownStake_ = total;
 }
 
-void GlobalToolTip::showText(std::string_view text, TagPlace place) {
+void GlobalToolTip::showText(std::string_view text) {
     stake_ = nullptr;
-    bubble().component<FollowPointer>()->pin(place);
     setText(text);
     bubble().show();
 }
 
 void GlobalToolTip::setText(std::string_view text) {
     Node& bubble = this->bubble();
-    auto& follow = *bubble.component<FollowPointer>();
-    // A tag is as wide as its text; the bubble that follows the pointer keeps its size.
+    // A long amount widens the bubble rather than shrink its text.
     const TextStyle& style = label_.style();
-    const Vec2 size = follow.pinned()
-                          ? Vec2{std::max(kTagHeight, engine().device().fonts.width(text, {style.size, style.weight}) +
-                                                          2 * kTagPadding),
-                                 kTagHeight}
-                          : kTooltipSize;
+    const Vec2 size{
+        std::max(kTooltipSize.x, engine().device().fonts.width(text, {style.size, style.weight}) + 2 * kTooltipPadding),
+        kTooltipSize.y};
     if (size != bubble.rect.size()) {
         bubble.rect.w = size.x;
         bubble.rect.h = size.y;
         fitToBubble();
     }
     label_.setText(text);
-    follow.refresh();
+    bubble.component<FollowPointer>()->refresh();
 }
 
 void GlobalToolTip::fitToBubble() {

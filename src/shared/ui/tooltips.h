@@ -43,18 +43,8 @@ public:
     virtual double getTotalBetAmount() const = 0;
 };
 
-/// Where a stake's tag lies while it is shown: over `place`, in the units of the node `over`, which it follows. With
-/// no node, the tag keeps above the pointer.
-struct TagPlace {
-    const Node* over = nullptr;
-    Rect place;
-};
-
-/// The spot's own node, all of it.
-TagPlace tagPlaceOn(const Node& spot);
-
-/// The BetTotalTooltip: the stake of the spot under the pointer. Given a place, it is a tag as wide as its text, in the
-/// middle of the place and within it, so that it covers no other spot's print.
+/// The BetTotalTooltip: the stake of the spot under the pointer, in a bubble that follows the pointer, keeps above it
+/// (below it at the top of the screen) and on the screen, and grows with a long amount.
 class GlobalToolTip : public Component {
 public:
     explicit GlobalToolTip(Node& node);
@@ -63,13 +53,13 @@ public:
     static GlobalToolTip* instance(Engine& engine);
 
     /// A total of 1 or less leaves the tooltip as it is.
-    void showToolTip(double total, TagPlace place = {});
+    void showToolTip(double total);
     void showToolTip(const IBetRegion& bet) { showToolTip(bet.getTotalBetAmount()); }
     /// As `showToolTip`, and kept true to the stake while shown: it follows a raise or a double, and goes with the
     /// stake when the chips are cleared or taken off.
-    void showStake(std::function<double()> stake, TagPlace place = {});
+    void showStake(std::function<double()> stake);
     /// For a table that has decided for itself what the tooltip says.
-    void showText(std::string_view text, TagPlace place = {});
+    void showText(std::string_view text);
     void hideToolTip();
     bool isShown() const { return label_.node().isShown(); }
     /// The bubble, whose child "label" says the stake.

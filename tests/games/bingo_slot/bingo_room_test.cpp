@@ -418,7 +418,9 @@ TEST(BingoRequests, AReplyHeldBackOrUnreadableEndsAtItsLimitOnTheNetworkRoadWith
 TEST(BingoOpening, TakesTheSessionsBalanceAMomentAfterItOpensAndRefusesStakesTillThen) {
     SeatedPlayer seat("Bingo", {}, {});
     EXPECT_EQ(seat.balance(), "0.00");
-    seat.click("tickets/1");
+    // No tap reaches a scene in its first moment, so the ticket is told of a click as its button would tell it.
+    seat.find("tickets/1")->pointer().clicked.emit({});
+    seat.wait(0.1);
     EXPECT_EQ(seat.alert(), "Insufficient Balance");
     seat.wait(0.2);
     EXPECT_EQ(seat.balance(), "1000.00");

@@ -59,9 +59,9 @@ TEST_P(ZoneTimed, JoiningLateSendsAnEmptyMessageAtOnce) {
 
 TEST_P(ZoneTimed, JoiningBetweenRoundsWaitsAndAsksForTheTime) {
     auto seat = WheelSeat::scripted(GetParam(), {{"resultToCome", "0"}, {"timer", 45}, {"nextHandStart", "4000"}});
-    seat.click("chips/10");
+    seat.click("chips/10");  // once the scene takes presses, 0.3 s after it is shown
     seat.key("1");
-    EXPECT_FALSE(seat.awaitCommand("GET_TIME", 3.5));
+    EXPECT_FALSE(seat.awaitCommand("GET_TIME", 3.2));
     startNextRound(seat);
     seat.click("spots/1/3");
     EXPECT_EQ(seat.balance(), "990.00");

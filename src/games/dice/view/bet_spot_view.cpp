@@ -200,11 +200,6 @@ void BetSpotView::setTotal(double total) {
     }
 }
 
-TagPlace BetSpotView::tagPlace() const {
-    const StakePlace place = stakePlace(spot_);
-    return {&node(), place.chip.united(place.tag)};
-}
-
 void BetSpotView::setPayout(double payout) {
     if (payout_) payout_->setText("PAY x" + formatPlainAmount(payout));
 }

@@ -10,7 +10,6 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
 #include "shared/table/chip_stack.h"
-#include "shared/ui/tooltips.h"
 
 namespace casino::dice {
 
@@ -45,8 +44,6 @@ public:
     void light(Color color);
     void unlight();
     std::optional<Color> lit() const { return lit_; }
-    /// Where the stake tooltip lies: over the pile and its tag, in the spot.
-    TagPlace tagPlace() const;
 
 private:
     BoardSpot spot_;

@@ -439,10 +439,7 @@ void BoardView::clearLights() {
 }
 
 void BoardView::showStakeTooltip(std::optional<BetSpot> spot, std::string_view text) {
-    if (spot) {
-        const BetSpotView* view = spotView(*spot);
-        return frame.tooltip.showText(text, view ? view->tagPlace() : TagPlace{});
-    }
+    if (spot) return frame.tooltip.showText(text);
     frame.tooltip.hideToolTip();
 }
 

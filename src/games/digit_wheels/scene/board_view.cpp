@@ -155,7 +155,6 @@ struct DigitBoardView::Cell {
     Image& mark;
     AmountChip* chip = nullptr;  ///< number and digit cells; headers show no chips
     Rect labelBesideChip;        ///< where the number goes while a chip is on the cell
-    Rect tagPlace;               ///< where the stake tooltip lies: the chip's side of the cell, or all of it
     double shownStake = 0;
     RoutineHandle blink;
 };
@@ -207,7 +206,6 @@ void DigitBoardView::setWidth(double width) {
     // A routine outlives its handle: each blink writes to its cell, which goes now.
     for (const auto& cell : cells_) cell->blink.stop();
     cells_.clear();
-    hovered_ = {};
     grids_.clear();
     overlays_.clear();
     stakes_.reset();
@@ -354,23 +352,16 @@ DigitBoardView::Cell& DigitBoardView::addCell(Node& group, DigitCell id, const R
         cell.chip->node().hide();
         cell.labelBesideChip = beside ? Rect{kEdge, 0, place.w - side - 2 * kEdge - kGap, place.h}
                                       : Rect{0, 0, place.w, kNumberHeight + 1};
-        const Rect& number = cell.labelBesideChip;
-        cell.tagPlace = beside ? Rect{number.right(), 0, place.w - number.right(), place.h}
-                               : Rect{0, number.bottom(), place.w, place.h - number.bottom()};
-    } else {
-        cell.tagPlace = node.bounds();
     }
     label.setText(std::to_string(id.betpos));
     PointerSignals& pointer = node.pointer();
     Cell* at = &cell;
     listen(pointer.rightClicked, [this, at] { rightClicked.emit(at->id); });
     listen(pointer.entered, [this, at] {
-        hovered_ = {&at->node, at->tagPlace};
         at->hover.show();
         entered.emit(at->id);
     });
     listen(pointer.exited, [this, at] {
-        if (hovered_.over == &at->node) hovered_ = {};
         at->hover.hide();
         repeat_.stop();
         exited.emit();
@@ -397,7 +388,7 @@ void DigitBoardView::show(const BoardShow& shown) {
     blocker_->setActive(shown.blocked);
     if (tooltip_) {
         if (shown.tooltip && *shown.tooltip > 1) {
-            tooltip_->showToolTip(*shown.tooltip, hovered_);
+            tooltip_->showToolTip(*shown.tooltip);
         } else if (tooltip_->isShown()) {
             tooltip_->hideToolTip();
         }

@@ -13,9 +13,9 @@
 #include "platform/graphics/color.h"
 #include "platform/scene/component.h"
 #include "shared/table/spot_input.h"
-#include "shared/ui/tooltips.h"
 
 namespace casino {
+class GlobalToolTip;
 class Label;
 }  // namespace casino
 
@@ -162,7 +162,6 @@ private:
     BoardLayout layout_;
     SpotInput input_;
     GlobalToolTip* tooltip_;
-    TagPlace hovered_;  ///< in the cell under the pointer, where the tooltip lies
     Node* plates_ = nullptr;
     Node* spots_ = nullptr;
     Node* blocker_ = nullptr;

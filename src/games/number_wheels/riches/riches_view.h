@@ -2,8 +2,6 @@
 // the board below. It is redrawn from the table each frame and decides nothing.
 #pragma once
 
-#include "shared/ui/tooltips.h"
-
 #include <cstddef>
 #include <deque>
 #include <optional>
@@ -41,7 +39,6 @@ public:
     void clearMarkers();
 
     Vec2 chipPlaceOf(Spot spot) const;
-    TagPlace tagPlaceOf(Spot spot) const { return {&node(), geometry_.tagPlaceOf(spot)}; }
 
 private:
     void showChips();

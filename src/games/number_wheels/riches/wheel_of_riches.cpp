@@ -75,11 +75,11 @@ void WheelOfRichesLogic::bindBoard() {
     SpotEvents& spots = view_.spots;
     listen(spots.clicked, [this](Spot spot, bool held) {
         apply(table_.OnClick(spot, held));
-        view_.frame.tooltip.showStake([this, spot] { return table_.stakeOn(spot); }, view_.board.tagPlaceOf(spot));
+        view_.frame.tooltip.showStake([this, spot] { return table_.stakeOn(spot); });
     });
     listen(spots.rightClicked, [this](Spot spot) { apply(table_.OnRightClick(spot), false); });
     listen(spots.entered, [this](Spot spot) {
-        view_.frame.tooltip.showStake([this, spot] { return table_.stakeOn(spot); }, view_.board.tagPlaceOf(spot));
+        view_.frame.tooltip.showStake([this, spot] { return table_.stakeOn(spot); });
         view_.board.OnHover(spot, true);
     });
     listen(spots.exited, [this] {

@@ -103,8 +103,7 @@ void NumberWheelGameManager::showStakeTip(int result) {
     if (!room().furniture.stakeTooltip) return;
     view_.frame.tooltip.hideToolTip();
     if (table_.showsChips())
-        view_.frame.tooltip.showStake([this, result] { return table_.showsChips() ? table_.stakeOn(result) : 0; },
-                                      tagPlaceOn(view_.board.spot(result).node()));
+        view_.frame.tooltip.showStake([this, result] { return table_.showsChips() ? table_.stakeOn(result) : 0; });
 }
 
 void NumberWheelGameManager::readTableKeys() {

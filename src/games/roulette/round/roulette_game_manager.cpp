@@ -140,8 +140,7 @@ void RouletteGameManager::bindSpots() {
     listen(view_.spots.entered, [this](Spot spot) {
         const StakeTip& tip = room().furniture.stakeTip;
         if (tip.onHover && (tip.whileReplayShown || !controls().rebet))
-            view_.frame.tooltip.showStake([this, spot] { return table_.showsChips() ? table_.stakeOn(spot) : 0; },
-                                          tagPlaceOf(spot));
+            view_.frame.tooltip.showStake([this, spot] { return table_.showsChips() ? table_.stakeOn(spot) : 0; });
     });
     listen(view_.spots.exited, [this] { view_.frame.tooltip.hideToolTip(); });
 }
@@ -177,15 +176,8 @@ void RouletteGameManager::OnClick(Spot spot, bool removeMode) {
     view_.frame.tooltip.hideToolTip();
     const bool placed = apply(outcome);
     if (wasShown || (placed && (outcome.raised ? tip.onRaise : tip.onFirstChip))) {
-        view_.frame.tooltip.showStake([this, spot] { return table_.showsChips() ? table_.stakeOn(spot) : 0; },
-                                      tagPlaceOf(spot));
+        view_.frame.tooltip.showStake([this, spot] { return table_.showsChips() ? table_.stakeOn(spot) : 0; });
     }
-}
-
-TagPlace RouletteGameManager::tagPlaceOf(Spot spot) const {
-    if (spot.type != BetType::NEIGHBOUR) return view_.board.tagPlaceOf(spot);
-    const Node* node = view_.racetrack ? findSpot(view_.racetrack->node(), spot) : nullptr;
-    return node ? tagPlaceOn(*node) : TagPlace{};
 }
 
 void RouletteGameManager::DoubleBet() {

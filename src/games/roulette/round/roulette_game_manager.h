@@ -109,8 +109,6 @@ private:
     void bindWheel();
     void OnClick(Spot spot, bool removeMode);
     void DoubleBet();
-    /// Where the stake tooltip of the spot lies.
-    TagPlace tagPlaceOf(Spot spot) const;
     Controls controls() const;
     void show();
     TimedRoutine blinkButton();

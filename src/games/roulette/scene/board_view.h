@@ -4,7 +4,6 @@
 #include "games/roulette/room.h"
 #include "shared/board/bet_spot.h"
 #include "shared/board/board_geometry.h"
-#include "shared/ui/tooltips.h"
 
 namespace casino::roulette {
 
@@ -15,7 +14,6 @@ public:
     /// Draws the board anew for that place. It is empty until this has been called.
     void layOut(const Rect& rect);
     void show(const std::vector<BetRecord>& bets, bool chipsVisible, std::optional<int> marker);
-    TagPlace tagPlaceOf(Spot spot) const { return {&node(), geometry_.tagPlaceOf(spot)}; }
 
 private:
     void onUpdate(double frameTime) override;
