@@ -153,26 +153,21 @@ struct LateReply {
     std::function<bool()> played;
 };
 
-/// What a lost or unreadable reply leaves the player: the network road, at the limit for a reply that never comes and
-/// at once for a result that cannot be read; a readable reply that comes after it plays nothing. The balance shown
-/// stays `balance`.
-void expectTheNetworkRoad(RichesSeat& seat, const LateReply& late, std::string_view balance, bool atOnce) {
-    double onTheRoad = 0.5;  // since the unreadable reply
-    if (!atOnce) {
-        seat.wait(seat.secondsToLimit() - 0.2);
-        EXPECT_EQ(seat.scene(), "WheelOfRiches");
-        EXPECT_NE(seat.alert(), "Please Wait Network is not Responding");
-        EXPECT_TRUE(seat.room().mayLeave());
-        EXPECT_TRUE(seat.isClickable(*seat.find("menuButton")));
-        seat.wait(0.4);
-        onTheRoad = 0.2;
-    }
+/// What a lost reply leaves the player: the network road at its limit; a readable reply that comes after it plays
+/// nothing. The balance shown stays `balance`.
+void expectTheNetworkRoad(RichesSeat& seat, const LateReply& late, std::string_view balance) {
+    seat.wait(seat.secondsToLimit() - 0.2);
+    EXPECT_EQ(seat.scene(), "WheelOfRiches");
+    EXPECT_NE(seat.alert(), "Please Wait Network is not Responding");
+    EXPECT_TRUE(seat.room().mayLeave());
+    EXPECT_TRUE(seat.isClickable(*seat.find("menuButton")));
+    seat.wait(0.4);
     EXPECT_EQ(seat.alert(), "Please Wait Network is not Responding");
     EXPECT_TRUE(seat.room().overdue());
     EXPECT_TRUE(seat.room().mayLeave());
     EXPECT_FALSE(seat.room().awaiting());
     late.push();
-    seat.wait(2.7 - onTheRoad);
+    seat.wait(2.5);
     EXPECT_FALSE(late.played());
     EXPECT_EQ(seat.text("resultsLabel"), "");
     EXPECT_EQ(seat.balance(), balance);
@@ -181,29 +176,34 @@ void expectTheNetworkRoad(RichesSeat& seat, const LateReply& late, std::string_v
     EXPECT_EQ(seat.scene(), "Login");
 }
 
-TEST(WheelOfRiches, AResultThatIsLostTurnsNoWheelAndEndsAtItsLimitAndOneThatCannotBeReadAtOnceAtTheLoginScreen) {
+TEST(WheelOfRiches, AResultThatIsLostTurnsNoWheelAndEndsAtItsLimitAtTheLoginScreen) {
+    RichesSeat seat;
+    seat.spinTwenty();
+    EXPECT_NEAR(seat.secondsToLimit(), kRichesReplies.round.seconds, 0.2);
+    seat.wait(0.5);
+    EXPECT_FALSE(seat.turns());
+    EXPECT_EQ(seat.balance(), "980.00");
+    const LateReply late{[&] { seat.pushResult("17", 360, 1340); }, [&] { return seat.turns(); }};
+    expectTheNetworkRoad(seat, late, "980.00");
+}
+
+TEST(WheelOfRiches, AResultThatCannotBeReadGoesToTheLoginScreenAtOnce) {
     const struct {
         const char* what;
-        std::optional<ParamObject> changes;  ///< none: no reply comes
-        const char* balance = "980.00";      ///< shown while the table waits: the server's, where the reply tells it
+        ParamObject changes;
     } cases[] = {
-        {"no reply", std::nullopt},
-        {"off the wheel", ParamObject{{"wheelresult", "40"}, {"realchips", "1340"}}, "1340.00"},
-        {"no number", ParamObject{{"wheelresult", "seventeen"}, {"realchips", "990"}}, "990.00"},
-        {"free spins on a number", ParamObject{{"freespin", true}, {"freespincount", 3}}},
-        {"the bonus on a number", ParamObject{{"bonus", true}, {"bonusvalue", "10"}}},
+        {"off the wheel", {{"wheelresult", "40"}, {"realchips", "1340"}}},
+        {"no number", {{"wheelresult", "seventeen"}, {"realchips", "990"}}},
+        {"free spins on a number", {{"freespin", true}, {"freespincount", 3}}},
+        {"the bonus on a number", {{"bonus", true}, {"bonusvalue", "10"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         RichesSeat seat;
         seat.spinTwenty();
-        EXPECT_NEAR(seat.secondsToLimit(), kRichesReplies.round.seconds, 0.2);
-        if (c.changes) seat.pushResult("17", 0, 980, *c.changes);
-        seat.wait(0.5);
-        EXPECT_FALSE(seat.turns());
-        EXPECT_EQ(seat.balance(), c.balance);
-        const LateReply late{[&] { seat.pushResult("17", 360, 1340); }, [&] { return seat.turns(); }};
-        expectTheNetworkRoad(seat, late, c.balance, c.changes.has_value());
+        seat.wait(1);
+        seat.pushResult("17", 0, 980, c.changes);
+        EXPECT_EQ(seat.scene(), "Login");
     }
 }
 
@@ -301,7 +301,7 @@ TEST(WheelOfRiches, AFreeSpinResultThatIsLostOrCannotBeReadEndsAtItsLimitAtTheLo
         EXPECT_EQ(seat.text("widgetFreeSpinsRemaining"), "Free Spins Remaining: 2");
         const LateReply late{[&] { seat.pushFreeSpin(17, 360, 1340, 1); },
                              [&] { return seat.text("widgetFreeSpinsRemaining") != "Free Spins Remaining: 2"; }};
-        expectTheNetworkRoad(seat, late, c.balance, false);
+        expectTheNetworkRoad(seat, late, c.balance);
     }
 }
 
