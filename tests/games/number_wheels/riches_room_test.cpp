@@ -282,10 +282,8 @@ TEST(WheelOfRiches, AFreeSpinResultThatIsLostOrCannotBeReadEndsAtItsLimitAtTheLo
         const char* balance = "980.00";
     } cases[] = {
         {"no reply", std::nullopt},
-        {"the bonus",
-         ParamObject{{"freespinresult", "37"}, {"freespinwin", "0"}, {"realchips", "980"}, {"remainingspins", 1}}},
-        {"more free spins",
-         ParamObject{{"freespinresult", "38"}, {"freespinwin", "0"}, {"realchips", "1010"}, {"remainingspins", 1}},
+        {"off the wheel",
+         ParamObject{{"freespinresult", "39"}, {"freespinwin", "0"}, {"realchips", "1010"}, {"remainingspins", 1}},
          "1010.00"},
         {"no count", ParamObject{{"freespinresult", "5"}, {"freespinwin", "0"}, {"realchips", "980"}}},
     };
@@ -413,6 +411,47 @@ TEST(WheelOfRiches, PlaysTheFreeSpinsOneRequestAtATimeAndWaitsForEachResult) {
     seat.wait(3.5);
     EXPECT_TRUE(seat.shows("rebetButton"));
     EXPECT_EQ(seat.freeSpinRequests(), 0);
+}
+
+TEST(WheelOfRiches, AFreeSpinOnTheBonusOrTheFreeSpinsSettlesAsAnyOther) {
+    RichesSeat seat;
+    seat.winFreeSpins(2);
+    ASSERT_TRUE(seat.waitUntil([&] { return seat.freeSpinRequests() == 1; }, 30));
+    seat.pushFreeSpin(38, 0, 980, 1);
+    seat.awaitStop();
+    EXPECT_EQ(seat.audit().restingOn, "38");
+    EXPECT_EQ(seat.text("resultsLabel"), "<color=#FFFFFF>S</color>\n");
+    EXPECT_EQ(seat.text("widgetFreeSpinsRemaining"), "Free Spins Remaining: 1");
+
+    ASSERT_TRUE(seat.waitUntil([&] { return seat.freeSpinRequests() == 1; }, 10));
+    seat.pushFreeSpin(37, 40, 1020, 0);
+    seat.awaitStop();
+    EXPECT_EQ(seat.audit().restingOn, "37");
+    EXPECT_EQ(seat.text("lastWin"), "40");
+    EXPECT_EQ(seat.balance(), "1020.00");
+    EXPECT_EQ(seat.room().extra(), RichesExtra::None);
+    EXPECT_FALSE(seat.shows("btnBonus"));
+    EXPECT_THAT(seat.history(),
+                ElementsAre(ElementsAre("1", "4101", "20", "-", "Free Spins: 2"),
+                            ElementsAre("", "", "-", "0", "Free Spins: 1"), ElementsAre("", "", "-", "40", "Bonus: x")));
+    seat.wait(3.5);
+    EXPECT_TRUE(seat.shows("rebetButton"));
+    EXPECT_EQ(seat.freeSpinRequests(), 0);
+    EXPECT_EQ(seat.scene(), "WheelOfRiches");
+}
+
+TEST(WheelOfRiches, TheLandedCountBlinksUntilTheFreeSpinsBegin) {
+    RichesSeat seat;
+    seat.winFreeSpins(2);
+    ASSERT_TRUE(seat.waitUntil([&] { return seat.shows("landed"); }, 30));
+    // On for 0.3 s, off for 0.3 s, for 2 s.
+    for (const auto& [wait, lit] : {std::pair{0.15, true}, {0.3, false}, {0.3, true}, {1.15, true}}) {
+        seat.wait(wait);
+        EXPECT_EQ(seat.shows("landed"), lit) << "at " << seat.engine().clock().gameTime;
+    }
+    seat.wait(0.3);
+    EXPECT_FALSE(seat.view().FreeSpinsLogic.turning());
+    EXPECT_FALSE(seat.shows("landed"));
 }
 
 TEST(WheelOfRiches, ACountThatTheWheelDoesNotShowStartsTheFreeSpinsAtOnce) {
