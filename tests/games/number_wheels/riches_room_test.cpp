@@ -431,9 +431,9 @@ TEST(WheelOfRiches, AFreeSpinOnTheBonusOrTheFreeSpinsSettlesAsAnyOther) {
     EXPECT_EQ(seat.balance(), "1020.00");
     EXPECT_EQ(seat.room().extra(), RichesExtra::None);
     EXPECT_FALSE(seat.shows("btnBonus"));
-    EXPECT_THAT(seat.history(),
-                ElementsAre(ElementsAre("1", "4101", "20", "-", "Free Spins: 2"),
-                            ElementsAre("", "", "-", "0", "Free Spins: 1"), ElementsAre("", "", "-", "40", "Bonus: x")));
+    EXPECT_THAT(seat.history(), ElementsAre(ElementsAre("1", "4101", "20", "-", "Free Spins: 2"),
+                                            ElementsAre("", "", "-", "0", "Free Spins: 1"),
+                                            ElementsAre("", "", "-", "40", "Bonus: x")));
     seat.wait(3.5);
     EXPECT_TRUE(seat.shows("rebetButton"));
     EXPECT_EQ(seat.freeSpinRequests(), 0);

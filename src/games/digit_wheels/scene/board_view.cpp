@@ -466,7 +466,6 @@ void DigitBoardView::showStakes(const std::vector<CellStake>& stakes) {
     }
 }
 
-
 void DigitBoardView::showMarks(const std::vector<CellMark>& marks) {
     for (const auto& cell : cells_) {
         cell->blink.stop();

@@ -115,7 +115,8 @@ TEST_F(SicBoRound, AWinningPositionThatNamesNoSpotKeepsTheResultsFacesAndWhatLit
     result.put("pairwinpositions", 9);
     play(readRoundReply(result));
     EXPECT_EQ(screen.dice, (std::array{3, 3, 4}));
-    EXPECT_THAT(screen.lit, ElementsAre(LitSpot{{kOneDice, 3}, SpotLight::Green}, LitSpot{{kOneDice, 4}, SpotLight::Yellow}));
+    EXPECT_THAT(screen.lit,
+                ElementsAre(LitSpot{{kOneDice, 3}, SpotLight::Green}, LitSpot{{kOneDice, 4}, SpotLight::Yellow}));
     EXPECT_EQ(screen.score, "10");
     EXPECT_EQ(board().GetBalance(), 980 + 20) << "and the win is paid";
 }

@@ -157,8 +157,8 @@ TEST(SicBoReplies, LightNothingForADieThatIsNoneOfTheBoardsOrAKeyOfAnotherTypeAn
 TEST(SicBoReplies, AWinningPositionThatNamesNoSpotEndsTheLitSpotsThere) {
     const std::vector<Spot> faces{{BetType::OneDice, 2}, {BetType::OneDice, 5}};
     const std::vector<Spot> withDouble{faces[0], faces[1], {BetType::DoubleDice, 2}};
-    const std::vector<Spot> withPair{withDouble[0], withDouble[1], withDouble[2],
-                                     {BetType::PairCombination, pairPosition(2, 5)}};
+    const std::vector<Spot> withPair{
+        withDouble[0], withDouble[1], withDouble[2], {BetType::PairCombination, pairPosition(2, 5)}};
     const std::vector<Spot> withSmall{withPair[0], withPair[1], withPair[2], withPair[3], {BetType::SmallBig, kSmall}};
     const struct {
         ParamObject params;
