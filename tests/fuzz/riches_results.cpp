@@ -22,7 +22,7 @@ void roundResult(const ParamObject& params) {
 void freeSpinResult(const ParamObject& params) {
     const auto spin = decodeFreeSpinResult(params);
     if (!spin) return;
-    FUZZ_CHECK(isResult(spin->result) && spin->result != kBonus && spin->result != kFreeSpins);
+    FUZZ_CHECK(isResult(spin->result));
     FUZZ_CHECK(fuzz::isAmount(spin->win) && fuzz::isAmount(spin->balance) && spin->remaining >= 0);
 }
 

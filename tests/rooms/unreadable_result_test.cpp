@@ -21,7 +21,7 @@ void PrintTo(const UnreadableCase& test, std::ostream* out) {
 const UnreadableCase kCases[] = {
     {"CardRoulette", 3},     {"CardRouletteTimer", 3},
     {"ZivraCricket", 3},     {"ZivraCricketTimer", 3},
-    {"WheelOfRiches", 3},    {"DoubleChance", 2},
+    {"WheelOfRiches", 0},    {"DoubleChance", 2},
     {"TripleWheel", 2},      {"DoubleChanceTimer", 0},
     {"TripleWheelTimer", 0}, {"SingleChance", std::nullopt},
 };

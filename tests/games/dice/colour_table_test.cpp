@@ -143,6 +143,7 @@ TEST(DiceColourStakes, SpinSendsOneRecordASpotInTheOrderTheyWereFirstStaked) {
 
 TEST(DiceColourStakes, RemovingAndClearingRefundWhatIsPaid) {
     Seat seat(1000);
+    EXPECT_EQ(Seat(1000.5).table.balanceText(), " 1000.5");
     seat.chip(10, 1);
     seat.chip(25, 2);
     seat.table.RCRemoveBet(seat.spot(1));

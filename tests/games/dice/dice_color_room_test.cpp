@@ -53,8 +53,9 @@ TEST(DiceColorRoom, PlaysRoundAfterRoundAgainstTheHouseWithTheStakesCarriedOver)
 
 TEST(DiceColorRoom, TheBalanceReadsAsEveryLaterOneAndAnAmountOfAnySizeFitsItsLabel) {
     SeatedPlayer seat("DiceColor", {}, {});
-    EXPECT_EQ(seat.balance(), "1000.00");  // from the first, without a blank and with its cents
+    EXPECT_EQ(seat.balance(), " 1000") << "as the room found it, until it first changes";
     seat.bet(10, {"1/1"});
+    EXPECT_EQ(seat.balance(), "990.00");
     seat.click("spinButton");
     seat.push("MR", result("1e308", "1e308"));
     seat.awaitStop();

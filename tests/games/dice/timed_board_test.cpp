@@ -283,6 +283,30 @@ TEST_F(TimedBoard, PausedWithARoundInPlayLeavesTheRoomAndJoinsItAgain) {
     EXPECT_THAT(link.out, ElementsAre("sitidle", "leave", "sitactive", "join"));
 }
 
+TEST_F(TimedSicboBoard, TheCloseLocksOnlyTheMenuButtonAndLeavesAnOpenMenuOpen) {
+    sitAt(45, 60, 15);
+    place(2, 3, 10);
+    board().OpenButtonTabsInMenu();
+    ASSERT_TRUE(screen.menuOpen);
+    runTo(50);
+    ASSERT_EQ(link.sent.size(), 1U);
+    EXPECT_TRUE(screen.menuOpen);
+    EXPECT_TRUE(screen.menuLocked);
+    EXPECT_FALSE(screen.tabsLocked);
+}
+
+TEST_F(TimedBoard, TheCloseSlidesAnOpenMenuInAndLocksItsTabs) {
+    sitAt(35);
+    place(1, 3, 10);
+    board().OpenButtonTabsInMenu();
+    ASSERT_TRUE(screen.menuOpen);
+    runTo(40);
+    ASSERT_EQ(link.sent.size(), 1U);
+    EXPECT_FALSE(screen.menuOpen);
+    EXPECT_TRUE(screen.menuLocked);
+    EXPECT_TRUE(screen.tabsLocked);
+}
+
 TEST_F(TimedSicboBoard, ClosesAtFiftyWithTheRingAndWaitsThroughALateJoin) {
     sitAt(65, 60, 15);
     driver.wait(0.1);

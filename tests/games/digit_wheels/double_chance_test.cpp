@@ -64,6 +64,25 @@ TEST(DoubleChance, ARoundFromTheClicksToTheBalanceAndItsRebet) {
     EXPECT_EQ(seat.sentBets(), expected) << "paid once, sent once";
 }
 
+TEST(DoubleChance, AStakeTakenOffBeforeRebetShowsIsPlayedAndTheRestIsPaidForAgain) {
+    DoubleChanceSeat seat;
+    seat.betAndSpin();
+    seat.pushResult(37, 0, 890);
+    seat.awaitStop();
+    seat.wait(1);
+    ASSERT_FALSE(seat.shows("rebetButton"));
+    seat.rclick("spots/1/37");
+    EXPECT_NE(seat.alert(), "Please Click on Rebet button");
+    EXPECT_EQ(seat.balance(), "790.00") << "the 10 on 37 is not refunded, the row's 100 is paid again";
+    EXPECT_EQ(seat.text("totalBetLabel"), "100");
+    seat.wait(4.2);
+    EXPECT_FALSE(seat.shows("rebetButton")) << "nothing is left to offer";
+    seat.click("spinButton");
+    EXPECT_EQ(seat.sentBets().back(), (Bets{"1/20:10", "1/21:10", "1/22:10", "1/23:10", "1/24:10", "1/25:10", "1/26:10",
+                                            "1/27:10", "1/28:10", "1/29:10"}));
+    EXPECT_EQ(seat.balance(), "790.00");
+}
+
 TEST(DoubleChance, ARebetBeyondTheBalanceClearsTheTableWithoutARefund) {
     DoubleChanceSeat seat;
     seat.betAndSpin();

@@ -215,28 +215,54 @@ TEST(DigitRules, DoubleRebetAndClear) {
     EXPECT_TRUE(timed.table.rebetOffered()) << "the offer waits for the clock to end it";
 }
 
-TEST(DigitRules, TheLastRoundsStakesComeOffOnlyThroughRebetOrClear) {
-    Seat seat = tripleWheel(1000);
-    seat.chip(100, tw::kPair, 12);
-    seat.chip(10, tw::kPairRow, 5);
-    seat.playRound(890);
-    for (const Verdict& verdict : {seat.table.rightClick(seat.table.cell(tw::kPairRow, 5)),
-                                   seat.table.click(seat.table.cell(tw::kPair, 12), true)}) {
-        EXPECT_FALSE(verdict.done);
-        EXPECT_EQ(verdict.refusals(), Refusals{{RebetOffered}});
+/// Before Rebet is offered, a removal plays the stake it takes off, and the rest becomes the next round's, paid for
+/// again; where the balance cannot pay for it, it goes as well. 100 on the pair 12 and 10 on each number of the row 5.
+TEST(DigitRules, ARemovalFromTheLastRoundsStakesTakesNothingBackAndPaysForTheRest) {
+    const struct {
+        const char* what;
+        double balanceAfter;
+        bool held;  ///< a held touch on the pair, or a right click on the row
+        double balance;
+        double totalBet;
+        std::size_t sent;  ///< records in the next "MD"
+    } cases[] = {
+        {"right click", 890, false, 790, 100, 1},
+        {"held touch", 890, true, 790, 100, 10},
+        {"short of the rest", 99, false, 99, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Seat seat = tripleWheel(1000);
+        seat.chip(100, tw::kPair, 12);
+        seat.chip(10, tw::kPairRow, 5);
+        seat.playRound(c.balanceAfter);
+        Random random(1);
+        EXPECT_EQ(seat.table.randomSet(tw::kPair, 5, 0, random).refusals(), Refusals{{RebetOffered}});
+        const Verdict verdict = c.held ? seat.table.click(seat.table.cell(tw::kPair, 12), true)
+                                       : seat.table.rightClick(seat.table.cell(tw::kPairRow, 5));
+        EXPECT_TRUE(verdict.done);
+        EXPECT_THAT(verdict.refusals(), IsEmpty());
+        EXPECT_FALSE(seat.table.rebetOffered());
+        EXPECT_EQ(seat.table.balance().total(), c.balance);
+        EXPECT_EQ(seat.table.totalBet(), c.totalBet);
+        EXPECT_EQ(seat.table.offerRebet(true), DigitTable::Offer::Nothing);
+        EXPECT_EQ(seat.table.send().size(), c.sent) << "the rest goes out as it was paid";
     }
-    Random random(1);
-    EXPECT_EQ(seat.table.randomSet(tw::kPair, 5, 0, random).refusals(), Refusals{{RebetOffered}});
-    EXPECT_EQ(seat.table.balance().total(), 890);
-    EXPECT_EQ(seat.table.totalBet(), 200);
 
-    // Spin with the last stakes on the table pays for them, once.
-    EXPECT_TRUE(seat.table.checkSpin().done);
-    EXPECT_EQ(seat.table.balance().total(), 690);
-    EXPECT_TRUE(seat.table.checkSpin().done);
-    EXPECT_EQ(seat.table.balance().total(), 690);
-    EXPECT_TRUE(seat.table.rightClick(seat.table.cell(tw::kPairRow, 5)).done);
-    EXPECT_EQ(seat.table.balance().total(), 790);
+    Seat seat = doubleChance(1000);
+    seat.chip(10, dc::kNumber, 1);
+    seat.chip(20, dc::kInner, 2);
+    seat.playRound(970);
+    EXPECT_FALSE(seat.table.rightClick(seat.table.cell(dc::kNumber, 3)).done) << "nothing lies there";
+    EXPECT_TRUE(seat.table.rebetOffered());
+    seat.table.status.rebetWaiting = true;
+    EXPECT_EQ(seat.table.rightClick(seat.table.cell(dc::kNumber, 1)).refusals(), Refusals{{RebetWaiting}});
+    seat.table.status.rebetWaiting = false;
+    EXPECT_TRUE(seat.table.rightClick(seat.table.cell(dc::kNumber, 1)).done);
+    EXPECT_EQ(seat.table.balance().total(), 950);
+    EXPECT_EQ(seat.table.totalBet(), 20);
+    EXPECT_TRUE(seat.table.rightClick(seat.table.cell(dc::kInner, 2)).done);
+    EXPECT_EQ(seat.table.balance().total(), 970) << "a new stake comes back";
 }
 
 TEST(DigitRules, RebetIsOfferedWhileTheBalanceCoversTheStakesAndElseTheyGoUnrefunded) {

@@ -149,6 +149,27 @@ TEST_F(Board, AChipOnAWideCellLeavesItsNumberWholeAndLegibleBesideIt) {
     }
 }
 
+TEST_F(Board, OnTheTripleWheelAChipTakesTheMiddleOfItsCellAndTheNumberItsUpperRight) {
+    DigitBoardView& board = build(tripleWheelBoard());
+    for (const DigitCell cell : {DigitCell{2, 7}, DigitCell{3, 12}, DigitCell{6, 23}}) {
+        SCOPED_TRACE(testing::Message() << cell.bettype << "/" << cell.betpos);
+        board.show({.stakes = {{cell, 10}}});
+        const Rect bounds = board.cellNode(cell)->bounds();
+        const Rect chip = board.cellNode(cell)->find("chip")->rect;
+        Label& label = *board.cellLabel(cell);
+        const Rect number = label.node().rect;
+        EXPECT_TRUE(chip.contains(bounds.center()));
+        EXPECT_TRUE(number.intersection(chip).empty());
+        EXPECT_EQ(number.y, 0);
+        EXPECT_NEAR(number.right(), bounds.w, 2);
+        EXPECT_LT(number.w, bounds.w);
+        EXPECT_GE(label.layout().font.size, 12);
+        EXPECT_FALSE(label.layout().cut);
+        board.show({});
+        EXPECT_EQ(label.node().rect, bounds);
+    }
+}
+
 TEST_F(Board, TheDigitRowsTakeTheirKeys) {
     DigitBoardView& board = build(doubleChanceBoard());
     std::vector<DigitCell> keyed;

@@ -153,26 +153,21 @@ struct LateReply {
     std::function<bool()> played;
 };
 
-/// What a lost or unreadable reply leaves the player: the network road, at the limit for a reply that never comes and
-/// at once for a result that cannot be read; a readable reply that comes after it plays nothing. The balance shown
-/// stays `balance`.
-void expectTheNetworkRoad(RichesSeat& seat, const LateReply& late, std::string_view balance, bool atOnce) {
-    double onTheRoad = 0.5;  // since the unreadable reply
-    if (!atOnce) {
-        seat.wait(seat.secondsToLimit() - 0.2);
-        EXPECT_EQ(seat.scene(), "WheelOfRiches");
-        EXPECT_NE(seat.alert(), "Please Wait Network is not Responding");
-        EXPECT_TRUE(seat.room().mayLeave());
-        EXPECT_TRUE(seat.isClickable(*seat.find("menuButton")));
-        seat.wait(0.4);
-        onTheRoad = 0.2;
-    }
+/// What a lost reply leaves the player: the network road at its limit; a readable reply that comes after it plays
+/// nothing. The balance shown stays `balance`.
+void expectTheNetworkRoad(RichesSeat& seat, const LateReply& late, std::string_view balance) {
+    seat.wait(seat.secondsToLimit() - 0.2);
+    EXPECT_EQ(seat.scene(), "WheelOfRiches");
+    EXPECT_NE(seat.alert(), "Please Wait Network is not Responding");
+    EXPECT_TRUE(seat.room().mayLeave());
+    EXPECT_TRUE(seat.isClickable(*seat.find("menuButton")));
+    seat.wait(0.4);
     EXPECT_EQ(seat.alert(), "Please Wait Network is not Responding");
     EXPECT_TRUE(seat.room().overdue());
     EXPECT_TRUE(seat.room().mayLeave());
     EXPECT_FALSE(seat.room().awaiting());
     late.push();
-    seat.wait(2.7 - onTheRoad);
+    seat.wait(2.5);
     EXPECT_FALSE(late.played());
     EXPECT_EQ(seat.text("resultsLabel"), "");
     EXPECT_EQ(seat.balance(), balance);
@@ -181,29 +176,34 @@ void expectTheNetworkRoad(RichesSeat& seat, const LateReply& late, std::string_v
     EXPECT_EQ(seat.scene(), "Login");
 }
 
-TEST(WheelOfRiches, AResultThatIsLostTurnsNoWheelAndEndsAtItsLimitAndOneThatCannotBeReadAtOnceAtTheLoginScreen) {
+TEST(WheelOfRiches, AResultThatIsLostTurnsNoWheelAndEndsAtItsLimitAtTheLoginScreen) {
+    RichesSeat seat;
+    seat.spinTwenty();
+    EXPECT_NEAR(seat.secondsToLimit(), kRichesReplies.round.seconds, 0.2);
+    seat.wait(0.5);
+    EXPECT_FALSE(seat.turns());
+    EXPECT_EQ(seat.balance(), "980.00");
+    const LateReply late{[&] { seat.pushResult("17", 360, 1340); }, [&] { return seat.turns(); }};
+    expectTheNetworkRoad(seat, late, "980.00");
+}
+
+TEST(WheelOfRiches, AResultThatCannotBeReadGoesToTheLoginScreenAtOnce) {
     const struct {
         const char* what;
-        std::optional<ParamObject> changes;  ///< none: no reply comes
-        const char* balance = "980.00";      ///< shown while the table waits: the server's, where the reply tells it
+        ParamObject changes;
     } cases[] = {
-        {"no reply", std::nullopt},
-        {"off the wheel", ParamObject{{"wheelresult", "40"}, {"realchips", "1340"}}, "1340.00"},
-        {"no number", ParamObject{{"wheelresult", "seventeen"}, {"realchips", "990"}}, "990.00"},
-        {"free spins on a number", ParamObject{{"freespin", true}, {"freespincount", 3}}},
-        {"the bonus on a number", ParamObject{{"bonus", true}, {"bonusvalue", "10"}}},
+        {"off the wheel", {{"wheelresult", "40"}, {"realchips", "1340"}}},
+        {"no number", {{"wheelresult", "seventeen"}, {"realchips", "990"}}},
+        {"free spins on a number", {{"freespin", true}, {"freespincount", 3}}},
+        {"the bonus on a number", {{"bonus", true}, {"bonusvalue", "10"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         RichesSeat seat;
         seat.spinTwenty();
-        EXPECT_NEAR(seat.secondsToLimit(), kRichesReplies.round.seconds, 0.2);
-        if (c.changes) seat.pushResult("17", 0, 980, *c.changes);
-        seat.wait(0.5);
-        EXPECT_FALSE(seat.turns());
-        EXPECT_EQ(seat.balance(), c.balance);
-        const LateReply late{[&] { seat.pushResult("17", 360, 1340); }, [&] { return seat.turns(); }};
-        expectTheNetworkRoad(seat, late, c.balance, c.changes.has_value());
+        seat.wait(1);
+        seat.pushResult("17", 0, 980, c.changes);
+        EXPECT_EQ(seat.scene(), "Login");
     }
 }
 
@@ -282,10 +282,8 @@ TEST(WheelOfRiches, AFreeSpinResultThatIsLostOrCannotBeReadEndsAtItsLimitAtTheLo
         const char* balance = "980.00";
     } cases[] = {
         {"no reply", std::nullopt},
-        {"the bonus",
-         ParamObject{{"freespinresult", "37"}, {"freespinwin", "0"}, {"realchips", "980"}, {"remainingspins", 1}}},
-        {"more free spins",
-         ParamObject{{"freespinresult", "38"}, {"freespinwin", "0"}, {"realchips", "1010"}, {"remainingspins", 1}},
+        {"off the wheel",
+         ParamObject{{"freespinresult", "39"}, {"freespinwin", "0"}, {"realchips", "1010"}, {"remainingspins", 1}},
          "1010.00"},
         {"no count", ParamObject{{"freespinresult", "5"}, {"freespinwin", "0"}, {"realchips", "980"}}},
     };
@@ -301,7 +299,7 @@ TEST(WheelOfRiches, AFreeSpinResultThatIsLostOrCannotBeReadEndsAtItsLimitAtTheLo
         EXPECT_EQ(seat.text("widgetFreeSpinsRemaining"), "Free Spins Remaining: 2");
         const LateReply late{[&] { seat.pushFreeSpin(17, 360, 1340, 1); },
                              [&] { return seat.text("widgetFreeSpinsRemaining") != "Free Spins Remaining: 2"; }};
-        expectTheNetworkRoad(seat, late, c.balance, false);
+        expectTheNetworkRoad(seat, late, c.balance);
     }
 }
 
@@ -413,6 +411,47 @@ TEST(WheelOfRiches, PlaysTheFreeSpinsOneRequestAtATimeAndWaitsForEachResult) {
     seat.wait(3.5);
     EXPECT_TRUE(seat.shows("rebetButton"));
     EXPECT_EQ(seat.freeSpinRequests(), 0);
+}
+
+TEST(WheelOfRiches, AFreeSpinOnTheBonusOrTheFreeSpinsSettlesAsAnyOther) {
+    RichesSeat seat;
+    seat.winFreeSpins(2);
+    ASSERT_TRUE(seat.waitUntil([&] { return seat.freeSpinRequests() == 1; }, 30));
+    seat.pushFreeSpin(38, 0, 980, 1);
+    seat.awaitStop();
+    EXPECT_EQ(seat.audit().restingOn, "38");
+    EXPECT_EQ(seat.text("resultsLabel"), "<color=#FFFFFF>S</color>\n");
+    EXPECT_EQ(seat.text("widgetFreeSpinsRemaining"), "Free Spins Remaining: 1");
+
+    ASSERT_TRUE(seat.waitUntil([&] { return seat.freeSpinRequests() == 1; }, 10));
+    seat.pushFreeSpin(37, 40, 1020, 0);
+    seat.awaitStop();
+    EXPECT_EQ(seat.audit().restingOn, "37");
+    EXPECT_EQ(seat.text("lastWin"), "40");
+    EXPECT_EQ(seat.balance(), "1020.00");
+    EXPECT_EQ(seat.room().extra(), RichesExtra::None);
+    EXPECT_FALSE(seat.shows("btnBonus"));
+    EXPECT_THAT(seat.history(), ElementsAre(ElementsAre("1", "4101", "20", "-", "Free Spins: 2"),
+                                            ElementsAre("", "", "-", "0", "Free Spins: 1"),
+                                            ElementsAre("", "", "-", "40", "Bonus: x")));
+    seat.wait(3.5);
+    EXPECT_TRUE(seat.shows("rebetButton"));
+    EXPECT_EQ(seat.freeSpinRequests(), 0);
+    EXPECT_EQ(seat.scene(), "WheelOfRiches");
+}
+
+TEST(WheelOfRiches, TheLandedCountBlinksUntilTheFreeSpinsBegin) {
+    RichesSeat seat;
+    seat.winFreeSpins(2);
+    ASSERT_TRUE(seat.waitUntil([&] { return seat.shows("landed"); }, 30));
+    // On for 0.3 s, off for 0.3 s, for 2 s.
+    for (const auto& [wait, lit] : {std::pair{0.15, true}, {0.3, false}, {0.3, true}, {1.15, true}}) {
+        seat.wait(wait);
+        EXPECT_EQ(seat.shows("landed"), lit) << "at " << seat.engine().clock().gameTime;
+    }
+    seat.wait(0.3);
+    EXPECT_FALSE(seat.view().FreeSpinsLogic.turning());
+    EXPECT_FALSE(seat.shows("landed"));
 }
 
 TEST(WheelOfRiches, ACountThatTheWheelDoesNotShowStartsTheFreeSpinsAtOnce) {

@@ -93,15 +93,17 @@ TEST(RichesMessages, ARoundNeedsItsResultAndFlagsThatAgreeWithItAndLeavesOutWhat
     for (const auto& c : cases) EXPECT_EQ(decodeRichesResult(c.params), c.read) << c.what;
 }
 
-TEST(RichesMessages, AFreeSpinLandsOnANumberAndCountsDown) {
+TEST(RichesMessages, AFreeSpinLandsAnywhereOnTheWheelAndCountsDown) {
     const ParamObject good{
         {"freespinresult", "12"}, {"freespinwin", "36"}, {"realchips", "1066"}, {"remainingspins", 2}};
-    const auto spin = decodeFreeSpinResult(good);
-    ASSERT_TRUE(spin);
-    EXPECT_EQ(spin->result, 12);
-    EXPECT_EQ(spin->remaining, 2);
+    for (const char* result : {"0", "12", "36", "37", "38"}) {
+        const auto spin = decodeFreeSpinResult(with(good, "freespinresult", result));
+        ASSERT_TRUE(spin) << result;
+        EXPECT_EQ(spin->result, std::stoi(result));
+        EXPECT_EQ(spin->remaining, 2);
+    }
     for (const auto& bad :
-         {with(good, "freespinresult", "37"), with(good, "freespinresult", "38"), with(good, "remainingspins", -1),
+         {with(good, "freespinresult", "39"), with(good, "freespinresult", "-1"), with(good, "remainingspins", -1),
           with(good, "remainingspins", "2"), without(good, "freespinwin"), without(good, "realchips")}) {
         EXPECT_FALSE(decodeFreeSpinResult(bad));
     }

@@ -276,9 +276,9 @@ void BetRegionGameLogic::SendBetDetails(bool bEmpty) {
     const std::span<const Stake<BetSpot>> records =
         bEmpty ? std::span<const Stake<BetSpot>>{} : seat_.ledger().handOver();
     link_.sendBets(encodeBetSubmission(records), resultWait());
-    // Also at a timed send that locks only the menu button: an open menu would show a lit leave tab that the round
-    // holds until it ends.
-    closeMenu();
+    // A send that locks only the menu button leaves an open menu open; its Leave tab is off while the round holds
+    // the player, as every frame shows.
+    if (rules_.sendLocks == SendLocks::MenuAndTabs) closeMenu();
     screen_.lockMenu(true, rules_.sendLocks == SendLocks::MenuAndTabs);
     leaveLocked_ = true;
 }

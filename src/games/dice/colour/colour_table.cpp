@@ -25,7 +25,11 @@ StakeLimits limitsOf(const ColourSpot& spot) {
 }  // namespace
 
 DiceColorManager::DiceColorManager(ColourEvents& events, std::vector<ColourSpot> spots, double balance)
-    : events_(events), spots_(std::move(spots)), ledger_(balance), balanceText_(formatBalance(balance, true)) {}
+    : events_(events),
+      spots_(std::move(spots)),
+      ledger_(balance),
+      // Until the balance first changes, it reads as the room found it: a blank, then the plain number.
+      balanceText_(" " + formatPlainAmount(balance)) {}
 
 TableAudit DiceColorManager::audit() const {
     TableAudit audit = auditOf(ledger_, status);

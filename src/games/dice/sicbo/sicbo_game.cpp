@@ -56,7 +56,7 @@ void takeRound(BetRegionGameLogic& board, const RoundReply& reply) {
     if (reply.winners) {
         board.StartDice(reply.winners->dice);
     } else {
-        logDebug("SetResults() - the dice or a winning position is none of the board's");
+        logDebug("SetResults() - the dice or a winning position cannot be read");
         board.StartDiceOnShownFaces();
     }
     RoundOutcome outcome;

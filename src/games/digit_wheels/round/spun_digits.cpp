@@ -102,6 +102,12 @@ bool SpunDigits::apply(const Verdict& verdict) {
         if (phase() == SpunPhase::RebetOffered) driver_.reopen();
     }
     if (rebetTaken && !done) endRun();
+    // A stake taken off the last round's before the offer leaves the rest as the new round's: nothing is left to
+    // offer, and the table opens now.
+    if (verdict.action == Action::Remove && done && phase() == SpunPhase::Showing && !table().rebetOffered()) {
+        rebetOffer_.stop();
+        offerRebet();
+    }
     return done;
 }
 

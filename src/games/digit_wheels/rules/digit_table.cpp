@@ -91,15 +91,20 @@ Verdict DigitTable::rightClick(const Cell& cell) {
 
 Verdict DigitTable::remove(Verdict verdict, const Cell& cell) {
     verdict.action = Action::Remove;
-    // The last round's stakes were played: they come off only by Rebet or Clear, never refunded one by one.
-    if (!admitAlso(verdict, admit(Action::Remove, checks_.place))) return verdict;
+    if (!admitAlso(verdict, admit(Action::Remove, checks_.remove))) return verdict;
+    const bool kept = rebetOffered();
     for (const int number : game().placedOn(cell)) {
         // Only a record of the cell's own type: a number that a row staked keeps its stake on a right click.
         const DigitStake* record = book_.recordAt(number, cell.tableType);
         if (!record || record->spot.bettype != cell.bettype) continue;
         const DigitSpot spot = record->spot;
-        verdict.done = book_.ledger().remove(spot).has_value() || verdict.done;
+        // A stake of the last round was played: it comes off unrefunded.
+        const auto off = kept ? book_.ledger().dropKept(spot) : book_.ledger().remove(spot);
+        verdict.done = off.has_value() || verdict.done;
     }
+    // What is left of the last round's stakes becomes the new round's, paid for again; where the balance cannot pay
+    // for it, it goes unrefunded too.
+    if (kept && verdict.done && !book_.ledger().rebet()) dropKept();
     return verdict;
 }
 

@@ -40,7 +40,8 @@ public:
     Cell cell(int bettype, int position, int hundred = 0) const { return policy_.cell(bettype, position, hundred); }
 
     /// A chip on the cell: on a group cell, one on each of its ten numbers, each checked alone. A `held` touch takes
-    /// the cell's stake off instead.
+    /// the cell's stake off instead, as a right click does: refunded, or, from the last round's stakes before Rebet is
+    /// offered, unrefunded, the rest being paid for again.
     Verdict click(const Cell& cell, bool held);
     Verdict rightClick(const Cell& cell);
     /// `count` distinct numbers of one grid, each with the chip, after that grid's stakes come off: type 3 draws

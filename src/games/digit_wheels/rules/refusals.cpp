@@ -53,6 +53,7 @@ constexpr RefusalText kTripleWheelTexts[] = {
 const TableChecks kDoubleChanceChecks{
     .click = {RoundRunning, TopUpWaits, RebetWaiting, ShortOfBalance, NoChip},
     .place = {AutoPlayWaits, RebetOffered},
+    .remove = {AutoPlayWaits},
     .doubling = {AutoPlayWaits, RoundRunning, TopUpWaits, RebetOffered},
     .clear = {RoundRunning, TopUpWaits},
     .rebet = {AutoPlayWaits, TopUpWaits, RoundRunning},
@@ -63,6 +64,7 @@ const TableChecks kDoubleChanceChecks{
 const TableChecks kDoubleChanceTimerChecks{
     .click = {RoundRunning, TopUpWaits, BettingClosed, RebetWaiting, ShortOfBalance, NoChip},
     .place = {RebetOffered},
+    .remove = {},
     .doubling = {RoundRunning, BettingClosed, TopUpWaits, RebetOffered},
     .clear = {RoundRunning, BettingClosed, TopUpWaits, RebetOffered},
     .rebet = {BettingClosed, TopUpWaits, RoundRunning},

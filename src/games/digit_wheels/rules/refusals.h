@@ -15,7 +15,10 @@ namespace casino::digit_wheels {
 /// (a balance of 0 or less) is told and the action goes on.
 struct TableChecks {
     std::vector<Reason> click;  ///< a chip, a held touch, a right click or a random set, before anything else
-    std::vector<Reason> place;  ///< a chip or a removal that is about to change the records
+    std::vector<Reason> place;  ///< a chip that is about to change the records
+    /// A removal that is about to change the records. The last round's stakes are no reason: until the Rebet button
+    /// shows, one of them may come off.
+    std::vector<Reason> remove;
     std::vector<Reason> doubling;
     std::vector<Reason> clear;
     std::vector<Reason> rebet;

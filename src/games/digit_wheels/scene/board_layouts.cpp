@@ -53,6 +53,7 @@ const BoardLayout& tripleWheelBoard() {
                        .captionWidth = 70,
                        .caption = "UNITS",
                        .keys = DigitKeys::Digits}},
+        .chipInTheMiddle = true,
     };
     return board;
 }

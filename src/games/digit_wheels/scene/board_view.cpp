@@ -37,6 +37,15 @@ constexpr std::array kDigitKeys{Key::Digit0, Key::Digit1, Key::Digit2, Key::Digi
 constexpr std::array kKeypadKeys{Key::Keypad0, Key::Keypad1, Key::Keypad2, Key::Keypad3, Key::Keypad4,
                                  Key::Keypad5, Key::Keypad6, Key::Keypad7, Key::Keypad8, Key::Keypad9};
 
+/// The label's box cut down to its text, at the right of where it was.
+Rect upperRight(Label& label) {
+    double width = 0;
+    for (const TextLine& line : label.layout().lines) width = std::max(width, line.width);
+    const Rect& box = label.node().rect;
+    width = std::min(box.w, width + 1);
+    return {box.right() - width, box.y, width, box.h};
+}
+
 std::string numberText(int number, bool paged) {
     return paged ? fmt::format("{:03}", number) : fmt::format("{:02}", number);
 }
@@ -343,15 +352,18 @@ DigitBoardView::Cell& DigitBoardView::addCell(Node& group, DigitCell id, const R
         constexpr double kNumberHeight = 14;
         const double fullSide = std::min(place.w, place.h) * 0.86;
         const double roomLeft = place.w - 2 * kEdge - kGap - kDigitWidth * chars;
-        const bool beside = roomLeft >= fullSide * 0.7;
+        const bool beside = !layout_.chipInTheMiddle && roomLeft >= fullSide * 0.7;
         const double side =
             beside ? std::min(fullSide, roomLeft) : std::min(place.w - 2 * kEdge, place.h - kNumberHeight - kEdge);
-        const Vec2 chipCenter =
+        Vec2 chipCenter =
             beside ? Vec2{place.w - side / 2 - kEdge, place.h / 2} : Vec2{place.w / 2, place.h - kEdge / 2 - side / 2};
+        // In the middle, as far up as the number over it leaves room for.
+        if (layout_.chipInTheMiddle) chipCenter.y = std::max(place.h / 2, kNumberHeight + side / 2);
         cell.chip = &node.add("chip", Rect::around(chipCenter, {side, side})).attach<AmountChip>(kStackChips);
         cell.chip->node().hide();
-        cell.labelBesideChip = beside ? Rect{kEdge, 0, place.w - side - 2 * kEdge - kGap, place.h}
-                                      : Rect{0, 0, place.w, kNumberHeight + 1};
+        cell.labelBesideChip = beside                    ? Rect{kEdge, 0, place.w - side - 2 * kEdge - kGap, place.h}
+                               : layout_.chipInTheMiddle ? Rect{0, 0, place.w - 1, kNumberHeight}
+                                                         : Rect{0, 0, place.w, kNumberHeight + 1};
     }
     label.setText(std::to_string(id.betpos));
     PointerSignals& pointer = node.pointer();
@@ -442,6 +454,7 @@ void DigitBoardView::showStakes(const std::vector<CellStake>& stakes) {
         cell->chip->node().setActive(amount > 0);
         if (amount > 0) cell->chip->setAmount(amount);
         cell->label.node().rect = amount > 0 ? cell->labelBesideChip : cell->node.bounds();
+        if (amount > 0 && layout_.chipInTheMiddle) cell->label.node().rect = upperRight(cell->label);
     }
 }
 

@@ -65,6 +65,9 @@ struct BoardLayout {
     Vec2 size;
     std::vector<GridLayout> grids;
     std::vector<DigitRowLayout> digitRows;
+    /// While a chip lies on a number or digit cell, the chip takes the middle of the cell and the number keeps to its
+    /// upper right; else the number keeps beside the chip, or over it in a narrow cell.
+    bool chipInTheMiddle = false;
 };
 
 /// Double chance: numbers 00 to 99 (1) with rows (3) and columns (4), the outer digits (5) and the inner digits (2).

@@ -40,10 +40,7 @@ std::optional<FreeSpinResult> decodeFreeSpinResult(const ParamObject& params) {
     const auto win = findMoneyText(params, "freespinwin");
     const auto balance = findMoneyText(params, "realchips");
     const auto remaining = params.findInt("remainingspins");
-    if (!result || *result == kBonus || *result == kFreeSpins || !winText || !win || !balance || !remaining ||
-        *remaining < 0) {
-        return std::nullopt;
-    }
+    if (!result || !winText || !win || !balance || !remaining || *remaining < 0) return std::nullopt;
     return FreeSpinResult{*result, formatAmountText(*winText), *win, *balance, *remaining};
 }
 

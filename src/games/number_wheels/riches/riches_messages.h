@@ -37,7 +37,8 @@ struct FreeSpinResult {
 
 /// Nothing when the result is missing, mistyped or none of the wheel's, or a flag that is set disagrees with it.
 std::optional<RichesResult> decodeRichesResult(const ParamObject& params);
-/// Nothing as above; a free spin never lands on the bonus or on more free spins.
+/// Nothing as above. A free spin may land anywhere on the wheel, the bonus and the free spins too: it opens neither,
+/// and settles as any other.
 std::optional<FreeSpinResult> decodeFreeSpinResult(const ParamObject& params);
 /// The table's maximum from "betdetails", which must carry all of its limits as texts.
 std::optional<double> decodeBetDetails(const ParamObject& params);

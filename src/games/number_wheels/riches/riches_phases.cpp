@@ -187,14 +187,17 @@ TimedRoutine WheelOfRichesFreeSpinsLogic::RotateWheel() {
     }
     audioSrc_.stop();
     blink_.rotation = wheel_.rotation + static_cast<double>(chosen) * kSegment;
-    startRoutine(BlinkSprite(blink_));
+    // The landed segment blinks until the count is told, and is dark from then on.
+    RoutineHandle blinking = startRoutine(BlinkSprite(blink_));
     co_await waitSeconds(2);
+    blinking.stop();
+    blink_.hide();
     turning_ = false;
     counted.emit(SpinsCount_);
 }
 
 TimedRoutine WheelOfRichesFreeSpinsLogic::BlinkSprite(Node& segment) {
-    for (int blink = 0; blink < 3; ++blink) {
+    for (;;) {
         segment.show();
         co_await waitSeconds(0.3);
         segment.hide();

@@ -27,9 +27,10 @@ struct RichesReplies {
 };
 inline const RichesReplies kRichesReplies;
 
-/// The network alert, and the login screen 3 s later; a lost connection goes to it at once. A result that cannot be
-/// read takes the road at once, as no result at all does at its limit.
-inline const NetworkRoad kRichesRoad{.seconds = 3, .watch = 0, .unreadableAtOnce = {"MR"}, .reloginSeconds = 3};
+/// The network alert, and the login screen 3 s later; a lost connection, or a result that cannot be read, goes to it
+/// at once. No result at all takes the road at its limit.
+inline const NetworkRoad kRichesRoad{
+    .seconds = 3, .unreadableSeconds = 0, .watch = 0, .unreadableAtOnce = {"MR"}, .reloginSeconds = 3};
 
 class WheelOfRichesLogic final : public GameRoom, private SpunSeat {
 public:

@@ -106,6 +106,21 @@ TEST_F(SicBoRound, ADieOrPositionNoneOfTheBoardsLightsNothingAndAnUnreadableWinP
     EXPECT_EQ(board().GetBalance(), 980 + 500) << "the win still came readable";
 }
 
+TEST_F(SicBoRound, AWinningPositionThatNamesNoSpotKeepsTheResultsFacesAndWhatLitBeforeIt) {
+    place(kOneDice, 3, 10);
+    play(reply({2, 2, 5}));
+    board().Rebet();
+    ParamObject result{{"comment", "0"}, {"handid", "4102"}, {"realchips", 1000.0}, {"winamount", 20.0}};
+    describeWinners(*winnersOf({3, 3, 4}), result);
+    result.put("pairwinpositions", 9);
+    play(readRoundReply(result));
+    EXPECT_EQ(screen.dice, (std::array{3, 3, 4}));
+    EXPECT_THAT(screen.lit,
+                ElementsAre(LitSpot{{kOneDice, 3}, SpotLight::Green}, LitSpot{{kOneDice, 4}, SpotLight::Yellow}));
+    EXPECT_EQ(screen.score, "10");
+    EXPECT_EQ(board().GetBalance(), 980 + 20) << "and the win is paid";
+}
+
 TEST_F(SicBoRound, ARefusedRoundKeepsTheChipsForAnotherPlayAndOnlyATimedBoardResetsItsClock) {
     for (const bool timed : {false, true}) {
         make(timed);

@@ -122,7 +122,7 @@ ParamObject roll(std::initializer_list<ParamEntry> changes) {
     return result;
 }
 
-TEST(SicBoReplies, LightNothingForADieOrPositionThatIsNoneOfTheBoardsAndPayNothingForAnUnreadableAmount) {
+TEST(SicBoReplies, LightNothingForADieThatIsNoneOfTheBoardsOrAKeyOfAnotherTypeAndPayNothingForAnUnreadableAmount) {
     const struct {
         ParamObject params;
         bool winners, hand;
@@ -133,12 +133,7 @@ TEST(SicBoReplies, LightNothingForADieOrPositionThatIsNoneOfTheBoardsAndPayNothi
         {roll({{"result3", ParamValue()}}), false, true},  // absent reads 0
         {roll({{"result1", "2"}}), false, true},
         {roll({{"result1", 2.0}}), false, true},
-        {roll({{"pairwinpositions", 7}}), false, true},
-        {roll({{"tripletpositions", 9}}), false, true},
-        {roll({{"totalwinpositions", 14}}), false, true},
-        {roll({{"totalwinpositions", -2}}), false, true},
-        {roll({{"smallbigpos", 2}}), false, true},
-        {roll({{"paircombinationwinpositions", ParamArray{15}}}), false, true},
+        {roll({{"pairwinpositions", 7}}), true, true},  // names no spot: see below
         {roll({{"paircombinationwinpositions", ParamArray{"4"}}}), false, true},
         {roll({{"paircombinationwinpositions", 4}}), false, true},
         {roll({{"winon_total", 1.5}}), false, true},
@@ -154,6 +149,33 @@ TEST(SicBoReplies, LightNothingForADieOrPositionThatIsNoneOfTheBoardsAndPayNothi
         const RoundReply reply = readRoundReply(params);
         EXPECT_EQ(reply.winners.has_value(), winners) << toJson(params);
         EXPECT_EQ(reply.roundWin.has_value(), hand) << toJson(params);
+    }
+}
+
+/// The dice light their faces whatever follows; a winning position that names no spot ends the lit spots there. The
+/// roll is 2, 2, 5: each face, the double 2, the pair 2-5, small, the total 9.
+TEST(SicBoReplies, AWinningPositionThatNamesNoSpotEndsTheLitSpotsThere) {
+    const std::vector<Spot> faces{{BetType::OneDice, 2}, {BetType::OneDice, 5}};
+    const std::vector<Spot> withDouble{faces[0], faces[1], {BetType::DoubleDice, 2}};
+    const std::vector<Spot> withPair{
+        withDouble[0], withDouble[1], withDouble[2], {BetType::PairCombination, pairPosition(2, 5)}};
+    const std::vector<Spot> withSmall{withPair[0], withPair[1], withPair[2], withPair[3], {BetType::SmallBig, kSmall}};
+    const struct {
+        ParamObject params;
+        std::vector<Spot> lit;
+    } cases[] = {
+        {roll({{"pairwinpositions", 7}}), faces},
+        {roll({{"paircombinationwinpositions", ParamArray{15, pairPosition(2, 5)}}}), withDouble},
+        {roll({{"tripletpositions", 9}}), withPair},
+        {roll({{"smallbigpos", 2}}), withPair},
+        {roll({{"totalwinpositions", 14}}), withSmall},
+        {roll({{"totalwinpositions", -2}}), withSmall},
+    };
+    for (const auto& c : cases) {
+        const RoundReply reply = readRoundReply(c.params);
+        ASSERT_TRUE(reply.winners) << toJson(c.params);
+        EXPECT_EQ(reply.winners->dice, (Dice{2, 2, 5}));
+        EXPECT_EQ(litSpots(*reply.winners), c.lit) << toJson(c.params);
     }
 }
 

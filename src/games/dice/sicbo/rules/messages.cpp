@@ -45,13 +45,12 @@ std::optional<std::vector<int>> ints(const ParamObject& params, std::string_view
     return values;
 }
 
-/// "none" is -1 or, for the kinds that count from 1, anything below 1.
+/// "none" is -1 or, for the kinds that count from 1, anything below 1. Any other position stands as it came: one
+/// that names no spot ends the lit spots there (`litSpots`).
 std::optional<int> winningPosition(std::optional<int> position, BetType type) {
     if (!position) return std::nullopt;
-    const Positions positions = positionsOf(type);
-    if (positions.first > 0 && *position < positions.first) return -1;
-    if (*position == -1 || positions.has(*position)) return position;
-    return std::nullopt;
+    if (const Positions positions = positionsOf(type); positions.first > 0 && *position < positions.first) return -1;
+    return position;
 }
 
 std::optional<Winners> readWinners(const ParamObject& params) {
@@ -67,9 +66,6 @@ std::optional<Winners> readWinners(const ParamObject& params) {
     const auto total = winningPosition(intOrZero(params, "totalwinpositions"), BetType::Sum);
     const auto pairs = ints(params, "paircombinationwinpositions");
     if (!smallBig || !doubleDice || !triple || !total || !pairs) return std::nullopt;
-    const Positions pairPositions = positionsOf(BetType::PairCombination);
-    if (!std::ranges::all_of(*pairs, [&](int pair) { return pair == -1 || pairPositions.has(pair); }))
-        return std::nullopt;
     // Read and never used, but one of another type spoils the part as it would the room's reading.
     for (const char* key : {"winon_onedice", "winon_twodice_comb"}) {
         if (!ints(params, key)) return std::nullopt;

@@ -24,8 +24,8 @@ ParamObject encodePayouts(const Payouts& payouts);
 struct RoundReply {
     /// "comment", trimmed; one that cannot be read counts as "0".
     std::string comment = "0";
-    /// The dice and the winning positions; none when a key is of another type, a die is no face, or a position is
-    /// none of its kind's. The room then lights nothing and the dice keep their faces.
+    /// The dice and the winning positions; none when a key is of another type or a die is no face. The room then
+    /// lights nothing and the dice keep their faces. A position that names no spot is kept, and ends the lit spots.
     std::optional<Winners> winners;
     /// "handid" and "winamount", with "realchips" readable; none otherwise, and the round pays nothing.
     std::optional<RoundWin> roundWin;

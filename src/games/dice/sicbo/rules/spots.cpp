@@ -114,21 +114,20 @@ bool wins(const Spot& spot, const Dice& dice) {
 
 std::vector<Spot> litSpots(const Winners& winners) {
     std::vector<Spot> lit;
+    // False for a position that names no spot, or a spot entered before: after the dice, either ends the list.
     const auto enter = [&lit](Spot spot) {
-        if (std::ranges::find(lit, spot) != lit.end()) return false;
+        if (!positionsOf(spot.type).has(spot.position) || std::ranges::find(lit, spot) != lit.end()) return false;
         lit.push_back(spot);
         return true;
     };
     for (const int face : winners.dice) enter({BetType::OneDice, face});
-    if (winners.doubleDice > 0) enter({BetType::DoubleDice, winners.doubleDice});
+    if (winners.doubleDice > 0 && !enter({BetType::DoubleDice, winners.doubleDice})) return lit;
     for (const int pair : winners.pairs) {
         if (pair != -1 && !enter({BetType::PairCombination, pair})) return lit;
     }
-    if (winners.triple > 0) {
-        enter({BetType::TripleDice, winners.triple});
-        enter({BetType::AnyTripleDice, 0});
-    }
-    if (winners.smallBig != -1) enter({BetType::SmallBig, winners.smallBig});
+    if (winners.triple > 0 && (!enter({BetType::TripleDice, winners.triple}) || !enter({BetType::AnyTripleDice, 0})))
+        return lit;
+    if (winners.smallBig != -1 && !enter({BetType::SmallBig, winners.smallBig})) return lit;
     if (winners.total != -1) enter({BetType::Sum, winners.total});
     return lit;
 }

@@ -85,7 +85,8 @@ std::optional<Winners> winnersOf(const Dice& dice);
 bool wins(const Spot& spot, const Dice& dice);
 
 /// The spots that a result lights, in the order the room enters them: each die's face once, then the double, the
-/// pairs, the triple and any triple, small or big, the total. A pair listed twice ends the list there.
+/// pairs, the triple and any triple, small or big, the total. A pair listed twice, or a position that names no spot,
+/// ends the list there.
 std::vector<Spot> litSpots(const Winners& winners);
 
 }  // namespace casino::dice::sicbo
