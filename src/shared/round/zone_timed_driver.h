@@ -42,7 +42,7 @@ public:
     bool awaitsFirstHand() const { return awaitsFirstHand_; }
 
     /// Starts counting from the state in which the session joined the room.
-    void start(const NetworkManager& session) {
+    void start(const RoomSession& session) {
         TimerGameModule::Intialize(session, clock_.window, clock_.cycle, *this, countdown_);
     }
     /// A "TIME" for this room, with a second of its cycle.

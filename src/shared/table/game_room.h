@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "session/network_manager.h"
+#include "session/room_session.h"
 #include "shared/round/replies.h"
 #include "shared/seat/table_audit.h"
 #include "shared/seat/top_up.h"
@@ -78,8 +79,9 @@ public:
 
     virtual TableAudit audit() const = 0;
 
-    /// The session goes in the same frame as the room, so do not use it from a destructor.
-    NetworkManager& session() const { return session_; }
+    /// What the room may know and set of the session. The session goes in the same frame as the room, so do not use
+    /// it from a destructor.
+    RoomSession roomSession() const { return session_; }
 
     /// Leave, whatever name a room gives it: out of the room, unless a live round locks it (`leaveLocked`). No lock
     /// holds once an awaited reply is overdue. Says whether the player is on the way out.
@@ -177,6 +179,8 @@ protected:
 
 private:
     friend class ReplyWaits;
+
+    NetworkManager& session() const { return session_; }
 
     bool connected() const;
 

@@ -138,7 +138,7 @@ std::string ZCLogic::rebetPromptText() const {
 
 ZCTimerLogic::ZCTimerLogic(Node& node, WheelTableView& view)
     : ClockTimedWheel(node, view,
-                      {.cycle = NetworkManager::of(node.engine()).settings.m_zivraChanceTimerValue,
+                      {.cycle = RoomSession::of(node.engine()).settings().m_zivraChanceTimerValue,
                        .window = 40,
                        .yellowAt = 25,
                        .closesAt = 35,

@@ -30,7 +30,7 @@ ZoneTimedWheel::ZoneTimedWheel(Node& node, WheelTableView& view, const ZoneTimed
       alertBoxAfterRed_(addSecondAlertBox(view)) {
     listen(view.boardBlocker.pointer().clicked, [this] { alerts().ShowAlert("Please Wait!"); });
     pastResult();
-    timing_.start(session());
+    timing_.start(roomSession());
     // A player who has just come in is not told that the time is over, unless the room tells everyone.
     if (!hasExited() && !rules.tellsLateJoiner) alerts().HideAlertBox();
 }

@@ -12,7 +12,8 @@ constexpr double kBacklogSeconds = 0.1;
 }  // namespace
 
 ClockTimedRoulette::ClockTimedRoulette(Node& node, RouletteTableView& view, const TimedRules& rules)
-    : TimedRoulette(node, view, rules), timing_(*this, rules.schedule, session(), session().settings.amtimervalue) {}
+    : TimedRoulette(node, view, rules),
+      timing_(*this, rules.schedule, roomSession(), roomSession().settings().amtimervalue) {}
 
 void ClockTimedRoulette::stepRound() {
     if (!connectionLost() && isSeated()) timing_.step();
@@ -67,7 +68,7 @@ void ClockTimedRoulette::onResultReply(const ParamObject& params) {
 
     launch(*pocket);
     onRoundResult(*result);
-    session().setCorrection(schedule().window);
+    roomSession().setCorrection(schedule().window);
 }
 
 void ClockTimedRoulette::onPause(bool paused) {
@@ -81,7 +82,7 @@ void ClockTimedRoulette::onPause(bool paused) {
         leaveForNow();
         seat_ = Seat::Left;
     } else {
-        pauseElaps_ = session().st.wholeSeconds();
+        pauseElaps_ = roomSession().stopwatch().wholeSeconds();
         away_.restart();
         seat_ = Seat::Idle;
     }

@@ -5,7 +5,7 @@
 
 #include "platform/core/log.h"
 #include "platform/scene/engine.h"
-#include "session/network_manager.h"
+#include "session/room_session.h"
 #include "shared/table/game_room.h"
 
 namespace casino::dice {
@@ -15,8 +15,8 @@ namespace {
 constexpr double kBacklogSeconds = 0.1;
 
 /// Whether the join state's lengths make a round: a betting time, and a result time of none or more.
-bool hasRound(const NetworkManager& session) {
-    return session.gametime > 0 && session.effectstime >= 0;
+bool hasRound(const RoomSession& session) {
+    return session.gametime() > 0 && session.effectstime() >= 0;
 }
 
 /// Keeps the clock's view as long as the nodes it stands on.
@@ -39,11 +39,11 @@ BetRegionGameLogicTimer::BetRegionGameLogicTimer(const BoardParts& parts, ClockV
     if (!room_) return;
     joinUnreadable_ = true;
     if (!hasRound(*room_)) return;
-    const int gametime = room_->gametime;
+    const int gametime = room_->gametime();
     const int closesAt = parts.rules.timed.closesAt;
     // The stakes go out once a round, from the close to the betting time's last second. The clock's zones are its
     // own (`ClockZones`).
-    const RoundClock clock{.cycle = gametime + room_->effectstime,
+    const RoundClock clock{.cycle = gametime + room_->effectstime(),
                            .window = gametime - 1,
                            .yellowAt = closesAt,
                            .closesAt = closesAt,
@@ -53,7 +53,7 @@ BetRegionGameLogicTimer::BetRegionGameLogicTimer(const BoardParts& parts, ClockV
     if (!timing_->joined()) return;
     joinUnreadable_ = false;
     gametime_ = gametime;
-    effectstime_ = room_->effectstime;
+    effectstime_ = room_->effectstime();
     timer_.SetZoneTime(gametime_, rules().timed.redZoneOffset, rules().timed.yellowZoneOffset);
 }
 
@@ -63,7 +63,7 @@ void BetRegionGameLogicTimer::Init() {
 }
 
 int BetRegionGameLogicTimer::ElapsedSeconds() const {
-    return room_ ? room_->st.wholeSeconds() : 0;
+    return room_ ? room_->stopwatch().wholeSeconds() : 0;
 }
 
 bool BetRegionGameLogicTimer::CheckRebet() {

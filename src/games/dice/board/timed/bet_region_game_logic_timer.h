@@ -95,7 +95,7 @@ private:
     /// stands meanwhile.
     void joinAgain(bool leaveFirst);
 
-    NetworkManager* room_;
+    std::optional<RoomSession> room_;
     ClockView* view_;
     int gametime_ = -1;
     int effectstime_ = 0;
