@@ -116,6 +116,9 @@ public:
     /// meanwhile.
     void joinAgain(bool leaveFirst);
 
+    /// "GET_TIME": a timed room asks for its round's second, and awaits "TIME" for `seconds`.
+    void requestTime(double seconds = kReplyMargin) { send("GET_TIME", {}, {{"TIME"}, seconds}); }
+
     /// Whether a reply is awaited, and whether one came too late (until a later wait ends on a readable reply).
     bool awaiting() const;
     /// The game time by which the replies now awaited must have come, or nothing when none is awaited.

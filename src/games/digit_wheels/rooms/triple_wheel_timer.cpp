@@ -77,15 +77,6 @@ const DigitRoom& TripleWheelTimerLogic::data() {
     return room;
 }
 
-void TripleWheelTimerLogic::requestTime() {
-    send("GET_TIME", {}, room().time);
-}
-
-void TripleWheelTimerLogic::joinedUnreadable() {
-    alerts().showLast("SomeThing Went Wrong,Please Try Again!");
-    LevelSelect();
-}
-
 void TripleWheelTimerLogic::openBetting() {
     table().status.bettingOpen = true;
     menuLocked_ = false;

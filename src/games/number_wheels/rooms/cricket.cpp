@@ -99,11 +99,7 @@ const WheelRoom& ZCLogic::data() {
                     .winSoundMultipliers = kMultiplierSounds},
         .furniture =
             {.felt = kPitchFelt, .menu = kUnhurriedMenu, .fits = kFits, .doubleSounds = true, .rebetSounds = false},
-        .road = {.seconds = kWheelRoadSeconds,
-                 .watch = 3,
-                 .unreadableAtOnce = {"MR"},
-                 .lostFreesLocks = true,
-                 .reloginSeconds = kWheelRoadSeconds},
+        .road = kWatchedWheelRoad,
     };
     return room;
 }

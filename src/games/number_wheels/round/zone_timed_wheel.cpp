@@ -35,17 +35,8 @@ ZoneTimedWheel::ZoneTimedWheel(Node& node, WheelTableView& view, const ZoneTimed
     if (!hasExited() && !rules.tellsLateJoiner) alerts().HideAlertBox();
 }
 
-void ZoneTimedWheel::requestTime() {
-    send("GET_TIME", {}, {{"TIME"}, room().connection.replyMargin});
-}
-
 void ZoneTimedWheel::joinedAtSecondOne() {
     if (rules_.leavesAtSecondOne) LevelSelect();
-}
-
-void ZoneTimedWheel::joinedUnreadable() {
-    alerts().ShowAlert("SomeThing Went Wrong,Please Try Again!");
-    LevelSelect();
 }
 
 /// The count has gone stale while the app was away.

@@ -117,15 +117,6 @@ void AndharBaharGameManager::showRoadAlert(std::string_view text) {
 
 // The round timer's
 
-void AndharBaharGameManager::requestTime() {
-    send("GET_TIME", {}, kTimeAnswered);
-}
-
-void AndharBaharGameManager::joinedUnreadable() {
-    alerts_.showLast("SomeThing Went Wrong,Please Try Again!");
-    leaveNow();
-}
-
 void AndharBaharGameManager::openBetting() {
     blocked_ = rebetShown_;
 }
