@@ -9,6 +9,7 @@
 
 #include "session/network_manager.h"
 #include "session/room_session.h"
+#include "shared/round/idle_seat.h"
 #include "shared/round/replies.h"
 #include "shared/seat/table_audit.h"
 #include "shared/seat/top_up.h"
@@ -72,7 +73,7 @@ struct NetworkRoad {
 
 class ReplyWaits;
 
-class GameRoom : public Component {
+class GameRoom : public Component, public IdleSeatLine {
 public:
     /// Listens to the server from now until the room is left or unloaded, so a reply never reaches a stale table.
     explicit GameRoom(Node& node);
@@ -105,13 +106,11 @@ public:
     /// Leaves the player time to read why. Counts from the first call, so a watch may repeat it in every step.
     void returnToLoginAfter(double seconds);
 
-    // The idle seat of a timed room that the app leaves for a while: it keeps its seat, or gives it up and joins again.
-    /// "sitidle" to the zone: the app has gone away at the round's `second`.
-    void sitIdle(int second);
-    /// "sitactive" to the zone: the app is back.
-    void sitActive();
-    /// Out of the room for a while, by the leave alone, to be joined again: nothing is awaited from it meanwhile.
-    void leaveForNow();
+    // The idle seat of a timed room that the app leaves for a while (`IdleSeat`): it keeps its seat, or gives it up
+    // and joins again.
+    void sitIdle(int second) override;
+    void sitActive() override;
+    void leaveForNow() override;
     /// Joins the room again, leaving it first where `leaveFirst`: its join state loads it anew, so nothing is awaited
     /// meanwhile.
     void joinAgain(bool leaveFirst);

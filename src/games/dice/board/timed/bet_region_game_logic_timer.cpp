@@ -37,6 +37,7 @@ BoardController::LogicMaker timedBoard(Node& table, const Rect& place, ClockDisp
 BetRegionGameLogicTimer::BetRegionGameLogicTimer(const BoardParts& parts, ClockView* view)
     : BetRegionGameLogic(parts), room_(parts.session), view_(view), timer_(parts.rules.timed.display) {
     if (!room_) return;
+    idle_.emplace(link(), room_->engine().clock());
     joinUnreadable_ = true;
     if (!hasRound(*room_)) return;
     const int gametime = room_->gametime();
@@ -166,30 +167,20 @@ void BetRegionGameLogicTimer::CloseTheGame() {
 }
 
 void BetRegionGameLogicTimer::onPause() {
-    if (!IsTimerGame() || isPaused_) return;
-    isPaused_ = true;
-    link().sitIdle(totalTimeElapsed());
-    if (!IsGameInProgress() && totalTimeElapsed() < gametime_) {
-        pauseElapsed_ = ElapsedSeconds();
-        pausedFor_.emplace(room_->engine().clock());
-        pausedFor_->start();
-        DisableButtons();
-    } else {
-        link().leaveForNow();
-        wasGameInProgress_ = true;
-    }
+    if (!IsTimerGame() || !idle_ || idle_->away() != IdleSeat::Away::No) return;
+    const bool inPlay = IsGameInProgress() || totalTimeElapsed() >= gametime_;
+    if (idle_->goAway(totalTimeElapsed(), inPlay, ElapsedSeconds()) == IdleSeat::Away::Idle) DisableButtons();
 }
 
 void BetRegionGameLogicTimer::onFocus() {
-    if (!isPaused_) return;
-    isPaused_ = false;
-    link().sitActive();
-    if (IsGameInProgress() || wasGameInProgress_) return joinAgain(false);
-    if (!pausedFor_) return;
+    if (!idle_) return;
+    const IdleSeat::Away was = idle_->comeBack();
+    if (was == IdleSeat::Away::No) return;
+    if (IsGameInProgress() || was == IdleSeat::Away::Left) return joinAgain(false);
     bScreenRefreshing_ = true;
     ShowAlert(kPleaseWait);
     // A round boundary passed while away wraps the clock.
-    timing_->catchUp(pauseElapsed_ + pausedFor_->wholeSeconds());
+    timing_->catchUp(idle_->elapsedAtPause() + idle_->awaySeconds());
     const int second = timing_->second();
     showClock(second);
     // The table is open again, and its one send of the round may go out at the close.
@@ -206,7 +197,6 @@ void BetRegionGameLogicTimer::joinAgain(bool leaveFirst) {
     ShowAlert(kRefreshingScreen);
     setInProgress(false);
     freeLeave();
-    wasGameInProgress_ = false;
     // The join state that answers this loads the room anew.
     link().joinAgain(leaveFirst);
     if (IsRebet()) ClearPreviousBets();
