@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "drive/driver.h"
+#include "session/room_session.h"
 #include "shared/timer/countdown_ring.h"
 
 namespace casino {

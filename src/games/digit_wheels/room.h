@@ -57,8 +57,6 @@ struct DigitRoom {
     std::string (*historyResult)(int number, int bonus);
     /// "MR" after the table's "MD": how long it waits for one that it can read.
     AwaitedReply result{{"MR"}, kReplyMargin};
-    /// "TIME" after "GET_TIME", where the round timer asks for the time.
-    AwaitedReply time{{"TIME"}, kReplyMargin};
     /// The network alert, then the login screen; a result that cannot be read takes it at once.
     NetworkRoad road{.seconds = kDigitRoadSeconds, .unreadableAtOnce = {"MR"}};
 

@@ -79,6 +79,13 @@ struct WheelFurniture {
 
 /// A wheel's network road: its alert, and the login screen 3 s later.
 inline constexpr double kWheelRoadSeconds = 3;
+/// The road of a wheel that watches its connection (the cricket and card wheels): its loss, an overdue reply or an
+/// unreadable result shows the alert, and the login screen follows 3 s later; the loss frees Leave and the menu.
+inline const NetworkRoad kWatchedWheelRoad{.seconds = kWheelRoadSeconds,
+                                           .watch = 3,
+                                           .unreadableAtOnce = {"MR"},
+                                           .lostFreesLocks = true,
+                                           .reloginSeconds = kWheelRoadSeconds};
 
 struct ConnectionRules {
     /// How much longer than a sound server the table waits for a reply it has asked for. The house answers at once,

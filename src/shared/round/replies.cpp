@@ -4,7 +4,7 @@
 
 #include "platform/core/numbers.h"
 #include "platform/core/text.h"
-#include "session/network_manager.h"
+#include "session/room_session.h"
 
 namespace casino {
 
@@ -12,12 +12,12 @@ std::optional<int> roundSecond(int second, int cycle) {
     return second >= 0 && second <= cycle ? std::optional(second) : std::nullopt;
 }
 
-std::optional<int> joinSecond(const NetworkManager& session, int cycle) {
-    return roundSecond(session.timeValue, cycle);
+std::optional<int> joinSecond(const RoomSession& session, int cycle) {
+    return roundSecond(session.timeValue(), cycle);
 }
 
-std::optional<double> joinWait(const NetworkManager& session, int cycle) {
-    const auto milliseconds = parseDouble(session.nextHandStart);
+std::optional<double> joinWait(const RoomSession& session, int cycle) {
+    const auto milliseconds = parseDouble(session.nextHandStart());
     if (!milliseconds || *milliseconds < 0 || *milliseconds > cycle * 1000.0) return std::nullopt;
     return *milliseconds / 1000;
 }

@@ -10,18 +10,18 @@
 
 namespace casino {
 
-class NetworkManager;
+class RoomSession;
 
 /// A second that a reply tells of a round that comes round after `cycle` seconds: from 0 to `cycle`, where its clock
 /// wraps. Nothing for any other, which makes the reply bad.
 std::optional<int> roundSecond(int second, int cycle);
 
 /// The round second of the "LR" that loaded the room: nothing when it had none, or one outside the cycle.
-std::optional<int> joinSecond(const NetworkManager& session, int cycle);
+std::optional<int> joinSecond(const RoomSession& session, int cycle);
 
 /// The seconds from that "LR" to the next round's second 0, out of its "nextHandStart": nothing unless they are a
 /// number of no more than a cycle.
-std::optional<double> joinWait(const NetworkManager& session, int cycle);
+std::optional<double> joinWait(const RoomSession& session, int cycle);
 
 /// "TIME": the second of the room's round, as its server counts it.
 struct TimeReply {

@@ -24,7 +24,7 @@ void TimedDriver::step(int second) {
     seat_.afterStep();
 }
 
-SessionClock ClockTimedDriver::sessionClock(NetworkManager& session, int period, const TimedOptions& rules) {
+SessionClock ClockTimedDriver::sessionClock(RoomSession session, int period, const TimedOptions& rules) {
     if (rules.ownOffset) return {session, period, SessionClock::OwnOffset{}};
     if (rules.joinsASecondEarly) return {session, period, SessionClock::SecondBeforeZero{}};
     return {session, period};

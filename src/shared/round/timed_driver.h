@@ -86,8 +86,7 @@ private:
 /// A timed round whose second comes from the session's stopwatch.
 class ClockTimedDriver : public TimedDriver {
 public:
-    ClockTimedDriver(TimedSeat& seat, const RoundClock& clock, NetworkManager& session, int period,
-                     TimedOptions rules = {})
+    ClockTimedDriver(TimedSeat& seat, const RoundClock& clock, RoomSession session, int period, TimedOptions rules = {})
         : TimedDriver(seat, clock, rules), second_(sessionClock(session, period, rules)) {}
 
     /// The join state gave a second of the period. Without one the round never steps: the seat is told so instead.
@@ -101,7 +100,7 @@ public:
     void correct(int second) { second_.correct(second); }
 
 private:
-    static SessionClock sessionClock(NetworkManager& session, int period, const TimedOptions& rules);
+    static SessionClock sessionClock(RoomSession session, int period, const TimedOptions& rules);
 
     SessionClock second_;
 };
@@ -110,7 +109,7 @@ private:
 class TickTimedDriver : public TimedDriver {
 public:
     /// Counts from the second of the state in which the session joined the room.
-    TickTimedDriver(TimedSeat& seat, const RoundClock& clock, const NetworkManager& session, TimedOptions rules = {})
+    TickTimedDriver(TimedSeat& seat, const RoundClock& clock, const RoomSession& session, TimedOptions rules = {})
         : TickTimedDriver(seat, clock, joinSecond(session, clock.cycle), rules) {}
 
     /// The join state gave a second of the cycle. Without one the round never steps, and the room gives up.

@@ -4,21 +4,24 @@
 #pragma once
 
 #include "shared/round/round_clock.h"
+#include "shared/table/game_room.h"
+#include "shared/table/table_alerts.h"
 #include "shared/timer/round_timer.h"
 
 namespace casino {
+
+/// Shown as a zone-timed room whose join state cannot be read is left.
+inline constexpr std::string_view kJoinUnreadable = "SomeThing Went Wrong,Please Try Again!";
 
 /// What a zone-timed round asks of its table.
 class ZoneSeat {
 public:
     virtual ~ZoneSeat() = default;
 
-    /// Sends "GET_TIME".
-    virtual void requestTime() = 0;
+    /// The box in which the room tells why it is left.
+    virtual TableAlerts& zoneAlerts() = 0;
     /// The player joined at second 1 of a round.
     virtual void joinedAtSecondOne() = 0;
-    /// The room's state is unreadable, and no count has started.
-    virtual void joinedUnreadable() = 0;
     virtual void openBetting() = 0;
     /// Once a round, as the red zone begins; the stakes are sent after it.
     virtual void closeBetting() = 0;
@@ -31,8 +34,8 @@ public:
 
 class ZoneTimedDriver : private IGameManager {
 public:
-    /// `owner` runs the driver's waits; the countdown is the scene's.
-    ZoneTimedDriver(Component& owner, ZoneSeat& seat, TimerControllerModule& countdown, const ZoneClock& clock)
+    /// `owner`, the room, runs the driver's waits and asks for the time; the countdown is the scene's.
+    ZoneTimedDriver(GameRoom& owner, ZoneSeat& seat, TimerControllerModule& countdown, const ZoneClock& clock)
         : owner_(owner), seat_(seat), countdown_(countdown), clock_(clock) {}
 
     const ZoneClock& clock() const { return clock_; }
@@ -42,7 +45,7 @@ public:
     bool awaitsFirstHand() const { return awaitsFirstHand_; }
 
     /// Starts counting from the state in which the session joined the room.
-    void start(const NetworkManager& session) {
+    void start(const RoomSession& session) {
         TimerGameModule::Intialize(session, clock_.window, clock_.cycle, *this, countdown_);
     }
     /// A "TIME" for this room, with a second of its cycle.
@@ -59,19 +62,22 @@ public:
 private:
     void DoTheWaitingGamePlay(const ParamObject&) override { awaitsFirstHand_ = true; }
     void DoTheNormalGamePlay(const ParamObject&) override { awaitsFirstHand_ = false; }
-    void GetTime() override { seat_.requestTime(); }
+    void GetTime() override { owner_.requestTime(); }
     /// Reads the second of the last "TIME".
     double SetTime() override { return tot_; }
     /// A join at second 1.
     void CloseApp() override { seat_.joinedAtSecondOne(); }
-    /// A join state that cannot be read.
-    void ShowAlert() override { seat_.joinedUnreadable(); }
+    /// A join state that cannot be read, and no count has started: the room is left.
+    void ShowAlert() override {
+        seat_.zoneAlerts().showLast(kJoinUnreadable);
+        owner_.leaveNow();
+    }
     void SetUpZoneRelatedProcess(std::string_view name, double timeValue) override;
     void Reset() override;
 
     TimedRoutine promptForNextRound();
 
-    Component& owner_;
+    GameRoom& owner_;
     ZoneSeat& seat_;
     TimerControllerModule& countdown_;
     ZoneClock clock_;

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "session/network_manager.h"
+#include "session/room_session.h"
+#include "shared/round/idle_seat.h"
 #include "shared/round/replies.h"
 #include "shared/seat/table_audit.h"
 #include "shared/seat/top_up.h"
@@ -71,15 +73,16 @@ struct NetworkRoad {
 
 class ReplyWaits;
 
-class GameRoom : public Component {
+class GameRoom : public Component, public IdleSeatLine {
 public:
     /// Listens to the server from now until the room is left or unloaded, so a reply never reaches a stale table.
     explicit GameRoom(Node& node);
 
     virtual TableAudit audit() const = 0;
 
-    /// The session goes in the same frame as the room, so do not use it from a destructor.
-    NetworkManager& session() const { return session_; }
+    /// What the room may know and set of the session. The session goes in the same frame as the room, so do not use
+    /// it from a destructor.
+    RoomSession roomSession() const { return session_; }
 
     /// Leave, whatever name a room gives it: out of the room, unless a live round locks it (`leaveLocked`). No lock
     /// holds once an awaited reply is overdue. Says whether the player is on the way out.
@@ -103,16 +106,17 @@ public:
     /// Leaves the player time to read why. Counts from the first call, so a watch may repeat it in every step.
     void returnToLoginAfter(double seconds);
 
-    // The idle seat of a timed room that the app leaves for a while: it keeps its seat, or gives it up and joins again.
-    /// "sitidle" to the zone: the app has gone away at the round's `second`.
-    void sitIdle(int second);
-    /// "sitactive" to the zone: the app is back.
-    void sitActive();
-    /// Out of the room for a while, by the leave alone, to be joined again: nothing is awaited from it meanwhile.
-    void leaveForNow();
+    // The idle seat of a timed room that the app leaves for a while (`IdleSeat`): it keeps its seat, or gives it up
+    // and joins again.
+    void sitIdle(int second) override;
+    void sitActive() override;
+    void leaveForNow() override;
     /// Joins the room again, leaving it first where `leaveFirst`: its join state loads it anew, so nothing is awaited
     /// meanwhile.
     void joinAgain(bool leaveFirst);
+
+    /// "GET_TIME": a timed room asks for its round's second, and awaits "TIME" for `seconds`.
+    void requestTime(double seconds = kReplyMargin) { send("GET_TIME", {}, {{"TIME"}, seconds}); }
 
     /// Whether a reply is awaited, and whether one came too late (until a later wait ends on a readable reply).
     bool awaiting() const;
@@ -179,6 +183,8 @@ protected:
 
 private:
     friend class ReplyWaits;
+
+    NetworkManager& session() const { return session_; }
 
     bool connected() const;
 

@@ -28,8 +28,8 @@ std::optional<WinTakeResult> readWinTakeResult(const ParamObject& params) {
                          .handId = std::to_string(params.findLong("handid").value_or(0))};
 }
 
-TakeWin::TakeWin(const NetworkManager& session)
-    : waits_(isSet(session.winTaken)), fromEarlierVisit_(waits_), isBetSent_(isSet(session.betSent)) {}
+TakeWin::TakeWin(const RoomSession& session)
+    : waits_(isSet(session.winTaken())), fromEarlierVisit_(waits_), isBetSent_(isSet(session.betSent())) {}
 
 bool TakeWin::receive(const WinTakeResult& take) {
     isBetSent_ = take.betsSent;

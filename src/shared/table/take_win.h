@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "session/network_manager.h"
+#include "session/room_session.h"
 
 namespace casino {
 
@@ -30,7 +30,7 @@ std::optional<WinTakeResult> readWinTakeResult(const ParamObject& params);
 class TakeWin {
 public:
     /// Starts as the join state says; a flag that is no number counts as 0.
-    explicit TakeWin(const NetworkManager& session);
+    explicit TakeWin(const RoomSession& session);
 
     /// The Take Win button is up and the table is blocked, so the player has no part in a round that ends meanwhile.
     bool waits() const { return waits_; }

@@ -2,7 +2,7 @@
 
 #include "platform/core/numbers.h"
 #include "platform/scene/engine.h"
-#include "session/network_manager.h"
+#include "session/room_session.h"
 #include "shared/round/replies.h"
 
 namespace casino {
@@ -69,29 +69,29 @@ void TimerControllerModule::setColors(Color text, Color image) {
     if (look_.countDownImage) look_.countDownImage->color = image;
 }
 
-void TimerGameModule::Intialize(const NetworkManager& networkManager, double timerLimit, int cycle,
-                                IGameManager& manager, TimerControllerModule& timerModule) {
-    const auto tot = joinSecond(networkManager, cycle);
+void TimerGameModule::Intialize(const RoomSession& session, double timerLimit, int cycle, IGameManager& manager,
+                                TimerControllerModule& timerModule) {
+    const auto tot = joinSecond(session, cycle);
     if (!tot) return manager.ShowAlert();
     if (*tot == 1) manager.CloseApp();
-    const auto shouldWaitFlag = parseInt(networkManager.shouldWait);
+    const auto shouldWaitFlag = parseInt(session.shouldWait());
     if (!shouldWaitFlag) {
         manager.ShowAlert();
     } else if (*shouldWaitFlag != 0) {
         timerModule.StartTimer(*tot, false, timerLimit, manager);
-        manager.DoTheNormalGamePlay(networkManager.dataobject);
+        manager.DoTheNormalGamePlay(session.joinState());
     } else {
-        if (const auto seconds = joinWait(networkManager, cycle)) {
+        if (const auto seconds = joinWait(session, cycle)) {
             timerModule.StartTimer(*seconds, true, timerLimit, manager);
         } else {
             manager.ShowAlert();
         }
-        manager.DoTheWaitingGamePlay(networkManager.dataobject);
+        manager.DoTheWaitingGamePlay(session.joinState());
     }
 }
 
-int TimerInterfaceStruct::GetTimerValueWhenGameStarts(const NetworkManager& networkManager) {
-    return timerValueInSeconds = networkManager.timeValue;
+int TimerInterfaceStruct::GetTimerValueWhenGameStarts(const RoomSession& session) {
+    return timerValueInSeconds = session.timeValue();
 }
 
 int TimerInterfaceStruct::GetTimerValueWhenEnterOnTimesUp(const ParamObject& dataObject) {

@@ -11,7 +11,7 @@
 
 namespace casino {
 
-class NetworkManager;
+class RoomSession;
 
 inline constexpr std::string_view kNormalZone = "NormalZone";
 inline constexpr std::string_view kRedZone = "RedZone";
@@ -84,7 +84,7 @@ private:
 /// Starts the countdown from the state in which the session joined the room, whose round comes round after `cycle`
 /// seconds. A second or a wait that is not of the cycle makes the state unreadable.
 struct TimerGameModule {
-    static void Intialize(const NetworkManager& networkManager, double timerLimit, int cycle, IGameManager& manager,
+    static void Intialize(const RoomSession& session, double timerLimit, int cycle, IGameManager& manager,
                           TimerControllerModule& timerModule);
 };
 
@@ -93,7 +93,7 @@ struct TimerInterfaceStruct {
     int timerValueInSeconds = 0;
     int waitingTimerValueInSeconds = 0;
 
-    int GetTimerValueWhenGameStarts(const NetworkManager& networkManager);
+    int GetTimerValueWhenGameStarts(const RoomSession& session);
     int GetTimerValueWhenEnterOnTimesUp(const ParamObject& dataObject);
 };
 

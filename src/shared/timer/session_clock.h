@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "session/network_manager.h"
+#include "session/room_session.h"
 #include "shared/round/replies.h"
 
 namespace casino {
@@ -12,17 +12,17 @@ namespace casino {
 class SessionClock {
 public:
     /// `period` is the second that becomes 0.
-    SessionClock(NetworkManager& session, int period) : SessionClock(session, period, joinSecond(session, period)) {}
+    SessionClock(RoomSession session, int period) : SessionClock(session, period, joinSecond(session, period)) {}
 
     /// A clock whose join second may be -1: the second before 0, which it counts as it comes.
     struct SecondBeforeZero {};
-    SessionClock(NetworkManager& session, int period, SecondBeforeZero)
-        : SessionClock(session, period, session.timeValue == -1 ? std::optional(-1) : joinSecond(session, period)) {}
+    SessionClock(RoomSession session, int period, SecondBeforeZero)
+        : SessionClock(session, period, session.timeValue() == -1 ? std::optional(-1) : joinSecond(session, period)) {}
 
     /// A clock that counts from a copy of `timeValue` of its own, taken now: while the session's countdown raises
     /// `timeValue`, this one is not counted twice. Its wrap restarts the stopwatch and leaves `timeValue` alone.
     struct OwnOffset {};
-    SessionClock(NetworkManager& session, int period, OwnOffset) : SessionClock(session, period) {
+    SessionClock(RoomSession session, int period, OwnOffset) : SessionClock(session, period) {
         if (joined_) own_ = tot_;
     }
 
@@ -33,7 +33,7 @@ public:
     int tot() const { return tot_; }
 
     /// For every physics step. True when a new round has begun, however many seconds were skipped on the way.
-    [[nodiscard]] bool step() { return step(session_.st.wholeSeconds()); }
+    [[nodiscard]] bool step() { return step(session_.stopwatch().wholeSeconds()); }
 
     /// The same, with the wrap tested against `elapsed` in place of the stopwatch's seconds.
     [[nodiscard]] bool step(int elapsed) {
@@ -45,23 +45,23 @@ public:
             own_ = static_cast<int>((std::int64_t{elapsed} + *own_) % period_);
             session_.ResetStopwatch();
         }
-        tot_ = offset() + session_.st.wholeSeconds();
+        tot_ = offset() + session_.stopwatch().wholeSeconds();
         return wraps;
     }
 
     /// The second is `second` from now on, as a reply that starts a round's end says. Told at the next step.
     void correct(int second) {
         if (!own_) return session_.setCorrection(second);
-        own_ = second - session_.st.wholeSeconds();
+        own_ = second - session_.stopwatch().wholeSeconds();
     }
 
 private:
-    int offset() const { return own_ ? *own_ : session_.timeValue; }
+    int offset() const { return own_ ? *own_ : session_.timeValue(); }
 
-    SessionClock(NetworkManager& session, int period, std::optional<int> second)
+    SessionClock(RoomSession session, int period, std::optional<int> second)
         : session_(session), period_(period), joined_(second.has_value()), tot_(second.value_or(0)) {}
 
-    NetworkManager& session_;
+    RoomSession session_;
     int period_;
     bool joined_;
     int tot_;

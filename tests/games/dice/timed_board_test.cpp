@@ -34,7 +34,7 @@ protected:
     void SetUp() override {}
     std::unique_ptr<BetRegionGameLogic> build(const BoardParts& parts) override {
         BoardParts timed = parts;
-        timed.session = &driver.session();
+        timed.session = driver.session();
         return std::make_unique<BetRegionGameLogicTimer>(timed);
     }
 

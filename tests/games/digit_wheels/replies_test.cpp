@@ -183,7 +183,7 @@ TEST(DigitReplies, TheTimedTripleWheelsTimeHeldBackEndsWithinItsLimitAndFreesLea
     ASSERT_TRUE(seat.waitUntil(isTimeAsked, 12));
     const auto deadline = seat.room().deadline();
     ASSERT_TRUE(deadline.has_value());
-    EXPECT_NEAR(*deadline - seat.now(), room.data().time.seconds, 0.25);
+    EXPECT_NEAR(*deadline - seat.now(), kReplyMargin, 0.25);
 
     seat.push("TIME", {{"game_name", "TripleWheel"}, {"timer", 0}});
     seat.wait(1);

@@ -26,8 +26,8 @@ std::string cardCell(const CardCode& card) {
 }  // namespace
 
 ThreeReelSlotManager::ThreeReelSlotManager(Node& node, SlotView& view)
-    : GameRoom(node), view_(view), stake_(session().dRealChips) {
-    logDebug(fmt::format("NetworkManagerRealChips{}", session().dRealChips));
+    : GameRoom(node), view_(view), stake_(roomSession().balance()) {
+    logDebug(fmt::format("NetworkManagerRealChips{}", roomSession().balance()));
     view_.reels.events = {.play = [this](Sound sound, bool loop) { play(sound, loop); },
                           .stopped = [this] { WinProcess(); },
                           .resultShown = [this](bool won) { afterResultShown(won); },

@@ -10,7 +10,7 @@
 namespace casino::cards::casino_war {
 
 CasinoWarController::CasinoWarController(Node& node, CasinoWarView& view)
-    : GameRoom(node), view_(view), table_(*this, session().dRealChips) {
+    : GameRoom(node), view_(view), table_(*this, roomSession().balance()) {
     view_.bind(table_);
     bindButtons();
 }

@@ -41,11 +41,11 @@ void MiniFlushGameLogic::onStart() {
     logDebug("MiniFlushGameLogic start");
     tableref_ = MiniFlushTable();
     // The lobby keeps the table it connected to in the session.
-    tableref_.tableid = session().tableid;
+    tableref_.tableid = roomSession().tableId();
     for (Node* seat : scene_.deckObj) seat->hide();
     availDeckList_.clear();
     initBool_ = false;
-    scene_.balance.setText(formatBalance(session().dRealChips));
+    scene_.balance.setText(formatBalance(roomSession().balance()));
     sendSitRequest();
     for (Node* button : scene_.actionButtons) button->hide();
 }

@@ -18,9 +18,13 @@ constexpr double kLitScale = 1.08;
 }  // namespace
 
 MiniFlushLobby::MiniFlushLobby(Node& node, LobbyScene scene, MiniFlushGameLogic& room)
-    : Component(node), scene_(std::move(scene)), room_(room), session_(room.session()), tableid_(session_.tableid) {
+    : Component(node),
+      scene_(std::move(scene)),
+      room_(room),
+      session_(room.roomSession()),
+      tableid_(session_.tableId()) {
     listen(room.listReplied, [this](const CommandResponse& reply) { OnGameMoveResponse(reply); });
-    listen(room.toppedUp, [this] { scene_.realChips.setText(formatPlainAmount(session_.dRealChips)); });
+    listen(room.toppedUp, [this] { scene_.realChips.setText(formatPlainAmount(session_.balance())); });
     listen(scene_.icon.pointer().entered, [this] { OnHoverEnter(); });
     listen(scene_.icon.pointer().exited, [this] { OnHoverExit(); });
 }
@@ -35,7 +39,7 @@ void MiniFlushLobby::onStart() {
         row.find("stake")->component<Label>()->setText("3/4");
         if (auto* button = row.component<Button>()) listen(button->clicked, [this] { selectedTable(); });
     }
-    scene_.realChips.setText(formatPlainAmount(session_.dRealChips));
+    scene_.realChips.setText(formatPlainAmount(session_.balance()));
     sendTablesRequest();
 }
 
@@ -57,13 +61,13 @@ void MiniFlushLobby::loadRoom() {
 }
 
 void MiniFlushLobby::OnGameMoveResponse(const CommandResponse& reply) {
-    NetworkManager::CheckServerResponse(reply);
+    RoomSession::CheckServerResponse(reply);
     if (reply.cmd == MiniFlushResponseConstants::CONNECTION) {
         loadRoom();
     } else if (reply.cmd == MiniFlushResponseConstants::TABLESLIST) {
         if (auto table = readPublicTable(reply.params)) {
             publicTableId_ = *table;
-            session_.tableid = std::move(*table);
+            session_.setTableId(std::move(*table));
         }
     }
 }

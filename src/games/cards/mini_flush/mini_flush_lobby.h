@@ -45,7 +45,7 @@ private:
 
     LobbyScene scene_;
     MiniFlushGameLogic& room_;
-    NetworkManager& session_;
+    RoomSession session_;
     std::string publicTableId_;
     std::optional<std::string> tableid_;
     bool flag_ = false;

@@ -202,7 +202,7 @@ void buildScene(Node& root) {
     }
 
     // The list comes first, until a table has been connected to.
-    if (!NetworkManager::of(root.engine()).tableid) buildTableList(frame.overlay, logic);
+    if (!RoomSession::of(root.engine()).tableId()) buildTableList(frame.overlay, logic);
 }
 
 }  // namespace casino::cards::mini_flush

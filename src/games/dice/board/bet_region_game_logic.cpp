@@ -17,7 +17,6 @@ BetRegionGameLogic::BetRegionGameLogic(const BoardParts& parts)
       game_(parts.game),
       link_(parts.link),
       rules_(parts.rules),
-      session_(parts.session),
       alerts_(parts.screen.messageBox(), parts.rules.messages.alerts,
               {.toLobby = [this] { link_.LeaveRoom(); }, .seconds = parts.rules.messages.leaveSeconds}),
       seat_(parts.rules, parts.balance),

@@ -25,11 +25,11 @@
 #include "games/dice/board/board_screen.h"
 #include "games/dice/board/board_seat.h"
 #include "games/dice/board/undo_stack.h"
+#include "session/room_session.h"
 #include "shared/seat/table_audit.h"
 #include "shared/table/table_alerts.h"
 
 namespace casino {
-class NetworkManager;
 class ZoomLatest;
 }  // namespace casino
 
@@ -45,7 +45,7 @@ struct BoardParts {
     const BoardRules& rules;
     double balance = 0;  ///< the session's at entry
     /// The session, for the timed board's clock and its idle seat; none in a test of the plain board.
-    NetworkManager* session = nullptr;
+    std::optional<RoomSession> session;
 };
 
 class BetRegionGameLogic {
@@ -238,7 +238,6 @@ protected:
     BoardScreen& screen() { return screen_; }
     BoardGame& game() { return game_; }
     BoardLink& link() { return link_; }
-    NetworkManager* session() { return session_; }
     void setInProgress(bool inProgress) { inProgress_ = inProgress; }
     void setAcceptBet(bool accept) { canAcceptBet_ = accept; }
     /// The round is over, or was left: the menu that its send locked, and Leave with it, are usable again.
@@ -275,7 +274,6 @@ private:
     BoardGame& game_;
     BoardLink& link_;
     const BoardRules& rules_;
-    NetworkManager* session_;
     ZoomLatest* ZoomEffect_ = nullptr;
     TableAlerts alerts_;
     BoardSeat seat_;

@@ -24,8 +24,8 @@ BoardController::BoardController(Node& node, BoardScreen& screen, std::unique_pt
                            .game = *game_,
                            .link = *this,
                            .rules = rules_,
-                           .balance = session().dRealChips,
-                           .session = &session()};
+                           .balance = roomSession().balance(),
+                           .session = roomSession()};
     board_ = maker ? maker(parts) : std::make_unique<BetRegionGameLogic>(parts);
     for (BetRegion& region : game_->spots()) board_->OnBetRegionCreated(std::move(region));
     board_->setChips(screen_.chipValues());
@@ -34,7 +34,7 @@ BoardController::BoardController(Node& node, BoardScreen& screen, std::unique_pt
 
 void BoardController::onStart() {
     board_->Init();
-    screen_.setPlayerName(session().userID);
+    screen_.setPlayerName(roomSession().playerName());
     // The limits first, then the payouts: without the limits every chip is refused, so each is awaited, and one that
     // does not come, readable, in time takes the board's network road.
     send("BETDETAILS_REQ", {}, {{"BETDETAILS"}, rules_.replies.marginSeconds, true});

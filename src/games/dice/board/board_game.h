@@ -9,6 +9,7 @@
 
 #include "games/dice/board/bet_region.h"
 #include "platform/net/params.h"
+#include "shared/round/idle_seat.h"
 
 namespace casino {
 struct CommandResponse;
@@ -21,18 +22,13 @@ class BetRegionGameLogic;
 class BoardController;
 
 /// The board's way out: the server and the session, through the room. The controller is one; a test fakes it.
-class BoardLink {
+class BoardLink : public IdleSeatLine {
 public:
     virtual ~BoardLink() = default;
 
     /// The BetSubmission "MD" (`encodeBetSubmission`) to the room, whose result (the rules' `replies.result`) is
     /// awaited for `awaitSeconds`; without it by then, the room takes its network road.
     virtual void sendBets(const ParamObject& submission, double awaitSeconds) = 0;
-    /// The idle seat's "sitidle", at the round's `second`, and "sitactive".
-    virtual void sitIdle(int second) = 0;
-    virtual void sitActive() = 0;
-    /// The room is left for a while (the leave alone), to be joined again: nothing is awaited from it.
-    virtual void leaveForNow() = 0;
     /// The room is joined again, after a leave first where `leaveFirst`: its join state loads it anew, so
     /// nothing is awaited meanwhile.
     virtual void joinAgain(bool leaveFirst) = 0;

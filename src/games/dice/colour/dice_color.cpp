@@ -22,7 +22,7 @@ std::vector<ColourSpot> spotsOf(const std::vector<ColourSpotView>& views) {
 DiceColorLogic::DiceColorLogic(Node& node, DiceColorView& view)
     : GameRoom(node),
       view_(view),
-      table_(*this, spotsOf(view.spots), session().dRealChips),
+      table_(*this, spotsOf(view.spots), roomSession().balance()),
       driver_(*this, *this, table_.status, {}) {
     bindControls();
 }
@@ -41,7 +41,7 @@ void DiceColorLogic::bindControls() {
         PointerSignals& pointer = spot.node.pointer();
         // A touch held half a second before it lifts puts the spots in remove mode for its click.
         listen(pointer.clicked, [this, &spot](const PointerEvent& event) {
-            table_.OnClick(spot.spot, session().gamePlayState, event.isTouchHold());
+            table_.OnClick(spot.spot, !connectionLost(), event.isTouchHold());
         });
         listen(pointer.rightClicked, [this, &spot] { table_.RCRemoveBet(spot.spot); });
     }

@@ -49,7 +49,7 @@ std::vector<BetRegion> TwisterGame::spots() const {
 }
 
 void TwisterGame::onStart(BoardController& room) {
-    if (round_ == Round::Timed) room.board().pastResult(room.session().gamePastResult);
+    if (round_ == Round::Timed) room.board().pastResult(room.roomSession().pastResults());
 }
 
 std::optional<std::string> TwisterGame::refuseChip(const BetRegionGameLogic& board, const BetRegion& spot) const {

@@ -45,13 +45,13 @@ DCTopUp dcTimerTopUp(int second, bool resultPending, bool settledSinceResult) {
 
 DCTimerGameLogic::DCTimerGameLogic(Node& node, DigitTableView& view)
     : DigitGameManager(node, view),
-      timing_(*this, kDoubleChanceTimerClock, session(), session().settings.amtimervalueForDoubleChance,
+      timing_(*this, kDoubleChanceTimerClock, roomSession(), roomSession().settings().amtimervalueForDoubleChance,
               {.zonesAnewEachCycle = true}),
       countdown_(view.addClock()),
       winScreen_(addWinScreen(view.boardBanner)) {
     view.keepWheelsReadyToCome();
     // A mark left by an earlier visit would keep this round's count and betting away.
-    session().totflag = false;
+    roomSession().setBettingOver(false);
     pastResult();
 }
 
@@ -109,7 +109,7 @@ void DCTimerGameLogic::showZone(Zone zone, std::optional<Zone>) {
     // The window's zones run until second 60 marks the window over, and the blank ring from then to the wrap, which
     // clears the mark. Where the mark and the second disagree, nothing changes.
     const bool over = zone == Zone::Over;
-    if (session().totflag != over) return;
+    if (roomSession().bettingOver() != over) return;
     showCountdown(zone);
     if (!isOpen(zone)) return closeBetting(zone);
     table().status.bettingOpen = true;
@@ -137,7 +137,7 @@ void DCTimerGameLogic::closeBetting(Zone zone) {
         view().chrome.windows.close();
         if (status.rebetWaiting) view().results.stopBlinkLabel(true);
         status.rebetWaiting = false;
-        if (timing_.second() == kDoubleChanceTimerClock.window) session().totflag = true;
+        if (timing_.second() == kDoubleChanceTimerClock.window) roomSession().setBettingOver(true);
     }
     status.bettingOpen = false;
 }
@@ -184,7 +184,7 @@ void DCTimerGameLogic::onRoundResult(DigitResult result) {
     } else {
         table().play();
     }
-    session().setCorrection(kResultSecond);
+    roomSession().setCorrection(kResultSecond);
 }
 
 TimedRoutine DCTimerGameLogic::DisplayPanelOfWheel() {

@@ -4,7 +4,7 @@
 #include "games/digit_wheels/rooms/triple_wheel_results.h"
 #include "games/digit_wheels/scene/multiplier_flicker.h"
 #include "games/digit_wheels/scene/rules_text.h"
-#include "session/network_manager.h"
+#include "session/room_session.h"
 #include "shared/art/theme.h"
 #include "shared/timer/countdown_ring.h"
 
@@ -44,7 +44,7 @@ TopUpRoute topUpRoute(double timeSecond, double sessionSecond, bool resultPendin
 TripleWheelTimerLogic::TripleWheelTimerLogic(Node& node, DigitTableView& view)
     : DigitGameManager(node, view), timing_(*this, *this, addTimer(view), kTripleWheelTimerClock) {
     pastResult();
-    timing_.start(session());
+    timing_.start(roomSession());
 }
 
 const DigitRoom& TripleWheelTimerLogic::data() {
@@ -75,15 +75,6 @@ const DigitRoom& TripleWheelTimerLogic::data() {
                  .lostFreesLocks = true},
     };
     return room;
-}
-
-void TripleWheelTimerLogic::requestTime() {
-    send("GET_TIME", {}, room().time);
-}
-
-void TripleWheelTimerLogic::joinedUnreadable() {
-    alerts().showLast("SomeThing Went Wrong,Please Try Again!");
-    LevelSelect();
 }
 
 void TripleWheelTimerLogic::openBetting() {
@@ -145,7 +136,7 @@ void TripleWheelTimerLogic::onRoundTime(const TimeReply& reply) {
 }
 
 void TripleWheelTimerLogic::onChipTopUp(const ChipTopUp& push) {
-    switch (topUpRoute(tot_, session().timeValue, resultPending_, settledSinceResult_)) {
+    switch (topUpRoute(tot_, roomSession().timeValue(), resultPending_, settledSinceResult_)) {
         case TopUpRoute::Hold: table().topUp().hold(push); break;
         case TopUpRoute::Offer: offerTopUp(push.refreshAmount); break;
         case TopUpRoute::Ignore: break;

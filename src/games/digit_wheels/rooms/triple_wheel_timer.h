@@ -32,9 +32,8 @@ public:
 
 private:
     // The round timer's
-    void requestTime() override;
     void joinedAtSecondOne() override {}
-    void joinedUnreadable() override;
+    TableAlerts& zoneAlerts() override { return alerts(); }
     void openBetting() override;
     void closeBetting() override;
     void sendStakes() override;

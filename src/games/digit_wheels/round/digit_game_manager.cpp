@@ -19,7 +19,7 @@ constexpr double kRefreshBlinkSeconds = 0.8;
 DigitGameManager::DigitGameManager(Node& node, DigitTableView& view)
     : GameRoom(node),
       view_(view),
-      table_(view.room.policy, view.room.checks, session().dRealChips),
+      table_(view.room.policy, view.room.checks, roomSession().balance()),
       audioSrc_(engine().device().audio) {
     bindBoard();
     bindButtons();
@@ -250,7 +250,7 @@ void DigitGameManager::repeatedHand() {
 
 void DigitGameManager::pastResult() {
     std::vector<ResultStrip::Row> rows;
-    for (const PastResult& past : decodePastResults(session().gamePastResult, game())) {
+    for (const PastResult& past : decodePastResults(roomSession().pastResults(), game())) {
         rows.push_back(stripRow({.digits = game().digitsOf(past.number), .bonus = past.bonus}));
     }
     if (!rows.empty()) view_.strip.setRows(rows);

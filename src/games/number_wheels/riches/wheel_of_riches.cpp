@@ -26,7 +26,7 @@ std::string remainingText(int remaining) {
 WheelOfRichesLogic::WheelOfRichesLogic(Node& node, RichesView& view)
     : GameRoom(node),
       view_(view),
-      table_(session().dRealChips),
+      table_(roomSession().balance()),
       driver_(*this, *this, table_.status, {}),
       audioSrc_(engine().device().audio) {
     bindBoard();

@@ -99,11 +99,7 @@ const WheelRoom& ZCLogic::data() {
                     .winSoundMultipliers = kMultiplierSounds},
         .furniture =
             {.felt = kPitchFelt, .menu = kUnhurriedMenu, .fits = kFits, .doubleSounds = true, .rebetSounds = false},
-        .road = {.seconds = kWheelRoadSeconds,
-                 .watch = 3,
-                 .unreadableAtOnce = {"MR"},
-                 .lostFreesLocks = true,
-                 .reloginSeconds = kWheelRoadSeconds},
+        .road = kWatchedWheelRoad,
     };
     return room;
 }
@@ -138,7 +134,7 @@ std::string ZCLogic::rebetPromptText() const {
 
 ZCTimerLogic::ZCTimerLogic(Node& node, WheelTableView& view)
     : ClockTimedWheel(node, view,
-                      {.cycle = NetworkManager::of(node.engine()).settings.m_zivraChanceTimerValue,
+                      {.cycle = RoomSession::of(node.engine()).settings().m_zivraChanceTimerValue,
                        .window = 40,
                        .yellowAt = 25,
                        .closesAt = 35,

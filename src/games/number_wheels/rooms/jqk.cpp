@@ -33,11 +33,7 @@ const WheelRoom& JQKLogic::data() {
         .spin = {.freeSpinTime = 3},
         .results = {.win = WinDisplay{"Total Win: "}, .blink = {kResultBlink, true}, .lightsNewestCell = true},
         .furniture = {.felt = theme::kWineFelt, .menu = kUnhurriedMenu, .fits = kFits, .doublePulses = true},
-        .road = {.seconds = kWheelRoadSeconds,
-                 .watch = 3,
-                 .unreadableAtOnce = {"MR"},
-                 .lostFreesLocks = true,
-                 .reloginSeconds = kWheelRoadSeconds},
+        .road = kWatchedWheelRoad,
     };
     return room;
 }

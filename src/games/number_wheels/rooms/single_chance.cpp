@@ -112,7 +112,7 @@ const WheelRoom& SingleChanceTimerLogic::data() {
 
 SingleChanceTimerLogic2::SingleChanceTimerLogic2(Node& node, WheelTableView& view)
     : TakeWinWheel(node, view,
-                   {.cycle = NetworkManager::of(node.engine()).settings.m_zivraChanceTimerValue,
+                   {.cycle = RoomSession::of(node.engine()).settings().m_zivraChanceTimerValue,
                     .window = 40,
                     .yellowAt = 25,
                     .closesAt = 35,

@@ -40,7 +40,7 @@ MultiplierBall& addBall(Node& wheelPanel) {
 ClockTimedWheel::ClockTimedWheel(Node& node, WheelTableView& view, const RoundClock& schedule,
                                  const ClockTimedRules& rules)
     : NumberWheelGameManager(node, view),
-      timing_(*this, schedule, session(), schedule.cycle,
+      timing_(*this, schedule, roomSession(), schedule.cycle,
               {.zonesAnewEachCycle = true, .joinsASecondEarly = rules.joinsASecondEarly}),
       countdown_(view.addCountdown(18)),
       timerBg_(addTimerBackground(countdown_)),

@@ -26,7 +26,7 @@ bool sameClearAndDouble(const Controls& a, const Controls& b) {
 NumberWheelGameManager::NumberWheelGameManager(Node& node, WheelTableView& view)
     : GameRoom(node),
       view_(view),
-      table_(room().game(), room().limits, session().dRealChips),
+      table_(room().game(), room().limits, roomSession().balance()),
       round_{.outcome = {.result = view.wheel.spin.NumberToStop()}},
       audioSrc_(engine().device().audio) {
     bindBoard();
@@ -274,7 +274,7 @@ void NumberWheelGameManager::failNetwork() {
 }
 
 void NumberWheelGameManager::pastResult(std::size_t skipped) {
-    const auto& entries = session().gamePastResult;
+    const auto& entries = roomSession().pastResults();
     if (entries.size() < view_.strip.cells()) skipped = 0;
     for (const std::string& entry : std::span(entries).subspan(std::min(skipped, entries.size()))) {
         if (const auto outcome = decodePastResult(entry, room().game(), room().format.unknownPastBonus)) {

@@ -24,7 +24,7 @@ private:
     void OnWinTaken();
     void UpdateWinAmount(const WinTakeResult& take);
 
-    TakeWin win_{session()};
+    TakeWin win_{roomSession()};
     Node& offer_;
     Node& offerPanel_;
 };

@@ -30,22 +30,13 @@ ZoneTimedWheel::ZoneTimedWheel(Node& node, WheelTableView& view, const ZoneTimed
       alertBoxAfterRed_(addSecondAlertBox(view)) {
     listen(view.boardBlocker.pointer().clicked, [this] { alerts().ShowAlert("Please Wait!"); });
     pastResult();
-    timing_.start(session());
+    timing_.start(roomSession());
     // A player who has just come in is not told that the time is over, unless the room tells everyone.
     if (!hasExited() && !rules.tellsLateJoiner) alerts().HideAlertBox();
 }
 
-void ZoneTimedWheel::requestTime() {
-    send("GET_TIME", {}, {{"TIME"}, room().connection.replyMargin});
-}
-
 void ZoneTimedWheel::joinedAtSecondOne() {
     if (rules_.leavesAtSecondOne) LevelSelect();
-}
-
-void ZoneTimedWheel::joinedUnreadable() {
-    alerts().ShowAlert("SomeThing Went Wrong,Please Try Again!");
-    LevelSelect();
 }
 
 /// The count has gone stale while the app was away.

@@ -49,9 +49,8 @@ protected:
     void CheckNClearRebet() { startRoutine(checkNClearRebetOnceShown()); }
 
 private:
-    void requestTime() override;
     void joinedAtSecondOne() override;
-    void joinedUnreadable() override;
+    TableAlerts& zoneAlerts() override { return alerts(); }
     void openBetting() override;
     void closeBetting() override;
     void sendStakes() override;

@@ -12,7 +12,8 @@ constexpr double kBacklogSeconds = 0.1;
 }  // namespace
 
 ClockTimedRoulette::ClockTimedRoulette(Node& node, RouletteTableView& view, const TimedRules& rules)
-    : TimedRoulette(node, view, rules), timing_(*this, rules.schedule, session(), session().settings.amtimervalue) {}
+    : TimedRoulette(node, view, rules),
+      timing_(*this, rules.schedule, roomSession(), roomSession().settings().amtimervalue) {}
 
 void ClockTimedRoulette::stepRound() {
     if (!connectionLost() && isSeated()) timing_.step();
@@ -67,24 +68,18 @@ void ClockTimedRoulette::onResultReply(const ParamObject& params) {
 
     launch(*pocket);
     onRoundResult(*result);
-    session().setCorrection(schedule().window);
+    roomSession().setCorrection(schedule().window);
 }
 
 void ClockTimedRoulette::onPause(bool paused) {
     // The return is normally told by the focus, but a pause need not take the focus away.
     if (!paused && focused_) comeBack();
     if (!paused || hasExited() || !isSeated()) return;
-    sitIdle(tot());
     table().status.bettingOpen = false;
-    if (table().status.wheelTurns || tot() >= schedule().window) {
-        // Out of the room, no reply of its round comes: the join on the way back brings the state anew.
-        leaveForNow();
-        seat_ = Seat::Left;
-    } else {
-        pauseElaps_ = session().st.wholeSeconds();
-        away_.restart();
-        seat_ = Seat::Idle;
-    }
+    // Out of the room, no reply of its round comes: the join on the way back brings the state anew.
+    const bool inPlay = table().status.wheelTurns || tot() >= schedule().window;
+    seat_ = idle_.goAway(tot(), inPlay, roomSession().stopwatch().wholeSeconds()) == IdleSeat::Away::Left ? Seat::Left
+                                                                                                          : Seat::Idle;
 }
 
 void ClockTimedRoulette::onFocus(bool focused) {
@@ -94,8 +89,7 @@ void ClockTimedRoulette::onFocus(bool focused) {
 }
 
 void ClockTimedRoulette::comeBack() {
-    if (hasExited() || (seat_ != Seat::Idle && seat_ != Seat::Left)) return;
-    sitActive();
+    if (hasExited() || idle_.comeBack() == IdleSeat::Away::No) return;
     if (seat_ == Seat::Left) {
         rejoin();
     } else {
@@ -111,10 +105,10 @@ void ClockTimedRoulette::catchUp() {
 
     const bool hadSent = hasSent();
     const int pausedAt = tot();
-    timing_.catchUp(away_.wholeSeconds() + pauseElaps_ - 1);
+    timing_.catchUp(idle_.awaySeconds() + idle_.elapsedAtPause() - 1);
     // Stakes that missed their send second are refunded, and not carried into a round they were never meant for.
     const bool missedSend =
-        !hadSent && (tot() > schedule().sendsAt || pausedAt + away_.wholeSeconds() >= schedule().cycle);
+        !hadSent && (tot() > schedule().sendsAt || pausedAt + idle_.awaySeconds() >= schedule().cycle);
     if (missedSend && table().paidNotSent() > 0) table().ClearAllBetOnTable();
 
     const bool staking = !table().bets().empty() && table().replay() != Replay::Shown;

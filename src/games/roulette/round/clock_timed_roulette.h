@@ -55,8 +55,7 @@ private:
     bool rebetCheckDue_ = false;
     Seat seat_ = Seat::Active;
     bool focused_ = true;
-    int pauseElaps_ = 0;
-    Stopwatch away_{engine().clock()};
+    IdleSeat idle_{*this, engine().clock()};
 };
 
 }  // namespace casino::roulette

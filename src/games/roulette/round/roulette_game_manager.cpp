@@ -23,7 +23,7 @@ RouletteGameManager::RouletteGameManager(Node& node, RouletteTableView& view)
                .seconds = kFarewellSeconds}),
       wheelSound_(engine().device().audio),
       effects_(engine().device().audio) {
-    table_.takeBalance(session().dRealChips);
+    table_.takeBalance(roomSession().balance());
     bindSpots();
     bindButtons();
     bindWheel();

@@ -33,7 +33,7 @@ private:
     void onWinTakeResult(const WinTakeResult& take);
     void releaseHeldTopUp();
 
-    TakeWin win_{session()};
+    TakeWin win_{roomSession()};
     bool takenInSpin_ = false;  ///< "TAKE" came after this round's result, and so has paid its win too
     bool clickedWhileTurning_ = false;
     std::optional<std::size_t> clearHiddenAt_;  ///< the rules window leaves Clear hidden until a new spot is played

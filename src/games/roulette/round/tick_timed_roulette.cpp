@@ -8,7 +8,7 @@ namespace casino::roulette {
 TickTimedRoulette::TickTimedRoulette(Node& node, RouletteTableView& view, const TickRules& rules)
     : TimedRoulette(node, view, rules.timed),
       rules_(rules),
-      timing_(*this, rules.timed.schedule, session(), {.sendsAt = TimedOptions::SendsAt::TheSecondOnward}) {
+      timing_(*this, rules.timed.schedule, roomSession(), {.sendsAt = TimedOptions::SendsAt::TheSecondOnward}) {
     if (!timing_.joined()) return;
     timerStart();
     getTime();

@@ -10,7 +10,7 @@ TimedRoulette::TimedRoulette(Node& node, RouletteTableView& view, const TimedRul
       countdown_(addCountdownRing(view.sidePanel, view.sidePanel.bounds().center(), 60, rules.countdownSize)) {
     countdown_.ring.color = kTransparent;
     table().status.bettingOpen = false;
-    table().results.ShowPastResults(session().gamePastResult);
+    table().results.ShowPastResults(roomSession().pastResults());
 }
 
 TableAudit TimedRoulette::audit() const {

@@ -36,7 +36,7 @@ void BingoGameLogic::onStart() {
 
 TimedRoutine BingoGameLogic::GetBalance() {
     co_await waitSeconds(kBalanceWaitSeconds);
-    table_.takeBalance(session().dRealChips);
+    table_.takeBalance(roomSession().balance());
 }
 
 TableAudit BingoGameLogic::audit() const {

@@ -52,7 +52,7 @@ AndharBaharGameManager::AndharBaharGameManager(Node& node, AndarBaharView& view)
               {.toLogin = [this] { returnToLoginAfter(kAlertSeconds); }, .seconds = kAlertSeconds}),
       dealer_(view.node().add("cardsController").attach<CardsController>(view)),
       timing_(*this, *this, addCountdown(view), kAndarBaharClock),
-      book_(session().dRealChips),
+      book_(roomSession().balance()),
       audio_(engine().device().audio) {
     for (const Side side : {Side::Andar, Side::Bahar}) {
         listen(view.side(side).spot.clicked, [this, side] { onSpotClicked(side); });
@@ -64,19 +64,19 @@ AndharBaharGameManager::AndharBaharGameManager(Node& node, AndarBaharView& view)
     listen(view.chrome.menu.rulesbtn.clicked, [this] { openWindow(view_.chrome.rules.node); });
     listen(dealer_.DistributionDone, [this] { cardsDistributionDone_ = true; });
 
-    const JoinState joined = readJoinState(session().dataobject);
+    const JoinState joined = readJoinState(roomSession().joinState());
     splitAndarBaharRes_.assign(joined.pastResults.rbegin(), joined.pastResults.rend());
     view.showPastResults(splitAndarBaharRes_);
 
     // Nothing has been shown yet that the first prompt would wait for.
     timing_.markShown();
-    timing_.start(session());
+    timing_.start(roomSession());
     if (hasExited()) return;
     if (timing_.awaitsFirstHand()) {
         // Between hands: the next one begins after the wait that the join state tells.
         alerts_.showLasting("Next Round will Start in few seconds ");
         keepAlerting_ = true;
-        const double wait = joinWait(session(), kAndarBaharClock.cycle).value_or(0);
+        const double wait = joinWait(roomSession(), kAndarBaharClock.cycle).value_or(0);
         startRoutine(StartCardController(joined.nextHandDealerCard, true, wait));
     } else {
         startRoutine(StartCardController(joined.dealerCard, false, 0));
@@ -116,15 +116,6 @@ void AndharBaharGameManager::showRoadAlert(std::string_view text) {
 }
 
 // The round timer's
-
-void AndharBaharGameManager::requestTime() {
-    send("GET_TIME", {}, kTimeAnswered);
-}
-
-void AndharBaharGameManager::joinedUnreadable() {
-    alerts_.showLast("SomeThing Went Wrong,Please Try Again!");
-    leaveNow();
-}
 
 void AndharBaharGameManager::openBetting() {
     blocked_ = rebetShown_;

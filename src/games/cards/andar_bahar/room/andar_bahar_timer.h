@@ -17,9 +17,8 @@ inline constexpr std::string_view kRoomName = "AndarBaharTimer";
 inline constexpr ZoneClock kAndarBaharClock{
     .cycle = 56, .window = 40, .redAt = 5, .waitAfterResult = 9, .timeToSpare = 8, .sendDelay = 1.5, .promptDelay = 0};
 
-/// "GET_TIME" is answered at once, so its limit is the margin. "PLAY" goes out in the red zone, and the round's "MR"
-/// comes as the count ends: the red zone's length and the margin.
-inline const AwaitedReply kTimeAnswered{{"TIME"}, kReplyMargin};
+/// "PLAY" goes out in the red zone, and the round's "MR" comes as the count ends: the red zone's length and the margin.
+/// ("GET_TIME" is answered at once, so its limit is the margin, as the room base asks it.)
 inline const AwaitedReply kRoundSettled{{"MR"}, kAndarBaharClock.redAt + 10.0};
 
 class AndharBaharGameManager final : public GameRoom, private ZoneSeat {
@@ -51,9 +50,8 @@ protected:
 
 private:
     // The round timer's
-    void requestTime() override;
     void joinedAtSecondOne() override { leaveNow(); }
-    void joinedUnreadable() override;
+    TableAlerts& zoneAlerts() override { return alerts_; }
     void openBetting() override;
     void closeBetting() override;
     void sendStakes() override;

@@ -104,7 +104,7 @@ AwaitedReply awaitedAfter(const Request& request) {
 }
 
 BlackjackGameLogic::BlackjackGameLogic(Node& node, BlackjackView& view)
-    : GameRoom(node), view_(view), table_(session().dRealChips), audio_(engine().device().audio) {
+    : GameRoom(node), view_(view), table_(roomSession().balance()), audio_(engine().device().audio) {
     view_.select(table_.selected());
     bind();
     showPlaces();

@@ -5,7 +5,7 @@
 
 #include "platform/core/log.h"
 #include "platform/scene/engine.h"
-#include "session/network_manager.h"
+#include "session/room_session.h"
 #include "shared/table/game_room.h"
 
 namespace casino::dice {
@@ -15,8 +15,8 @@ namespace {
 constexpr double kBacklogSeconds = 0.1;
 
 /// Whether the join state's lengths make a round: a betting time, and a result time of none or more.
-bool hasRound(const NetworkManager& session) {
-    return session.gametime > 0 && session.effectstime >= 0;
+bool hasRound(const RoomSession& session) {
+    return session.gametime() > 0 && session.effectstime() >= 0;
 }
 
 /// Keeps the clock's view as long as the nodes it stands on.
@@ -37,13 +37,14 @@ BoardController::LogicMaker timedBoard(Node& table, const Rect& place, ClockDisp
 BetRegionGameLogicTimer::BetRegionGameLogicTimer(const BoardParts& parts, ClockView* view)
     : BetRegionGameLogic(parts), room_(parts.session), view_(view), timer_(parts.rules.timed.display) {
     if (!room_) return;
+    idle_.emplace(link(), room_->engine().clock());
     joinUnreadable_ = true;
     if (!hasRound(*room_)) return;
-    const int gametime = room_->gametime;
+    const int gametime = room_->gametime();
     const int closesAt = parts.rules.timed.closesAt;
     // The stakes go out once a round, from the close to the betting time's last second. The clock's zones are its
     // own (`ClockZones`).
-    const RoundClock clock{.cycle = gametime + room_->effectstime,
+    const RoundClock clock{.cycle = gametime + room_->effectstime(),
                            .window = gametime - 1,
                            .yellowAt = closesAt,
                            .closesAt = closesAt,
@@ -53,7 +54,7 @@ BetRegionGameLogicTimer::BetRegionGameLogicTimer(const BoardParts& parts, ClockV
     if (!timing_->joined()) return;
     joinUnreadable_ = false;
     gametime_ = gametime;
-    effectstime_ = room_->effectstime;
+    effectstime_ = room_->effectstime();
     timer_.SetZoneTime(gametime_, rules().timed.redZoneOffset, rules().timed.yellowZoneOffset);
 }
 
@@ -63,7 +64,7 @@ void BetRegionGameLogicTimer::Init() {
 }
 
 int BetRegionGameLogicTimer::ElapsedSeconds() const {
-    return room_ ? room_->st.wholeSeconds() : 0;
+    return room_ ? room_->stopwatch().wholeSeconds() : 0;
 }
 
 bool BetRegionGameLogicTimer::CheckRebet() {
@@ -166,30 +167,20 @@ void BetRegionGameLogicTimer::CloseTheGame() {
 }
 
 void BetRegionGameLogicTimer::onPause() {
-    if (!IsTimerGame() || isPaused_) return;
-    isPaused_ = true;
-    link().sitIdle(totalTimeElapsed());
-    if (!IsGameInProgress() && totalTimeElapsed() < gametime_) {
-        pauseElapsed_ = ElapsedSeconds();
-        pausedFor_.emplace(room_->engine().clock());
-        pausedFor_->start();
-        DisableButtons();
-    } else {
-        link().leaveForNow();
-        wasGameInProgress_ = true;
-    }
+    if (!IsTimerGame() || !idle_ || idle_->away() != IdleSeat::Away::No) return;
+    const bool inPlay = IsGameInProgress() || totalTimeElapsed() >= gametime_;
+    if (idle_->goAway(totalTimeElapsed(), inPlay, ElapsedSeconds()) == IdleSeat::Away::Idle) DisableButtons();
 }
 
 void BetRegionGameLogicTimer::onFocus() {
-    if (!isPaused_) return;
-    isPaused_ = false;
-    link().sitActive();
-    if (IsGameInProgress() || wasGameInProgress_) return joinAgain(false);
-    if (!pausedFor_) return;
+    if (!idle_) return;
+    const IdleSeat::Away was = idle_->comeBack();
+    if (was == IdleSeat::Away::No) return;
+    if (IsGameInProgress() || was == IdleSeat::Away::Left) return joinAgain(false);
     bScreenRefreshing_ = true;
     ShowAlert(kPleaseWait);
     // A round boundary passed while away wraps the clock.
-    timing_->catchUp(pauseElapsed_ + pausedFor_->wholeSeconds());
+    timing_->catchUp(idle_->elapsedAtPause() + idle_->awaySeconds());
     const int second = timing_->second();
     showClock(second);
     // The table is open again, and its one send of the round may go out at the close.
@@ -206,7 +197,6 @@ void BetRegionGameLogicTimer::joinAgain(bool leaveFirst) {
     ShowAlert(kRefreshingScreen);
     setInProgress(false);
     freeLeave();
-    wasGameInProgress_ = false;
     // The join state that answers this loads the room anew.
     link().joinAgain(leaveFirst);
     if (IsRebet()) ClearPreviousBets();

@@ -66,7 +66,7 @@ public:
     int redzonetime() const { return rules().timed.closesAt; }
     const TimerScript& timer() const { return timer_; }
     /// The room was left on a pause with a round in play, or after the betting time.
-    bool wasGameInProgress() const { return wasGameInProgress_; }
+    bool wasGameInProgress() const { return idle_ && idle_->away() == IdleSeat::Away::Left; }
 
 private:
     // The driver's seat, in the order of a step.
@@ -95,7 +95,7 @@ private:
     /// stands meanwhile.
     void joinAgain(bool leaveFirst);
 
-    NetworkManager* room_;
+    std::optional<RoomSession> room_;
     ClockView* view_;
     int gametime_ = -1;
     int effectstime_ = 0;
@@ -104,12 +104,9 @@ private:
     bool joinUnreadable_ = false;
     TimerScript timer_;
     bool bScreenRefreshing_ = false;
-    bool isPaused_ = false;
     bool rejoining_ = false;
     double backlog_ = 0;  ///< seconds left in which a reply may be one held up by the last pause
-    bool wasGameInProgress_ = false;
-    int pauseElapsed_ = 0;
-    std::optional<Stopwatch> pausedFor_;  ///< real time since the pause
+    std::optional<IdleSeat> idle_;
 };
 
 /// Puts a timed board's clock on the scene's table at `place`, kept as long as the table's nodes, and gives the
