@@ -118,9 +118,10 @@ TEST(SceneChange, TheNextSceneTakesNoPressThatBeganBeforeItNorATapInItsFirstMome
                           Case{"a finger held over the change", 0, -1, ""},
                           Case{"a tap once the first moment is over", 0, 0.45, "pressed clicked"}}) {
         SCOPED_TRACE(c.name);
-        TestStage stage;
+        // The journals outlive the stage, whose components write to them as it goes.
         Journal lives;
         Journal seen;
+        TestStage stage;
         stage.engine.addScene({"Next", [&](Node& root) {
                                    auto& probe = root.add("button", {0, 0, 100, 100}).attach<Probe>(lives);
                                    for (const auto& [signal, name] : {std::pair{&PointerSignals::pressed, "pressed"},
