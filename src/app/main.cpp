@@ -30,7 +30,7 @@ void play(const Launch& launch) {
     CairoPainter painter(launch.fontFolder);
     SdlWindow window("Casino", launch.windowed, painter);
     SdlAudio audio;
-    SocketNetwork sockets(launch.settings.trustedCertificates);
+    SocketNetwork sockets(launch.settings.trustedCertificates, kClientSendBounds);
     house::House house(seed);
     CurlHttp http;
     PreferenceStore preferences(configFolder() / "preferences.json");

@@ -70,6 +70,7 @@ const std::map<std::string, void (*)(Driver&, Words&)> kActions{
     {"resume", [](Driver& d, Words&)   { d.resume(); }},
     {"push",   [](Driver& d, Words& w) { const auto cmd = w.word(); d.push(cmd, objectOf(w.rest())); }},
     {"drop",   [](Driver& d, Words&)   { d.drop(); }},
+    {"jam",    [](Driver& d, Words&)   { d.jam(); }},
     {"shot",   [](Driver& d, Words& w) { d.shot(w.rest()); }},
     // With these, a script can replay everything that the soak does.
     {"topup",    [](Driver& d, Words& w) { d.topUp(w.number()); }},

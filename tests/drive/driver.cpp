@@ -55,6 +55,7 @@ Driver::Driver(DriverOptions options)
       house_(options_.seed),
       wiretap_(serverNamed(options_.server)),
       engine_(device_.with(wiretap_), ~options_.seed) {
+    wiretap_.recording = options_.recordSent;
     installApp(engine_, options_.settings);
     engine_.runFrame(0);
     engine_.runFrame(0);
@@ -68,7 +69,7 @@ Network& Driver::serverNamed(const std::string& name) {
     options_.settings.server = name;
     if (name == "silent") return silent_;
     if (!parseEndpoint(name)) throw DriveError("the server must be house, silent or HOST:PORT");
-    return sockets_.emplace(options_.settings.trustedCertificates);
+    return sockets_.emplace(options_.settings.trustedCertificates, kClientSendBounds);
 }
 
 void Driver::login(const std::string& user, const std::string& password) {
@@ -203,6 +204,11 @@ void Driver::push(const std::string& cmd, const ParamObject& params) {
 
 void Driver::drop() {
     wiretap_.drop();
+    wait(kActionSeconds);
+}
+
+void Driver::jam() {
+    wiretap_.jam();
     wait(kActionSeconds);
 }
 

@@ -26,6 +26,8 @@ struct DriverOptions {
     int height = 636;
     int fps = 60;
     std::uint64_t seed = 1;
+    /// Off, `sent` tells nothing: for a long run whose memory is measured, which the record would grow.
+    bool recordSent = true;
     Settings settings;
 };
 
@@ -78,6 +80,8 @@ public:
     void resume();
     void push(const std::string& cmd, const ParamObject& params = {});
     void drop();
+    /// The connection takes nothing more that the client sends.
+    void jam();
     /// The embedded house adds to the player's balance, and says so.
     void topUp(double amount);
     void shot(const std::string& file);

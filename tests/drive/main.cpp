@@ -21,6 +21,7 @@ int run(int argc, const char* const* argv) {
     DriverOptions options;
     std::string size = "800x636";
     bool verbose = false;
+    bool forgetSent = false;
     CommandLine flags("casino-drive", "Runs the client without a window and reads one command a line.");
     flags.add("size", size, "WxH in pixels",
               [&](const std::string& text) { return readSize(text, options) ? "" : "expected WxH"; });
@@ -28,8 +29,10 @@ int run(int argc, const char* const* argv) {
     flags.add("seed", options.seed, "Of the house's draws");
     flags.add("server", options.server, "house, silent or HOST:PORT");
     flags.add("verbose", verbose, "Write the app's log to standard error");
+    flags.add("forget-sent", forgetSent, "Keep no record of what the client sends, for `sent`: for a long run");
     options.settings.declareWeb(flags);
     if (const auto status = flags.parse(argc, argv)) return *status;
+    options.recordSent = !forgetSent;
 
     setLogLevel(verbose ? LogLevel::Debug : LogLevel::Off);
     Driver driver(options);

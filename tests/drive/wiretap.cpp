@@ -1,5 +1,7 @@
 #include "drive/wiretap.h"
 
+#include <algorithm>
+
 #include "lobby/catalogue.h"
 #include "platform/core/text.h"
 #include "platform/net/wire.h"
@@ -10,18 +12,22 @@ class Wiretap::Stream final : public ByteStream {
 public:
     Stream(Wiretap& tap, std::unique_ptr<ByteStream> server) : tap_(tap), server_(std::move(server)) {}
 
-    void send(std::string_view bytes) override {
+    bool send(std::string_view bytes) override {
+        if (tap_.jammed_) return false;
         outgoing_.append(bytes);
         while (const auto message = outgoing_.next()) {
-            tap_.sent.push_back(*message);
+            if (tap_.recording) tap_.sent.push_back(*message);
             if (tap_.onSend) tap_.onSend(*message);
         }
-        if (!tap_.dropped_) server_->send(bytes);
+        return tap_.dropped_ || server_->send(bytes);
     }
 
     Arrivals poll(std::size_t most) override {
         if (tap_.dropped_) return {"", State::Closed};
-        const auto [bytes, state] = server_->poll(incoming_.room());
+        // No further ahead of the client than it asks, so that a server who sends faster than the client reads is
+        // held back by the connection, as it is without the tap.
+        const std::size_t wanted = most > tap_.pushed_.size() ? most - tap_.pushed_.size() : 0;
+        const auto [bytes, state] = server_->poll(std::min(incoming_.room(), wanted));
         incoming_.append(bytes);
         while (const auto message = incoming_.next()) {
             const auto type = message->findString("type");
@@ -47,6 +53,7 @@ private:
 
 std::unique_ptr<ByteStream> Wiretap::connect(const Endpoint& endpoint) {
     dropped_ = false;
+    jammed_ = false;
     pushed_.clear();
     return std::make_unique<Stream>(*this, server_.connect(endpoint));
 }
@@ -59,9 +66,10 @@ namespace {
 
 class SilentStream final : public ByteStream {
 public:
-    void send(std::string_view bytes) override {
+    bool send(std::string_view bytes) override {
         reader_.append(bytes);
         while (const auto message = reader_.next()) answer(*message);
+        return true;
     }
     Arrivals poll(std::size_t most) override { return {takeFront(answers_, most), State::Open}; }
 

@@ -16,6 +16,7 @@ public:
     std::unique_ptr<ByteStream> connect(const Endpoint& endpoint) override;
 
     std::vector<ParamObject> sent;
+    bool recording = true;  ///< Whether what the client sends is kept in `sent`.
     int joinsAnswered = 0;
 
     /// While set, the server's responses go to `withheld` instead of the client.
@@ -31,6 +32,8 @@ public:
 
     void push(const ParamObject& message);
     void drop() { dropped_ = true; }
+    /// From now on the line refuses what the client sends, as a stream whose sends cannot leave does.
+    void jam() { jammed_ = true; }
 
 private:
     class Stream;
@@ -38,6 +41,7 @@ private:
     Network& server_;
     std::string pushed_;
     bool dropped_ = false;
+    bool jammed_ = false;
 };
 
 /// Accepts any login, join and leave, lists the whole catalogue, gives a balance of 1000 and says nothing else.

@@ -59,7 +59,7 @@ class PieceStream final : public ByteStream {
 public:
     PieceStream(std::string_view bytes, std::size_t step) : bytes_(bytes), step_(step) {}
 
-    void send(std::string_view) override {}
+    bool send(std::string_view) override { return true; }
     Arrivals poll(std::size_t most) override {
         const std::string_view piece = bytes_.substr(0, std::min(step_, most));
         bytes_.remove_prefix(piece.size());

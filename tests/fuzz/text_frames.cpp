@@ -48,7 +48,7 @@ std::string shuffledAlphabet(std::uint8_t seed) {
 class OpenStream final : public ByteStream {
 public:
     explicit OpenStream(std::string_view bytes) : bytes_(bytes) {}
-    void send(std::string_view) override {}
+    bool send(std::string_view) override { return true; }
     Arrivals poll(std::size_t most) override { return {takeFront(bytes_, most), State::Open}; }
 
 private:

@@ -157,6 +157,41 @@ TEST(GameServerClient, ReadsNoFurtherAheadThanTwoFramesAndMissesNothing) {
     EXPECT_TRUE(c.client.isConnected());
 }
 
+/// A flood is handed on a share at a time, by count or by bytes, in order, and the end of the stream comes after
+/// the last of it.
+TEST(GameServerClient, HandsOnABoundedShareOfAFloodInEachDispatchInOrder) {
+    struct Flood {
+        std::size_t frames;
+        std::size_t padding;
+        std::size_t firstShare;
+    };
+    const Flood floods[] = {
+        {1000, 0, GameServerClient::kMostMessagesADispatch},
+        {10, std::size_t{100} << 10, 3},  // 256 KiB reached with the third
+    };
+    for (const Flood& flood : floods) {
+        PipeNetwork network;
+        Client c(network);
+        c.client.connect({});
+        c.client.DispatchEvents();
+        std::vector<std::string> expected{"connected"};
+        std::string bytes;
+        for (std::size_t i = 0; i < flood.frames; ++i) {
+            expected.push_back(std::to_string(i));
+            bytes += encodeFrame({{"type", "response"},
+                                  {"cmd", expected.back()},
+                                  {"params", ParamObject{{"s", std::string(flood.padding, 'x')}}}});
+        }
+        expected.emplace_back("lost");
+        network.server->send(bytes);
+        network.server.reset();
+        c.client.DispatchEvents();
+        EXPECT_EQ(c.events.size(), 1 + flood.firstShare) << flood.frames;
+        ASSERT_TRUE(c.awaitEvents(expected.size()));
+        EXPECT_EQ(c.events, expected);
+    }
+}
+
 /// The socket thread reads only a little ahead of a stream's reader: a peer who sends more waits in the system's
 /// buffers, not in ours, and nothing is lost or cut off.
 TEST(SocketNetwork, ReadsALittleAheadOfTheReaderAndHoldsThePeerBack) {
@@ -185,6 +220,69 @@ TEST(SocketNetwork, ReadsALittleAheadOfTheReaderAndHoldsThePeerBack) {
         return received.size() >= sent.size();
     }));
     EXPECT_TRUE(received == sent);
+}
+
+/// A server that never reads: what the client sends waits up to its stream's bound, and the first send past it loses
+/// the connection, once. Nothing more is taken, and what waited is let go.
+TEST(GameServerClient, LosesTheConnectionOnceWhenItsSendsCannotLeave) {
+    constexpr std::size_t kBound = std::size_t{256} << 10;
+    SocketNetwork network("", {.eachStream = kBound});
+    const auto listener = network.listen(0);
+    Client c(network);
+    c.client.connect({"127.0.0.1", listener->port()});
+    std::unique_ptr<ByteStream> server;
+    ASSERT_TRUE(eventually([&] { return (server = listener->accept()) != nullptr; }));
+    ASSERT_TRUE(c.awaitEvents(1));
+    const ParamObject answer{{"s", std::string(std::size_t{16} << 10, 'x')}};
+    // Far more than the system's buffers and the bound together.
+    for (std::size_t sent = 0; c.events.size() < 2 && sent < (std::size_t{64} << 20); sent += std::size_t{16} << 10) {
+        c.client.sendToZone("HTBT", answer);
+        c.client.DispatchEvents();
+    }
+    EXPECT_THAT(c.events, ElementsAre("connected", "lost"));
+    EXPECT_FALSE(c.client.isConnected());
+    c.client.sendToZone("HTBT", answer);
+    for (int i = 0; i < 10; ++i) c.client.DispatchEvents();
+    EXPECT_EQ(c.events.size(), 2u);
+    EXPECT_TRUE(eventually([&] { return network.unsent() == 0; }));
+}
+
+/// The streams of one network share a bound besides their own: a stream past it is refused and breaks, whatever it
+/// holds itself, while the others go on; a closed stream counts until its lingering sends are let go.
+TEST(SocketNetwork, BoundsWhatAllItsStreamsHoldUnsent) {
+    constexpr std::size_t kEach = std::size_t{1} << 20;
+    SocketNetwork network("", {.eachStream = kEach, .whole = kEach * 3 / 2});
+    const auto listener = network.listen(0);
+    const Endpoint endpoint{"127.0.0.1", listener->port()};
+    std::vector<std::unique_ptr<ByteStream>> deaf;  // the server's ends, never read
+    const auto connect = [&] {
+        auto stream = network.connect(endpoint);
+        std::unique_ptr<ByteStream> accepted;
+        EXPECT_TRUE(eventually([&] { return (accepted = listener->accept()) != nullptr; }));
+        deaf.push_back(std::move(accepted));
+        return stream;
+    };
+    auto first = connect();
+    const std::string piece(std::size_t{64} << 10, 'a');
+    // Until the system's buffers are full and the first holds most of its own bound, which it keeps from then on.
+    std::size_t held = 0;
+    for (int still = 0; still < 30; ++still) {
+        while (first->unsent() < kEach * 7 / 8) ASSERT_TRUE(first->send(piece));
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (first->unsent() != std::exchange(held, first->unsent())) still = 0;
+    }
+    const std::string large(kEach * 3 / 4, 'b');  // within a stream's own bound, but not beside the first
+    auto second = connect();
+    EXPECT_FALSE(second->send(large));
+    EXPECT_FALSE(second->send("b")) << "a stream that was refused takes nothing more";
+    EXPECT_TRUE(first->send("a"));
+    ASSERT_TRUE(eventually([&] { return second->poll(ByteStream::kAllBytes).state == ByteStream::State::Closed; }));
+    EXPECT_NE(second->errorText(), "");
+
+    first.reset();
+    EXPECT_FALSE(connect()->send(large)) << "the first's sends linger, and count";
+    ASSERT_TRUE(eventually([&] { return network.unsent() == 0; }));
+    EXPECT_TRUE(connect()->send(large));
 }
 
 TEST(GameServerClient, TalksOverTcpAndNoticesTheServerGoing) {

@@ -3,7 +3,8 @@
 then sent bad stakes, bad orders and bad packed strings. Prints each finding, with the room, what was sent and what
 came back, and exits with 1 if there was any (docs/probe.md).
 
-Usage: probe.py --house build/bin/casino-house [--rate N] [--rounds N] [--timed-rounds N] [--seed N] [--only REGEX]
+Usage: probe.py --house build/bin/casino-house [--drive build/bin/casino-drive] [--rate N] [--rounds N]
+                [--timed-rounds N] [--seed N] [--only REGEX]
        probe.py --port PORT --rate N ...   (a house that is already running, with that clock rate)
 """
 
@@ -23,6 +24,7 @@ import across  # noqa: E402
 import board_rooms  # noqa: E402
 import boards  # noqa: E402
 import card_rooms  # noqa: E402
+import deaf_server  # noqa: E402
 import siege  # noqa: E402
 import slot_bingo  # noqa: E402
 from books import Stall  # noqa: E402
@@ -111,6 +113,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--house", help="the casino-house program to start on a free loopback port")
     parser.add_argument("--port", type=int, help="the port of a house already running on loopback")
+    parser.add_argument("--drive", help="the casino-drive program: the client against a server that never reads")
     parser.add_argument("--rate", type=int, default=10, help="the house's clock rate (casino-house --clock-rate)")
     parser.add_argument("--seed", type=int, default=1, help="the house's seed and the probe's")
     parser.add_argument("--rounds", type=int, default=400, help="rounds of each player-spun room")
@@ -139,6 +142,9 @@ def main():
         for run in alone:
             probe.run(*run)
         runs += alone
+        if args.drive and re.search(args.only, deaf_server.LABEL):
+            deaf_server.run(probe, args.drive)
+            runs.append((deaf_server.LABEL, None))
         if house and house.poll() is not None:
             probe.finding("the house", f"it ended with status {house.returncode}", None, house.stderr.read())
     finally:

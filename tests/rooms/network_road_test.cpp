@@ -1,6 +1,9 @@
 // A lost connection in every room: where the room watches it, its network road's alert shows and the login screen
 // follows the road's seconds later (or never, where the room stays); where it does not, the room stays until the
 // session's own watch.
+#include <algorithm>
+#include <functional>
+
 #include "drive/seated_player.h"
 
 namespace casino {
@@ -57,15 +60,13 @@ const RoadCase kCases[] = {
     {"Bingo", 3},
 };
 
-class ALostConnection : public testing::TestWithParam<RoadCase> {};
-
-TEST_P(ALostConnection, TakesTheRoomsNetworkRoadWhereTheRoomWatchesIt) {
-    const RoadCase& test = GetParam();
+/// Breaks the seat's line once the room has settled, and follows the room's road from there.
+void expectTheRoad(const RoadCase& test, const std::function<void(SeatedPlayer&)>& breakLine) {
     SeatedPlayer seat{std::string(test.room)};
     seat.wait(0.5);
     ASSERT_EQ(seat.scene(), test.room);
     ASSERT_FALSE(seat.says(kNetworkAlert));
-    seat.drop();
+    breakLine(seat);
     if (test.toLogin == 0.0) {
         seat.wait(0.3);
         EXPECT_EQ(seat.scene(), "Login") << "the road goes to the login screen at once";
@@ -91,7 +92,37 @@ TEST_P(ALostConnection, TakesTheRoomsNetworkRoadWhereTheRoomWatchesIt) {
     EXPECT_EQ(seat.scene(), "Login");
 }
 
+class ALostConnection : public testing::TestWithParam<RoadCase> {};
+
+TEST_P(ALostConnection, TakesTheRoomsNetworkRoadWhereTheRoomWatchesIt) {
+    expectTheRoad(GetParam(), [](SeatedPlayer& seat) { seat.drop(); });
+}
+
 INSTANTIATE_TEST_SUITE_P(In, ALostConnection, testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.room); });
+
+/// A line that takes nothing more of what the client sends, found when the client answers a heartbeat, is a lost
+/// connection: the same road, in rooms of each kind of road.
+class ALineThatTakesNoSends : public testing::TestWithParam<RoadCase> {};
+
+TEST_P(ALineThatTakesNoSends, TakesTheRoadOfALostConnection) {
+    expectTheRoad(GetParam(), [](SeatedPlayer& seat) {
+        seat.jam();
+        seat.push("CHTBT");
+    });
+}
+
+std::vector<RoadCase> casesOf(std::initializer_list<std::string_view> rooms) {
+    std::vector<RoadCase> cases;
+    for (const std::string_view room : rooms) {
+        cases.push_back(*std::ranges::find(kCases, room, &RoadCase::room));
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(In, ALineThatTakesNoSends,
+                         testing::ValuesIn(casesOf({"ERoulette", "KelTargetTimer", "SicBoTimer", "AndarBaharTimer",
+                                                    "ThreeReelSlots", "Bingo", "Blackjack"})),
                          [](const auto& info) { return std::string(info.param.room); });
 
 }  // namespace

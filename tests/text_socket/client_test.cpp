@@ -67,7 +67,7 @@ struct CannedWeb final : HttpClient {
 struct WatchedNetwork final : Network {
     struct Stream final : ByteStream {
         Stream(std::unique_ptr<ByteStream> inner, State& seen) : inner(std::move(inner)), seen(seen) {}
-        void send(std::string_view bytes) override { inner->send(bytes); }
+        bool send(std::string_view bytes) override { return inner->send(bytes); }
         std::string errorText() const override { return inner->errorText(); }
         Arrivals poll(std::size_t most) override {
             Arrivals arrivals = inner->poll(most);

@@ -16,8 +16,9 @@ public:
     PipeEnd(std::shared_ptr<Lane> in, std::shared_ptr<Lane> out) : in_(std::move(in)), out_(std::move(out)) {}
     ~PipeEnd() override { out_->closed = true; }
 
-    void send(std::string_view bytes) override {
+    bool send(std::string_view bytes) override {
         if (!in_->closed) out_->bytes += bytes;
+        return true;
     }
     Arrivals poll(std::size_t most) override {
         Arrivals arrivals{takeFront(in_->bytes, most), State::Open};

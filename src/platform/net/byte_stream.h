@@ -33,7 +33,9 @@ public:
     static constexpr std::size_t kAllBytes = std::numeric_limits<std::size_t>::max();
 
     virtual ~ByteStream() = default;
-    virtual void send(std::string_view bytes) = 0;
+    /// False when the stream takes none of them because what waits unsent would pass its bound: the stream is then
+    /// broken, as if its peer had gone, and takes nothing more.
+    virtual bool send(std::string_view bytes) = 0;
     /// What has arrived, up to `most` bytes; the rest waits where it is, and the stream reads no further ahead of its
     /// reader than a little, so that a peer who sends faster than it is read is held back by the connection itself.
     /// The state is Open while bytes are left, whatever the connection has come to after them.

@@ -12,6 +12,7 @@ void GameServerClient::disconnect() {
     stream_.reset();
     reader_ = {};
     connected_ = false;
+    stuck_ = false;
     lastJoinedRoom_.reset();
 }
 
@@ -48,9 +49,10 @@ void GameServerClient::sendToRoom(std::string cmd, ParamObject params) {
 }
 
 void GameServerClient::write(const ParamObject& message) {
-    logDebug((connected_ ? "Sending " : "Not connected; dropping ") + message.getString("type") + " " +
+    const bool sending = connected_ && !stuck_;
+    logDebug((sending ? "Sending " : "Not connected; dropping ") + message.getString("type") + " " +
              message.findString("cmd").value_or(""));
-    if (connected_) stream_->send(encodeFrame(message));
+    if (sending) stuck_ = !stream_->send(encodeFrame(message));
 }
 
 void GameServerClient::DispatchEvents() {
@@ -65,15 +67,22 @@ void GameServerClient::DispatchEvents() {
         if (!connected_) disconnect();
         connection.emit(connected_);
     }
-    // A listener may disconnect, which empties the reader.
-    for (;;) {
+    // A listener may disconnect, which empties the reader. Nothing more is handed on once the sends cannot leave.
+    bool drained = false;
+    for (std::size_t messages = 0, bytes = 0;
+         !stuck_ && messages < kMostMessagesADispatch && bytes < kMostBytesADispatch; ++messages) {
         const auto message = reader_.next();
-        if (!message) break;
+        drained = !message;
+        if (drained) break;
+        bytes += reader_.lastFrameBytes();
         dispatch(*message);
     }
 
-    if (connected_ && (state != State::Open || reader_.broken())) {
-        logError(reader_.broken() ? "The server sent a malformed frame" : "The connection to the server was lost");
+    // The end of the stream comes after the frames before it, which may wait for the next dispatch.
+    if (connected_ && (stuck_ || (drained && (state != State::Open || reader_.broken())))) {
+        logError(stuck_             ? "The server takes nothing of what is sent"
+                 : reader_.broken() ? "The server sent a malformed frame"
+                                    : "The connection to the server was lost");
         disconnect();
         connectionLost.emit();
     }

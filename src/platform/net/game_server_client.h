@@ -1,6 +1,7 @@
 // The connection to the game server: a login to a zone, rooms to join and leave, and named commands.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,10 +38,15 @@ struct CommandResponse {
     bool hasParams = true;
 };
 
-/// Nothing is reported until `DispatchEvents`. Its log lines name commands and never show a value.
+/// Nothing is reported until `DispatchEvents`. Its log lines name commands and never show a value. A send that the
+/// stream refuses, because what waits unsent has passed its bound, loses the connection as a broken one does.
 class GameServerClient {
 public:
     static constexpr double kConnectTimeout = 10;
+    /// The most that one `DispatchEvents` hands on, after which the rest waits in order for the next: a flood of
+    /// small frames costs a frame no more than this, and is held back by the connection meanwhile.
+    static constexpr std::size_t kMostMessagesADispatch = 256;
+    static constexpr std::size_t kMostBytesADispatch = std::size_t{256} << 10;
 
     GameServerClient(Network& network, const Clock& clock) : network_(network), connecting_(clock) {}
 
@@ -68,7 +74,8 @@ public:
     /// To the last joined room, or to the zone while there is none.
     void sendToRoom(std::string cmd, ParamObject params = {});
 
-    /// Runs the listeners of everything that has arrived, in order. The client must outlive the call.
+    /// Runs the listeners of what has arrived, in order, up to the most for one dispatch. The client must outlive the
+    /// call.
     void DispatchEvents();
     void removeAllListeners();
 
@@ -81,6 +88,7 @@ private:
     std::unique_ptr<ByteStream> stream_;
     FrameReader reader_;
     bool connected_ = false;
+    bool stuck_ = false;  ///< The stream refused a send: it is lost at the next dispatch, and nothing more is sent.
     std::optional<std::string> lastJoinedRoom_;
 };
 

@@ -1,9 +1,11 @@
 #include "platform/backend/net/socket_network.h"
 
+#include <algorithm>
 #include <asio.hpp>
 #include <asio/ssl.hpp>
 #include <atomic>
 #include <deque>
+#include <iterator>
 #include <mutex>
 #include <thread>
 
@@ -33,11 +35,20 @@ bool expectPeerName(SSL* tls, const std::string& host) {
            SSL_set_tlsext_host_name(tls, host.c_str()) == 1;
 }
 
-/// All but `poll` and `errorText` runs on the socket thread.
+/// What the streams of one network hold unsent, against its bounds.
+struct SendLedger {
+    SendBounds bounds;
+    std::atomic<std::size_t> unsent = 0;
+};
+
+/// All but `poll`, `errorText`, `reserve` and `unsent` runs on the socket thread.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
-    explicit Connection(tcp::socket socket)
-        : socket_(std::move(socket)), resolver_(socket_.get_executor()), linger_(socket_.get_executor()) {}
+    Connection(tcp::socket socket, std::shared_ptr<SendLedger> ledger)
+        : socket_(std::move(socket)),
+          resolver_(socket_.get_executor()),
+          linger_(socket_.get_executor()),
+          ledger_(std::move(ledger)) {}
 
     void connect(const Endpoint& endpoint, asio::ssl::context* tls) {
         if (tls) {
@@ -57,14 +68,28 @@ public:
         if (!outbox_.empty()) write();
     }
 
-    /// From the main thread, before the bytes are handed over.
-    void willSend(std::size_t count) { unsent_ += count; }
+    /// From the main thread, before the bytes are handed over: whether they fit within the bounds, which counts them.
+    bool reserve(std::size_t count) {
+        const SendBounds& bounds = ledger_->bounds;
+        if (count > bounds.eachStream - std::min(bounds.eachStream, unsent_.load())) return false;
+        const std::size_t before = ledger_->unsent.fetch_add(count);
+        if (before > bounds.whole || count > bounds.whole - before) {
+            ledger_->unsent -= count;
+            return false;
+        }
+        unsent_ += count;
+        return true;
+    }
     std::size_t unsent() const { return unsent_; }
 
     void send(std::string bytes) {
+        if (ended_) return release(bytes.size());
         outbox_.push_back(std::move(bytes));
         if (open_ && outbox_.size() == 1) write();
     }
+
+    /// A send was refused: nothing more goes out, and what waited is let go.
+    void refuse() { end(asio::error::no_buffer_space); }
 
     void close() {
         closing_ = true;
@@ -125,13 +150,15 @@ private:
     }
 
     void write() {
+        writing_ = true;
         const auto buffer = asio::buffer(outbox_.front());
         const auto handler = then(&Connection::onWritten);
         tls_ ? asio::async_write(*tls_, buffer, handler) : asio::async_write(socket_, buffer, handler);
     }
 
     void onWritten(std::size_t) {
-        unsent_ -= outbox_.front().size();
+        writing_ = false;
+        release(outbox_.front().size());
         outbox_.pop_front();
         if (!outbox_.empty()) {
             write();
@@ -147,6 +174,16 @@ private:
         resolver_.cancel();
         linger_.cancel();
         socket_.close(error);
+        // The bytes of a write under way stay until it has been told it was cut short.
+        std::size_t held = 0;
+        for (const std::string& bytes : outbox_) held += bytes.size();
+        outbox_.erase(writing_ ? std::next(outbox_.begin()) : outbox_.begin(), outbox_.end());
+        release(held);
+    }
+
+    void release(std::size_t count) {
+        unsent_ -= count;
+        ledger_->unsent -= count;
     }
 
     void report(State state, asio::error_code error = {}) {
@@ -161,6 +198,7 @@ private:
     asio::steady_timer linger_;
     std::array<char, 8192> readBuffer_{};
     std::deque<std::string> outbox_;
+    bool writing_ = false;
     bool open_ = false;
     bool closing_ = false;
     bool ended_ = false;
@@ -170,6 +208,7 @@ private:
     bool paused_ = false;  ///< Reading waits for the main thread to take some of `arrivals_`.
     asio::error_code error_;
     std::atomic<std::size_t> unsent_ = 0;
+    std::shared_ptr<SendLedger> ledger_;
 };
 
 class SocketStream final : public ByteStream {
@@ -180,11 +219,18 @@ public:
         guarded([this] { asio::post(io_, [connection = std::move(connection_)] { connection->close(); }); });
     }
 
-    void send(std::string_view bytes) override {
-        connection_->willSend(bytes.size());
+    bool send(std::string_view bytes) override {
+        if (broken_) return false;
+        if (!connection_->reserve(bytes.size())) {
+            broken_ = true;
+            logError("Closing a connection whose sends cannot leave");
+            asio::post(io_, [connection = connection_] { connection->refuse(); });
+            return false;
+        }
         asio::post(io_, [connection = connection_, copy = std::string(bytes)]() mutable {
             connection->send(std::move(copy));
         });
+        return true;
     }
     Arrivals poll(std::size_t most) override { return connection_->poll(most); }
     std::size_t unsent() const override { return connection_->unsent(); }
@@ -193,12 +239,15 @@ public:
 private:
     asio::io_context& io_;
     std::shared_ptr<Connection> connection_;
+    bool broken_ = false;  ///< A send was refused, and none is taken now.
 };
 
 class SocketListener final : public Listener {
 public:
-    SocketListener(asio::io_context& io, int port)
-        : io_(io), acceptor_(io, {asio::ip::address_v4::loopback(), static_cast<unsigned short>(port)}) {
+    SocketListener(asio::io_context& io, std::shared_ptr<SendLedger> ledger, int port)
+        : io_(io),
+          ledger_(std::move(ledger)),
+          acceptor_(io, {asio::ip::address_v4::loopback(), static_cast<unsigned short>(port)}) {
         acceptor_.non_blocking(true);
     }
 
@@ -208,13 +257,14 @@ public:
         asio::error_code error;
         tcp::socket socket = acceptor_.accept(error);
         if (error) return nullptr;
-        const auto connection = std::make_shared<Connection>(std::move(socket));
+        const auto connection = std::make_shared<Connection>(std::move(socket), ledger_);
         asio::post(io_, [connection] { connection->open(); });
         return std::make_unique<SocketStream>(io_, connection);
     }
 
 private:
     asio::io_context& io_;
+    std::shared_ptr<SendLedger> ledger_;
     tcp::acceptor acceptor_;
 };
 
@@ -235,14 +285,16 @@ struct SocketNetwork::Worker {
     }
 
     std::string trustedCertificates;
+    std::shared_ptr<SendLedger> ledger = std::make_shared<SendLedger>();
     std::optional<asio::ssl::context> tls;
     asio::io_context io;
     asio::executor_work_guard<asio::io_context::executor_type> work{io.get_executor()};
     std::jthread thread{[this] { guarded([this] { io.run(); }); }};
 };
 
-SocketNetwork::SocketNetwork(std::string trustedCertificates) : worker_(std::make_unique<Worker>()) {
+SocketNetwork::SocketNetwork(std::string trustedCertificates, SendBounds bounds) : worker_(std::make_unique<Worker>()) {
     worker_->trustedCertificates = std::move(trustedCertificates);
+    worker_->ledger->bounds = bounds;
 }
 
 SocketNetwork::~SocketNetwork() {
@@ -250,15 +302,19 @@ SocketNetwork::~SocketNetwork() {
 }
 
 std::unique_ptr<ByteStream> SocketNetwork::connect(const Endpoint& endpoint) {
-    const auto connection = std::make_shared<Connection>(tcp::socket(worker_->io));
+    const auto connection = std::make_shared<Connection>(tcp::socket(worker_->io), worker_->ledger);
     asio::post(worker_->io, [worker = worker_.get(), connection, endpoint] {
         connection->connect(endpoint, endpoint.tls ? &worker->tlsContext() : nullptr);
     });
     return std::make_unique<SocketStream>(worker_->io, connection);
 }
 
+std::size_t SocketNetwork::unsent() const {
+    return worker_->ledger->unsent;
+}
+
 std::unique_ptr<Listener> SocketNetwork::listen(int port) {
-    return std::make_unique<SocketListener>(worker_->io, port);
+    return std::make_unique<SocketListener>(worker_->io, worker_->ledger, port);
 }
 
 }  // namespace casino
