@@ -57,6 +57,16 @@ public:
         if (!outbox_.empty()) write();
     }
 
+    /// On the accepting thread, before the socket thread has the connection: what has already arrived, without waiting.
+    /// A client often sends its first request with the connection, and so its server knows at once what it has sent.
+    void takeWaiting() {
+        asio::error_code error;
+        socket_.non_blocking(true, error);
+        const std::size_t count = socket_.read_some(asio::buffer(readBuffer_), error);
+        if (!error) arrivals_.bytes.append(readBuffer_.data(), count);
+        socket_.non_blocking(false, error);
+    }
+
     /// From the main thread, before the bytes are handed over.
     void willSend(std::size_t count) { unsent_ += count; }
     std::size_t unsent() const { return unsent_; }
@@ -209,6 +219,7 @@ public:
         tcp::socket socket = acceptor_.accept(error);
         if (error) return nullptr;
         const auto connection = std::make_shared<Connection>(std::move(socket));
+        connection->takeWaiting();
         asio::post(io_, [connection] { connection->open(); });
         return std::make_unique<SocketStream>(io_, connection);
     }
