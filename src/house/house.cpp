@@ -20,7 +20,14 @@ constexpr double kDryBelow = 10;
 constexpr double kTopUpAfterSeconds = 12;
 
 /// The client shows "Please contact administrator" for both of the last two.
-enum LoginError { kBadName = 2, kBadPassword = 3, kAlreadyLoggedIn = 6, kOtherVersion = 28, kNoNewAccounts = 32, kFull = 33 };
+enum LoginError {
+    kBadName = 2,
+    kBadPassword = 3,
+    kAlreadyLoggedIn = 6,
+    kOtherVersion = 28,
+    kNoNewAccounts = 32,
+    kFull = 33
+};
 enum PasswordStatus { kChanged = 1, kMismatched = 40, kWrongPassword = 42, kFieldMissing = 501 };
 
 int changePassword(Account& account, const ParamObject& request) {
@@ -48,6 +55,7 @@ struct House::Connection {
     std::optional<double> frameSince;  ///< Since the frame that is still coming began, or the last one was read.
     std::size_t unsent = 0;            ///< Of its replies, as its last turn ended.
     std::size_t unfinished = 0;        ///< Of a frame begun and not whole, as its last turn ended.
+    std::size_t sent = 0;              ///< Of replies, ever.
     double lastHeartbeat = 0;
     double lastSolvent = 0;
     int wrongPasswords = 0;
@@ -57,7 +65,11 @@ struct House::Connection {
 
     void countWrongPassword() { closing = ++wrongPasswords >= kWrongPasswordsToClose; }
 
-    void send(const ParamObject& message) const { stream->send(encodeFrame(message)); }
+    void send(const ParamObject& message) {
+        const std::string frame = encodeFrame(message);
+        sent += frame.size();
+        stream->send(frame);
+    }
     bool heldBack() const { return stream->unsent() > kUnsentMark; }
 };
 
@@ -138,24 +150,29 @@ void House::topUp(Account& account, double amount) {
     account.send("refreshChips", {{"realchips", account.balance.amount()}, {"refreshAmount", amount}});
 }
 
+/// Reads on only once what it holds has no whole frame left: what waits to be served stays with the connection.
 void House::take(Connection& connection) {
+    if (connection.reader.holdsFrame()) return;
     const auto [bytes, state] = connection.stream->poll(connection.reader.room());
     connection.reader.append(bytes);
     connection.heard = connection.heard || !bytes.empty();
     connection.gone = connection.gone || state == ByteStream::State::Closed || state == ByteStream::State::Failed;
 }
 
-/// Handles up to `share` bytes of its frames, and at least one, unless its replies wait past the mark.
+/// Handles its frames until they and their replies come to `share` bytes, and at least one frame, unless its replies
+/// wait past the mark.
 void House::serve(Connection& connection, std::size_t share) {
     // A guest's time runs from here, not from `accept`: the house's clock may have stood still in between.
     if (!connection.since) connection.since = floor_.now;
     if (!connection.heldBack()) connection.heldSince.reset();
+    // A turn costs what it reads and what it answers.
     std::size_t turn = 0;
     while (!connection.closing && !connection.heldBack() && turn < share) {
         const auto message = connection.reader.next();
         if (!message) break;
-        turn += connection.reader.lastFrameBytes();
+        const std::size_t before = connection.sent;
         handle(connection, *message);
+        turn += connection.reader.lastFrameBytes() + connection.sent - before;
     }
     connection.unsent = connection.stream->unsent();
     if (connection.unsent > kUnsentMark && !connection.heldSince) connection.heldSince = floor_.now;

@@ -21,12 +21,12 @@ struct GuestRules {
 /// What the house holds at most for all its connections together. Past each, it refuses or closes what came last or
 /// holds most, so that nobody's share of it grows the house without bound.
 struct HouseLimits {
-    std::size_t players = 1000;  ///< Logged in at once; one more login is refused.
+    std::size_t players = 1000;    ///< Logged in at once; one more login is refused.
     std::size_t accounts = 10000;  ///< Names that have logged in; a new name past it is refused.
     /// Of frames begun and not yet whole, across the connections: past it, those that hold most are closed.
     std::size_t unfinishedBytes = std::size_t{32} << 20;
     /// Of replies that wait to be taken by their peers: past it, those that leave most unread are closed.
-    std::size_t unsentBytes = std::size_t{64} << 20;
+    std::size_t unsentBytes = std::size_t{32} << 20;
 };
 
 /// As a `Network` it is the embedded house: every connection is an in-memory pipe to it.
@@ -46,11 +46,13 @@ public:
     /// A player's longest message, a whole board of the triple wheel's stakes, is some 50 kB; a longer frame ends the
     /// connection before it is read.
     static constexpr std::size_t kMaxPlayerFrameBytes = std::size_t{128} << 10;
-    /// A connection's turn in an update ends once it has sent this much (and at least one message): the rest waits
-    /// for the next update, so that one player's flood holds the others up by one message at most.
+    /// A connection's turn in an update ends once its messages and the replies to them come to this much (and at
+    /// least one message): the rest waits for the next update, so that one player's flood holds the others up by one
+    /// message at most.
     static constexpr std::size_t kTurnBytes = std::size_t{64} << 10;
-    /// What an update handles of all the connections' frames together, shared evenly among those that have a whole
-    /// frame waiting (each at least one message, and a turn at most), so that many floods hold nobody up long.
+    /// What an update handles of all the connections' messages and replies together, shared evenly among those that
+    /// have a whole frame waiting (each at least one message, and a turn at most), so that many floods hold nobody up
+    /// long.
     static constexpr std::size_t kUpdateBytes = std::size_t{128} << 10;
     /// Generous for a person; a longer name or password is refused.
     static constexpr std::size_t kMaxNameBytes = 64;
