@@ -123,19 +123,27 @@ void House::update(double now) {
     for (const auto& [room, table] : tables_) table->update();
     for (Connection& connection : connections_) take(connection);
     // The update's bytes are shared before anyone is served, so that the order of the connections gives none more.
+    // Once they are spent, those not yet served wait for the next update, which begins with them.
     const auto waiting = static_cast<std::size_t>(std::ranges::count_if(connections_, [](const Connection& connection) {
         return connection.reader.holdsFrame() && !connection.heldBack();
     }));
     const std::size_t share = std::clamp<std::size_t>(kUpdateBytes / std::max<std::size_t>(waiting, 1), 1, kTurnBytes);
-    connections_.remove_if([&](Connection& connection) {
-        serve(connection, share);
+    std::size_t left = kUpdateBytes;
+    auto firstPassedOver = connections_.end();
+    for (auto at = connections_.begin(); at != connections_.end();) {
+        Connection& connection = *at;
+        if (left == 0 && firstPassedOver == connections_.end() && connection.reader.holdsFrame()) firstPassedOver = at;
+        left -= std::min(left, serve(connection, std::min(share, left)));
         if (keeps(connection)) {
             if (connection.account) lookAfter(connection);
-            return false;
+            ++at;
+        } else {
+            if (firstPassedOver == at) firstPassedOver = connections_.end();
+            close(connection);
+            at = connections_.erase(at);
         }
-        close(connection);
-        return true;
-    });
+    }
+    connections_.splice(connections_.end(), connections_, connections_.begin(), firstPassedOver);
     closeLargest(limits_.unsentBytes, &Connection::unsent);
     closeLargest(limits_.unfinishedBytes, &Connection::unfinished);
     connections_.remove_if([this](Connection& connection) {
@@ -159,9 +167,9 @@ void House::take(Connection& connection) {
     connection.gone = connection.gone || state == ByteStream::State::Closed || state == ByteStream::State::Failed;
 }
 
-/// Handles its frames until they and their replies come to `share` bytes, and at least one frame, unless its replies
-/// wait past the mark.
-void House::serve(Connection& connection, std::size_t share) {
+/// Handles its frames until they and their replies come to `share` bytes, and at least one frame unless `share` is
+/// none or its replies wait past the mark. Returns the bytes they came to.
+std::size_t House::serve(Connection& connection, std::size_t share) {
     // A guest's time runs from here, not from `accept`: the house's clock may have stood still in between.
     if (!connection.since) connection.since = floor_.now;
     if (!connection.heldBack()) connection.heldSince.reset();
@@ -182,6 +190,7 @@ void House::serve(Connection& connection, std::size_t share) {
     } else if (turn > 0 || !connection.frameSince) {
         connection.frameSince = floor_.now;
     }
+    return turn;
 }
 
 void House::close(Connection& connection) {

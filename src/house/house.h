@@ -51,8 +51,8 @@ public:
     /// message at most.
     static constexpr std::size_t kTurnBytes = std::size_t{64} << 10;
     /// What an update handles of all the connections' messages and replies together, shared evenly among those that
-    /// have a whole frame waiting (each at least one message, and a turn at most), so that many floods hold nobody up
-    /// long.
+    /// have a whole frame waiting (each at least one message, and a turn at most) until it is spent, the next update
+    /// beginning with those passed over, so that many floods hold nobody up long.
     static constexpr std::size_t kUpdateBytes = std::size_t{128} << 10;
     /// Generous for a person; a longer name or password is refused.
     static constexpr std::size_t kMaxNameBytes = 64;
@@ -82,7 +82,7 @@ private:
     struct Connection;
 
     void take(Connection& connection);
-    void serve(Connection& connection, std::size_t share);
+    std::size_t serve(Connection& connection, std::size_t share);
     bool keeps(const Connection& connection) const;
     /// What the house does before it lets go of a connection, whoever ends it: the seat stays for the account.
     void close(Connection& connection);

@@ -649,32 +649,50 @@ TEST(HouseLimits, RefuseALoginPastThePlayersAtOnceOrTheAccounts) {
 }
 
 /// Many players who stream requests at once share an update: it handles a bounded amount of them all, each a
-/// share of it and at least a message, and answers a player who asks once in the same update.
+/// share of it and at least a message until it is spent, and those passed over come first in the next; a player who
+/// asks once is answered as soon.
 TEST(HouseTurns, ShareAnUpdateAmongManyFloodersAndAnswerTheOthersInIt) {
-    House house{1};
-    constexpr std::size_t kFlooders = 64;
-    std::vector<std::unique_ptr<Visitor>> flooders;
-    const std::string request = requests(1, "getchips");
-    for (std::size_t i = 0; i < kFlooders; ++i) {
-        flooders.push_back(std::make_unique<Visitor>(house));
-        flooders.back()->send(loginAs(("flooder" + std::to_string(i)).c_str()));
-    }
-    Visitor ann(house);
-    ann.login();
-    for (auto& flooder : flooders) {
-        flooder->stream->pollAll();
-        flooder->stream->send(requests(3000, "getchips"));
-    }
-    for (int update = 0; update < 3; ++update) {
-        ann.stream->send(request);
-        EXPECT_THAT(ann.at(house.floor().now), ElementsAre("chips"));
-        std::size_t handled = 0;
-        for (auto& flooder : flooders) {
-            const std::size_t replies = framesIn(*flooder->stream);
-            EXPECT_GE(replies, 1u);
-            handled += replies;
+    for (const auto& [count, each] : {std::pair<std::size_t, std::size_t>{64, 3000}, {2000, 10}}) {
+        House house{1, {}, {.players = count + 1}};
+        std::vector<std::unique_ptr<Visitor>> flooders;
+        const std::string request = requests(1, "getchips");
+        for (std::size_t i = 0; i < count; ++i) {
+            flooders.push_back(std::make_unique<Visitor>(house));
+            flooders.back()->send(loginAs(("flooder" + std::to_string(i)).c_str()));
         }
-        EXPECT_LE(handled * request.size(), House::kUpdateBytes + kFlooders * request.size()) << "update " << update;
+        Visitor ann(house);
+        ann.login();
+        for (auto& flooder : flooders) {
+            flooder->stream->pollAll();
+            flooder->stream->send(requests(each, "getchips"));
+        }
+        std::vector<std::size_t> answered(count);
+        for (int update = 1; update <= 4; ++update) {
+            ann.stream->send(request);
+            std::size_t updates = 1;
+            std::vector<std::string> told = ann.at(house.floor().now);
+            if (told.empty()) {
+                ++updates;
+                told = ann.at(house.floor().now);
+            }
+            EXPECT_THAT(told, ElementsAre("chips")) << count << " flooders, update " << update;
+            // What the updates handled: the requests and their replies.
+            std::size_t handled = 0;
+            for (std::size_t i = 0; i < count; ++i) {
+                FrameReader reader;
+                const std::string replies = flooders[i]->stream->pollAll().bytes;
+                reader.append(replies);
+                while (reader.next()) {
+                    handled += request.size() + reader.lastFrameBytes();
+                    ++answered[i];
+                }
+            }
+            EXPECT_LE(handled, updates * (House::kUpdateBytes + 256)) << count << " flooders, update " << update;
+            if (update % 2 == 0) {
+                EXPECT_EQ(std::ranges::count(answered, 0), 0) << count << " flooders: everyone in two updates";
+                std::ranges::fill(answered, 0);
+            }
+        }
     }
 }
 
