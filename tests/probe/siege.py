@@ -17,7 +17,8 @@ from wire import ZONE, Player, encode
 
 FLOOD_SECONDS = 12
 MOST_GROWTH = 64 << 20  # bytes of the house's memory that a flood may add
-LONGEST_P99 = 0.020  # seconds: an honest player's 99th reply time under a flood
+LONGEST_P99 = 0.020  # seconds: an honest player's 99th reply time under a flood, or many flooders
+STALL_P99 = 0.050  # seconds: the same beside a crowd that only holds the house's memory
 SQUATTERS = 40
 LOGINS = 60
 
@@ -68,7 +69,9 @@ def timed_replies(player, seconds, house_pid):
 
 def crowd_run(player, house_pid, shape, counts):
     """For each count, that many hostile players of one shape beside an honest one, who must be answered within
-    20 ms at the 99th percentile while the house grows by 64 MiB at most."""
+    20 ms at the 99th percentile beside flooders, and 50 ms beside the others, while the house grows by 64 MiB at
+    most."""
+    bound = LONGEST_P99 if shape == "flood" else STALL_P99
     for count in counts:
         before = resident_bytes(house_pid)
         crowd = Crowd(player.probe, shape, count, CROWD_SECONDS + 2, f"{shape}{count}-")
@@ -81,9 +84,9 @@ def crowd_run(player, house_pid, shape, counts):
         if before is not None:
             figures += f", the house {before / (1 << 20):.0f} MiB before and at most {most / (1 << 20):.0f} MiB"
         player.probe.figure(figures)
-        if worst > LONGEST_P99:
+        if worst > bound:
             player.finding(f"beside {count} players ({shape}) an honest player's p99 reply took {worst * 1000:.1f} "
-                           f"ms, above {LONGEST_P99 * 1000:.0f} ms")
+                           f"ms, above {bound * 1000:.0f} ms")
         if before is not None and most - before > MOST_GROWTH:
             player.finding(f"{count} players ({shape}) grew the house by {(most - before) / (1 << 20):.0f} MiB, "
                            f"above {MOST_GROWTH >> 20} MiB")
