@@ -402,6 +402,47 @@ TEST(HouseGuests, WhoNeverLogInKeepOutNobodyWhoDoes) {
     }
 }
 
+/// Squatters who connect and send a byte, many at once, evict no login on its way, whether it came with its
+/// connection or after it, and whether the squatters before it have been served or not.
+TEST(HouseGuests, WhoSendAByteEvictNoLoginOnItsWay) {
+    const struct {
+        const char* shape;
+        bool loginWithTheConnection;
+        bool squattersServed;  ///< before the player comes
+    } cases[] = {
+        {"with its connection, among new squatters", true, false},
+        {"after its connection, among new squatters", false, false},
+        {"with its connection, after squatters served once", true, true},
+    };
+    for (const auto& c : cases) {
+        House house{1};
+        std::vector<std::unique_ptr<ByteStream>> squatters;
+        const auto squat = [&](int count) {
+            for (int i = 0; i < count; ++i) {
+                auto [house_end, squatter] = makePipe();
+                squatter->send("\x00");
+                house.accept(std::move(house_end));
+                squatters.push_back(std::move(squatter));
+            }
+        };
+        squat(40);
+        if (c.squattersServed) house.update(0.1);
+        // All of these come before the house's next update.
+        auto [house_end, player] = makePipe();
+        const std::string login = encodeFrame(loginAs("ann"));
+        if (c.loginWithTheConnection) player->send(login);
+        house.accept(std::move(house_end));
+        squat(1);
+        if (!c.loginWithTheConnection) player->send(login);
+        squat(40);
+        house.update(0.2);
+        FrameReader reader;
+        reader.append(player->pollAll().bytes);
+        const auto reply = reader.next();
+        EXPECT_TRUE(reply && reply->findString("type") == "login") << c.shape;
+    }
+}
+
 TEST_F(TheHouse, ServesEachPlayerInTurnWhileOneFloods) {
     Visitor bob(house);
     bob.send(loginAs("bob", "pw", 79));
@@ -435,6 +476,224 @@ TEST_F(TheHouse, ReadsAFloodingPlayerNoFurtherAheadThanTwoFramesAndServesTheOthe
     for (std::size_t turn = 0; turn <= 2 * House::kMaxPlayerFrameBytes / House::kTurnBytes; ++turn)
         ann.at(house.floor().now);
     EXPECT_THAT(ann.command("getchips"), ElementsAre("chips"));
+}
+
+/// Some 4 KB of room names in every "availRooms".
+constexpr std::size_t kNameBytes = 150;
+void addLongNamedTables(House& house, std::size_t nameBytes = kNameBytes) {
+    for (char letter = 'a'; letter <= 'z'; ++letter)
+        house.addTable(std::string(nameBytes, letter), {std::make_unique<Coin>()}, true);
+}
+
+std::string requests(std::size_t count, const char* cmd = "getrooms") {
+    std::string frames;
+    for (std::size_t i = 0; i < count; ++i)
+        frames += encodeFrame({{"type", "command"}, {"cmd", cmd}, {"params", ParamObject()}});
+    return frames;
+}
+
+/// Frames in what a stream has been sent, read all at once.
+std::size_t framesIn(ByteStream& stream) {
+    FrameReader reader;
+    reader.append(stream.pollAll().bytes);
+    std::size_t frames = 0;
+    while (reader.next()) ++frames;
+    return frames;
+}
+
+/// Whether `name` is logged in on some connection: a second login is refused as one.
+bool loggedIn(House& house, const char* name) {
+    Visitor other(house);
+    other.send(loginAs(name));
+    return other.last.findInt("errorCode") == 6;
+}
+
+/// A peer who asks and does not read its replies is served until they wait past the mark, and no further until they
+/// have gone; past the mark for long, or past the hard limit, it is closed, and its account is free again.
+TEST(HouseReplies, WaitingUnsentPastTheMarkHoldTheConnectionBackAndInTimeCloseIt) {
+    const struct {
+        const char* shape;
+        std::size_t nameBytes;
+        std::optional<double> readsFrom;  ///< the second from which the peer reads what has come
+        double closedAt;                  ///< by then, and not before it less the updates that take it past the mark
+    } cases[] = {
+        {"never reads", kNameBytes, std::nullopt, House::kHeldSeconds + 2},
+        {"reads at last", kNameBytes, House::kHeldSeconds - 1, 1000},
+        {"one reply past the hard limit", House::kMaxUnsentBytes / 26 + 1, std::nullopt, 0},
+    };
+    for (const auto& c : cases) {
+        House house{1};
+        addLongNamedTables(house, c.nameBytes);
+        Visitor ann(house);
+        ann.login();
+        ann.stream->send(requests(2000));
+        std::size_t replies = 0;
+        for (double now = 0; now <= 4 * House::kHeldSeconds; now += 0.5) {
+            if (c.readsFrom && *c.readsFrom <= now) replies += framesIn(*ann.stream);
+            house.update(now);
+            const bool in = loggedIn(house, "ann");
+            if (now < c.closedAt - 2 || now >= c.closedAt) {
+                EXPECT_EQ(in, now < c.closedAt) << c.shape << " at " << now;
+            }
+        }
+        replies += framesIn(*ann.stream);
+        const std::size_t reply = 26 * c.nameBytes;
+        if (c.readsFrom) {
+            EXPECT_EQ(replies, 1 + 2000u) << c.shape << ": all of them, once it read";
+        } else {
+            EXPECT_LE(replies * reply, House::kUnsentMark + 2 * reply) << c.shape << ": no further than the mark";
+        }
+    }
+}
+
+/// The first `bytes` of a frame whose body is `body` bytes long: a header and as much of the body as fits.
+std::string startOfFrame(std::size_t body, std::size_t bytes) {
+    std::string frame;
+    for (const int shift : {24, 16, 8, 0}) frame += static_cast<char>(body >> shift & 0xFF);
+    return (frame + std::string(body, ' ')).substr(0, bytes);
+}
+
+/// Past a bound of the whole house, the connections that hold most of it are closed until the rest hold no more,
+/// while one that holds little of it is served as ever.
+TEST(HouseLimits, PastTheWholeHousesBoundCloseThoseThatHoldMost) {
+    const struct {
+        const char* held;
+        HouseLimits limits;
+        std::function<void(Visitor& hoarder, std::size_t size)> hold;  ///< `size` from 1 to 4
+    } cases[] = {
+        // Each asks as much as one turn answers.
+        {"replies unsent",
+         {.unsentBytes = 30 << 10},
+         [](Visitor& hoarder, std::size_t size) { hoarder.stream->send(requests(size + 1)); }},
+        {"frames unfinished",
+         {.unfinishedBytes = 250 << 10},
+         [](Visitor& hoarder, std::size_t size) {
+             hoarder.stream->send(startOfFrame(House::kMaxPlayerFrameBytes, (50 + 20 * size) << 10));
+         }},
+    };
+    for (const auto& c : cases) {
+        House house{1, {}, c.limits};
+        addLongNamedTables(house);
+        std::vector<std::unique_ptr<Visitor>> hoarders;
+        const std::vector<std::string> names{"h1", "h2", "h3", "h4"};
+        for (std::size_t size = 1; size <= names.size(); ++size) {
+            hoarders.push_back(std::make_unique<Visitor>(house));
+            hoarders.back()->send(loginAs(names[size - 1].c_str()));
+            hoarders.back()->stream->pollAll();
+        }
+        for (std::size_t size = 1; size <= names.size(); ++size) c.hold(*hoarders[size - 1], size);
+        // A newcomer whose login comes in two halves, the first of them while the house is past its bound.
+        Visitor newcomer(house);
+        const std::string login = encodeFrame(loginAs("ann"));
+        newcomer.stream->send(login.substr(0, login.size() / 2));
+        house.update(0);
+        newcomer.stream->send(login.substr(login.size() / 2));
+        house.update(0);
+        EXPECT_TRUE(loggedIn(house, "ann")) << c.held << ": in at the first try";
+        std::vector<bool> in;
+        for (const std::string& name : names) in.push_back(loggedIn(house, name.c_str()));
+        EXPECT_THAT(in, ElementsAre(true, true, false, false)) << c.held;
+    }
+}
+
+/// A frame begun has its seconds to come whole, however it trickles in; each frame has them afresh.
+TEST(HouseFrames, CloseTheirConnectionWhenOneHasNotComeWholeInItsTime) {
+    House house{1};
+    Visitor ann(house);
+    EXPECT_EQ(ann.login(), 0);
+    const std::string frame = requests(1, "getchips");
+    const std::string first = frame.substr(0, 3);
+    const std::string rest = frame.substr(3);
+    // Frames that each come whole just in time, the next begun as the last ends.
+    ann.stream->send(first);
+    for (int frames = 1; frames <= 3; ++frames) {
+        const double now = frames * (House::kFrameSeconds - 0.5);
+        ann.at(now - 1);
+        ann.stream->send(rest + first);
+        EXPECT_THAT(ann.at(now), ElementsAre("chips")) << frames;
+    }
+    EXPECT_FALSE(ann.closed);
+    // And one that trickles in, a byte a second.
+    const double began = house.floor().now;
+    for (double now = began + 1; now < began + House::kFrameSeconds; now += 1) {
+        ann.stream->send(" ");
+        ann.at(now);
+        EXPECT_FALSE(ann.closed) << now - began;
+    }
+    ann.at(began + House::kFrameSeconds);
+    EXPECT_TRUE(ann.closed);
+}
+
+/// Past the players at once, or the accounts, a login is refused with a code that the client shows, and its
+/// connection closed; a player who has an account gets in once another has gone.
+TEST(HouseLimits, RefuseALoginPastThePlayersAtOnceOrTheAccounts) {
+    House house{1, {}, {.players = 2, .accounts = 3}};
+    const auto login = [&](Visitor& visitor, const char* name) {
+        visitor.send(loginAs(name));
+        return std::pair{visitor.last.findInt("errorCode").value_or(0), visitor.closed};
+    };
+    Visitor a(house);
+    auto b = std::make_unique<Visitor>(house);
+    Visitor c(house);
+    EXPECT_EQ(login(a, "a"), std::pair(0, false));
+    EXPECT_EQ(login(*b, "b"), std::pair(0, false));
+    EXPECT_EQ(login(c, "c"), std::pair(33, true)) << "two players at once";
+    b.reset();
+    Visitor again(house);
+    EXPECT_EQ(login(again, "c"), std::pair(0, false));
+    Visitor d(house);
+    EXPECT_EQ(login(d, "d"), std::pair(32, true)) << "three accounts";
+    Visitor b2(house);
+    EXPECT_EQ(login(b2, "b"), std::pair(33, true));
+    EXPECT_THROW(house.account("d"), std::out_of_range);
+}
+
+/// Many players who stream requests at once share an update: it handles a bounded amount of them all, each a
+/// share of it and at least a message until it is spent, and those passed over come first in the next; a player who
+/// asks once is answered as soon.
+TEST(HouseTurns, ShareAnUpdateAmongManyFloodersAndAnswerTheOthersInIt) {
+    for (const auto& [count, each] : {std::pair<std::size_t, std::size_t>{64, 3000}, {2000, 10}}) {
+        House house{1, {}, {.players = count + 1}};
+        std::vector<std::unique_ptr<Visitor>> flooders;
+        const std::string request = requests(1, "getchips");
+        for (std::size_t i = 0; i < count; ++i) {
+            flooders.push_back(std::make_unique<Visitor>(house));
+            flooders.back()->send(loginAs(("flooder" + std::to_string(i)).c_str()));
+        }
+        Visitor ann(house);
+        ann.login();
+        for (auto& flooder : flooders) {
+            flooder->stream->pollAll();
+            flooder->stream->send(requests(each, "getchips"));
+        }
+        std::vector<std::size_t> answered(count);
+        for (int update = 1; update <= 4; ++update) {
+            ann.stream->send(request);
+            std::size_t updates = 1;
+            std::vector<std::string> told = ann.at(house.floor().now);
+            if (told.empty()) {
+                ++updates;
+                told = ann.at(house.floor().now);
+            }
+            EXPECT_THAT(told, ElementsAre("chips")) << count << " flooders, update " << update;
+            // What the updates handled: the requests and their replies.
+            std::size_t handled = 0;
+            for (std::size_t i = 0; i < count; ++i) {
+                FrameReader reader;
+                const std::string replies = flooders[i]->stream->pollAll().bytes;
+                reader.append(replies);
+                while (reader.next()) {
+                    handled += request.size() + reader.lastFrameBytes();
+                    ++answered[i];
+                }
+            }
+            EXPECT_LE(handled, updates * (House::kUpdateBytes + 256)) << count << " flooders, update " << update;
+            if (update % 2 == 0) {
+                EXPECT_EQ(std::ranges::count(answered, 0), 0) << count << " flooders: everyone in two updates";
+                std::ranges::fill(answered, 0);
+            }
+        }
+    }
 }
 
 /// A player on a real socket, which reads only when asked to.
@@ -471,37 +730,37 @@ private:
     int socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
 };
 
-TEST(HouseOnASocket, DropsAPlayerWhoAsksAndNeverReadsAndServesTheOthers) {
+/// On a socket, what waits is what the system has not taken: the house holds the peer back, serves the others, and
+/// closes it once it has stayed past the mark.
+TEST(HouseOnASocket, HoldsBackAPlayerWhoAsksAndNeverReadsThenClosesItAndServesTheOthers) {
     House house{1};
-    // Some 4 KB of room names in every "availRooms".
-    constexpr std::size_t kNameBytes = 150;
-    for (char letter = 'a'; letter <= 'z'; ++letter)
-        house.addTable(std::string(kNameBytes, letter), {std::make_unique<Coin>()}, true);
+    addLongNamedTables(house);
     SocketNetwork sockets;
     const auto listener = sockets.listen(0);
     double now = 0;
     const auto run = [&] {
         while (auto stream = listener->accept()) house.accept(std::move(stream));
-        house.update(now += 0.001);
+        house.update(now += 0.01);
     };
 
     SocketPeer peer(listener->port());
-    const std::size_t requests = 8 * House::kMaxUnsentBytes / (26 * kNameBytes);
-    std::string outgoing = encodeFrame(loginAs("ann"));
-    for (std::size_t i = 0; i < requests; ++i)
-        outgoing += encodeFrame({{"type", "command"}, {"cmd", "getrooms"}, {"params", ParamObject()}});
-    for (std::size_t sent = 0; sent < outgoing.size(); run())
+    constexpr std::size_t kRequests = 400000;  // far more than the system's buffers take
+    const std::string outgoing = encodeFrame(loginAs("ann")) + requests(kRequests);
+    std::size_t sent = 0;
+    while (now < House::kHeldSeconds + 1) {
         sent += peer.send(std::string_view(outgoing).substr(sent));
-
+        run();
+    }
+    EXPECT_LT(sent, outgoing.size()) << "held back";
     std::size_t received = 0;
     std::optional<std::string> bytes;
     ASSERT_TRUE(eventually([&] {
         run();
         bytes = peer.read();
         received += bytes ? bytes->size() : 0;
-        return !bytes || received >= requests * 26 * kNameBytes;
+        return !bytes;
     }));
-    EXPECT_FALSE(bytes) << "all " << received << " bytes of replies came";
+    EXPECT_LT(received, kRequests * 26 * kNameBytes) << "closed before all its replies went";
 
     Visitor ann(house);
     EXPECT_EQ(ann.login(), 0);

@@ -285,6 +285,18 @@ TEST(SocketNetwork, BoundsWhatAllItsStreamsHoldUnsent) {
     EXPECT_TRUE(connect()->send(large));
 }
 
+/// A server can tell at once what a new peer has already sent: a login that came with the connection.
+TEST(SocketNetwork, AStreamHoldsAtItsAcceptWhatThePeerHadSent) {
+    SocketNetwork network;
+    const auto listener = network.listen(0);
+    const auto peer = network.connect({"127.0.0.1", listener->port()});
+    peer->send("hello");
+    ASSERT_TRUE(eventually([&] { return peer->poll(0).state == ByteStream::State::Open && peer->unsent() == 0; }));
+    std::unique_ptr<ByteStream> server;
+    ASSERT_TRUE(eventually([&] { return (server = listener->accept()) != nullptr; }));
+    EXPECT_EQ(server->poll(ByteStream::kAllBytes).bytes, "hello");
+}
+
 TEST(GameServerClient, TalksOverTcpAndNoticesTheServerGoing) {
     SocketNetwork network;
     const auto listener = network.listen(0);

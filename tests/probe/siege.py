@@ -1,9 +1,15 @@
 """Players who would hold the house: one who streams messages that want no reply as fast as the connection takes
-them, and guests who never log in, each back as soon as it is closed. Neither may keep an honest player waiting or
-out, nor grow the house without bound. These run alone, after every other scenario, so that what they time is theirs.
+them, and guests who never log in, each back as soon as it is closed; then many at once, from a process of their own
+(crowd.py): many flooders, many who ask and never read, many frames left unfinished, and guests who send a byte.
+None may keep an honest player waiting or out, nor grow the house without bound. These run alone, after every other
+scenario, so that what they time is theirs.
 """
 
+import json
+import os
 import socket
+import subprocess
+import sys
 import threading
 import time
 
@@ -11,13 +17,132 @@ from wire import ZONE, Player, encode
 
 FLOOD_SECONDS = 12
 MOST_GROWTH = 64 << 20  # bytes of the house's memory that a flood may add
-LONGEST_P99 = 0.020  # seconds: an honest player's 99th reply time under a flood
+LONGEST_P99 = 0.020  # seconds: an honest player's 99th reply time under a flood, or many flooders
+STALL_P99 = 0.050  # seconds: the same beside a crowd that only holds the house's memory
 SQUATTERS = 40
 LOGINS = 60
 
 
+CROWD = os.path.join(os.path.dirname(os.path.abspath(__file__)), "crowd.py")
+CROWD_SECONDS = 6  # an honest player's replies timed under each crowd
+FRAME_SECONDS = 10  # on the house's clock, for a frame to come whole
+BYTE_SQUATTERS = 2  # processes
+
+
 def scenarios(house_pid):
-    return [("the house: a flood", lambda player: flood(player, house_pid)), ("the house: squatters", squat)]
+    return [("the house: a flood", lambda player: flood(player, house_pid)), ("the house: squatters", squat),
+            ("the house: many flooders", lambda player: crowd_run(player, house_pid, "flood", (32, 128))),
+            ("the house: many who never read", lambda player: crowd_run(player, house_pid, "unread", (200, 500))),
+            ("the house: unfinished frames", lambda player: crowd_run(player, house_pid, "unfinished", (1000,))),
+            ("the house: a slow frame", slow_frame),
+            ("the house: one-byte guests", byte_squat)]
+
+
+class Crowd:
+    """crowd.py on a process of its own, its connections in place once made."""
+
+    def __init__(self, probe, shape, count, seconds, name):
+        self.process = subprocess.Popen([sys.executable, CROWD, str(probe.port), shape, str(count), str(seconds), name],
+                                        stdout=subprocess.PIPE, text=True)
+        self.ready = json.loads(self.process.stdout.readline() or "{}")
+
+    def done(self):
+        line = self.process.stdout.readline()
+        self.process.wait(30)
+        return json.loads(line or "{}")
+
+
+def timed_replies(player, seconds, house_pid):
+    """An honest player's reply times to "getchips" every 10 ms for `seconds`, and the house's resident memory at
+    most meanwhile."""
+    times = []
+    most = resident_bytes(house_pid) or 0
+    began = time.monotonic()
+    while time.monotonic() - began < seconds:
+        asked = time.monotonic()
+        player.chips()
+        times.append(time.monotonic() - asked)
+        most = max(most, resident_bytes(house_pid) or 0)
+        time.sleep(0.01)
+    return times, most
+
+
+def crowd_run(player, house_pid, shape, counts):
+    """For each count, that many hostile players of one shape beside an honest one, who must be answered within
+    20 ms at the 99th percentile beside flooders, and 50 ms beside the others, while the house grows by 64 MiB at
+    most."""
+    bound = LONGEST_P99 if shape == "flood" else STALL_P99
+    for count in counts:
+        before = resident_bytes(house_pid)
+        crowd = Crowd(player.probe, shape, count, CROWD_SECONDS + 2, f"{shape}{count}-")
+        times, most = timed_replies(player, CROWD_SECONDS, house_pid)
+        done = crowd.done()
+        worst = p99(times)
+        figures = f"{count} players ({shape}), {crowd.ready.get('ready', 0)} in and {crowd.ready.get('refused', 0)} " \
+                  f"refused, {done.get('closed', 0)} closed by the house, {done.get('streamed', 0) / (1 << 20):.0f} " \
+                  f"MiB sent: an honest reply's p99 {worst * 1000:.1f} ms, longest {max(times) * 1000:.1f} ms"
+        if before is not None:
+            figures += f", the house {before / (1 << 20):.0f} MiB before and at most {most / (1 << 20):.0f} MiB"
+        player.probe.figure(figures)
+        if worst > bound:
+            player.finding(f"beside {count} players ({shape}) an honest player's p99 reply took {worst * 1000:.1f} "
+                           f"ms, above {bound * 1000:.0f} ms")
+        if before is not None and most - before > MOST_GROWTH:
+            player.finding(f"{count} players ({shape}) grew the house by {(most - before) / (1 << 20):.0f} MiB, "
+                           f"above {MOST_GROWTH >> 20} MiB")
+        player.books.sync(f"after {count} players ({shape})")
+
+
+def slow_frame(player):
+    """A player who sends a frame a byte at a time, a byte every tenth of the house's second: it is closed once the
+    frame has not come whole in the house's time for one."""
+    slow = Player(player.probe, "the house: a slow frame").login()
+    frame = encode({"type": "command", "cmd": "getchips", "room": None, "params": {"padding": " " * 4096}})
+    began = time.monotonic()
+    limit = slow.house_seconds(FRAME_SECONDS)
+    try:
+        for byte in frame:
+            slow.send_bytes(bytes([byte]))
+            time.sleep(slow.house_seconds(0.1))
+            slow.pump(0)
+            if slow.closed or time.monotonic() - began > 3 * limit:
+                break
+    except Exception:  # noqa: BLE001: a closed connection is what is looked for
+        slow.closed = True
+    lasted = time.monotonic() - began
+    slow.close()
+    player.probe.figure(f"a frame sent a byte each 0.1 s of the house's clock: its connection closed after "
+                        f"{lasted / slow.house_seconds(1):.1f} s of the house's clock")
+    if lasted > 2 * limit:
+        player.finding(f"a frame that came a byte at a time held its connection {lasted:.1f} s, more than twice the "
+                       f"house's {FRAME_SECONDS} s")
+
+
+def byte_squat(player):
+    """Two processes of guests, each connecting, sending one byte and holding on as fast as it can; meanwhile sixty
+    players log in one after another, each at once on its new connection. Every one of them gets in."""
+    probe = player.probe
+    crowds = [Crowd(probe, "squat", 900, 16, "") for _ in range(BYTE_SQUATTERS)]
+    time.sleep(1)
+    began = time.monotonic()
+    kept_out = []
+    for _ in range(LOGINS):
+        honest = Player(probe, "the house: one-byte guests")
+        try:
+            honest.login()
+        except Exception as error:  # noqa: BLE001: a refusal or a stall, either is a player kept out
+            kept_out.append(f"{honest.name}: {error}")
+        finally:
+            honest.close()
+        time.sleep(0.2)
+    lasted = time.monotonic() - began + 1
+    made = sum(crowd.done().get("done", 0) for crowd in crowds)
+    probe.figure(f"{BYTE_SQUATTERS} processes of guests who send a byte connected {made} times, about "
+                 f"{made / lasted / BYTE_SQUATTERS:.0f} a second each; {LOGINS - len(kept_out)} of {LOGINS} logins "
+                 f"got in")
+    if kept_out:
+        player.finding(f"{len(kept_out)} of {LOGINS} logins kept out by guests who send a byte, the first "
+                       f"{kept_out[0]}", sent={"type": "login", "zone": ZONE})
 
 
 def resident_bytes(pid):

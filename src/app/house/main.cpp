@@ -14,6 +14,9 @@ namespace {
 /// The streams do not tell when bytes arrive, so the house looks this often: a request waits up to this long before it
 /// is read, which is most of a quiet house's reply time, and a look at every table and connection costs far less.
 constexpr auto kPollEvery = std::chrono::milliseconds(1);
+/// Connections taken between two updates at most: a flood of them waits in the system's queue rather than hold off
+/// the update that serves the players, and the guests, already in.
+constexpr int kAcceptsAtOnce = 64;
 
 int run(int argc, const char* const* argv) {
     int port = SessionSettings().serverPort;
@@ -33,7 +36,11 @@ int run(int argc, const char* const* argv) {
     std::cout << "Listening on 127.0.0.1:" << listener->port() << std::endl;
 
     for (const auto opened = std::chrono::steady_clock::now();;) {
-        while (auto stream = listener->accept()) house.accept(std::move(stream));
+        for (int accepted = 0; accepted < kAcceptsAtOnce; ++accepted) {
+            auto stream = listener->accept();
+            if (!stream) break;
+            house.accept(std::move(stream));
+        }
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - opened;
         house.update(elapsed.count() * clockRate);
         std::this_thread::sleep_for(kPollEvery);

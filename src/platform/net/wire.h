@@ -32,6 +32,10 @@ public:
     bool broken() const { return broken_; }
     /// The length of the last frame that `next` read.
     std::size_t lastFrameBytes() const { return lastFrameBytes_; }
+    /// What it holds that `next` has not read yet: whole frames and the start of one still coming.
+    std::size_t unread() const { return buffer_.size() - read_; }
+    /// Whether a whole frame waits to be read; a broken one counts as none.
+    bool holdsFrame() const;
 
 private:
     std::size_t maxFrameBytes_ = kMaxFrameBytes;

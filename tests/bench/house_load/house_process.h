@@ -3,6 +3,7 @@
 
 #include <sys/types.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -19,6 +20,8 @@ public:
     int port() const { return port_; }
     /// The processor time that the house has used so far, in seconds: user and system.
     double cpuSeconds() const;
+    /// Its resident memory now (`VmRSS`) or at its most so far (`VmHWM`), in bytes.
+    std::size_t memoryBytes(const std::string& field) const;
 
 private:
     void stop();

@@ -102,6 +102,8 @@ struct Player {
     bool seated = false;  ///< its "LR" has come
     bool timed = false;   ///< the "LR" tells a round's second: the player asks "GET_TIME", not "getchips"
     bool closed = false;
+    bool hostile = false;  ///< of the crowd: neither seated nor measured
+    bool reads = true;     ///< reads what comes; one that does not is watched only for its close
     std::optional<Time> closedAt;
     std::string ask;
     std::deque<Pending> pending;
@@ -155,7 +157,11 @@ Latency latencyOf(std::vector<double> ms, std::size_t unanswered) {
 
 class Load {
 public:
-    explicit Load(const LoadPlan& plan) : plan_(plan), players_(static_cast<std::size_t>(plan.players)) {}
+    explicit Load(const LoadPlan& plan)
+        : plan_(plan), players_(static_cast<std::size_t>(plan.players + plan.crowdSize)) {
+        for (std::size_t index = static_cast<std::size_t>(plan.players); index < players_.size(); ++index)
+            players_[index].hostile = true;
+    }
     ~Load() {
         for (Player& player : players_) {
             if (player.fd >= 0) close(player.fd);
@@ -169,6 +175,7 @@ public:
 private:
     bool flooding() const { return plan_.flood != FloodShape::None; }
     bool isFlooder(const Player& player) const { return flooding() && &player == &players_.front(); }
+    void startCrowd();
 
     void logIn();
     void seat();
@@ -186,6 +193,7 @@ private:
 
     LoadPlan plan_;
     std::vector<Player> players_;
+    std::string crowdStream;  ///< what a flooder of the crowd sends again and again
     bool asking_ = false;
     Flood flood_;
 };
@@ -210,6 +218,7 @@ void Load::send(Player& player, std::string_view frame) {
 }
 
 void Load::flush(Player& player) {
+    if (player.hostile && !crowdStream.empty() && player.outDone == player.out.size()) player.out = crowdStream;
     while (!player.closed && player.outDone < player.out.size()) {
         const ssize_t put =
             ::send(player.fd, player.out.data() + player.outDone, player.out.size() - player.outDone, MSG_NOSIGNAL);
@@ -308,8 +317,10 @@ void Load::pump(Time until, const std::function<bool()>& done) {
         for (std::size_t index = 0; index < players_.size(); ++index) {
             const Player& player = players_[index];
             if (asking_ && player.nextAsk) wake = std::min(wake, *player.nextAsk);
-            const short writes = player.outDone < player.out.size() ? POLLOUT : 0;
-            ready[index] = {.fd = player.closed ? -1 : player.fd, .events = static_cast<short>(POLLIN | writes)};
+            const bool streams = player.hostile && !crowdStream.empty();
+            const short writes = player.outDone < player.out.size() || streams ? POLLOUT : 0;
+            const short reads = player.reads ? POLLIN : POLLRDHUP;
+            ready[index] = {.fd = player.closed ? -1 : player.fd, .events = static_cast<short>(reads | writes)};
         }
         const auto wait = std::chrono::duration_cast<std::chrono::nanoseconds>(std::max(wake - now, Clock::duration()));
         const timespec timeout{.tv_sec = static_cast<time_t>(wait.count() / 1'000'000'000),
@@ -318,7 +329,8 @@ void Load::pump(Time until, const std::function<bool()>& done) {
             throw std::runtime_error("poll failed");
         for (std::size_t index = 0; index < players_.size(); ++index) {
             Player& player = players_[index];
-            if (ready[index].revents & (POLLIN | POLLHUP | POLLERR)) receive(player);
+            if (!player.reads && ready[index].revents & (POLLRDHUP | POLLHUP | POLLERR)) lose(player);
+            if (player.reads && ready[index].revents & (POLLIN | POLLHUP | POLLERR)) receive(player);
             if (ready[index].revents & POLLOUT) flush(player);
         }
         if (!asking_) continue;
@@ -366,11 +378,13 @@ void Load::seat() {
     // Round the listed tables, timed and player-spun alike; the first player sits where the flood will be.
     for (std::size_t index = 0; index < players_.size(); ++index) {
         Player& player = players_[index];
+        if (player.hostile) continue;
         player.room = index == 0 ? kFloodRoom : rooms[(index - 1) % rooms.size()];
         send(player, encodeFrame({{"type", "join"}, {"room", player.room}}));
     }
     const auto seated = [&] {
-        return std::ranges::all_of(players_, [](const Player& player) { return player.joined && player.seated; });
+        return std::ranges::all_of(
+            players_, [](const Player& player) { return player.hostile || (player.joined && player.seated); });
     };
     pump(Clock::now() + kSetUpLimit, seated);
     if (!seated()) throw std::runtime_error("the house did not seat every player within 10 s");
@@ -381,6 +395,34 @@ void Load::sendFlood(Player& flooder) {
     send(flooder, flood_.frame);
     send(flooder, flood_.askTime);
     ++flood_.sent;
+}
+
+void Load::startCrowd() {
+    constexpr int kUnreadRequests = 3000;
+    const std::string heartbeat = command("HTBT", std::nullopt);
+    std::string once;
+    switch (plan_.crowd) {
+        case CrowdShape::None: return;
+        case CrowdShape::Flooders:
+            for (int beat = 0; beat < 4096; ++beat) crowdStream += heartbeat;
+            break;
+        case CrowdShape::Unread:
+            for (int request = 0; request < kUnreadRequests; ++request) once += command("getrooms", std::nullopt);
+            break;
+        case CrowdShape::Unfinished: {
+            // The header of the longest frame a player may send, and all of its body but the last byte.
+            constexpr std::uint32_t kLongest = 128 << 10;
+            for (const int shift : {24, 16, 8, 0}) once += static_cast<char>(kLongest >> shift & 0xFF);
+            once += std::string(kLongest - 1, ' ');
+            break;
+        }
+    }
+    for (Player& player : players_) {
+        if (!player.hostile) continue;
+        player.reads = false;
+        if (!once.empty()) send(player, once);
+        flush(player);
+    }
 }
 
 void Load::startFlood(Time now) {
@@ -397,7 +439,7 @@ LoadFigures Load::run(const HouseProcess& house) {
     seat();
     const Time start = Clock::now();
     for (std::size_t index = 0; index < players_.size(); ++index) {
-        if (isFlooder(players_[index])) continue;
+        if (isFlooder(players_[index]) || players_[index].hostile) continue;
         players_[index].nextAsk = start + secondsOf(plan_.intervalSeconds * static_cast<double>(index) /
                                                     static_cast<double>(players_.size()));
     }
@@ -406,7 +448,9 @@ LoadFigures Load::run(const HouseProcess& house) {
 
     const Time measuring = Clock::now();
     const double cpuBefore = house.cpuSeconds();
+    const std::size_t bytesBefore = house.memoryBytes("VmRSS");
     if (flooding()) startFlood(measuring);
+    startCrowd();
     pump(measuring + secondsOf(plan_.seconds));
     if (flooding()) pump(measuring + kFloodLimit, [&] { return floodDone(); });
     const Time measured = Clock::now();
@@ -421,8 +465,11 @@ LoadFigures Load::run(const HouseProcess& house) {
     LoadFigures figures;
     std::vector<double> all;
     std::size_t unanswered = 0;
+    figures.houseBytesBefore = bytesBefore;
+    figures.houseBytesPeak = house.memoryBytes("VmHWM");
     for (const Player& player : players_) {
-        if (isFlooder(player)) continue;
+        figures.crowdClosed += player.hostile && player.closed ? 1 : 0;
+        if (isFlooder(player) || player.hostile) continue;
         ++figures.playersMeasured;
         bool answered = false;
         for (const Sample& sample : player.samples) {

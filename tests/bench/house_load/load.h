@@ -13,6 +13,14 @@ enum class FloodShape {
     Burst,  ///< All of them at once, as fast as the socket takes them.
 };
 
+/// Players beside the measured ones who would hold the house, all at once, from when the measuring starts.
+enum class CrowdShape {
+    None,
+    Flooders,    ///< stream heartbeats as fast as their connections take them, and read nothing
+    Unread,      ///< each ask "getrooms" a few thousand times, and read nothing
+    Unfinished,  ///< each send all but the last byte of the longest frame a player may send, and hold on
+};
+
 struct LoadPlan {
     int port = 0;
     int players = 200;
@@ -22,6 +30,8 @@ struct LoadPlan {
     FloodShape flood = FloodShape::None;
     int floodMessages = 40;
     int floodRecords = 20000;  ///< in each "MD"
+    CrowdShape crowd = CrowdShape::None;
+    int crowdSize = 0;  ///< logged in as well as `players`
 };
 
 struct Latency {
@@ -45,6 +55,9 @@ struct LoadFigures {
     double floodSeconds = 0;           ///< from the first "MD" until the last was answered, or the flooder cut off
     bool flooderCutOff = false;        ///< the house ended the flooder's connection
     double houseCpuShare = 0;          ///< of one core, over the measured time
+    int crowdClosed = 0;               ///< of the crowd, the connections that the house closed
+    std::size_t houseBytesBefore = 0;  ///< its resident memory as the measuring began
+    std::size_t houseBytesPeak = 0;    ///< and the most it has held, up to the end
 };
 
 class HouseProcess;

@@ -18,6 +18,17 @@ namespace {
 const std::map<std::string, FloodShape> kFloods{
     {"none", FloodShape::None}, {"paced", FloodShape::Paced}, {"burst", FloodShape::Burst}};
 
+struct Crowd {
+    CrowdShape shape;
+    int size;  ///< unless --crowd-size says otherwise
+    const char* name;
+};
+const std::map<std::string, Crowd> kCrowds{
+    {"flooders", {CrowdShape::Flooders, 128, "streaming heartbeats, reading nothing"}},
+    {"unread", {CrowdShape::Unread, 500, "each asking \"getrooms\" 3 000 times, reading nothing"}},
+    {"unfinished", {CrowdShape::Unfinished, 700, "each a byte short of a 128 KiB frame"}},
+};
+
 std::string besideThisProgram(const std::string& name) {
     std::error_code error;
     const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
@@ -25,6 +36,9 @@ std::string besideThisProgram(const std::string& name) {
 }
 
 std::string runName(const LoadPlan& plan) {
+    for (const auto& [name, crowd] : kCrowds) {
+        if (crowd.shape == plan.crowd) return fmt::format("beside {} players {}", plan.crowdSize, crowd.name);
+    }
     switch (plan.flood) {
         case FloodShape::None: return "no flood";
         case FloodShape::Paced:
@@ -46,6 +60,13 @@ void printRow(const LoadPlan& plan, const LoadFigures& figures) {
                all.unanswered, milliseconds(all, &Latency::p50Ms), milliseconds(all, &Latency::p99Ms),
                milliseconds(all, &Latency::maxMs), figures.houseCpuShare * 100);
     std::fflush(stdout);
+}
+
+void printCrowd(const LoadPlan& plan, const LoadFigures& figures) {
+    fmt::print(
+        "- {}: {} of them closed by the house; the house {:.0f} MiB as the measuring began, at most {:.0f} MiB\n",
+        runName(plan), figures.crowdClosed, static_cast<double>(figures.houseBytesBefore) / (1 << 20),
+        static_cast<double>(figures.houseBytesPeak) / (1 << 20));
 }
 
 void printFlood(const LoadPlan& plan, const LoadFigures& figures) {
@@ -73,6 +94,8 @@ int run(int argc, char** argv) {
     int records = 20000;
     std::uint64_t seed = 1;
     std::vector<std::string> floods{"none", "paced", "burst"};
+    std::vector<std::string> crowds{"flooders", "unread", "unfinished"};
+    int crowdSize = 0;
     CommandLine flags(
         "casino-house-load",
         "Starts the practice house for each run, seats the players across its tables over loopback sockets, and\n"
@@ -87,6 +110,9 @@ int run(int argc, char** argv) {
     flags.add("flood", floods, "none, paced or burst, once for each run (all three)");
     flags.add("messages", messages, 1, 1000, "\"MD\"s in a flood");
     flags.add("records", records, 1, 100000, "Records in each \"MD\" of the flood");
+    flags.add("crowd", crowds,
+              "flooders, unread or unfinished: a run of each beside the players, with no flood; or none");
+    flags.add("crowd-size", crowdSize, 0, 2000, "Players in each crowd; 0: 128 flooders, 500 unread, 700 unfinished");
     flags.add("seed", seed, "The house's draws");
     if (const auto status = flags.parse(argc, argv)) return *status;
 
@@ -102,6 +128,18 @@ int run(int argc, char** argv) {
                          .floodRecords = records});
     }
 
+    for (const std::string& name : crowds) {
+        if (name == "none") continue;
+        const auto crowd = kCrowds.find(name);
+        if (crowd == kCrowds.end())
+            throw std::runtime_error("a crowd is flooders, unread, unfinished or none, not " + name);
+        plans.push_back({.players = players,
+                         .intervalSeconds = intervalMs / 1000.0,
+                         .seconds = static_cast<double>(seconds),
+                         .crowd = crowd->second.shape,
+                         .crowdSize = crowdSize > 0 ? crowdSize : crowd->second.size});
+    }
+
     fmt::print(
         "### The house under load\n\n{} players on loopback, each asking every {} ms, measured for {} s after a "
         "second of warm-up, against {}\n\n",
@@ -110,6 +148,7 @@ int run(int argc, char** argv) {
         "| run | players | replies | unanswered | p50 ms | p99 ms | max ms | house CPU |\n"
         "|---|---:|---:|---:|---:|---:|---:|---:|\n");
     std::vector<std::pair<LoadPlan, LoadFigures>> floodsRun;
+    std::vector<std::pair<LoadPlan, LoadFigures>> crowdsRun;
     bool everyoneAnswered = true;
     for (LoadPlan& plan : plans) {
         const HouseProcess process(house, seed);
@@ -118,9 +157,12 @@ int run(int argc, char** argv) {
         printRow(plan, figures);
         everyoneAnswered = everyoneAnswered && figures.playersAnswered == figures.playersMeasured;
         if (plan.flood != FloodShape::None) floodsRun.emplace_back(plan, figures);
+        if (plan.crowd != CrowdShape::None) crowdsRun.emplace_back(plan, figures);
     }
     if (!floodsRun.empty()) fmt::print("\nThe flooder, at TripleWheelTimer:\n\n");
     for (const auto& [plan, figures] : floodsRun) printFlood(plan, figures);
+    if (!crowdsRun.empty()) fmt::print("\nThe crowds:\n\n");
+    for (const auto& [plan, figures] : crowdsRun) printCrowd(plan, figures);
     if (!everyoneAnswered) std::cerr << "casino-house-load: a player had no answer at all" << std::endl;
     return everyoneAnswered ? 0 : 1;
 }

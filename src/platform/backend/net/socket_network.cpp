@@ -68,6 +68,16 @@ public:
         if (!outbox_.empty()) write();
     }
 
+    /// On the accepting thread, before the socket thread has the connection: what has already arrived, without waiting.
+    /// A client often sends its first request with the connection, and so its server knows at once what it has sent.
+    void takeWaiting() {
+        asio::error_code error;
+        socket_.non_blocking(true, error);
+        const std::size_t count = socket_.read_some(asio::buffer(readBuffer_), error);
+        if (!error) arrivals_.bytes.append(readBuffer_.data(), count);
+        socket_.non_blocking(false, error);
+    }
+
     /// From the main thread, before the bytes are handed over: whether they fit within the bounds, which counts them.
     bool reserve(std::size_t count) {
         const SendBounds& bounds = ledger_->bounds;
@@ -258,6 +268,7 @@ public:
         tcp::socket socket = acceptor_.accept(error);
         if (error) return nullptr;
         const auto connection = std::make_shared<Connection>(std::move(socket), ledger_);
+        connection->takeWaiting();
         asio::post(io_, [connection] { connection->open(); });
         return std::make_unique<SocketStream>(io_, connection);
     }
