@@ -77,19 +77,9 @@ def crowd_run(player, house_pid, shape, counts):
         crowd = Crowd(player.probe, shape, count, CROWD_SECONDS + 2, f"{shape}{count}-")
         times, most = timed_replies(player, CROWD_SECONDS, house_pid)
         done = crowd.done()
-        worst = p99(times)
-        figures = f"{count} players ({shape}), {crowd.ready.get('ready', 0)} in and {crowd.ready.get('refused', 0)} " \
-                  f"refused, {done.get('closed', 0)} closed by the house, {done.get('streamed', 0) / (1 << 20):.0f} " \
-                  f"MiB sent: an honest reply's p99 {worst * 1000:.1f} ms, longest {max(times) * 1000:.1f} ms"
-        if before is not None:
-            figures += f", the house {before / (1 << 20):.0f} MiB before and at most {most / (1 << 20):.0f} MiB"
-        player.probe.figure(figures)
-        if worst > bound:
-            player.finding(f"beside {count} players ({shape}) an honest player's p99 reply took {worst * 1000:.1f} "
-                           f"ms, above {bound * 1000:.0f} ms")
-        if before is not None and most - before > MOST_GROWTH:
-            player.finding(f"{count} players ({shape}) grew the house by {(most - before) / (1 << 20):.0f} MiB, "
-                           f"above {MOST_GROWTH >> 20} MiB")
+        judge(player, f"{count} players ({shape}), {crowd.ready.get('ready', 0)} in and "
+                      f"{crowd.ready.get('refused', 0)} refused, {done.get('closed', 0)} closed by the house, "
+                      f"{done.get('streamed', 0) / (1 << 20):.0f} MiB sent", times, bound, before, most)
         player.books.sync(f"after {count} players ({shape})")
 
 
@@ -159,6 +149,20 @@ def resident_bytes(pid):
     return None
 
 
+def judge(player, what, times, bound, before, most):
+    """Prints what a run beside the honest player measured, and finds an honest p99 above `bound` or a house that
+    grew by more than it may (`before` is None where its memory cannot be read)."""
+    worst = p99(times)
+    figures = f"{what}: an honest reply's p99 {worst * 1000:.1f} ms, longest {max(times) * 1000:.1f} ms"
+    if before is not None:
+        figures += f", the house {before / (1 << 20):.0f} MiB before and at most {most / (1 << 20):.0f} MiB"
+    player.probe.figure(figures)
+    if worst > bound:
+        player.finding(f"{what}: an honest player's p99 reply took {worst * 1000:.1f} ms, above {bound * 1000:.0f} ms")
+    if before is not None and most - before > MOST_GROWTH:
+        player.finding(f"{what}: the house grew by {(most - before) / (1 << 20):.0f} MiB, above {MOST_GROWTH >> 20} MiB")
+
+
 def p99(times):
     ordered = sorted(times)
     return ordered[min(len(ordered) - 1, int(len(ordered) * 0.99))]
@@ -197,18 +201,8 @@ def flood(player, house_pid):
     stop.set()
     thread.join(10)
     flooder.close()
-    worst = p99(times)
-    figures = f"a flood of {streamed[0] / (1 << 20):.0f} MiB in {FLOOD_SECONDS} s: an honest reply's p99 " \
-              f"{worst * 1000:.1f} ms, longest {max(times) * 1000:.1f} ms"
-    if before is not None:
-        figures += f", the house {before / (1 << 20):.0f} MiB before and at most {most / (1 << 20):.0f} MiB during it"
-    player.probe.figure(figures)
-    if worst > LONGEST_P99:
-        player.finding(f"under a flood an honest player's p99 reply took {worst * 1000:.1f} ms, above "
-                       f"{LONGEST_P99 * 1000:.0f} ms")
-    if before is not None and most - before > MOST_GROWTH:
-        player.finding(f"a flood grew the house by {(most - before) / (1 << 20):.0f} MiB, above "
-                       f"{MOST_GROWTH >> 20} MiB")
+    judge(player, f"a flood of {streamed[0] / (1 << 20):.0f} MiB in {FLOOD_SECONDS} s", times, LONGEST_P99, before,
+          most)
     if ended:
         player.finding(f"the house ended the flooder's connection ({ended[0]}) rather than holding it back")
     player.books.sync("after a flood")
