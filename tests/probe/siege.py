@@ -108,16 +108,11 @@ def slow_frame(player):
                        f"house's {FRAME_SECONDS} s")
 
 
-def byte_squat(player):
-    """Two processes of guests, each connecting, sending one byte and holding on as fast as it can; meanwhile sixty
-    players log in one after another, each at once on its new connection. Every one of them gets in."""
-    probe = player.probe
-    crowds = [Crowd(probe, "squat", 900, 16, "") for _ in range(BYTE_SQUATTERS)]
-    time.sleep(1)
-    began = time.monotonic()
+def honest_logins(probe, scenario):
+    """Sixty players log in one after another, each at once on its new connection: those kept out, and why."""
     kept_out = []
     for _ in range(LOGINS):
-        honest = Player(probe, "the house: one-byte guests")
+        honest = Player(probe, scenario)
         try:
             honest.login()
         except Exception as error:  # noqa: BLE001: a refusal or a stall, either is a player kept out
@@ -125,6 +120,17 @@ def byte_squat(player):
         finally:
             honest.close()
         time.sleep(0.2)
+    return kept_out
+
+
+def byte_squat(player):
+    """Two processes of guests, each connecting, sending one byte and holding on as fast as it can; meanwhile sixty
+    players log in one after another, each at once on its new connection. Every one of them gets in."""
+    probe = player.probe
+    crowds = [Crowd(probe, "squat", 900, 16, "") for _ in range(BYTE_SQUATTERS)]
+    time.sleep(1)
+    began = time.monotonic()
+    kept_out = honest_logins(probe, "the house: one-byte guests")
     lasted = time.monotonic() - began + 1
     made = sum(crowd.done().get("done", 0) for crowd in crowds)
     probe.figure(f"{BYTE_SQUATTERS} processes of guests who send a byte connected {made} times, about "
@@ -234,16 +240,7 @@ def squat(player):
     for thread in threads:
         thread.start()
     time.sleep(1)  # until they fill every guest's place
-    kept_out = []
-    for number in range(LOGINS):
-        honest = Player(probe, "the house: squatters")
-        try:
-            honest.login()
-        except Exception as error:  # noqa: BLE001: a refusal or a stall, either is a player kept out
-            kept_out.append(f"{honest.name}: {error}")
-        finally:
-            honest.close()
-        time.sleep(0.2)
+    kept_out = honest_logins(probe, "the house: squatters")
     stop.set()
     for thread in threads:
         thread.join(2)
